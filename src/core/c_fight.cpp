@@ -1,0 +1,84 @@
+#include "core/c_fight.h"
+
+#include "core/timer.h"
+#include "platform/pref_store.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+#include "skills/dispatchers.h"
+
+C_Fight::C_Fight(Services services) : svc(std::move(services)) {}
+
+C_Fight::~C_Fight() = default;
+
+void C_Fight::Start() {
+    svc.tweens.setCapacity(500, 50);
+    bindWidgets();
+    FirstSet();
+    firstShow_YSZC();
+}
+
+void C_Fight::bindWidgets() {
+    image_Main = svc.scene.find("image_Main");
+    image_Fight = svc.scene.find("image_Fight");
+    image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
+    if (platform::Node* node = svc.scene.find("toggle_YSZC")) toggle_YSZC = node->as<platform::Toggle>();
+    btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
+    bindFightWidgets();
+}
+
+void C_Fight::FirstSet() {
+    JinJieNeedLv = 5;
+    JinJieBeiShu = 0.2;
+    FirstSetSpell();
+}
+
+void C_Fight::GameStart() {
+    if (!svc.prefs.hasKey("IfHaveSaveData")) {
+        tMap_ZuiQian = 0;
+        tMapPass_ZuiQian = 0;
+        tGold = 2000;
+        If_Buy_tMan[70] = 1;
+        If_Buy_tMan_Appear[70] = 1;
+        tEquipSuiPian = 70;
+        ifHaveZengSongSuiPian = 1;
+        num_otherWorld_TongGuan.fill(0);
+        which_isU = 70;
+    }
+    setU(1);
+}
+
+void C_Fight::setU(int ifEquip) {
+    auto man = std::make_shared<BaseMan>();
+    man->isPlayerMan = true;
+    tFighter[0] = man;
+    // A roster entry outside the roster (a damaged save) falls back to the starting fighter.
+    const int t = which_isU >= 0 && which_isU < kRosterSize ? which_isU : 70;
+    man->HpMax = Man_HpMax[t];
+    man->Hp = man->HpMax;
+    man->Power = Man_Power[t];
+    man->Attack_CD = Man_AttCD[t];
+    man->Crt = Man_Crt[t];
+    man->Evd = Man_Evd[t];
+    if (Man_Skill_0[t]) LearnSkill(man, Man_Skill_0[t]);
+    if (Man_Skill_1[t]) LearnSkill(man, Man_Skill_1[t]);
+    change_HPMax(man, XunLian_Lv[0]);
+    change_Power(man, XunLian_Lv[1]);
+    change_Crt(man, XunLian_Lv[2]);
+    change_Evd(man, XunLian_Lv[3]);
+    (void)ifEquip;
+}
+
+void C_Fight::FirstSetU(int ifEquip) {
+    setU(ifEquip);
+    const ManPtr& man = tFighter[0];
+    const int t = which_isU;
+    if (image_ManPortrait[0]) {
+        image_ManPortrait[0]->picture =
+            t < kFirstBoss ? "portrait_minion_" + std::to_string(t) : "portrait_boss_" + std::to_string(t - kFirstBoss);
+    }
+    if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
+    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
+    show_Hp(man);
+    show_Energy(man);
+    show_GuanQia();
+}

@@ -1,0 +1,300 @@
+#pragma once
+
+// C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
+// subsystem; each group's operations are defined in that subsystem's folder.
+// Index: construction and services; static values; game state; fight presentation positions; widgets;
+// start-up (core); fight loop, damage and stat changes, trigger walks, census, presentation (combat);
+// skill learning (progression); consent (shell).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "core/services.h"
+#include "platform/scene.h"
+
+class Spell_WhenLearn;
+class Spell_FightStart;
+class Spell_EveryTime;
+class Spell_AfterDam;
+class Spell_AfterBeDam;
+class Spell_ToDamChangeDam;
+class Spell_BeDamChangeDam;
+class Spell_AfterKill;
+class Spell_AfterSpellBig;
+class Spell_WhenEnemyAtt;
+class Spell_ToHealChangeHeal;
+class Spell_BeAddBuffChangeBuff;
+struct BaseEquip;
+using EquipPtr = std::shared_ptr<BaseEquip>;
+
+namespace platform {
+class Sound;
+}
+
+class C_Fight {
+public:
+    explicit C_Fight(Services services);
+    ~C_Fight();
+    C_Fight(const C_Fight&) = delete;
+    C_Fight& operator=(const C_Fight&) = delete;
+
+    Services svc;
+
+    // Level-step multiplier of skill amounts: levels per step and bonus per step.
+    static inline std::int32_t JinJieNeedLv = 5;
+    static inline double JinJieBeiShu = 0.2;
+
+    // Number of maps of the first world.
+    static constexpr int kFirstWorldMaps = 11;
+    // Roster size: entries 0 to 196 are minions, 197 to 246 bosses.
+    static constexpr int kRosterSize = 247;
+    static constexpr int kFirstBoss = 197;
+
+    // Game state: progress, fight, run and catalogue fields.
+    std::int32_t GameVar = 100;
+    bool FightIsEnd = true;
+    std::array<ManPtr, 2> tFighter{};
+    ManPtr tPlayer_YuanBen;
+    std::array<std::int32_t, 5> tEnemySet{};
+    std::vector<std::array<std::int32_t, 5>> tEnemySet_All;
+    std::vector<std::array<std::int32_t, 5>> tEnemySet_All_OtherWorld;
+    std::int32_t tMap_Select = 0;
+    std::int32_t tMap_ZuiQian = 0;
+    std::int32_t tMapPass_ZuiQian = 0;
+    std::int32_t tGold = 900;
+    std::int32_t tEquipSuiPian = 0;
+    std::int32_t if_HaveWatchAd_ReadomLearn = 0;
+    std::int32_t if_HaveWatchAd_ReadomLearn_Max = 1;
+    std::int32_t whichWorld = 0;
+    std::array<std::int32_t, 100> num_otherWorld_TongGuan{};
+    std::int32_t ifHaveZengSongSuiPian = 0;
+    bool ifCanStartFight = false;
+    double tFightTime = 0.0;
+    std::int32_t EnemyLv = 0;
+
+    // The twelve trigger dispatchers, created by FirstSetSpell.
+    std::unique_ptr<Spell_WhenLearn> tSpell_WhenLearn;
+    std::unique_ptr<Spell_FightStart> tSpell_FightStart;
+    std::unique_ptr<Spell_EveryTime> tSpell_EveryTime;
+    std::unique_ptr<Spell_AfterDam> tSpell_AfterDam;
+    std::unique_ptr<Spell_AfterBeDam> tSpell_AfterBeDam;
+    std::unique_ptr<Spell_ToDamChangeDam> tSpell_ToDamChangeDam;
+    std::unique_ptr<Spell_BeDamChangeDam> tSpell_BeDamChangeDam;
+    std::unique_ptr<Spell_AfterKill> tSpell_AfterKill;
+    std::unique_ptr<Spell_AfterSpellBig> tSpell_AfterSpellBig;
+    std::unique_ptr<Spell_WhenEnemyAtt> tSpell_WhenEnemyAtt;
+    std::unique_ptr<Spell_ToHealChangeHeal> tSpell_ToHealChangeHeal;
+    std::unique_ptr<Spell_BeAddBuffChangeBuff> tSpell_BeAddBuffChangeBuff;
+
+    // Skill learning and removal.
+    std::int32_t DestroySkill_Max = 3;
+    std::int32_t DestroySkill_AppearHow = 16;
+    std::vector<std::int32_t> which_DestroySkills;
+    std::vector<SkillPtr> allLearnSkill, allLearnSkill_E, allLearnSkill_Legend;
+    std::array<SkillPtr, 3> tLearnSkills{};
+    bool ifCanClickLearnSkill = true;
+    bool ifShowingManAllSkill = false;
+
+    // Title colour animation.
+    std::array<std::int32_t, 3> color_GameTitle_int{236, 138, 121};
+    std::array<std::int32_t, 3> color_GameTitle_FangXiang{3, 3, 3};
+
+    // Training and roster.
+    std::array<std::int32_t, 4> XunLian_MaxLv{}, XunLian_Lv{}, XunLian_Price{};
+    std::array<std::int32_t, kRosterSize> If_Buy_tMan{}, If_Buy_tMan_Appear{}, BuyMan_Price{};
+    std::array<std::int32_t, kRosterSize> Man_HpMax{}, Man_Power{}, Man_AttCD{}, Man_Crt{}, Man_Evd{};
+    std::array<SkillPtr, kRosterSize> Man_Skill_0{}, Man_Skill_1{};
+    std::int32_t which_isU = 70;
+    std::int32_t BuyMan_isShowingWhich = 0;
+    std::vector<std::vector<std::int32_t>> BuyBoss_needMan;
+
+    // Persistence.
+    std::string SavePrefKey = "save_data";
+    bool saveIsTooMuch = false;
+
+    // Equipment.
+    std::array<SkillPtr, 1000> All_Equip_Skills{};
+    std::vector<std::int32_t> ints_AllCanApearEquipSkill;
+    std::vector<EquipPtr> Equip_canBuy_All, Equip_canBuy_One, Equip_canBuy_Two, Equip_canBuy_Three,
+        Equip_canBuy_Four, Equip_canBuy_Five, Equip_canBuy_Six;
+    std::array<EquipPtr, 6> tEquipIn{};
+    std::vector<EquipPtr> U_AllEquip;
+    EquipPtr tEquip_Showing;
+    std::int32_t uCanGetHowMuchEquip = 150;
+
+    // Adverts and settings windows.
+    std::int32_t TodayHowTime_AD_FirstADS = 0, time_TodayHowTime_AD_FirstADS = 0, time_AD_GetGold = 0,
+                 TodayHowTime_AD_GetGold = 0, time_TodayHowTime_AD_GetGold = 0;
+    bool ifIsShowingAD_GetGoldJieMian = false;
+    bool isShowing_Setting = false;
+
+    // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
+    std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3, DamageCensus_4,
+        DamageCensus_5;
+    std::int32_t DamageCensus_isShowingWho = 0;
+    platform::Color tSelect_CensusBtn_color{198.0f / 255, 255.0f / 255, 155.0f / 255, 1.0f};
+
+    // Fixed screen positions: fighters' centres by side, and projectile start points (two per side).
+    static constexpr std::array<platform::Vec2, 2> Vector2_Man{{{0, -339}, {0, 342}}};
+    static constexpr std::array<platform::Vec2, 4> Vector2_Man_Att{{{-141, -337}, {141, -337}, {-141, 340}, {141, 340}}};
+
+    // Widgets of the main screen and the consent window (looked up once at start-up).
+    platform::Node* image_Main = nullptr;
+    platform::Node* image_Fight = nullptr;
+    platform::Node* image_YinSiZhengCe = nullptr;
+    platform::Toggle* toggle_YSZC = nullptr;
+    platform::Node* btn_YinSiZhengCe_JinRu = nullptr;
+
+    // Widgets of the fight screen, its templates and its two windows (bound by bindFightWidgets).
+    std::array<platform::Slider*, 2> slider_Hp{}, slider_Energy{};
+    std::array<platform::Label*, 2> text_Hp{};
+    std::array<platform::Label*, 4> text_Buffs_U{}, text_Buffs_E{}, text_ShuXings_U{}, text_ShuXings_E{};
+    platform::Label* text_GuanQia = nullptr;
+    platform::Label* text_FightTime = nullptr;
+    std::array<platform::Image*, 2> image_ManPortrait{};
+    platform::Node* btn_StartFight = nullptr;
+    platform::Node* btn_ShowManAllSkill = nullptr;
+    platform::Node* btn_GiveUp = nullptr;
+    platform::Node* btn_Help = nullptr;
+    platform::Node* btn_Setting_inFight = nullptr;
+    platform::Node* btn_show_DamageCensus = nullptr;
+    std::array<platform::Node*, 5> pf_InManFlyTMP{};
+    platform::Node* pf_DamBoom = nullptr;
+    platform::Node* pf_image_News = nullptr;
+    platform::Node* pf_Attack = nullptr;
+    platform::Node* pf_Image_ManSkillInfo = nullptr;
+    platform::Node* image_ManAllSkill = nullptr;
+    platform::ScrollContent* content_ManAllSkill = nullptr;
+    platform::Label* text_ManSkillInfo = nullptr;
+    std::array<platform::Label*, 5> text_ManShuXing{};
+    std::vector<platform::Node*> images_ManAllSkillInfo;
+    platform::Node* image_DamageCensus = nullptr;
+    platform::ScrollContent* content_DamageCensus = nullptr;
+    std::array<platform::Node*, 2> btn_CensusUE{};
+    std::array<platform::Node*, 3> btn_Census012{};
+    platform::Node* pf_OneDamageCensus = nullptr;
+    std::vector<platform::Node*> images_DamageCensus_All;
+
+    // Start-up, new game and the player's fighter (core/).
+    void Start();
+    void FirstSet();
+    void GameStart();
+    void setU(int ifEquip);
+    void FirstSetU(int ifEquip);
+
+    // Privacy consent (shell/).
+    void firstShow_YSZC();
+    void Toggle_YinSiZhengCe_OnClick();
+    void click_closeShow_YinSiZhengCe();
+    void click_YSZC_NoAgree();
+
+    // Trigger dispatch (combat/triggers.cpp).
+    void FirstSetSpell();
+    void Spell_WhenLearn_One(const SkillPtr& tSkill, const ManPtr& tMan);
+    void Spell_FightStart_All(const ManPtr& tMan);
+    void Spell_EveryTime_All(const ManPtr& tMan);
+    void Spell_AfterDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterBeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    int Spell_ToDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    int Spell_BeDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterKill_All(const ManPtr& tMan);
+    void Spell_AfterSpellBig_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_WhenEnemyAtt_All(const ManPtr& Speller, const ManPtr& BeSpeller, BaseDam& tDam);
+    int Spell_ToHealChangeHeal_All(const ManPtr& BeHealer, int HowHeal);
+    int Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff, int how);
+    void Spell_FightStart_One(const SkillPtr& tSkill, const ManPtr& tMan);
+    void Spell_EveryTime_One(const SkillPtr& tSkill, const ManPtr& tMan);
+    void Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    int Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    int Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterKill_One(const SkillPtr& tSkill, const ManPtr& tMan);
+    void Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Speller, const ManPtr& BeSpeller,
+                                BaseDam& tDam);
+    int Spell_ToHealChangeHeal_One(const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
+    int Spell_BeAddBuffChangeBuff_One(const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
+                                      int whichBuff, int how);
+
+    // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
+    void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
+
+    // Fight loop and clocks (combat/fight_loop.cpp).
+    void click_StartFight();
+    void beforeFight_SetU();
+    void StartFight();
+    ManPtr GetThe_DuiShou(const ManPtr& tMan) const;
+    void OneAttack(const ManPtr& Atter, const ManPtr& BeAtter);
+    void OneDuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer);
+    void click_GiveUp();
+    void FightWin();
+    void FightLose();
+    void TimeByTime_Attack(const ManPtr& Atter, const ManPtr& BeAtter);
+    void TimeByTime_GetEnergy(const ManPtr& tMan);
+    void TimeByTime_minXuanYunTime(const ManPtr& tMan);
+    void TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer);
+    void Start_TianLei();
+    void TimeByTime_TianLei();
+    void TimeByTime_FightTime();
+    void show_FightTime();
+
+    // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
+    void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);
+    void HealHP(const ManPtr& Healer, int healHow);
+    void ChangeEnergy(const ManPtr& tMan, int how);
+    void ManAttackOtherMan(const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam);
+    void ManAttackOtherMan_BigAtt(const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam);
+    void change_HPMax(const ManPtr& tMan, int how);
+    void change_Power(const ManPtr& tMan, int how);
+    void change_Crt(const ManPtr& tMan, int how);
+    void change_Evd(const ManPtr& tMan, int how);
+    void change_AttCD(const ManPtr& tMan, int how);
+    void change_XuanYun(const ManPtr& tMan, double how);
+    void change_Buff(const ManPtr& tMan, int whichbuff, int how);
+    void change_Power_InTime(const ManPtr& tMan, int how, double howTime);
+    void change_AttCD_InTime(const ManPtr& tMan, int how, double howTime);
+    void change_Crt_InTime(const ManPtr& tMan, int how, double howTime);
+    void change_Evd_InTime(const ManPtr& tMan, int how, double howTime);
+    void change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime);
+    void change_HPMax_Main(const ManPtr& tMan, int how);
+    int getTFinalHow(int which, int how, const ManPtr& tMan);
+    int canGetHow(int which, int how, const ManPtr& tMan, int howShuXingNow);
+
+    // Damage statistics and their window (combat/census.cpp).
+    void Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who);
+    void addDamageConsus_Attack(int howDam, int who);
+    void addDamageConsus_Du(int howDam, int who);
+    void addDamageConsus_BigSkill(int howDam, int who);
+    void click_show_DamageCensus();
+    void click_changeCensus_UE(int which);
+    void click_show_DamageCensus_012(int which);
+    void click_CloseShow_DamageCensus();
+    void clean_JM_DamageCensus();
+    void Add_JM_DamageCensus(const BaseDamageCensus& tDC);
+    void change_CensusBtnColor(int which);
+
+    // Fight presentation and the skill-list window (combat/presentation.cpp).
+    void show_Hp(const ManPtr& tMan);
+    void show_Energy(const ManPtr& tMan);
+    void show_GuanQia();
+    void show_Buffs(const ManPtr& tMan, int whichbuff);
+    void show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay);
+    void show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText);
+    void show_DamBoom_InMan(const ManPtr& tMan, int ifBig);
+    void show_News(const std::string& tNews);
+    void click_show_ManAllSkill();
+    void show_ManAllSkill(const ManPtr& tMan);
+    void showMan_ShuXing(const ManPtr& tMan);
+    void Add_ManOneSkillInfo(const ManPtr& tMan, const SkillPtr& tSkill);
+    void click_Skill_ShowSkillInfo(const SkillPtr& tSkill);
+    void cleanManAllSkill();
+    void click_CloseShowManAllSkill();
+
+private:
+    void bindWidgets();
+    void bindFightWidgets();
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+class Audio;
+class Clock;
+class PrefStore;
+class Random;
+class Scene;
+class Tweens;
+class WallClock;
+}  // namespace platform
+
+// The platform services the controller is built with. The host owns them; they outlive the controller.
+struct Services {
+    const platform::Clock& clock;  // the scheduler's monotonic clock
+    platform::WallClock& wall;     // local date and time for save stamps
+    platform::Random& random;      // gameplay draws
+    platform::Random& cosmetic;    // presentation draws: never changes an outcome
+    platform::PrefStore& prefs;
+    platform::Audio& audio;
+    platform::Scene& scene;
+    platform::Tweens& tweens;
+    std::function<void()> quit;    // ends the application at once
+};

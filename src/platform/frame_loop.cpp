@@ -1,0 +1,17 @@
+#include "platform/frame_loop.h"
+
+#include <utility>
+
+namespace platform {
+
+FrameLoop::FrameLoop(Scene& scene, Tweens& tweens, std::function<void()> timerTick)
+    : scene_(scene), tweens_(tweens), timerTick_(std::move(timerTick)) {}
+
+void FrameLoop::step(double dt) {
+    if (timerTick_) timerTick_();
+    tweens_.advance(dt);
+    scene_.flushDestroys();
+    ++frames_;
+}
+
+}  // namespace platform

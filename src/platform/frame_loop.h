@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/scene.h"
+#include "platform/tween.h"
+
+namespace platform {
+
+// The per-frame order after input: the scheduler tick, tweens, deferred destroys. Drawing follows (window only).
+class FrameLoop {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    FrameLoop(Scene& scene, Tweens& tweens, std::function<void()> timerTick);
+    void step(double dt);
+    long long frames() const { return frames_; }
+
+private:
+    Scene& scene_;
+    Tweens& tweens_;
+    std::function<void()> timerTick_;
+    long long frames_ = 0;
+};
+
+}  // namespace platform

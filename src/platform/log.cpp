@@ -1,0 +1,34 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+LogSink& sink() {
+    static LogSink installed;
+    return installed;
+}
+
+void emit(LogLevel level, const std::string& message) {
+    if (const LogSink& s = sink()) {
+        s(level, message);
+        return;
+    }
+    // One write per line, so lines of different sources never interleave mid-line.
+    const std::string line = (level == LogLevel::Warning ? "warning: " : "error: ") + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void logWarning(const std::string& message) { emit(LogLevel::Warning, message); }
+
+void logError(const std::string& message) { emit(LogLevel::Error, message); }
+
+LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <variant>
+
+namespace platform {
+
+// A stream of random numbers. The engine and both distributions are our own and specified bit for bit,
+// so a seed means the same game on every compiler and platform.
+class Random {
+public:
+    virtual ~Random() = default;
+    // Uniform integer in [a, b); a when b <= a.
+    virtual int range(int a, int b) = 0;
+    // Uniform real in [a, b], both ends included.
+    virtual double real(double a, double b) = 0;
+};
+
+// xoshiro256** seeded through splitmix64.
+class SeededRandom : public Random {
+public:
+    explicit SeededRandom(std::uint64_t seed = 1);
+    int range(int a, int b) override;
+    double real(double a, double b) override;
+    std::uint64_t next();
+
+private:
+    std::uint64_t s_[4];
+};
+
+// Forced draws for tests: queued values come out first, in order, then the seeded fallback takes over.
+// A forced value outside the asked range, or a forced kind that does not match the draw, throws
+// std::logic_error. range(a, b) with b <= a is not a draw: it returns a and leaves the queue alone.
+class ScriptedRandom : public Random {
+public:
+    explicit ScriptedRandom(std::uint64_t seed = 1) : fallback_(seed) {}
+    void pushInt(int value) { queue_.emplace_back(value); }
+    void pushReal(double value) { queue_.emplace_back(value); }
+    bool empty() const { return queue_.empty(); }
+    std::size_t pending() const { return queue_.size(); }
+    void clear() { queue_.clear(); }
+    int range(int a, int b) override;
+    double real(double a, double b) override;
+
+private:
+    std::deque<std::variant<int, double>> queue_;
+    SeededRandom fallback_;
+};
+
+// The gameplay and cosmetic seeds derived from one run seed.
+std::uint64_t gameplaySeed(std::uint64_t seed);
+std::uint64_t cosmeticSeed(std::uint64_t seed);
+
+}  // namespace platform

@@ -1,0 +1,243 @@
+#include "platform/scene.h"
+
+// Index: colour; widgets (Slider, Toggle, ScrollContent, Sound); Node; Scene.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace platform {
+
+Color Color::rgb255(int r, int g, int b, int a) {
+    const auto channel = [](int v) { return static_cast<float>(std::clamp(v, 0, 255)) / 255.0f; };
+    return Color{channel(r), channel(g), channel(b), channel(a)};
+}
+
+// A NaN value is ignored; with maxValue below minValue the bar is pinned at minValue.
+void Slider::setValue(float v) {
+    if (std::isnan(v)) return;
+    const float clamped = std::clamp(v, minValue, std::max(minValue, maxValue));
+    if (clamped == value_) return;
+    value_ = clamped;
+    if (onValueChanged) onValueChanged(value_);
+}
+
+void Slider::setMaxValue(float v) {
+    maxValue = v;
+    setValue(value_);
+}
+
+void Toggle::setIsOn(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (onValueChanged) onValueChanged(on_);
+}
+
+void ScrollContent::scrollBy(Vec2 delta) {
+    if (horizontal) offset.x = std::clamp(offset.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - size.x));
+    if (vertical) offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
+}
+
+Sound::Sound(Audio& audio, std::string clip) : audio_(&audio), clip_(std::move(clip)) {
+    source_ = audio_->makeSource(clip_);
+}
+
+// A copy is a new voice of the same clip, with the same volume and pitch, not playing.
+Sound::Sound(const Sound& other) : Widget(other), audio_(other.audio_), clip_(other.clip_) {
+    source_ = audio_->makeSource(clip_);
+    if (source_ && other.source_) {
+        source_->setVolume(other.source_->volume());
+        source_->setPitch(other.source_->pitch());
+    }
+}
+
+Sound::~Sound() {
+    if (source_) source_->stop();
+}
+
+void Sound::play() {
+    if (source_) source_->play();
+}
+
+void Sound::stop() {
+    if (source_) source_->stop();
+}
+
+bool Sound::playing() const { return source_ && source_->playing(); }
+
+float Sound::volume() const { return source_ ? source_->volume() : 0.0f; }
+
+void Sound::setVolume(float v) {
+    if (source_) source_->setVolume(v);
+}
+
+float Sound::pitch() const { return source_ ? source_->pitch() : 1.0f; }
+
+void Sound::setPitch(float p) {
+    if (source_) source_->setPitch(p);
+}
+
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+Node* Node::addChild(std::unique_ptr<Node> child) {
+    if (!child) return nullptr;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+Node* Node::addChild(const std::string& childName) { return addChild(std::make_unique<Node>(childName)); }
+
+std::unique_ptr<Node> Node::removeChild(Node* child) {
+    const auto it = std::find_if(children_.begin(), children_.end(),
+                                 [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Node> removed = std::move(*it);
+    children_.erase(it);
+    removed->parent_ = nullptr;
+    return removed;
+}
+
+void Node::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
+// The copy is never pending destroy, even when the original is.
+std::unique_ptr<Node> Node::clone() const {
+    auto copy = std::make_unique<Node>(name);
+    copy->position = position;
+    copy->scale = scale;
+    copy->rotation = rotation;
+    copy->visible = visible;
+    copy->tint = tint;
+    if (widget_) {
+        copy->widget_ = widget_->clone();
+        copy->widget_->node_ = copy.get();
+    }
+    copy->children_.reserve(children_.size());
+    for (const auto& child : children_) copy->addChild(child->clone());
+    return copy;
+}
+
+// Nodes pending destroy are still found until the end of the frame.
+Node* Node::find(std::string_view wanted) {
+    if (name == wanted) return this;
+    for (const auto& child : children_) {
+        if (Node* hit = child->find(wanted)) return hit;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Node::findAll(std::string_view wanted) {
+    std::vector<Node*> hits;
+    const auto walk = [&](const auto& self, Node& n) -> void {
+        if (n.name == wanted) hits.push_back(&n);
+        for (const auto& child : n.children_) self(self, *child);
+    };
+    walk(walk, *this);
+    return hits;
+}
+
+bool Node::shownInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->visible) return false;
+    }
+    return true;
+}
+
+// Each ancestor scales, then rotates (counter-clockwise), then offsets the point by its own position.
+Vec2 Node::canvasPosition() const {
+    Vec2 p = position;
+    for (const Node* n = parent_; n; n = n->parent_) {
+        const float x = p.x * n->scale.x;
+        const float y = p.y * n->scale.y;
+        const double radians = static_cast<double>(n->rotation) * std::numbers::pi / 180.0;
+        const auto c = static_cast<float>(std::cos(radians));
+        const auto s = static_cast<float>(std::sin(radians));
+        p = Vec2{x * c - y * s + n->position.x, x * s + y * c + n->position.y};
+    }
+    return p;
+}
+
+Vec2 Node::canvasScale() const {
+    Vec2 product{1.0f, 1.0f};
+    for (const Node* n = this; n; n = n->parent_) {
+        product.x *= n->scale.x;
+        product.y *= n->scale.y;
+    }
+    return product;
+}
+
+Scene::Scene() : root_(std::make_unique<Node>("Canvas")) {}
+
+// A template of the same name replaces the older one.
+Node* Scene::addTemplate(std::unique_ptr<Node> tmpl) {
+    if (!tmpl) return nullptr;
+    Node* raw = tmpl.get();
+    templates_[raw->name] = std::move(tmpl);
+    return raw;
+}
+
+Node* Scene::getTemplate(std::string_view name) const {
+    const auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
+Node* Scene::instantiate(const Node& tmpl, Node& parent) {
+    std::unique_ptr<Node> copy = tmpl.clone();
+    copy->visible = true;
+    return parent.addChild(std::move(copy));
+}
+
+// Only nodes with a parent can be destroyed: the canvas root, templates and detached nodes are not ours to free.
+void Scene::destroy(Node* node) {
+    if (!node || node->pendingDestroy_) return;
+    if (!node->parent_) {
+        logWarning("Scene::destroy: node '" + node->name + "' has no parent (the canvas, a template or a detached "
+                   "node) and is not destroyed");
+        return;
+    }
+    const auto mark = [](const auto& self, Node& n) -> void {
+        n.pendingDestroy_ = true;
+        for (const auto& child : n.children_) self(self, *child);
+    };
+    mark(mark, *node);
+    pending_.push_back(node);
+}
+
+// Listeners see each removed node while the tree is still whole. A destroy asked for by a listener is
+// flushed in the same call.
+void Scene::flushDestroys() {
+    while (!pending_.empty()) {
+        std::vector<Node*> batch;
+        batch.swap(pending_);
+        // Keep only the topmost marked nodes (a marked node under a marked parent goes with it); decided
+        // before anything is freed.
+        std::erase_if(batch, [](const Node* n) { return n->parent_ && n->parent_->pendingDestroy_; });
+        for (Node* top : batch) {
+            // By index, calling a copy: a listener may add listeners or children.
+            const auto notify = [this](const auto& self, Node& n) -> void {
+                for (std::size_t i = 0; i < destroyListeners_.size(); ++i) {
+                    const auto listener = destroyListeners_[i];
+                    listener(&n);
+                }
+                for (std::size_t i = 0; i < n.children_.size(); ++i) self(self, *n.children_[i]);
+            };
+            notify(notify, *top);
+            if (top->parent_) top->parent_->removeChild(top);
+        }
+    }
+}
+
+void Scene::addDestroyListener(std::function<void(Node*)> listener) {
+    destroyListeners_.push_back(std::move(listener));
+}
+
+}  // namespace platform

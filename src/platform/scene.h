@@ -1,0 +1,237 @@
+#pragma once
+
+// The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
+// Index: geometry and colour; widgets (Label, Image, Button, Slider, Toggle, ScrollContent, Sound);
+// Node; Scene (the canvas tree, templates, deferred destroy).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Audio;
+class AudioSource;
+class Node;
+
+// Canvas units: 720 x 1280, origin at the centre, y up.
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+// Colour channels 0 to 1.
+struct Color {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+    static Color rgb255(int r, int g, int b, int a = 255);
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+// What a node shows or does. A widget's box (size, centred on its node) is in the node's local units.
+class Widget {
+public:
+    virtual ~Widget() = default;
+    virtual std::unique_ptr<Widget> clone() const = 0;
+    Node* node() const { return node_; }
+    Vec2 size{100.0f, 100.0f};
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+};
+
+enum class Align { Left, Center, Right };
+
+// UTF-8 text, wrapped to the box width.
+class Label : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Label>(*this); }
+    std::string text;
+    float fontSize = 28.0f;
+    Color color{0.1f, 0.1f, 0.1f, 1.0f};
+    Align align = Align::Center;
+};
+
+// A picture (a name the backend draws procedurally) or a plain colour; the node's tint multiplies it.
+class Image : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Image>(*this); }
+    std::string picture;
+    Color color = kWhite;
+};
+
+// A clickable box drawn like an Image; its caption, if any, is a Label on a child node.
+class Button : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Button>(*this); }
+    void click() const {
+        if (onClick) onClick();
+    }
+    std::function<void()> onClick;
+    std::string picture;
+    Color color = kWhite;
+    bool interactable = true;
+};
+
+// A bar with a value between minValue and maxValue; setValue fires onValueChanged when the value changes.
+class Slider : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Slider>(*this); }
+    float value() const { return value_; }
+    void setValue(float v);
+    void setMaxValue(float v);
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    bool interactable = true;
+    Color back{0.2f, 0.2f, 0.2f, 1.0f};
+    Color fill{0.3f, 0.8f, 0.3f, 1.0f};
+    std::function<void(float)> onValueChanged;
+
+private:
+    float value_ = 0.0f;
+};
+
+// An on/off box; setIsOn fires onValueChanged when the state changes.
+class Toggle : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Toggle>(*this); }
+    bool isOn() const { return on_; }
+    void setIsOn(bool on);
+    std::function<void(bool)> onValueChanged;
+
+private:
+    bool on_ = false;
+};
+
+// A clipped viewport (the widget's size) over its node's children; contentSize bounds the scrolling.
+class ScrollContent : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<ScrollContent>(*this); }
+    void scrollBy(Vec2 delta);
+    Vec2 contentSize{0.0f, 0.0f};
+    Vec2 offset{0.0f, 0.0f};
+    bool vertical = true;
+    bool horizontal = false;
+};
+
+// A sound attached to a node: the clip's source with its volume and pitch (a negative pitch plays backwards).
+class Sound : public Widget {
+public:
+    Sound(Audio& audio, std::string clip);
+    Sound(const Sound& other);
+    Sound& operator=(const Sound&) = delete;
+    ~Sound() override;
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Sound>(*this); }
+    void play();
+    void stop();
+    bool playing() const;
+    float volume() const;
+    void setVolume(float v);
+    float pitch() const;
+    void setPitch(float p);
+    const std::string& clip() const { return clip_; }
+
+private:
+    Audio* audio_;
+    std::string clip_;
+    std::unique_ptr<AudioSource> source_;
+};
+
+// One scene object. Children are owned; the parent is not. Draw order is child order (last on top).
+class Node {
+public:
+    explicit Node(std::string name = "");
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    std::string name;
+    Vec2 position;
+    Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;  // degrees, counter-clockwise
+    bool visible = true;
+    Color tint = kWhite;
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    Node* addChild(std::unique_ptr<Node> child);
+    Node* addChild(const std::string& name);
+    std::unique_ptr<Node> removeChild(Node* child);
+    void setAsLastSibling();
+
+    Widget* widget() const { return widget_.get(); }
+    template <class W>
+    W* as() const {
+        return dynamic_cast<W*>(widget_.get());
+    }
+    template <class W>
+    W* setWidget(std::unique_ptr<W> w) {
+        W* raw = w.get();
+        raw->node_ = this;
+        widget_ = std::move(w);
+        return raw;
+    }
+
+    // Deep copy of this node, its widget and its subtree (handlers included), with no parent.
+    std::unique_ptr<Node> clone() const;
+    // First node of that name in depth-first order, this node included; nullptr if none.
+    Node* find(std::string_view name);
+    // Every node of that name in depth-first order, this node included.
+    std::vector<Node*> findAll(std::string_view name);
+    // Visible, and every ancestor visible.
+    bool shownInHierarchy() const;
+    bool pendingDestroy() const { return pendingDestroy_; }
+    // Position of this node's origin on the canvas.
+    Vec2 canvasPosition() const;
+    // Product of the scales from the root down to this node.
+    Vec2 canvasScale() const;
+
+private:
+    friend class Scene;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::unique_ptr<Widget> widget_;
+    bool pendingDestroy_ = false;
+};
+
+// The canvas tree, its templates, and deferred destroy.
+class Scene {
+public:
+    static constexpr float kWidth = 720.0f;
+    static constexpr float kHeight = 1280.0f;
+
+    Scene();
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+    Node* find(std::string_view name) { return root_->find(name); }
+    std::vector<Node*> findAll(std::string_view name) { return root_->findAll(name); }
+
+    // Templates live outside the canvas tree, so they are never drawn or found by find().
+    Node* addTemplate(std::unique_ptr<Node> tmpl);
+    Node* getTemplate(std::string_view name) const;
+    // A deep copy of tmpl under parent (drawn on top of its siblings), visible.
+    Node* instantiate(const Node& tmpl, Node& parent);
+
+    // Marks the node and its subtree; it is removed at the end of the frame (flushDestroys).
+    void destroy(Node* node);
+    void flushDestroys();
+    // Called with every node about to be removed (for example to kill its tweens).
+    void addDestroyListener(std::function<void(Node*)> listener);
+
+private:
+    std::unique_ptr<Node> root_;
+    std::map<std::string, std::unique_ptr<Node>, std::less<>> templates_;
+    std::vector<Node*> pending_;
+    std::vector<std::function<void(Node*)>> destroyListeners_;
+};
+
+}  // namespace platform

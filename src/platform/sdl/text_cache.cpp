@@ -1,0 +1,87 @@
+#include "platform/sdl/text_cache.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// A text not drawn for this many frames is released; a floating number lives about a second.
+constexpr std::uint64_t kStaleFrames = 120;
+constexpr int kMaxPixelSize = 400;
+
+int wrappedAlign(Align align) {
+    switch (align) {
+        case Align::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case Align::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case Align::Center:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFace face) : renderer_(renderer), face_(std::move(face)) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : texts_) {
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+    }
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), pixelSize, face_.index);
+    if (!font) logWarning("duelrun: cannot open font " + face_.path + " (" + TTF_GetError() + ")");
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapWidth, Align align) {
+    if (text.empty() || pixelSize <= 0) return {};
+    pixelSize = std::min(pixelSize, kMaxPixelSize);
+    wrapWidth = std::max(wrapWidth, 0);
+    Key key{text, pixelSize, wrapWidth, align};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Text rendered;
+        if (TTF_Font* f = font(pixelSize)) {
+            TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                  static_cast<Uint32>(wrapWidth));
+            if (surface) {
+                rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                rendered.width = surface->w;
+                rendered.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts_.emplace(std::move(key), Entry{rendered, frame_}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.text;
+}
+
+void TextCache::endFrame() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kStaleFrames) {
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++frame_;
+}
+
+}  // namespace platform::sdl

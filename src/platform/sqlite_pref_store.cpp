@@ -1,0 +1,373 @@
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+#include <stdexcept>
+
+#include "platform/log.h"
+#include "platform/pref_store.h"
+
+// The file-backed preference store.
+// Index: statements and errors; opening (checks, moving an unreadable file aside); operations; data folder.
+//
+// Schema: prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, rvalue REAL, tvalue TEXT), kind 0 integer,
+// 1 real, 2 text; PRAGMA application_id marks the file as ours. Kinds are strict: a get of a key stored with
+// another kind returns the fallback (no conversion), as MemoryPrefStore does. A real stored as NaN reads
+// back as NaN (SQLite keeps NaN as NULL).
+// A file is unreadable, and is moved aside, when SQLite says it is not a database or is corrupt, when it
+// belongs to another program (foreign application_id), or when it has tables but no prefs table of our
+// columns. Every other failure (folder missing or not writable, file read-only, store locked, disk full)
+// throws std::runtime_error with a one-line cause and remedy, and leaves the file alone.
+// begin()/commit()/rollback() are BEGIN IMMEDIATE / COMMIT / ROLLBACK; begin() inside an open transaction
+// throws std::logic_error; commit() and rollback() outside one do nothing; destroying the store with a
+// transaction open rolls it back.
+
+namespace platform {
+
+namespace {
+
+constexpr int kApplicationId = 0x6475656C;  // "duel"
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 2000;
+
+enum Kind : int { kInt = 0, kReal = 1, kText = 2 };
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// Resets a statement and drops its bindings when an operation ends, however it ends.
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// A fault of the file's content: the file is moved aside.
+struct Unreadable {
+    std::string why;
+};
+
+std::string remedyFor(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return "free some disk space and try again";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "close the other duelrun that uses this data folder";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return "make the data folder and the file writable, or choose another folder with --data-dir";
+        default:
+            return "check the disk and the data folder, or choose another folder with --data-dir";
+    }
+}
+
+bool isContentFault(int rc) { return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT; }
+
+std::string localStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+struct SqlitePrefStore::Impl {
+    std::string path;
+    sqlite3* db = nullptr;
+    Statement get{nullptr, &sqlite3_finalize};
+    Statement has{nullptr, &sqlite3_finalize};
+    Statement put{nullptr, &sqlite3_finalize};
+    Statement del{nullptr, &sqlite3_finalize};
+    Statement beginTx{nullptr, &sqlite3_finalize};
+    Statement commitTx{nullptr, &sqlite3_finalize};
+    Statement rollbackTx{nullptr, &sqlite3_finalize};
+
+    explicit Impl(std::string p) : path(std::move(p)) {}
+    ~Impl() { close(); }
+
+    void close() {
+        for (Statement* s : {&get, &has, &put, &del, &beginTx, &commitTx, &rollbackTx}) s->reset();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    [[noreturn]] void fail(const std::string& what, int rc) const {
+        const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        throw std::runtime_error("preference store " + path + ": " + what + " failed: " + detail + " (" +
+                                 remedyFor(rc) + ")");
+    }
+
+    // Opening and checking: content faults throw Unreadable, every other fault std::runtime_error.
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+        if (rc != SQLITE_OK) {
+            if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
+            fail(std::string("preparing \"") + sql + "\"", rc);
+        }
+        return Statement(raw, &sqlite3_finalize);
+    }
+
+    // Runs a statement to its end; returns the first column of each row as text.
+    std::vector<std::string> run(const char* sql) {
+        Statement stmt = prepare(sql);
+        std::vector<std::string> rows;
+        for (;;) {
+            const int rc = sqlite3_step(stmt.get());
+            if (rc == SQLITE_DONE) return rows;
+            if (rc != SQLITE_ROW) {
+                if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
+                fail(std::string("running \"") + sql + "\"", rc);
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+            rows.emplace_back(text ? text : "");
+        }
+    }
+
+    void open() {
+        const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+            close();
+            throw std::runtime_error("cannot open the preference store " + path + ": " + detail +
+                                     " (check that its folder exists and is writable, or choose another "
+                                     "folder with --data-dir)");
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            throw std::runtime_error("the preference store " + path +
+                                     " is read-only (make it writable, or choose another folder with --data-dir)");
+        }
+
+        const std::vector<std::string> check = run("PRAGMA quick_check");
+        if (check.empty() || check.front() != "ok") {
+            throw Unreadable{"integrity check: " + (check.empty() ? std::string("no answer") : check.front())};
+        }
+        const std::vector<std::string> appId = run("PRAGMA application_id");
+        const long id = appId.empty() ? 0 : std::strtol(appId.front().c_str(), nullptr, 10);
+        if (id != 0 && id != kApplicationId) throw Unreadable{"the file belongs to another program"};
+
+        const std::vector<std::string> tables = run("SELECT name FROM sqlite_master");
+        if (tables.empty()) {
+            run("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+                "rvalue REAL, tvalue TEXT)");
+            run(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+            run(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+        } else {
+            const std::vector<std::string> columns = run("SELECT name FROM pragma_table_info('prefs')");
+            const std::set<std::string> have(columns.begin(), columns.end());
+            for (const char* c : {"key", "kind", "ivalue", "rvalue", "tvalue"}) {
+                if (have.count(c) == 0) throw Unreadable{"it has no prefs table of duelrun's columns"};
+            }
+        }
+        run("PRAGMA journal_mode = WAL");
+        run("PRAGMA synchronous = FULL");
+
+        get = prepare("SELECT kind, ivalue, rvalue, tvalue FROM prefs WHERE key = ?1");
+        has = prepare("SELECT 1 FROM prefs WHERE key = ?1");
+        put = prepare("INSERT OR REPLACE INTO prefs(key, kind, ivalue, rvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)");
+        del = prepare("DELETE FROM prefs WHERE key = ?1");
+        beginTx = prepare("BEGIN IMMEDIATE");
+        commitTx = prepare("COMMIT");
+        rollbackTx = prepare("ROLLBACK");
+    }
+
+    // Operations: any SQLite fault throws std::runtime_error.
+    void bindKey(sqlite3_stmt* stmt, const std::string& key) const {
+        const int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK) fail("binding the key \"" + key + "\"", rc);
+    }
+
+    void step(sqlite3_stmt* stmt, const std::string& what) const {
+        const int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(what, rc);
+    }
+
+    // Steps the lookup of key; true when a row of that kind is ready to read.
+    bool seek(const std::string& key, int kind) const {
+        bindKey(get.get(), key);
+        const int rc = sqlite3_step(get.get());
+        if (rc == SQLITE_DONE) return false;
+        if (rc != SQLITE_ROW) fail("reading \"" + key + "\"", rc);
+        return sqlite3_column_int(get.get(), 0) == kind;
+    }
+
+    void store(const std::string& key, int kind, const int* i, const float* r, const std::string* t) {
+        sqlite3_stmt* stmt = put.get();
+        ResetOnExit reset{stmt};
+        bindKey(stmt, key);
+        int rc = sqlite3_bind_int(stmt, 2, kind);
+        if (rc == SQLITE_OK) rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
+        if (rc == SQLITE_OK) rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
+        if (rc == SQLITE_OK) {
+            rc = t ? sqlite3_bind_text(stmt, 5, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT)
+                   : sqlite3_bind_null(stmt, 5);
+        }
+        if (rc != SQLITE_OK) fail("binding the value of \"" + key + "\"", rc);
+        step(stmt, "writing \"" + key + "\"");
+    }
+
+    bool inTransaction() const { return db && sqlite3_get_autocommit(db) == 0; }
+};
+
+SqlitePrefStore::SqlitePrefStore(const std::string& path) : impl_(std::make_unique<Impl>(path)) {
+    try {
+        impl_->open();
+        return;
+    } catch (const Unreadable& fault) {
+        impl_->close();
+        namespace fs = std::filesystem;
+        const std::string base = path + ".unreadable-" + localStamp();
+        std::string aside = base;
+        std::error_code ec;
+        for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+            aside = base + "-" + std::to_string(n);
+        }
+        fs::rename(path, aside, ec);
+        if (ec) {
+            throw std::runtime_error("cannot move the unreadable preference store " + path + " aside: " +
+                                     ec.message() + " (make its folder writable, or move the file away by hand)");
+        }
+        // The journal files belong to the old file: a new store must not replay them.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+        }
+        movedAside_ = aside;
+        logWarning("the preference store " + path + " was unreadable (" + fault.why + "); kept it as " + aside +
+                   " and started a new store");
+    }
+    try {
+        impl_->open();
+    } catch (const Unreadable& fault) {
+        throw std::runtime_error("cannot create a new preference store " + path + ": " + fault.why +
+                                 " (choose another folder with --data-dir)");
+    }
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+    if (impl_ && impl_->inTransaction() && impl_->rollbackTx) sqlite3_step(impl_->rollbackTx.get());
+}
+
+bool SqlitePrefStore::hasKey(const std::string& key) const {
+    sqlite3_stmt* stmt = impl_->has.get();
+    ResetOnExit reset{stmt};
+    impl_->bindKey(stmt, key);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->fail("reading \"" + key + "\"", rc);
+    return rc == SQLITE_ROW;
+}
+
+int SqlitePrefStore::getInt(const std::string& key, int fallback) const {
+    ResetOnExit reset{impl_->get.get()};
+    if (!impl_->seek(key, kInt)) return fallback;
+    const sqlite3_int64 v = sqlite3_column_int64(impl_->get.get(), 1);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(v);
+}
+
+float SqlitePrefStore::getFloat(const std::string& key, float fallback) const {
+    ResetOnExit reset{impl_->get.get()};
+    if (!impl_->seek(key, kReal)) return fallback;
+    if (sqlite3_column_type(impl_->get.get(), 2) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(impl_->get.get(), 2));
+}
+
+std::string SqlitePrefStore::getString(const std::string& key, const std::string& fallback) const {
+    ResetOnExit reset{impl_->get.get()};
+    if (!impl_->seek(key, kText)) return fallback;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get.get(), 3));
+    const int bytes = sqlite3_column_bytes(impl_->get.get(), 3);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+void SqlitePrefStore::setInt(const std::string& key, int value) {
+    impl_->store(key, kInt, &value, nullptr, nullptr);
+}
+
+void SqlitePrefStore::setFloat(const std::string& key, float value) {
+    impl_->store(key, kReal, nullptr, &value, nullptr);
+}
+
+void SqlitePrefStore::setString(const std::string& key, const std::string& value) {
+    impl_->store(key, kText, nullptr, nullptr, &value);
+}
+
+void SqlitePrefStore::deleteKey(const std::string& key) {
+    sqlite3_stmt* stmt = impl_->del.get();
+    ResetOnExit reset{stmt};
+    impl_->bindKey(stmt, key);
+    impl_->step(stmt, "deleting \"" + key + "\"");
+}
+
+void SqlitePrefStore::begin() {
+    if (impl_->inTransaction()) throw std::logic_error("PrefStore::begin: a transaction is already open");
+    ResetOnExit reset{impl_->beginTx.get()};
+    impl_->step(impl_->beginTx.get(), "starting a transaction");
+}
+
+void SqlitePrefStore::commit() {
+    if (!impl_->inTransaction()) return;
+    ResetOnExit reset{impl_->commitTx.get()};
+    impl_->step(impl_->commitTx.get(), "committing a transaction");
+}
+
+void SqlitePrefStore::rollback() {
+    if (!impl_->inTransaction()) return;
+    ResetOnExit reset{impl_->rollbackTx.get()};
+    impl_->step(impl_->rollbackTx.get(), "rolling back a transaction");
+}
+
+std::string defaultDataDir() {
+    namespace fs = std::filesystem;
+    // The XDG base-directory rule: a relative XDG_DATA_HOME is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        return (fs::path(xdg) / "duelrun").string();
+    }
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
+        home = h;
+    } else {
+        passwd pw{};
+        passwd* found = nullptr;
+        std::vector<char> buf(16384);
+        if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir) {
+            home = found->pw_dir;
+        }
+    }
+    if (home.empty()) {
+        throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set (set HOME, or choose a "
+                                 "folder with --data-dir)");
+    }
+    return (fs::path(home) / ".local" / "share" / "duelrun").string();
+}
+
+std::string prefStorePath(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    if (dataDir.empty()) throw std::runtime_error("no data folder given (choose one with --data-dir)");
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir, ec)) {
+        const std::string why = ec ? ec.message() : std::string("it is not a folder");
+        throw std::runtime_error("cannot create the data folder " + dataDir + ": " + why +
+                                 " (check its permissions, or choose another folder with --data-dir)");
+    }
+    return (fs::path(dataDir) / "duelrun.db").string();
+}
+
+}  // namespace platform

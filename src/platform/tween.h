@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace platform {
+
+enum class Ease { Linear, InQuad };
+
+using TweenId = std::uint64_t;
+
+// Value animations of nodes: move, scale and rotate over a duration, advanced by the frame's delta time.
+// A tween whose node is destroyed is killed with it. Loops: 1 plays once, -1 forever (restarting).
+class Tweens {
+public:
+    explicit Tweens(Scene& scene);
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+    // Room reserved for simultaneous value animations and sequences.
+    void setCapacity(int tweens, int sequences);
+
+    TweenId moveTo(Node* node, Vec2 target, double duration, Ease ease = Ease::InQuad);
+    TweenId scaleTo(Node* node, float target, double duration, Ease ease = Ease::InQuad);
+    // Rotation to an angle in degrees about the screen axis.
+    TweenId rotateTo(Node* node, float degrees, double duration, Ease ease = Ease::InQuad);
+    void setLoops(TweenId id, int loops);
+    // Runs once when the tween completes (never for an endless loop or a killed tween).
+    void onComplete(TweenId id, std::function<void()> done);
+    void kill(TweenId id);
+    void killNode(const Node* node);
+    bool alive(TweenId id) const;
+    std::size_t activeCount() const;
+
+    void advance(double dt);
+
+private:
+    enum class Kind { Move, Scale, Rotate };
+    struct Tween {
+        TweenId id;
+        Node* node;
+        Kind kind;
+        Vec2 from, to;
+        double duration, elapsed;
+        Ease ease;
+        int loops;
+        bool started;
+        bool dead;
+        std::function<void()> done;
+    };
+    Tween* get(TweenId id);
+    TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease);
+
+    Scene& scene_;
+    std::vector<Tween> tweens_;
+    TweenId next_ = 1;
+    std::size_t sequenceCapacity_ = 0;
+    // Held by the scene's destroy listener: once this object is gone the listener does nothing.
+    std::shared_ptr<bool> token_ = std::make_shared<bool>(true);
+};
+
+}  // namespace platform

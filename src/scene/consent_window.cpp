@@ -1,0 +1,45 @@
+#include <memory>
+
+#include "core/c_fight.h"
+#include "scene/game_scene.h"
+#include "scene/scene_builder.h"
+
+using platform::Color;
+
+void buildConsentWindow(platform::Scene& scene) {
+    platform::Node* window = scene::addPanel(scene.root(), "image_YinSiZhengCe", {0, 0}, {720, 1280},
+                                             Color{0.0f, 0.0f, 0.0f, 0.6f});
+    window->visible = false;
+    platform::Node* card = scene::addPanel(*window, "image_YinSiZhengCe_Card", {0, 40}, {620, 900},
+                                           Color::rgb255(255, 252, 245));
+    scene::addLabel(*card, "text_YinSiZhengCe_Title", "隐私政策", {0, 380}, {560, 70}, 44, Color::rgb255(60, 45, 30));
+    scene::addLabel(*card, "text_YinSiZhengCe",
+                    "欢迎来到对决之路！\n\n"
+                    "本游戏只在你的设备上保存游戏进度（金币、训练、角色、装备和设置），不会上传到任何服务器。\n\n"
+                    "游戏中的激励视频广告由广告服务提供，观看广告时该服务可能收到设备型号、系统版本和广告标识等"
+                    "信息，用于投放和统计广告。\n\n"
+                    "勾选下方的同意后即可进入游戏；不同意将退出游戏。",
+                    {0, 60}, {540, 560}, 28, Color::rgb255(70, 60, 50), platform::Align::Left);
+
+    platform::Node* toggleNode = card->addChild("toggle_YSZC");
+    toggleNode->position = {-180, -290};
+    auto toggle = std::make_unique<platform::Toggle>();
+    toggle->size = {50, 50};
+    toggleNode->setWidget(std::move(toggle));
+    scene::addLabel(*card, "text_YSZC_Agree", "我已阅读并同意隐私政策", {40, -290}, {380, 50}, 28,
+                    Color::rgb255(70, 60, 50), platform::Align::Left);
+
+    scene::addButton(*card, "btn_YinSiZhengCe_JinRu", "同意并进入", {130, -390}, {240, 90},
+                     Color::rgb255(236, 138, 121), 32);
+    scene::addButton(*card, "btn_YSZC_NoAgree", "不同意", {-150, -390}, {200, 90}, Color::rgb255(210, 205, 200), 32);
+}
+
+void bindConsentWindow(platform::Scene& scene, C_Fight& game) {
+    if (platform::Node* node = scene.find("toggle_YSZC")) {
+        if (auto* toggle = node->as<platform::Toggle>()) {
+            toggle->onValueChanged = [&game](bool) { game.Toggle_YinSiZhengCe_OnClick(); };
+        }
+    }
+    scene::onClick(scene, "btn_YinSiZhengCe_JinRu", [&game] { game.click_closeShow_YinSiZhengCe(); });
+    scene::onClick(scene, "btn_YSZC_NoAgree", [&game] { game.click_YSZC_NoAgree(); });
+}

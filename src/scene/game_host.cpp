@@ -1,0 +1,49 @@
+#include "scene/game_host.h"
+
+#include "core/timer.h"
+#include "scene/game_scene.h"
+
+GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
+    : virtualTime_(options.virtualTime),
+      fixedWall_(platform::SystemWallClock().nowTicks()),
+      cosmetic_(platform::cosmeticSeed(options.seed)),
+      tweens_(scene_) {
+    if (options.scriptedRandom) {
+        auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
+        scripted_ = scripted.get();
+        random_ = std::move(scripted);
+    } else {
+        random_ = std::make_unique<platform::SeededRandom>(platform::gameplaySeed(options.seed));
+    }
+    if (options.dataDir.empty()) {
+        prefs_ = std::make_unique<platform::MemoryPrefStore>();
+    } else {
+        auto store = std::make_unique<platform::SqlitePrefStore>(platform::prefStorePath(options.dataDir));
+        movedAside_ = store->movedAside();
+        prefs_ = std::move(store);
+    }
+    const platform::Clock& clock = virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
+    platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
+    Timer::Bind(&clock, &scene_);
+    buildScene(scene_, audio);
+    loop_ = std::make_unique<platform::FrameLoop>(scene_, tweens_, [] { Timer::TickInstance(); });
+    Services services{clock, wall, *random_, cosmetic_, *prefs_, audio, scene_,
+                      tweens_, [this] { quit_ = true; }};
+    game_ = std::make_unique<C_Fight>(services);
+    bindScene(scene_, *game_);
+}
+
+GameHost::~GameHost() {
+    // Pending callbacks hold references to this controller: drop them with it.
+    Timer::Bind(nullptr, nullptr);
+}
+
+void GameHost::start() { game_->Start(); }
+
+void GameHost::frame(double dt) {
+    if (virtualTime_) {
+        virtualClock_.advanceFrame();
+        fixedWall_.advanceSeconds(dt);
+    }
+    loop_->step(dt);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Everything one running game needs, wired together: platform services, the scene with its content,
+// the controller and the frame loop. The window, the headless driver and the tests each own one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/frame_loop.h"
+#include "platform/pref_store.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+
+struct HostOptions {
+    std::uint64_t seed = 1;
+    // Virtual time (frame k at floor(k * 10^7 / 60) ticks) instead of the boot clock.
+    bool virtualTime = false;
+    // The SQLite store in this folder; empty keeps preferences in memory.
+    std::string dataDir;
+    // Forced draws for tests: a ScriptedRandom gameplay stream.
+    bool scriptedRandom = false;
+};
+
+class GameHost {
+public:
+    // Throws std::runtime_error with a one-line cause and remedy when the store cannot be opened.
+    GameHost(const HostOptions& options, platform::Audio& audio);
+    ~GameHost();
+
+    // The controller's start-up handler (consent, then the game).
+    void start();
+    // One frame: advances the virtual clock (virtual time only), then timer tick, tweens, destroys.
+    void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
+
+    C_Fight& game() { return *game_; }
+    platform::Scene& scene() { return scene_; }
+    platform::Tweens& tweens() { return tweens_; }
+    platform::PrefStore& prefs() { return *prefs_; }
+    platform::Random& random() { return *random_; }
+    platform::Random& cosmetic() { return cosmetic_; }
+    // The scripted gameplay stream, or nullptr when the host was built with a seeded one.
+    platform::ScriptedRandom* scripted() { return scripted_; }
+    platform::VirtualClock* virtualClock() { return virtualTime_ ? &virtualClock_ : nullptr; }
+    platform::FixedWallClock* fixedWall() { return virtualTime_ ? &fixedWall_ : nullptr; }
+    bool quitRequested() const { return quit_; }
+    // A store that could not be read and was moved aside at start-up (empty if none).
+    const std::string& movedAsideStore() const { return movedAside_; }
+
+private:
+    bool virtualTime_;
+    platform::BootClock bootClock_;
+    platform::VirtualClock virtualClock_;
+    platform::SystemWallClock systemWall_;
+    platform::FixedWallClock fixedWall_;
+    std::unique_ptr<platform::Random> random_;
+    platform::ScriptedRandom* scripted_ = nullptr;
+    platform::SeededRandom cosmetic_;
+    std::unique_ptr<platform::PrefStore> prefs_;
+    std::string movedAside_;
+    platform::Scene scene_;
+    platform::Tweens tweens_;
+    std::unique_ptr<platform::FrameLoop> loop_;
+    std::unique_ptr<C_Fight> game_;
+    bool quit_ = false;
+};

@@ -1,0 +1,13 @@
+#include "scene/game_scene.h"
+
+void buildScene(platform::Scene& scene, platform::Audio& audio) {
+    buildMainScreen(scene, audio);
+    buildFightScreen(scene, audio);
+    buildConsentWindow(scene);
+}
+
+void bindScene(platform::Scene& scene, C_Fight& game) {
+    bindMainScreen(scene, game);
+    bindFightScreen(scene, game);
+    bindConsentWindow(scene, game);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The scene content: every window and template of the game, laid out on the 720 x 1280 canvas,
+// with the widget names the controller looks up, and the binding of every button to its operation.
+
+#include "platform/audio.h"
+#include "platform/scene.h"
+
+class C_Fight;
+
+void buildScene(platform::Scene& scene, platform::Audio& audio);
+void bindScene(platform::Scene& scene, C_Fight& game);
+
+// One builder per window or screen; buildScene calls them in drawing order.
+void buildMainScreen(platform::Scene& scene, platform::Audio& audio);
+void buildFightScreen(platform::Scene& scene, platform::Audio& audio);
+void buildConsentWindow(platform::Scene& scene);
+
+// One binder per window or screen; bindScene calls them.
+void bindMainScreen(platform::Scene& scene, C_Fight& game);
+void bindFightScreen(platform::Scene& scene, C_Fight& game);
+void bindConsentWindow(platform::Scene& scene, C_Fight& game);

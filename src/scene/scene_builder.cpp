@@ -1,0 +1,51 @@
+#include "scene/scene_builder.h"
+
+#include <memory>
+
+namespace scene {
+
+platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos, platform::Vec2 size,
+                         platform::Color color) {
+    platform::Node* node = parent.addChild(name);
+    node->position = pos;
+    auto image = std::make_unique<platform::Image>();
+    image->size = size;
+    image->color = color;
+    node->setWidget(std::move(image));
+    return node;
+}
+
+platform::Label* addLabel(platform::Node& parent, const std::string& name, const std::string& text, platform::Vec2 pos,
+                          platform::Vec2 size, float fontSize, platform::Color color, platform::Align align) {
+    platform::Node* node = parent.addChild(name);
+    node->position = pos;
+    auto label = std::make_unique<platform::Label>();
+    label->text = text;
+    label->size = size;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->align = align;
+    return node->setWidget(std::move(label));
+}
+
+platform::Button* addButton(platform::Node& parent, const std::string& name, const std::string& caption,
+                            platform::Vec2 pos, platform::Vec2 size, platform::Color color, float fontSize) {
+    platform::Node* node = parent.addChild(name);
+    node->position = pos;
+    auto button = std::make_unique<platform::Button>();
+    button->size = size;
+    button->color = color;
+    platform::Button* raw = node->setWidget(std::move(button));
+    if (!caption.empty()) {
+        addLabel(*node, "text", caption, {0, 0}, size, fontSize, platform::Color{0.1f, 0.1f, 0.1f, 1.0f});
+    }
+    return raw;
+}
+
+void onClick(platform::Scene& scene, const std::string& name, std::function<void()> handler) {
+    if (platform::Node* node = scene.find(name)) {
+        if (auto* button = node->as<platform::Button>()) button->onClick = std::move(handler);
+    }
+}
+
+}  // namespace scene

@@ -1,0 +1,26 @@
+#include "core/c_fight.h"
+#include "platform/pref_store.h"
+
+void C_Fight::firstShow_YSZC() {
+    if (svc.prefs.hasKey("agreeYSZC")) {
+        if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
+        GameStart();
+        return;
+    }
+    if (image_YinSiZhengCe) image_YinSiZhengCe->visible = true;
+    Toggle_YinSiZhengCe_OnClick();
+}
+
+void C_Fight::Toggle_YinSiZhengCe_OnClick() {
+    if (btn_YinSiZhengCe_JinRu) btn_YinSiZhengCe_JinRu->visible = toggle_YSZC && toggle_YSZC->isOn();
+}
+
+void C_Fight::click_closeShow_YinSiZhengCe() {
+    svc.prefs.setInt("agreeYSZC", 1);
+    if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
+    GameStart();
+}
+
+void C_Fight::click_YSZC_NoAgree() {
+    if (svc.quit) svc.quit();
+}

@@ -1,0 +1,3 @@
+#include "skills/catalogue.h"
+
+void registerAfterBeingDamagedSkills(SkillCatalogue& /*c*/) {}

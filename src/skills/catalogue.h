@@ -1,0 +1,62 @@
+#pragma once
+
+// The one registry of skill names: which class makes each skill, and which action each trigger
+// category runs for it. Built once, from every skill family; never changed afterwards.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "skills/dispatchers.h"
+
+struct SkillCatalogue {
+    // A new skill of one class at a level.
+    using Maker = std::function<SkillPtr(int lv)>;
+
+    RouteTable<OneManAction> whenLearn, fightStart, everyTime, afterKill;
+    RouteTable<DamAction> afterDam, afterBeDam, afterSpellBig, whenEnemyAtt;
+    RouteTable<DamModifier> toDamChangeDam, beDamChangeDam;
+    RouteTable<HealModifier> toHealChangeHeal;
+    RouteTable<BuffModifier> beAddBuffChangeBuff;
+
+    // Names in registration order, and the maker of each.
+    std::vector<std::string> names;
+    std::map<std::string, Maker> makers;
+
+    // Registers skill class T under the Name its constructor sets. A class with a level constructor is
+    // built at the level; any other is built at level 1, then given the level and its text rebuilt.
+    template <class T>
+    void add() {
+        Maker maker = [](int lv) -> SkillPtr {
+            if constexpr (std::is_constructible_v<T, int>) {
+                return std::make_shared<T>(lv);
+            } else {
+                auto skill = std::make_shared<T>();
+                if (lv != skill->Lv) {
+                    skill->Lv = lv;
+                    skill->setInfo();
+                }
+                return skill;
+            }
+        };
+        addMaker(maker(1)->Name, std::move(maker));
+    }
+    void addMaker(const std::string& name, Maker maker);
+};
+
+const SkillCatalogue& skillCatalogue();
+
+// The families, each registering its classes and routes (one file pair per family).
+void registerLearnTimeSkills(SkillCatalogue& c);
+void registerFightStartSkills(SkillCatalogue& c);
+void registerPeriodicSelfSkills(SkillCatalogue& c);
+void registerPeriodicOpponentSkills(SkillCatalogue& c);
+void registerKillBigAttackSkills(SkillCatalogue& c);
+void registerAfterDamageSkills(SkillCatalogue& c);
+void registerAfterBeingDamagedSkills(SkillCatalogue& c);
+void registerDamageModifierSkills(SkillCatalogue& c);
+void registerHealDebuffModifierSkills(SkillCatalogue& c);
+void registerMultiTriggerSkills(SkillCatalogue& c);

@@ -1,0 +1,3 @@
+#include "skills/catalogue.h"
+
+void registerFightStartSkills(SkillCatalogue& /*c*/) {}

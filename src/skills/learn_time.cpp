@@ -1,0 +1,3 @@
+#include "skills/catalogue.h"
+
+void registerLearnTimeSkills(SkillCatalogue& /*c*/) {}

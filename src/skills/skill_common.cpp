@@ -1,0 +1,41 @@
+#include "skills/skill_common.h"
+
+#include <cstdio>
+
+#include "core/timer.h"
+
+int stepped(int Lv, double base) {
+    const int k = Lv / C_Fight::JinJieNeedLv;
+    const double m = C_Fight::JinJieBeiShu * k + 1.0;
+    return static_cast<int>(m * base);
+}
+
+std::string formatReal(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind, const std::string& otherInfo,
+                    int who) {
+    BaseDamageCensus entry;
+    entry.Name = tSkill.Name;
+    entry.tNumber = amount;
+    entry.Type = kind;
+    entry.otherInfo = otherInfo;
+    tFight.Fight_Add_OneDamageCensus(entry, who);
+}
+
+void delayedStep(C_Fight& tFight, double time, std::function<void()> effect) {
+    const int tFightIsTheFight = tFight.EnemyLv;
+    Timer::Wait(time, [&tFight, tFightIsTheFight, effect = std::move(effect)] {
+        if (tFight.EnemyLv == tFightIsTheFight) effect();
+    });
+}
+
+void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, std::function<void()> step) {
+    const int tFightIsTheFight = tFight.EnemyLv;
+    Timer::Wait(time, [&tFight, owner, tFightIsTheFight, step = std::move(step)] {
+        if (owner->isLive && !tFight.FightIsEnd && tFight.EnemyLv == tFightIsTheFight) step();
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+// The game on a virtual clock with a memory store and forced gameplay draws, stepped frame by frame.
+
+#include <memory>
+
+#include "core/c_fight.h"
+#include "platform/audio.h"
+#include "platform/random.h"
+#include "scene/game_host.h"
+
+class TestGame {
+public:
+    explicit TestGame(std::uint64_t seed = 1);
+
+    // The controller's start-up handler; with agreed = true the consent is stored first, so the game starts.
+    void start(bool agreed = true);
+    void frames(int n);
+    // The smallest number of frames covering `seconds`.
+    void seconds(double seconds);
+
+    C_Fight& game() { return host_->game(); }
+    C_Fight* operator->() { return &host_->game(); }
+    GameHost& host() { return *host_; }
+    platform::ScriptedRandom& random() { return *host_->scripted(); }
+    platform::Scene& scene() { return host_->scene(); }
+    platform::PrefStore& prefs() { return host_->prefs(); }
+
+    // A new default fighter on side `where` (0 the player), put into tFighter.
+    ManPtr fighter(int where);
+
+private:
+    platform::NullAudio audio_;
+    std::unique_ptr<GameHost> host_;
+};
