@@ -1,3 +1,218 @@
+#include "skills/kill_big_attack.h"
+
+#include <string>
+
+#include "platform/random.h"
 #include "skills/catalogue.h"
 
-void registerKillBigAttackSkills(SkillCatalogue& /*c*/) {}
+// Index: after-kill skills; after-big-attack skills; enemy-attack skill; registration.
+
+using std::to_string;
+
+Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi() {
+    Id = 1;
+    Type = 8;
+    Name = "小成长一";
+    setInfo();
+}
+void Skill_XiaoChengZhangYi::setInfo() {
+    Info = "每击败一个敌人，提升" + to_string(10 * Lv) + "点最大生命值";
+}
+void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    tFight.change_HPMax(tMan, 10 * tSkill->Lv);
+}
+
+Skill_ShengMingChengZhang::Skill_ShengMingChengZhang() {
+    Id = 16;
+    Type = 8;
+    Name = "生命成长";
+    setInfo();
+}
+void Skill_ShengMingChengZhang::setInfo() {
+    Info = "每击败一个敌人，提升" + to_string(17 * Lv) + "点最大生命值";
+}
+void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    tFight.change_HPMax(tMan, 17 * tSkill->Lv);
+}
+
+Skill_SuiJiChengZhang::Skill_SuiJiChengZhang() {
+    Id = 57;
+    Type = 8;
+    Name = "随机成长";
+    MaxLv = 2;
+    setInfo();
+}
+void Skill_SuiJiChengZhang::setInfo() {
+    Info = "每击败一个敌人，随机提升一项：" + to_string(10 * Lv) + "点最大生命值、" + to_string(Lv) +
+           "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" + to_string(2 * Lv) +
+           "%攻速";
+}
+void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    const int Lv = tSkill->Lv;
+    switch (tFight.svc.random.range(0, 8)) {
+        case 0:
+        case 1:
+            tFight.change_HPMax(tMan, 10 * Lv);
+            tFight.show_News("随机成长：最大生命值+" + to_string(10 * Lv));
+            break;
+        case 2:
+            tFight.change_Power(tMan, Lv);
+            tFight.show_News("随机成长：攻击力+" + to_string(Lv));
+            break;
+        case 3:
+        case 4:
+            tFight.change_Crt(tMan, Lv);
+            tFight.show_News("随机成长：暴击+" + to_string(Lv));
+            break;
+        case 5:
+        case 6:
+            tFight.change_Evd(tMan, Lv);
+            tFight.show_News("随机成长：闪避+" + to_string(Lv));
+            break;
+        default:
+            tFight.change_AttCD(tMan, 2 * Lv);
+            tFight.show_News("随机成长：攻速提升" + to_string(2 * Lv) + "%");
+            break;
+    }
+}
+
+Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang() {
+    Id = 66;
+    Type = 8;
+    Name = "狂暴成长";
+    MaxLv = 1;
+    setInfo();
+}
+void Skill_KuangBaoChengZhang::setInfo() {
+    Info =
+        "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(20 * Lv) + "点最大生命值";
+}
+void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    tFight.change_Power(tMan, tSkill->Lv);
+    tFight.change_HPMax(tMan, -20 * tSkill->Lv);
+}
+
+Skill_ShanBiChengZhang::Skill_ShanBiChengZhang() {
+    Id = 69;
+    Type = 8;
+    Name = "闪避成长";
+    MaxLv = 6;
+    setInfo();
+}
+void Skill_ShanBiChengZhang::setInfo() {
+    Info = "每击败一个敌人，40%概率提升" + to_string(Lv) + "点闪避";
+}
+void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    if (tFight.svc.random.range(0, 100) < 40)
+        tFight.change_Evd(tMan, tSkill->Lv);
+}
+
+Skill_BaoJiChengZhang::Skill_BaoJiChengZhang() {
+    Id = 70;
+    Type = 8;
+    Name = "暴击成长";
+    MaxLv = 6;
+    setInfo();
+}
+void Skill_BaoJiChengZhang::setInfo() {
+    Info = "每击败一个敌人，50%概率提升" + to_string(Lv) + "点暴击";
+}
+void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    if (tFight.svc.random.range(0, 100) < 50)
+        tFight.change_Crt(tMan, tSkill->Lv);
+}
+
+Skill_ShengMingDaZhao::Skill_ShengMingDaZhao() {
+    Id = 44;
+    Type = 9;
+    Name = "生命大招";
+    setInfo();
+}
+void Skill_ShengMingDaZhao::setInfo() {
+    Info = "施放大招时还会回复" + to_string(stepped(Lv, 150 * Lv)) + "点血量";
+}
+void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                                          const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
+    const int n = stepped(tSkill->Lv, 150 * tSkill->Lv);
+    tFight.HealHP(Damer, n);
+    addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", Damer->Where);
+}
+
+Skill_JinGongDaZhao::Skill_JinGongDaZhao() {
+    Id = 45;
+    Type = 9;
+    Name = "进攻大招";
+    setInfo();
+}
+void Skill_JinGongDaZhao::setInfo() {
+    Info = "施放大招时额外发动" + to_string(7 * Lv) + "次普通攻击";
+}
+void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
+    const int k = 7 * tSkill->Lv;
+    for (int i = 0; i < k; ++i)
+        tFight.OneAttack(Damer, BeDamer);
+    addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", Damer->Where);
+}
+
+Skill_NengLiangDaZhao::Skill_NengLiangDaZhao() {
+    Id = 46;
+    Type = 9;
+    Name = "能量大招";
+    MaxLv = 2;
+    setInfo();
+}
+void Skill_NengLiangDaZhao::setInfo() {
+    Info = "施放大招时回复" + to_string(120 * Lv) + "点能量";
+}
+void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                                          const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
+    const int energy = 120 * tSkill->Lv;
+    tFight.ChangeEnergy(Damer, energy);
+    addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
+}
+
+Skill_GanYingZhiJi::Skill_GanYingZhiJi() {
+    Id = 30;
+    Type = 10;
+    Name = "感应之击";
+    setInfo();
+}
+void Skill_GanYingZhiJi::setInfo() {
+    Info = "每当对方攻击时，40%概率对其造成" + to_string(stepped(Lv, 6 * Lv)) + "点伤害";
+}
+void Skill_GanYingZhiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
+                                       const ManPtr& BeSpeller, BaseDam& /*tDam*/) {
+    if (tFight.svc.random.range(0, 100) >= 40)
+        return;
+    BaseDam strike;
+    strike.HowDam = stepped(tSkill->Lv, 6 * tSkill->Lv);
+    strike.Type = kDamSkill;
+    tFight.CostHP(BeSpeller, Speller, strike);
+    addSkillCensus(tFight, *tSkill, strike.HowDam, kCensusDamage, "", Speller->Where);
+}
+
+void registerKillBigAttackSkills(SkillCatalogue& c) {
+    c.add<Skill_ShengMingChengZhang>();
+    c.add<Skill_KuangBaoChengZhang>();
+    c.add<Skill_ShanBiChengZhang>();
+    c.add<Skill_BaoJiChengZhang>();
+    c.add<Skill_XiaoChengZhangYi>();
+    c.add<Skill_SuiJiChengZhang>();
+    c.afterKill.route("生命成长", &Skill_ShengMingChengZhang_Action::Action);
+    c.afterKill.route("狂暴成长", &Skill_KuangBaoChengZhang_Action::Action);
+    c.afterKill.route("闪避成长", &Skill_ShanBiChengZhang_Action::Action);
+    c.afterKill.route("暴击成长", &Skill_BaoJiChengZhang_Action::Action);
+    c.afterKill.route("小成长一", &Skill_XiaoChengZhangYi_Action::Action);
+    c.afterKill.route("随机成长", &Skill_SuiJiChengZhang_Action::Action);
+
+    c.add<Skill_ShengMingDaZhao>();
+    c.add<Skill_JinGongDaZhao>();
+    c.add<Skill_NengLiangDaZhao>();
+    c.afterSpellBig.route("生命大招", &Skill_ShengMingDaZhao_Action::Action);
+    c.afterSpellBig.route("进攻大招", &Skill_JinGongDaZhao_Action::Action);
+    c.afterSpellBig.route("能量大招", &Skill_NengLiangDaZhao_Action::Action);
+
+    c.add<Skill_GanYingZhiJi>();
+    c.whenEnemyAtt.route("感应之击", &Skill_GanYingZhiJi_Action::Action);
+}
