@@ -24,12 +24,16 @@ void C_Fight::bindWidgets() {
     if (platform::Node* node = svc.scene.find("toggle_YSZC")) toggle_YSZC = node->as<platform::Toggle>();
     btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
+    bindProgressionWidgets();
 }
 
 void C_Fight::FirstSet() {
     JinJieNeedLv = 5;
     JinJieBeiShu = 0.2;
     FirstSetSpell();
+    FirstSetEnemySet_All();
+    FirstSet_AllMan();
+    FirstSet_BuyBoss_needMan();
 }
 
 void C_Fight::GameStart() {
@@ -71,11 +75,7 @@ void C_Fight::setU(int ifEquip) {
 void C_Fight::FirstSetU(int ifEquip) {
     setU(ifEquip);
     const ManPtr& man = tFighter[0];
-    const int t = which_isU;
-    if (image_ManPortrait[0]) {
-        image_ManPortrait[0]->picture =
-            t < kFirstBoss ? "portrait_minion_" + std::to_string(t) : "portrait_boss_" + std::to_string(t - kFirstBoss);
-    }
+    if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
     if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
     if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
     show_Hp(man);

@@ -2,15 +2,12 @@
 
 #include <functional>
 
-namespace platform {
-class Audio;
-class Clock;
-class PrefStore;
-class Random;
-class Scene;
-class Tweens;
-class WallClock;
-}  // namespace platform
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/pref_store.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
 
 // The platform services the controller is built with. The host owns them; they outlive the controller.
 struct Services {

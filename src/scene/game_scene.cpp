@@ -3,11 +3,13 @@
 void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildMainScreen(scene, audio);
     buildFightScreen(scene, audio);
+    buildLearnWindows(scene);
     buildConsentWindow(scene);
 }
 
 void bindScene(platform::Scene& scene, C_Fight& game) {
     bindMainScreen(scene, game);
     bindFightScreen(scene, game);
+    bindLearnWindows(scene, game);
     bindConsentWindow(scene, game);
 }

@@ -15,8 +15,10 @@ void bindScene(platform::Scene& scene, C_Fight& game);
 void buildMainScreen(platform::Scene& scene, platform::Audio& audio);
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio);
 void buildConsentWindow(platform::Scene& scene);
+void buildLearnWindows(platform::Scene& scene);
 
 // One binder per window or screen; bindScene calls them.
 void bindMainScreen(platform::Scene& scene, C_Fight& game);
 void bindFightScreen(platform::Scene& scene, C_Fight& game);
 void bindConsentWindow(platform::Scene& scene, C_Fight& game);
+void bindLearnWindows(platform::Scene& scene, C_Fight& game);

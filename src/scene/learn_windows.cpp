@@ -1,0 +1,73 @@
+// The learn window (three offers after each win) and the removal window (striking skills from the pool).
+
+#include <memory>
+#include <string>
+
+#include "core/c_fight.h"
+#include "scene/game_scene.h"
+#include "scene/scene_builder.h"
+
+using platform::Color;
+
+namespace {
+
+const Color kInk = Color::rgb255(60, 45, 30);
+const Color kCard = Color::rgb255(255, 250, 238);
+
+}  // namespace
+
+void buildLearnWindows(platform::Scene& scene) {
+    platform::Node* learn = scene::addPanel(scene.root(), "image_LearnSkill", {0, 0}, {720, 1280},
+                                            Color{0.0f, 0.0f, 0.0f, 0.55f});
+    learn->visible = false;
+    scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 430}, {600, 70}, 44, Color::rgb255(255, 255, 255));
+    for (int i = 0; i < 3; ++i) {
+        const float y = 250.0f - 230.0f * static_cast<float>(i);
+        platform::Button* offer = scene::addButton(*learn, "btn_LearnSkill", "", {0, y}, {620, 200}, kCard);
+        platform::Node& node = *offer->node();
+        scene::addLabel(node, "text_LearnSkill_Info", "", {0, 10}, {580, 150}, 28, kInk, platform::Align::Left);
+        scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 40}, 24,
+                        Color::rgb255(200, 90, 60), platform::Align::Right);
+    }
+
+    platform::Node* removal = scene::addPanel(scene.root(), "Image_DestroySkill", {0, 0}, {720, 1280},
+                                              Color::rgb255(250, 244, 230));
+    removal->visible = false;
+    scene::addLabel(*removal, "text_DestroySkill_Title", "移除技能：被移除的技能本局不会再出现", {0, 560}, {660, 60}, 30,
+                    kInk);
+    scene::addLabel(*removal, "text_AlreadySelect_Destroy", "已选 0/3", {0, 500}, {300, 50}, 30, kInk);
+    platform::Node* view = removal->addChild("Content_DestroySkill");
+    view->position = {0, 80};
+    auto content = std::make_unique<platform::ScrollContent>();
+    content->size = {580, 760};
+    view->setWidget(std::move(content));
+    scene::addLabel(*removal, "text_SkillInfo_DestroySkill", "可以点击一个来查看详情", {0, -400}, {600, 120}, 26, kInk,
+                    platform::Align::Left);
+    scene::addButton(*removal, "btn_CloseShowDestroySkill", "完成", {0, -540}, {260, 90}, Color::rgb255(236, 138, 121),
+                     34);
+
+    auto entry = std::make_unique<platform::Node>("pf_Image_DestroySkillInfo");
+    auto button = std::make_unique<platform::Button>();
+    button->size = {128, 108};
+    entry->setWidget(std::move(button));
+    scene::addLabel(*entry, "text_Name", "", {0, 12}, {120, 60}, 24, kInk);
+    scene::addLabel(*entry, "text_Lv", "", {0, -34}, {120, 30}, 20, kInk);
+    scene.addTemplate(std::move(entry));
+}
+
+void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
+    const auto offers = scene.findAll("btn_LearnSkill");
+    for (std::size_t i = 0; i < offers.size() && i < 3; ++i) {
+        if (auto* button = offers[i]->as<platform::Button>()) {
+            button->onClick = [&game, i] { game.click_LearnSkill(static_cast<int>(i)); };
+        }
+    }
+    scene::onClick(scene, "btn_CloseShowDestroySkill", [&game] { game.click_CloseShowDestroySkill(); });
+    // Placeholder portraits until the art lands: one picture name per roster entry.
+    game.sprite_Minion.clear();
+    game.sprite_Boss.clear();
+    for (int i = 0; i < C_Fight::kFirstBoss; ++i) game.sprite_Minion.push_back("portrait_minion_" + std::to_string(i));
+    for (int i = 0; i < C_Fight::kRosterSize - C_Fight::kFirstBoss; ++i) {
+        game.sprite_Boss.push_back("portrait_boss_" + std::to_string(i));
+    }
+}
