@@ -42,7 +42,8 @@ struct SkillCatalogue {
                 return skill;
             }
         };
-        addMaker(maker(1)->Name, std::move(maker));
+        const std::string name = maker(1)->Name;
+        addMaker(name, std::move(maker));
     }
     void addMaker(const std::string& name, Maker maker);
 };
