@@ -51,15 +51,15 @@ TEST(StartUpTest, RefusingQuitsAndStoresNothing) {
 TEST(StartUpTest, SetUBuildsThePlayerFromTheRosterEntryAndTraining) {
     TestGame t;
     t.start();
-    t->which_isU = 12;
-    t->Man_HpMax[12] = 1200;
-    t->Man_Power[12] = 15;
-    t->Man_AttCD[12] = 110;
-    t->Man_Crt[12] = 5;
-    t->Man_Evd[12] = 3;
+    t->which_isU = 14;
+    t->Man_HpMax[14] = 1200;
+    t->Man_Power[14] = 15;
+    t->Man_AttCD[14] = 110;
+    t->Man_Crt[14] = 5;
+    t->Man_Evd[14] = 3;
     t->XunLian_Lv = {40, 2, 1, 4};
     t->setU(0);
-    const ManPtr& u = t->tFighter[0];
+    const ManPtr u = t->tFighter[0];
     EXPECT_EQ(u->HpMax, 1240);
     EXPECT_EQ(u->Hp, 1240);
     EXPECT_EQ(u->Power, 17);
@@ -69,13 +69,13 @@ TEST(StartUpTest, SetUBuildsThePlayerFromTheRosterEntryAndTraining) {
     EXPECT_TRUE(u->Skills.empty());
 
     // Innate skills are learned (cloned and their learn-time effect applied).
-    t->Man_Skill_0[12] = makeSkill("攻击提升");
-    t->Man_Skill_1[12] = makeSkill("生命提升");
+    t->Man_Skill_0[14] = makeSkill("攻击提升");
+    t->Man_Skill_1[14] = makeSkill("生命提升");
     t->setU(0);
-    const ManPtr& v = t->tFighter[0];
+    const ManPtr v = t->tFighter[0];
     ASSERT_EQ(v->Skills.size(), 2u);
     EXPECT_EQ(v->Skills[0]->Name, "攻击提升");
-    EXPECT_NE(v->Skills[0].get(), t->Man_Skill_0[12].get());
+    EXPECT_NE(v->Skills[0].get(), t->Man_Skill_0[14].get());
     EXPECT_EQ(v->Power, 20);
     EXPECT_EQ(v->HpMax, 1420);
     EXPECT_NE(v.get(), u.get());
