@@ -8,19 +8,23 @@ namespace platform::sdl {
 
 Letterbox Letterbox::fit(int width, int height) {
     Letterbox fit;
-    if (width <= 0 || height <= 0) return fit;
-    fit.scale = std::min(static_cast<float>(width) / Scene::kWidth, static_cast<float>(height) / Scene::kHeight);
+    if (width <= 0 || height <= 0)
+        return fit;
+    fit.scale =
+        std::min(static_cast<float>(width) / Scene::kWidth, static_cast<float>(height) / Scene::kHeight);
     fit.offsetX = (static_cast<float>(width) - Scene::kWidth * fit.scale) / 2;
     fit.offsetY = (static_cast<float>(height) - Scene::kHeight * fit.scale) / 2;
     return fit;
 }
 
 Vec2 Letterbox::toPixels(Vec2 canvas) const {
-    return {offsetX + (canvas.x + Scene::kWidth / 2) * scale, offsetY + (Scene::kHeight / 2 - canvas.y) * scale};
+    return {offsetX + (canvas.x + Scene::kWidth / 2) * scale,
+            offsetY + (Scene::kHeight / 2 - canvas.y) * scale};
 }
 
 Vec2 Letterbox::toCanvas(Vec2 pixels) const {
-    return {(pixels.x - offsetX) / scale - Scene::kWidth / 2, Scene::kHeight / 2 - (pixels.y - offsetY) / scale};
+    return {(pixels.x - offsetX) / scale - Scene::kWidth / 2,
+            Scene::kHeight / 2 - (pixels.y - offsetY) / scale};
 }
 
 bool CanvasBox::contains(Vec2 point) const {
@@ -39,9 +43,21 @@ Vec2 CanvasBox::at(float u, float v) const {
     return {centre.x + x * std::cos(a) - y * std::sin(a), centre.y + x * std::sin(a) + y * std::cos(a)};
 }
 
+Vec2 toCanvasDirection(const Node& node, Vec2 local) {
+    Vec2 d = local;
+    for (const Node* n = &node; n; n = n->parent()) {
+        float a = n->rotation * std::numbers::pi_v<float> / 180;
+        float x = d.x * n->scale.x;
+        float y = d.y * n->scale.y;
+        d = {x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)};
+    }
+    return d;
+}
+
 float canvasRotation(const Node& node) {
     float total = 0.0f;
-    for (const Node* n = &node; n; n = n->parent()) total += n->rotation;
+    for (const Node* n = &node; n; n = n->parent())
+        total += n->rotation;
     return total;
 }
 
@@ -50,9 +66,9 @@ CanvasBox canvasBox(const Node& node) {
     box.centre = node.canvasPosition();
     for (const Node* up = node.parent(); up; up = up->parent()) {
         if (auto* scroll = up->as<ScrollContent>()) {
-            Vec2 s = up->canvasScale();
-            box.centre.x += scroll->offset.x * s.x;
-            box.centre.y += scroll->offset.y * s.y;
+            Vec2 shift = toCanvasDirection(*up, scroll->offset);
+            box.centre.x += shift.x;
+            box.centre.y += shift.y;
         }
     }
     Vec2 size = node.widget() ? node.widget()->size : Vec2{0.0f, 0.0f};

@@ -35,6 +35,8 @@ struct CanvasBox {
 // The node's widget box: its size centred on the node, scaled by the canvas scale, moved by the scroll
 // offsets of the scroll contents above it, turned by the rotations of the node and its ancestors.
 CanvasBox canvasBox(const Node& node);
+// A displacement in the space of the node's children, on the canvas (scaled and turned like them).
+Vec2 toCanvasDirection(const Node& node, Vec2 local);
 // Sum of the rotations from the root down to this node.
 float canvasRotation(const Node& node);
 

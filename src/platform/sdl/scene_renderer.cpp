@@ -10,16 +10,25 @@ namespace {
 
 constexpr Color kCanvasColour{0.16f, 0.16f, 0.19f, 1.0f};
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color shade(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // FNV-1a: a stable pick of colours per picture name.
 std::uint32_t nameHash(const std::string& name) {
     std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -65,14 +74,17 @@ void SceneRenderer::draw(const Scene& scene, const Node* pressed) {
 }
 
 void SceneRenderer::drawNode(const Node& node) {
-    if (!node.visible || node.pendingDestroy()) return;
+    if (!node.visible || node.pendingDestroy())
+        return;
     const Widget* widget = node.widget();
     if (auto* image = dynamic_cast<const Image*>(widget)) {
         drawImage(node, image->picture, times(image->color, node.tint));
     } else if (auto* button = dynamic_cast<const Button*>(widget)) {
         Color colour = times(button->color, node.tint);
-        if (!button->interactable) colour = shade(colour, 0.6f);
-        if (&node == pressed_) colour = shade(colour, 0.8f);
+        if (!button->interactable)
+            colour = shade(colour, 0.6f);
+        if (&node == pressed_)
+            colour = shade(colour, 0.8f);
         drawImage(node, button->picture, colour);
     } else if (auto* label = dynamic_cast<const Label*>(widget)) {
         drawLabel(node, *label);
@@ -87,11 +99,13 @@ void SceneRenderer::drawNode(const Node& node) {
     if (clipping) {
         SDL_Rect inner = pixelRect(fit_, canvasBox(node));
         SDL_Rect clipped{0, 0, 0, 0};
-        if (clip_ && !SDL_IntersectRect(&*clip_, &inner, &clipped)) return;
+        if (clip_ && !SDL_IntersectRect(&*clip_, &inner, &clipped))
+            return;
         clip_ = clip_ ? clipped : inner;
         SDL_RenderSetClipRect(renderer_, &*clip_);
     }
-    for (const auto& child : node.children()) drawNode(*child);
+    for (const auto& child : node.children())
+        drawNode(*child);
     if (clipping) {
         clip_ = outerClip;
         SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
@@ -99,7 +113,8 @@ void SceneRenderer::drawNode(const Node& node) {
 }
 
 void SceneRenderer::drawImage(const Node& node, const std::string& picture, Color colour) {
-    if (colour.a <= 0.0f) return;
+    if (colour.a <= 0.0f)
+        return;
     CanvasBox box = canvasBox(node);
     if (picture.empty()) {
         fillRect(box, -1, -1, 1, 1, colour);
@@ -117,10 +132,14 @@ void SceneRenderer::drawImage(const Node& node, const std::string& picture, Colo
 }
 
 void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& picture, Color colour) {
-    static constexpr Color kSkins[] = {{0.98f, 0.84f, 0.70f, 1}, {0.90f, 0.72f, 0.56f, 1},
-                                       {0.76f, 0.57f, 0.42f, 1}, {0.64f, 0.80f, 0.62f, 1}};
-    static constexpr Color kHair[] = {{0.15f, 0.12f, 0.10f, 1}, {0.55f, 0.30f, 0.12f, 1},
-                                      {0.85f, 0.85f, 0.88f, 1}, {0.60f, 0.10f, 0.12f, 1}};
+    static constexpr Color kSkins[] = {{0.98f, 0.84f, 0.70f, 1},
+                                       {0.90f, 0.72f, 0.56f, 1},
+                                       {0.76f, 0.57f, 0.42f, 1},
+                                       {0.64f, 0.80f, 0.62f, 1}};
+    static constexpr Color kHair[] = {{0.15f, 0.12f, 0.10f, 1},
+                                      {0.55f, 0.30f, 0.12f, 1},
+                                      {0.85f, 0.85f, 0.88f, 1},
+                                      {0.60f, 0.10f, 0.12f, 1}};
     std::uint32_t h = nameHash(picture);
     Color skin = kSkins[h % 4];
     Color hair = kHair[(h >> 2) % 4];
@@ -150,19 +169,25 @@ void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& pictur
 
 void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     Color colour = times(label.color, node.tint);
-    if (label.text.empty() || colour.a <= 0.0f) return;
+    if (label.text.empty() || colour.a <= 0.0f)
+        return;
     CanvasBox box = canvasBox(node);
     Vec2 scale = node.canvasScale();
     int pixelSize = static_cast<int>(std::lround(fit_.pixels(label.fontSize * std::fabs(scale.y))));
     float boxWidth = fit_.pixels(2 * box.half.x);
-    TextCache::Text text = text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth)), label.align);
-    if (!text.texture) return;
+    TextCache::Text text =
+        text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth)), label.align);
+    if (!text.texture)
+        return;
 
     Vec2 centre = fit_.toPixels(box.centre);
-    SDL_FRect dst{centre.x - static_cast<float>(text.width) / 2, centre.y - static_cast<float>(text.height) / 2,
-                  static_cast<float>(text.width), static_cast<float>(text.height)};
-    if (label.align == Align::Left) dst.x = centre.x - boxWidth / 2;
-    if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - dst.w;
+    SDL_FRect dst{centre.x - static_cast<float>(text.width) / 2,
+                  centre.y - static_cast<float>(text.height) / 2, static_cast<float>(text.width),
+                  static_cast<float>(text.height)};
+    if (label.align == Align::Left)
+        dst.x = centre.x - boxWidth / 2;
+    if (label.align == Align::Right)
+        dst.x = centre.x + boxWidth / 2 - dst.w;
     SDL_Color c = toSdl(colour);
     SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text.texture, c.a);
@@ -175,7 +200,8 @@ void SceneRenderer::drawSlider(const Node& node, const Slider& slider) {
     fillRect(box, -1, -1, 1, 1, times(slider.back, node.tint));
     float span = slider.maxValue - slider.minValue;
     float t = span > 0.0f ? std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
-    if (t > 0.0f) fillRect(box, -1, -1, -1 + 2 * t, 1, times(slider.fill, node.tint));
+    if (t > 0.0f)
+        fillRect(box, -1, -1, -1 + 2 * t, 1, times(slider.fill, node.tint));
 }
 
 void SceneRenderer::drawToggle(const Node& node, const Toggle& toggle) {
@@ -190,7 +216,8 @@ void SceneRenderer::drawToggle(const Node& node, const Toggle& toggle) {
     CanvasBox face = square;
     face.half = {side * 0.86f, side * 0.86f};
     fillRoundedRect(face, side * 0.15f, times({0.97f, 0.97f, 0.95f, 1}, node.tint));
-    if (!toggle.isOn()) return;
+    if (!toggle.isOn())
+        return;
     Color mark = times({0.20f, 0.65f, 0.25f, 1}, node.tint);
     fillPolygon(square, {{-0.62f, 0.05f}, {-0.42f, 0.25f}, {-0.15f, -0.10f}, {-0.15f, -0.52f}}, mark);
     fillPolygon(square, {{-0.15f, -0.52f}, {-0.15f, -0.10f}, {0.48f, 0.60f}, {0.66f, 0.40f}}, mark);
@@ -213,7 +240,8 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
     std::vector<Vec2> points;
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i <= kSteps; ++i) {
-            float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / kSteps);
+            float a =
+                std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / kSteps);
             points.push_back({corners[c].x + ru * std::cos(a), corners[c].y + rv * std::sin(a)});
         }
     }
@@ -231,7 +259,8 @@ void SceneRenderer::fillEllipse(const CanvasBox& box, float cu, float cv, float 
 }
 
 void SceneRenderer::fillPolygon(const CanvasBox& box, const std::vector<Vec2>& unitPoints, Color colour) {
-    if (unitPoints.size() < 3 || colour.a <= 0.0f) return;
+    if (unitPoints.size() < 3 || colour.a <= 0.0f)
+        return;
     SDL_Color c = toSdl(colour);
     vertices_.clear();
     indices_.clear();
@@ -243,8 +272,8 @@ void SceneRenderer::fillPolygon(const CanvasBox& box, const std::vector<Vec2>& u
     for (int i = 1; i + 1 < static_cast<int>(unitPoints.size()); ++i) {
         indices_.insert(indices_.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 }  // namespace platform::sdl

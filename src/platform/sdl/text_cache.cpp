@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/sdl/line_breaking.h"
 
 namespace platform::sdl {
 
@@ -30,24 +31,29 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFace face) : renderer_(renderer
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : texts_) {
-        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+        if (entry.text.texture)
+            SDL_DestroyTexture(entry.text.texture);
     }
     for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+        if (font)
+            TTF_CloseFont(font);
     }
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end())
+        return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), pixelSize, face_.index);
-    if (!font) logWarning("duelrun: cannot open font " + face_.path + " (" + TTF_GetError() + ")");
+    if (!font)
+        logWarning("cannot open font " + face_.path + " (" + TTF_GetError() + ")");
     fonts_.emplace(pixelSize, font);
     return font;
 }
 
 TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapWidth, Align align) {
-    if (text.empty() || pixelSize <= 0) return {};
+    if (text.empty() || pixelSize <= 0)
+        return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     Key key{text, pixelSize, wrapWidth, align};
@@ -56,14 +62,21 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
         Text rendered;
         if (TTF_Font* f = font(pixelSize)) {
             TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                                  static_cast<Uint32>(wrapWidth));
+            std::string lines = breakLines(text, wrapWidth, [f](const std::string& line) {
+                int w = 0;
+                int h = 0;
+                return TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0 ? w : 0;
+            });
+            // Our own line breaks only: SDL_ttf would break before closing punctuation.
+            SDL_Surface* surface =
+                TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
             if (surface) {
                 rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 rendered.width = surface->w;
                 rendered.height = surface->h;
                 SDL_FreeSurface(surface);
-                if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                if (rendered.texture)
+                    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
             }
         }
         it = texts_.emplace(std::move(key), Entry{rendered, frame_}).first;
@@ -75,7 +88,8 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
 void TextCache::endFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kStaleFrames) {
-            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            if (it->second.text.texture)
+                SDL_DestroyTexture(it->second.text.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -28,7 +28,8 @@ public:
         int width = 0;
         int height = 0;
     };
-    // The text at pixelSize wrapped at wrapWidth pixels (0: only at line breaks), lines aligned.
+    // The text at pixelSize broken into lines of at most wrapWidth pixels (0: only at line breaks, see
+    // line_breaking.h), the lines aligned.
     // Empty or unrenderable text gives a null texture.
     Text get(const std::string& text, int pixelSize, int wrapWidth, Align align);
     // Ends a frame: textures not drawn for a while are released.

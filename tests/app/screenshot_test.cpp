@@ -1,0 +1,129 @@
+// The game executable end to end: its offscreen screenshot (no display needed) and its command line.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder per test, with its own home so the game's default data folder is visible to the test.
+class GameRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("duelrun_app_" + std::to_string(getpid()) + "_" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "home");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the game with these arguments and no display; returns its exit code. Output goes to `output_`.
+    int run(const std::vector<std::string>& args) {
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" +
+                              (dir_ / "home").string() + "' '" DUELRUN_GAME_EXE "'";
+        for (const std::string& a : args)
+            command += " '" + a + "'";
+        command += " >'" + (dir_ / "output.txt").string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        std::ifstream in(dir_ / "output.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        output_ = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    bool homeUntouched() const { return fs::is_empty(dir_ / "home"); }
+
+    fs::path dir_;
+    std::string output_;
+};
+
+// The picture's pixels as 0xRRGGBB values.
+std::vector<Uint32> pixels(SDL_Surface* picture) {
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
+    std::vector<Uint32> out;
+    if (!rgb)
+        return out;
+    for (int y = 0; y < rgb->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
+        out.insert(out.end(), row, row + rgb->w);
+    }
+    SDL_FreeSurface(rgb);
+    for (Uint32& p : out)
+        p &= 0xFFFFFF;
+    return out;
+}
+
+}  // namespace
+
+TEST_F(GameRun, ScreenshotIsTheCanvasWithDrawnText) {
+    std::string shot = path("shot.png");
+    ASSERT_EQ(run({"--screenshot", shot, "--frames", "30"}), 0) << output_;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(homeUntouched()) << "a screenshot keeps its preferences in memory";
+
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 720);
+    EXPECT_EQ(picture->h, 1280);
+    std::vector<Uint32> all = pixels(picture);
+    SDL_FreeSurface(picture);
+    ASSERT_EQ(all.size(), 720u * 1280u);
+
+    std::map<Uint32, std::size_t> counts;
+    for (Uint32 p : all)
+        ++counts[p];
+    std::size_t dominant = 0;
+    for (const auto& [colour, n] : counts)
+        dominant = std::max(dominant, n);
+    // Panels alone give a handful of flat colours; anti-aliased glyph edges give many shades.
+    EXPECT_GT(counts.size(), 32u);
+    EXPECT_LT(static_cast<double>(dominant) / static_cast<double>(all.size()), 0.97);
+}
+
+TEST_F(GameRun, ScreenshotWithDataDirUsesTheStoreThere) {
+    std::string data = path("data");
+    ASSERT_EQ(run({"--data-dir", data, "--screenshot", path("shot.png"), "--frames", "2"}), 0) << output_;
+    EXPECT_TRUE(fs::exists(data) && !fs::is_empty(data));
+    EXPECT_TRUE(homeUntouched());
+}
+
+TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
+    std::string shot = path("shot.png");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--seed"},
+        {"--seed", "12x"},
+        {"--seed", "-1"},
+        {"--frames", "30"},
+        {"--screenshot", shot},
+        {"--screenshot", shot, "--frames", "0"},
+        {"--screenshot", shot, "--frames", "ten"},
+        {"--data-dir", ""},
+        {"stray"},
+    };
+    for (const auto& args : cases) {
+        std::string line;
+        for (const auto& a : args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(args), 2);
+        EXPECT_EQ(output_.rfind("usage: duelrun", 0), 0u) << output_;
+        EXPECT_FALSE(fs::exists(shot));
+        EXPECT_TRUE(homeUntouched());
+    }
+}
