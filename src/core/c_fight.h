@@ -35,6 +35,15 @@ namespace platform {
 class Sound;
 }
 
+// One entry of the removal window: its widgets, its position in the learn pool and its mark.
+struct SkillInfo_SelfUI {
+    platform::Node* node = nullptr;
+    platform::Label* text_Name = nullptr;
+    platform::Label* text_Lv = nullptr;
+    int isWhich = 0;
+    bool isSelect = false;
+};
+
 class C_Fight {
 public:
     explicit C_Fight(Services services);
@@ -133,14 +142,15 @@ public:
     bool isShowing_Setting = false;
 
     // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
-    std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3, DamageCensus_4,
-        DamageCensus_5;
+    std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3,
+        DamageCensus_4, DamageCensus_5;
     std::int32_t DamageCensus_isShowingWho = 0;
     platform::Color tSelect_CensusBtn_color{198.0f / 255, 255.0f / 255, 155.0f / 255, 1.0f};
 
     // Fixed screen positions: fighters' centres by side, and projectile start points (two per side).
     static constexpr std::array<platform::Vec2, 2> Vector2_Man{{{0, -339}, {0, 342}}};
-    static constexpr std::array<platform::Vec2, 4> Vector2_Man_Att{{{-141, -337}, {141, -337}, {-141, 340}, {141, 340}}};
+    static constexpr std::array<platform::Vec2, 4> Vector2_Man_Att{
+        {{-141, -337}, {141, -337}, {-141, 340}, {141, 340}}};
 
     // Widgets of the main screen and the consent window (looked up once at start-up).
     platform::Node* image_Main = nullptr;
@@ -178,6 +188,19 @@ public:
     std::array<platform::Node*, 3> btn_Census012{};
     platform::Node* pf_OneDamageCensus = nullptr;
     std::vector<platform::Node*> images_DamageCensus_All;
+    // Every news line shown, oldest first, for the headless driver to read and clear.
+    std::vector<std::string> newsLog;
+
+    // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
+    platform::Node* image_LearnSkill = nullptr;
+    std::array<platform::Label*, 3> text_LearnSkill_Info{}, text_LearnSkill_AlreadyLearnLv{};
+    platform::Node* Image_DestroySkill = nullptr;
+    platform::ScrollContent* Content_DestroySkill = nullptr;
+    platform::Node* pf_Image_DestroySkillInfo = nullptr;
+    platform::Label* text_AlreadySelect_Destroy = nullptr;
+    platform::Label* text_SkillInfo_DestroySkill = nullptr;
+    std::vector<SkillInfo_SelfUI> images_AllDestroySkillInfo;
+    std::vector<std::string> sprite_Minion, sprite_Boss;
 
     // Start-up, new game and the player's fighter (core/).
     void Start();
@@ -208,12 +231,17 @@ public:
     int Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff, int how);
     void Spell_FightStart_One(const SkillPtr& tSkill, const ManPtr& tMan);
     void Spell_EveryTime_One(const SkillPtr& tSkill, const ManPtr& tMan);
-    void Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
-    void Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
-    int Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
-    int Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
+                            BaseDam& tDam);
+    void Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
+                              BaseDam& tDam);
+    int Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
+                                 BaseDam& tDam);
+    int Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
+                                 BaseDam& tDam);
     void Spell_AfterKill_One(const SkillPtr& tSkill, const ManPtr& tMan);
-    void Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
+    void Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
+                                 BaseDam& tDam);
     void Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Speller, const ManPtr& BeSpeller,
                                 BaseDam& tDam);
     int Spell_ToHealChangeHeal_One(const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
@@ -222,6 +250,41 @@ public:
 
     // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
     void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
+
+    // Roster and boss prerequisites (progression/roster.cpp).
+    void FirstSet_AllMan();
+    void FirstSet_BuyBoss_needMan();
+    // The portrait picture of a roster entry: minion sprite i below 197, else boss sprite i - 197.
+    std::string portraitOf(int entry) const;
+
+    // Enemy line-ups and enemy generation (progression/enemies.cpp).
+    void FirstSetEnemySet_All();
+    void beforeFight_SetE();
+    void SetLittleBoss();
+    void SetBoss();
+    // The line-up row of the world being played; nullptr when it is not loaded.
+    const std::array<std::int32_t, 5>* currentLineUp() const;
+
+    // Learn pools, offers and the removal window (progression/learn_pools.cpp, offers.cpp, removal.cpp).
+    void FirstSet_AllLearnSkill();
+    void FirstSet_AllLearnSkill_E();
+    void FirstSet_AllLearnSkill_Legend();
+    void FirstSet_AllLearnSkill_deleteChengZhangSkill();
+    void show_Learn();
+    void makeLearnSkill();
+    SkillPtr tGiveLearnSkill(const ManPtr& tMan);
+    SkillPtr tGiveLearnSkill_E(const ManPtr& tMan);
+    SkillPtr tGiveLearnSkill_Legend(const ManPtr& tMan);
+    bool check_tGiveLearnSkillMaxLv(const ManPtr& tMan, const SkillPtr& tSkill) const;
+    bool check_tGiveLearnSkill_ifHaveSame(const SkillPtr& tSkill, int isWhich) const;
+    int get_tGiveLearnSkillLv(const ManPtr& tMan, const SkillPtr& tSkill) const;
+    void click_LearnSkill(int which);
+    void show_DestroySkill();
+    std::vector<int> getRandomNeed(int getHow, int maxLength);
+    void Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich);
+    void click_DestroySkill_ShowSkillInfo(SkillInfo_SelfUI& tImage, const SkillPtr& tSkill);
+    void click_CloseShowDestroySkill();
+    void cleanDestroyAllSkill();
 
     // Fight loop and clocks (combat/fight_loop.cpp).
     void click_StartFight();
@@ -297,4 +360,6 @@ public:
 private:
     void bindWidgets();
     void bindFightWidgets();
+    void bindProgressionWidgets();
+    SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

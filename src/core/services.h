@@ -19,5 +19,5 @@ struct Services {
     platform::Audio& audio;
     platform::Scene& scene;
     platform::Tweens& tweens;
-    std::function<void()> quit;    // ends the application at once
+    std::function<void()> quit;  // ends the application at once
 };

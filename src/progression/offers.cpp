@@ -11,15 +11,19 @@ namespace {
 // Whether this offer comes from the legend pool: just before the elite, or on a fixed rhythm of wins.
 bool legendOffer(const C_Fight& f) {
     const int L = f.EnemyLv;
-    if (f.whichWorld == 1) return L >= 1 && L % 49 == 0;
+    if (f.whichWorld == 1)
+        return L >= 1 && L % 49 == 0;
     if (f.whichWorld == 2) {
-        if (f.tEnemySet_All_OtherWorld.size() < 2) return false;
+        if (f.tEnemySet_All_OtherWorld.size() < 2)
+            return false;
         return L == static_cast<int>(f.tEnemySet_All_OtherWorld[1][0] * 0.5) - 1;
     }
     const int m = f.tMap_Select;
-    if (m <= 1) return false;
+    if (m <= 1)
+        return false;
     if (m <= 4) {
-        if (static_cast<std::size_t>(m) >= f.tEnemySet_All.size()) return false;
+        if (static_cast<std::size_t>(m) >= f.tEnemySet_All.size())
+            return false;
         return L == static_cast<int>(f.tEnemySet_All[static_cast<std::size_t>(m)][0] * 0.5) - 1;
     }
     return L >= 1 && L % 19 == 0;
@@ -29,7 +33,8 @@ bool legendOffer(const C_Fight& f) {
 std::size_t distinctLearnable(const C_Fight& f, const std::vector<SkillPtr>& pool, const ManPtr& man) {
     std::set<std::string> names;
     for (const SkillPtr& s : pool) {
-        if (f.check_tGiveLearnSkillMaxLv(man, s)) names.insert(s->Name);
+        if (f.check_tGiveLearnSkillMaxLv(man, s))
+            names.insert(s->Name);
     }
     return names.size();
 }
@@ -37,9 +42,11 @@ std::size_t distinctLearnable(const C_Fight& f, const std::vector<SkillPtr>& poo
 }  // namespace
 
 bool C_Fight::check_tGiveLearnSkill_ifHaveSame(const SkillPtr& tSkill, int isWhich) const {
-    if (!tSkill) return false;
+    if (!tSkill)
+        return false;
     for (int k = 0; k < isWhich && k < 3; ++k) {
-        if (tLearnSkills[static_cast<std::size_t>(k)] && tLearnSkills[static_cast<std::size_t>(k)]->Name == tSkill->Name) {
+        if (tLearnSkills[static_cast<std::size_t>(k)] &&
+            tLearnSkills[static_cast<std::size_t>(k)]->Name == tSkill->Name) {
             return false;
         }
     }
@@ -55,48 +62,57 @@ void C_Fight::makeLearnSkill() {
     const bool exhausted = distinctLearnable(*this, pool, player) == 0;
     std::set<std::string> available;
     for (const SkillPtr& s : exhausted ? allLearnSkill : pool) {
-        if (exhausted || check_tGiveLearnSkillMaxLv(player, s)) available.insert(s->Name);
+        if (exhausted || check_tGiveLearnSkillMaxLv(player, s))
+            available.insert(s->Name);
     }
     tLearnSkills = {};
     for (int k = 0; k < 3; ++k) {
         SkillPtr offer;
         do {
             if (exhausted) {
-                if (allLearnSkill.empty()) return;
+                if (allLearnSkill.empty())
+                    return;
                 const int i = svc.random.range(0, static_cast<int>(allLearnSkill.size()));
                 offer = allLearnSkill[static_cast<std::size_t>(i)]->Clone();
             } else {
                 offer = legend ? tGiveLearnSkill_Legend(player) : tGiveLearnSkill(player);
             }
             tLearnSkills[static_cast<std::size_t>(k)] = offer;
-        } while (static_cast<std::size_t>(k) < available.size() && !check_tGiveLearnSkill_ifHaveSame(offer, k));
+        } while (static_cast<std::size_t>(k) < available.size() &&
+                 !check_tGiveLearnSkill_ifHaveSame(offer, k));
     }
 }
 
 void C_Fight::show_Learn() {
     makeLearnSkill();
-    if (image_LearnSkill) image_LearnSkill->visible = true;
+    if (image_LearnSkill)
+        image_LearnSkill->visible = true;
     for (std::size_t i = 0; i < 3; ++i) {
         const SkillPtr& offer = tLearnSkills[i];
-        if (text_LearnSkill_Info[i]) text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
+        if (text_LearnSkill_Info[i])
+            text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
         const int lv = get_tGiveLearnSkillLv(tFighter[0], offer);
         if (text_LearnSkill_AlreadyLearnLv[i]) {
             text_LearnSkill_AlreadyLearnLv[i]->text = lv >= 1 ? "已学:" + std::to_string(lv) : "";
         }
     }
-    for (platform::Node* button : {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight,
-                                   btn_show_DamageCensus}) {
-        if (button) button->visible = true;
+    for (platform::Node* button :
+         {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus}) {
+        if (button)
+            button->visible = true;
     }
     ifCanClickLearnSkill = true;
 }
 
 void C_Fight::click_LearnSkill(int which) {
-    if (!ifCanClickLearnSkill) return;
-    if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0]) return;
+    if (!ifCanClickLearnSkill)
+        return;
+    if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0])
+        return;
     ifCanClickLearnSkill = false;
     LearnSkill(tFighter[0], tLearnSkills[static_cast<std::size_t>(which)]);
-    if (image_LearnSkill) image_LearnSkill->visible = false;
+    if (image_LearnSkill)
+        image_LearnSkill->visible = false;
     ifCanStartFight = true;
     show_GuanQia();
     beforeFight_SetE();
@@ -114,7 +130,8 @@ void C_Fight::bindProgressionWidgets() {
         text_LearnSkill_AlreadyLearnLv[i] = i < levels.size() ? levels[i]->as<platform::Label>() : nullptr;
     }
     Image_DestroySkill = scene.find("Image_DestroySkill");
-    if (platform::Node* node = scene.find("Content_DestroySkill")) Content_DestroySkill = node->as<platform::ScrollContent>();
+    if (platform::Node* node = scene.find("Content_DestroySkill"))
+        Content_DestroySkill = node->as<platform::ScrollContent>();
     pf_Image_DestroySkillInfo = scene.getTemplate("pf_Image_DestroySkillInfo");
     if (platform::Node* node = scene.find("text_AlreadySelect_Destroy")) {
         text_AlreadySelect_Destroy = node->as<platform::Label>();

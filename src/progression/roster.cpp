@@ -60,7 +60,8 @@ const RosterRow kRosterRows[] = {
 };
 
 void setIfGiven(std::int32_t& field, int value) {
-    if (value != 0) field = value;
+    if (value != 0)
+        field = value;
 }
 
 }  // namespace
@@ -84,8 +85,10 @@ void C_Fight::FirstSet_AllMan() {
         setIfGiven(Man_Crt[i], row.crt);
         setIfGiven(Man_Evd[i], row.evd);
         // Each entry holds its own instance of its innate skills.
-        if (*row.skill0) Man_Skill_0[i] = makeSkill(row.skill0);
-        if (*row.skill1) Man_Skill_1[i] = makeSkill(row.skill1);
+        if (*row.skill0)
+            Man_Skill_0[i] = makeSkill(row.skill0);
+        if (*row.skill1)
+            Man_Skill_1[i] = makeSkill(row.skill1);
     }
 }
 
@@ -96,7 +99,8 @@ void C_Fight::FirstSet_BuyBoss_needMan() {
     int next = 0;
     for (int size : firstSizes) {
         std::vector<std::int32_t> group;
-        for (int k = 0; k < size; ++k) group.push_back(next++);
+        for (int k = 0; k < size; ++k)
+            group.push_back(next++);
         BuyBoss_needMan.push_back(group);
     }
     while (next < kFirstBoss) {
@@ -110,6 +114,7 @@ std::string C_Fight::portraitOf(int entry) const {
         return sprite_Minion[entry];
     }
     const int boss = entry - kFirstBoss;
-    if (boss >= 0 && boss < static_cast<int>(sprite_Boss.size())) return sprite_Boss[boss];
+    if (boss >= 0 && boss < static_cast<int>(sprite_Boss.size()))
+        return sprite_Boss[boss];
     return "";
 }

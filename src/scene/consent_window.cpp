@@ -12,14 +12,16 @@ void buildConsentWindow(platform::Scene& scene) {
     window->visible = false;
     platform::Node* card = scene::addPanel(*window, "image_YinSiZhengCe_Card", {0, 40}, {620, 900},
                                            Color::rgb255(255, 252, 245));
-    scene::addLabel(*card, "text_YinSiZhengCe_Title", "隐私政策", {0, 380}, {560, 70}, 44, Color::rgb255(60, 45, 30));
-    scene::addLabel(*card, "text_YinSiZhengCe",
-                    "欢迎来到对决之路！\n\n"
-                    "本游戏只在你的设备上保存游戏进度（金币、训练、角色、装备和设置），不会上传到任何服务器。\n\n"
-                    "游戏中的激励视频广告由广告服务提供，观看广告时该服务可能收到设备型号、系统版本和广告标识等"
-                    "信息，用于投放和统计广告。\n\n"
-                    "勾选下方的同意后即可进入游戏；不同意将退出游戏。",
-                    {0, 60}, {540, 560}, 28, Color::rgb255(70, 60, 50), platform::Align::Left);
+    scene::addLabel(*card, "text_YinSiZhengCe_Title", "隐私政策", {0, 380}, {560, 70}, 44,
+                    Color::rgb255(60, 45, 30));
+    scene::addLabel(
+        *card, "text_YinSiZhengCe",
+        "欢迎来到对决之路！\n\n"
+        "本游戏只在你的设备上保存游戏进度（金币、训练、角色、装备和设置），不会上传到任何服务器。\n\n"
+        "游戏中的激励视频广告由广告服务提供，观看广告时该服务可能收到设备型号、系统版本和广告标识等"
+        "信息，用于投放和统计广告。\n\n"
+        "勾选下方的同意后即可进入游戏；不同意将退出游戏。",
+        {0, 60}, {540, 560}, 28, Color::rgb255(70, 60, 50), platform::Align::Left);
 
     platform::Node* toggleNode = card->addChild("toggle_YSZC");
     toggleNode->position = {-180, -290};
@@ -31,7 +33,8 @@ void buildConsentWindow(platform::Scene& scene) {
 
     scene::addButton(*card, "btn_YinSiZhengCe_JinRu", "同意并进入", {130, -390}, {240, 90},
                      Color::rgb255(236, 138, 121), 32);
-    scene::addButton(*card, "btn_YSZC_NoAgree", "不同意", {-150, -390}, {200, 90}, Color::rgb255(210, 205, 200), 32);
+    scene::addButton(*card, "btn_YSZC_NoAgree", "不同意", {-150, -390}, {200, 90},
+                     Color::rgb255(210, 205, 200), 32);
 }
 
 void bindConsentWindow(platform::Scene& scene, C_Fight& game) {

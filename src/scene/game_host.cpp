@@ -22,13 +22,14 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         movedAside_ = store->movedAside();
         prefs_ = std::move(store);
     }
-    const platform::Clock& clock = virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
+    const platform::Clock& clock =
+        virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
     Timer::Bind(&clock, &scene_);
     buildScene(scene_, audio);
     loop_ = std::make_unique<platform::FrameLoop>(scene_, tweens_, [] { Timer::TickInstance(); });
-    Services services{clock, wall, *random_, cosmetic_, *prefs_, audio, scene_,
-                      tweens_, [this] { quit_ = true; }};
+    Services services{
+        clock, wall, *random_, cosmetic_, *prefs_, audio, scene_, tweens_, [this] { quit_ = true; }};
     game_ = std::make_unique<C_Fight>(services);
     bindScene(scene_, *game_);
 }
@@ -38,7 +39,9 @@ GameHost::~GameHost() {
     Timer::Bind(nullptr, nullptr);
 }
 
-void GameHost::start() { game_->Start(); }
+void GameHost::start() {
+    game_->Start();
+}
 
 void GameHost::frame(double dt) {
     if (virtualTime_) {

@@ -20,12 +20,14 @@ void buildLearnWindows(platform::Scene& scene) {
     platform::Node* learn = scene::addPanel(scene.root(), "image_LearnSkill", {0, 0}, {720, 1280},
                                             Color{0.0f, 0.0f, 0.0f, 0.55f});
     learn->visible = false;
-    scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 430}, {600, 70}, 44, Color::rgb255(255, 255, 255));
+    scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 430}, {600, 70}, 44,
+                    Color::rgb255(255, 255, 255));
     for (int i = 0; i < 3; ++i) {
         const float y = 250.0f - 230.0f * static_cast<float>(i);
         platform::Button* offer = scene::addButton(*learn, "btn_LearnSkill", "", {0, y}, {620, 200}, kCard);
         platform::Node& node = *offer->node();
-        scene::addLabel(node, "text_LearnSkill_Info", "", {0, 10}, {580, 150}, 28, kInk, platform::Align::Left);
+        scene::addLabel(node, "text_LearnSkill_Info", "", {0, 10}, {580, 150}, 28, kInk,
+                        platform::Align::Left);
         scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 40}, 24,
                         Color::rgb255(200, 90, 60), platform::Align::Right);
     }
@@ -33,18 +35,18 @@ void buildLearnWindows(platform::Scene& scene) {
     platform::Node* removal = scene::addPanel(scene.root(), "Image_DestroySkill", {0, 0}, {720, 1280},
                                               Color::rgb255(250, 244, 230));
     removal->visible = false;
-    scene::addLabel(*removal, "text_DestroySkill_Title", "移除技能：被移除的技能本局不会再出现", {0, 560}, {660, 60}, 30,
-                    kInk);
+    scene::addLabel(*removal, "text_DestroySkill_Title", "移除技能：被移除的技能本局不会再出现", {0, 560},
+                    {660, 60}, 30, kInk);
     scene::addLabel(*removal, "text_AlreadySelect_Destroy", "已选 0/3", {0, 500}, {300, 50}, 30, kInk);
     platform::Node* view = removal->addChild("Content_DestroySkill");
     view->position = {0, 80};
     auto content = std::make_unique<platform::ScrollContent>();
     content->size = {580, 760};
     view->setWidget(std::move(content));
-    scene::addLabel(*removal, "text_SkillInfo_DestroySkill", "可以点击一个来查看详情", {0, -400}, {600, 120}, 26, kInk,
-                    platform::Align::Left);
-    scene::addButton(*removal, "btn_CloseShowDestroySkill", "完成", {0, -540}, {260, 90}, Color::rgb255(236, 138, 121),
-                     34);
+    scene::addLabel(*removal, "text_SkillInfo_DestroySkill", "可以点击一个来查看详情", {0, -400}, {600, 120},
+                    26, kInk, platform::Align::Left);
+    scene::addButton(*removal, "btn_CloseShowDestroySkill", "完成", {0, -540}, {260, 90},
+                     Color::rgb255(236, 138, 121), 34);
 
     auto entry = std::make_unique<platform::Node>("pf_Image_DestroySkillInfo");
     auto button = std::make_unique<platform::Button>();
@@ -66,7 +68,8 @@ void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
     // Placeholder portraits until the art lands: one picture name per roster entry.
     game.sprite_Minion.clear();
     game.sprite_Boss.clear();
-    for (int i = 0; i < C_Fight::kFirstBoss; ++i) game.sprite_Minion.push_back("portrait_minion_" + std::to_string(i));
+    for (int i = 0; i < C_Fight::kFirstBoss; ++i)
+        game.sprite_Minion.push_back("portrait_minion_" + std::to_string(i));
     for (int i = 0; i < C_Fight::kRosterSize - C_Fight::kFirstBoss; ++i) {
         game.sprite_Boss.push_back("portrait_boss_" + std::to_string(i));
     }

@@ -5,11 +5,12 @@
 using platform::Color;
 
 void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
-    platform::Node* main = scene::addPanel(scene.root(), "image_Main", {0, 0}, {720, 1280},
-                                           Color::rgb255(246, 239, 224));
-    platform::Node* title = scene::addPanel(*main, "image_GameTitle", {0, 420}, {560, 160},
-                                            Color::rgb255(236, 138, 121));
-    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {560, 160}, 84, Color::rgb255(255, 255, 255));
+    platform::Node* main =
+        scene::addPanel(scene.root(), "image_Main", {0, 0}, {720, 1280}, Color::rgb255(246, 239, 224));
+    platform::Node* title =
+        scene::addPanel(*main, "image_GameTitle", {0, 420}, {560, 160}, Color::rgb255(236, 138, 121));
+    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {560, 160}, 84,
+                    Color::rgb255(255, 255, 255));
     scene::addLabel(*main, "text_GameSubTitle", "自动对战 · 构筑你的技能", {0, 300}, {600, 50}, 30,
                     Color::rgb255(110, 90, 70));
     scene::addButton(*main, "btn_Start", "开始冒险", {0, -40}, {360, 110}, Color::rgb255(236, 138, 121), 40);

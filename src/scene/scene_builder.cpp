@@ -4,8 +4,8 @@
 
 namespace scene {
 
-platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos, platform::Vec2 size,
-                         platform::Color color) {
+platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos,
+                         platform::Vec2 size, platform::Color color) {
     platform::Node* node = parent.addChild(name);
     node->position = pos;
     auto image = std::make_unique<platform::Image>();
@@ -15,8 +15,9 @@ platform::Node* addPanel(platform::Node& parent, const std::string& name, platfo
     return node;
 }
 
-platform::Label* addLabel(platform::Node& parent, const std::string& name, const std::string& text, platform::Vec2 pos,
-                          platform::Vec2 size, float fontSize, platform::Color color, platform::Align align) {
+platform::Label* addLabel(platform::Node& parent, const std::string& name, const std::string& text,
+                          platform::Vec2 pos, platform::Vec2 size, float fontSize, platform::Color color,
+                          platform::Align align) {
     platform::Node* node = parent.addChild(name);
     node->position = pos;
     auto label = std::make_unique<platform::Label>();
@@ -44,7 +45,8 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
 
 void onClick(platform::Scene& scene, const std::string& name, std::function<void()> handler) {
     if (platform::Node* node = scene.find(name)) {
-        if (auto* button = node->as<platform::Button>()) button->onClick = std::move(handler);
+        if (auto* button = node->as<platform::Button>())
+            button->onClick = std::move(handler);
     }
 }
 

@@ -8,14 +8,15 @@
 
 namespace scene {
 
-platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos, platform::Vec2 size,
-                         platform::Color color);
-platform::Label* addLabel(platform::Node& parent, const std::string& name, const std::string& text, platform::Vec2 pos,
-                          platform::Vec2 size, float fontSize, platform::Color color,
+platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos,
+                         platform::Vec2 size, platform::Color color);
+platform::Label* addLabel(platform::Node& parent, const std::string& name, const std::string& text,
+                          platform::Vec2 pos, platform::Vec2 size, float fontSize, platform::Color color,
                           platform::Align align = platform::Align::Center);
 // A button with a centred caption label (a child node named "text").
 platform::Button* addButton(platform::Node& parent, const std::string& name, const std::string& caption,
-                            platform::Vec2 pos, platform::Vec2 size, platform::Color color, float fontSize = 30.0f);
+                            platform::Vec2 pos, platform::Vec2 size, platform::Color color,
+                            float fontSize = 30.0f);
 // Binds the click handler of the first button of that name, if the scene has one.
 void onClick(platform::Scene& scene, const std::string& name, std::function<void()> handler);
 

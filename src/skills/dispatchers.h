@@ -13,18 +13,21 @@ class C_Fight;
 
 // Action signatures, one per shape of trigger arguments.
 using OneManAction = void (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan);
-using DamAction = void (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
-                           BaseDam& tDam);
-using DamModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
-                            BaseDam& tDam);
+using DamAction = void (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                           const ManPtr& BeDamer, BaseDam& tDam);
+using DamModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                            const ManPtr& BeDamer, BaseDam& tDam);
 using HealModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
-using BuffModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
-                             int whichBuff, int how);
+using BuffModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer,
+                             const ManPtr& BeBuffer, int whichBuff, int how);
 
 // The damage kinds a route acts on, as a bit mask of BaseDam::Type values.
 using KindMask = unsigned;
-constexpr KindMask kindBit(int kind) { return 1u << kind; }
-constexpr KindMask kAllKinds = kindBit(kDamAttack) | kindBit(kDamBig) | kindBit(kDamSkill) | kindBit(kDamPoison);
+constexpr KindMask kindBit(int kind) {
+    return 1u << kind;
+}
+constexpr KindMask kAllKinds =
+    kindBit(kDamAttack) | kindBit(kDamBig) | kindBit(kDamSkill) | kindBit(kDamPoison);
 constexpr KindMask kAttackOnly = kindBit(kDamAttack);
 
 // Name -> action, with the damage kinds the action is gated to.
@@ -35,7 +38,9 @@ public:
         Fn fn;
         KindMask kinds;
     };
-    void route(const std::string& name, Fn fn, KindMask kinds = kAllKinds) { table_[name] = Route{fn, kinds}; }
+    void route(const std::string& name, Fn fn, KindMask kinds = kAllKinds) {
+        table_[name] = Route{fn, kinds};
+    }
     const Route* find(const std::string& name) const {
         auto it = table_.find(name);
         return it == table_.end() ? nullptr : &it->second;
@@ -99,6 +104,6 @@ public:
 };
 class Spell_BeAddBuffChangeBuff {
 public:
-    int Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff,
-               int how) const;
+    int Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
+               int whichBuff, int how) const;
 };

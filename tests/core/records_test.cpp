@@ -25,7 +25,8 @@ TEST(BaseManTest, CloneIsDeepAndKeepsConcreteSkillClasses) {
     man.isLive = false;
     man.ChangeShuXing_YiChu = {5, 6, 7};
     man.ChangeShuXing_YiChu_Attack_CD = 8;
-    for (const char* name : {"生命提升", "攻击提升", "暴击提升"}) man.Skills.push_back(makeSkill(name));
+    for (const char* name : {"生命提升", "攻击提升", "暴击提升"})
+        man.Skills.push_back(makeSkill(name));
     man.Skills.push_back(nullptr);
 
     ManPtr copy = man.Clone();

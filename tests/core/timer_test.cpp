@@ -20,7 +20,8 @@ protected:
         Timer::TickInstance();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     platform::VirtualClock clock;
     std::vector<std::string> fired;
@@ -72,7 +73,8 @@ TEST_F(TimerTest, SelfReschedulingShortClockFiresOncePerFrame) {
 
 TEST_F(TimerTest, FailingCallbackIsLoggedAndTheOthersStillRun) {
     std::vector<std::string> errors;
-    auto previous = platform::setLogSink([&](platform::LogLevel, const std::string& m) { errors.push_back(m); });
+    auto previous =
+        platform::setLogSink([&](platform::LogLevel, const std::string& m) { errors.push_back(m); });
     int after = 0;
     Timer::Wait(0.0, [] { throw std::runtime_error("boom at the clock"); });
     Timer::Wait(0.0, [&] { ++after; });

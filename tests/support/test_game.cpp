@@ -11,12 +11,14 @@ TestGame::TestGame(std::uint64_t seed) {
 }
 
 void TestGame::start(bool agreed) {
-    if (agreed) host_->prefs().setInt("agreeYSZC", 1);
+    if (agreed)
+        host_->prefs().setInt("agreeYSZC", 1);
     host_->start();
 }
 
 void TestGame::frames(int n) {
-    for (int i = 0; i < n; ++i) host_->frame();
+    for (int i = 0; i < n; ++i)
+        host_->frame();
 }
 
 void TestGame::seconds(double seconds) {

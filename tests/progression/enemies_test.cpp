@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_game.h"
+
+namespace {
+
+// The total of the enemy's skill levels: every learning event adds its record's level.
+int learnedLevels(const BaseMan& man) {
+    int total = 0;
+    for (const SkillPtr& s : man.Skills)
+        total += s->Lv;
+    return total;
+}
+
+int levelOf(const BaseMan& man, const std::string& name) {
+    for (const SkillPtr& s : man.Skills) {
+        if (s->Name == name)
+            return s->Lv;
+    }
+    return 0;
+}
+
+// A first-world run on map m at line-up position L, with the map's pools built.
+struct EnemyRun {
+    explicit EnemyRun(int map, int position, int world = 0) {
+        t.start();
+        t->whichWorld = world;
+        t->tMap_Select = map;
+        t->tEnemySet = world == 0 ? t->tEnemySet_All[static_cast<std::size_t>(map)]
+                                  : t->tEnemySet_All_OtherWorld[static_cast<std::size_t>(world - 1)];
+        t->FirstSet_AllLearnSkill();
+        t->FirstSet_AllLearnSkill_E();
+        t->FirstSet_AllLearnSkill_Legend();
+        t->EnemyLv = position;
+    }
+    TestGame t;
+};
+
+TEST(EnemyTest, FirstEnemyOfTheFirstMapIsTheEntryLessThreeHundredLife) {
+    EnemyRun run(0, 0);
+    run.t.random().pushInt(20);  // roster entry 20: the default minion
+    run.t->beforeFight_SetE();
+    const BaseMan& e = *run.t->tFighter[1];
+    EXPECT_EQ(e.HpMax, 600);
+    EXPECT_EQ(e.Hp, 600);
+    EXPECT_EQ(e.Power, 8);
+    EXPECT_TRUE(e.Skills.empty());
+    EXPECT_EQ(e.Where, 1);
+    EXPECT_FALSE(e.isPlayerMan);
+    EXPECT_EQ(run.t->If_Buy_tMan_Appear[20], 1);
+    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_minion_20");
+}
+
+TEST(EnemyTest, EliteOfTheFirstMapLooksLikeAMinionAndGetsItsExtraSkills) {
+    EnemyRun run(0, 14);
+    run.t.random().pushInt(20);
+    run.t->beforeFight_SetE();
+    const BaseMan& e = *run.t->tFighter[1];
+    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_minion_20");
+    ASSERT_EQ(levelOf(e, "大幅增强"), 1);
+    // 7 growth skills, the elite's 大幅增强, maybe 飞舞, then m + 2 = 2 more.
+    const int feiWu = levelOf(e, "飞舞");
+    EXPECT_LE(feiWu, 1);
+    EXPECT_EQ(learnedLevels(e), 7 + 1 + feiWu + 2);
+}
+
+TEST(EnemyTest, BossOfTheFirstMapHasABossPortraitAndFifteenGrowthSkills) {
+    EnemyRun run(0, 29);
+    run.t.random().pushInt(16);  // boss entry 213: no innate skill
+    run.t->beforeFight_SetE();
+    const BaseMan& e = *run.t->tFighter[1];
+    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_16");
+    const int feiWu = levelOf(e, "飞舞");
+    EXPECT_EQ(learnedLevels(e), 14 + 1 + feiWu);
+    EXPECT_EQ(levelOf(e, "大幅增强"), 0);
+    // 1000 base, -300, 29 x 10 + 10 x 3 + 10 x 1 growth, then +50 for the boss (plus any learned life).
+    EXPECT_GE(e.HpMax, 1000 - 300 + 290 + 30 + 10 + 50);
+    EXPECT_EQ(run.t->If_Buy_tMan_Appear[213], 1);
+}
+
+TEST(EnemyTest, ABossPositionNeverDrawsThePlayersOwnBoss) {
+    EnemyRun run(0, 29);
+    run.t->which_isU = 200;
+    run.t.random().pushInt(3);  // entry 200: the player's own, drawn again
+    run.t.random().pushInt(5);
+    run.t->beforeFight_SetE();
+    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_5");
+    EXPECT_EQ(run.t->If_Buy_tMan_Appear[200], 0);
+}
+
+TEST(EnemyTest, SecondWorldEliteHasABossPortrait) {
+    EnemyRun run(3, 39, 1);
+    run.t->FirstSet_AllLearnSkill_deleteChengZhangSkill();
+    run.t.random().pushInt(16);
+    run.t->beforeFight_SetE();
+    const BaseMan& e = *run.t->tFighter[1];
+    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_16");
+    EXPECT_EQ(levelOf(e, "大幅增强"), 1);
+    EXPECT_EQ(levelOf(e, "先发制人"), 0);
+}
+
+TEST(EnemyTest, TheMetFlagStaysWhenThePlayerLoses) {
+    EnemyRun run(0, 3);
+    run.t.random().pushInt(44);
+    run.t->beforeFight_SetE();
+    run.t->click_GiveUp();
+    EXPECT_EQ(run.t->If_Buy_tMan_Appear[44], 1);
+}
+
+TEST(EnemyTest, AnExhaustedEnemyPoolGivesNothingInsteadOfDrawingForever) {
+    EnemyRun run(0, 0);
+    run.t->allLearnSkill_E = {run.t->allLearnSkill_E[12]};  // 连击, capped at level 1
+    ASSERT_EQ(run.t->allLearnSkill_E[0]->Name, "连击");
+    auto enemy = run.t.fighter(1);
+    run.t->LearnSkill(enemy, run.t->allLearnSkill_E[0]);
+    EXPECT_FALSE(run.t->tGiveLearnSkill_E(enemy));
+    run.t->allLearnSkill_E.clear();
+    EXPECT_FALSE(run.t->tGiveLearnSkill_E(enemy));
+}
+
+}  // namespace
