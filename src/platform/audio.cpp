@@ -23,6 +23,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioSource> NullAudio::makeSource(const std::string&) { return std::make_unique<NullSource>(); }
+std::unique_ptr<AudioSource> NullAudio::makeSource(const std::string&) {
+    return std::make_unique<NullSource>();
+}
 
 }  // namespace platform

@@ -27,7 +27,8 @@ std::int64_t ticksOf(const timespec& ts) {
 std::int64_t BootClock::nowTicks() const {
     timespec ts{};
 #ifdef CLOCK_BOOTTIME
-    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0) return ticksOf(ts);
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
+        return ticksOf(ts);
 #endif
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ticksOf(ts);
@@ -40,7 +41,9 @@ std::int64_t VirtualClock::ticksAtFrame(std::int64_t frame) {
     return q * kTicksPerSecond + r * kTicksPerSecond / 60;
 }
 
-std::int64_t VirtualClock::nowTicks() const { return ticksAtFrame(frame_); }
+std::int64_t VirtualClock::nowTicks() const {
+    return ticksAtFrame(frame_);
+}
 
 std::int64_t SystemWallClock::nowTicks() const {
     timespec ts{};
@@ -85,7 +88,9 @@ Civil civilFromSeconds(std::int64_t seconds) {
                  static_cast<int>(secOfDay % 60)};
 }
 
-bool isLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(std::int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(std::int64_t y, int m) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -97,7 +102,8 @@ bool readDigits(const std::string& text, std::size_t pos, std::size_t count, int
     int value = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const char c = text[pos + i];
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         value = value * 10 + (c - '0');
     }
     out = value;
@@ -114,7 +120,8 @@ std::string formatLocalDateTime(std::int64_t ticks) {
     long offsetMinutes = 0;
     const time_t t = static_cast<time_t>(seconds);
     tm local{};
-    if (localtime_r(&t, &local) != nullptr) offsetMinutes = local.tm_gmtoff / 60;
+    if (localtime_r(&t, &local) != nullptr)
+        offsetMinutes = local.tm_gmtoff / 60;
     const Civil c = civilFromSeconds(seconds + offsetMinutes * 60);
     const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char buf[64];
@@ -127,19 +134,24 @@ std::string formatLocalDateTime(std::int64_t ticks) {
 // Accepts exactly "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+HH:MM" / "-HH:MM": a real calendar date,
 // hours 00-23, minutes and seconds 00-59, offset hours 00-23. Anything else is malformed.
 std::optional<std::int64_t> parseDateTime(const std::string& text) {
-    if (text.size() != 20 && text.size() != 25) return std::nullopt;
+    if (text.size() != 20 && text.size() != 25)
+        return std::nullopt;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!readDigits(text, 0, 4, year) || text[4] != '-' || !readDigits(text, 5, 2, month) || text[7] != '-' ||
-        !readDigits(text, 8, 2, day) || text[10] != 'T' || !readDigits(text, 11, 2, hour) || text[13] != ':' ||
-        !readDigits(text, 14, 2, minute) || text[16] != ':' || !readDigits(text, 17, 2, second)) {
+        !readDigits(text, 8, 2, day) || text[10] != 'T' || !readDigits(text, 11, 2, hour) ||
+        text[13] != ':' || !readDigits(text, 14, 2, minute) || text[16] != ':' ||
+        !readDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
-    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
+        return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
 
     int offsetSeconds = 0;
     if (text.size() == 20) {
-        if (text[19] != 'Z') return std::nullopt;
+        if (text[19] != 'Z')
+            return std::nullopt;
     } else {
         const char sign = text[19];
         int offHours = 0, offMinutes = 0;
@@ -149,7 +161,8 @@ std::optional<std::int64_t> parseDateTime(const std::string& text) {
         }
         offsetSeconds = (offHours * 60 + offMinutes) * 60 * (sign == '-' ? -1 : 1);
     }
-    const std::int64_t local = daysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    const std::int64_t local =
+        daysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
     return (local - offsetSeconds) * kTicksPerSecond;
 }
 

@@ -25,10 +25,16 @@ void emit(LogLevel level, const std::string& message) {
 
 }  // namespace
 
-void logWarning(const std::string& message) { emit(LogLevel::Warning, message); }
+void logWarning(const std::string& message) {
+    emit(LogLevel::Warning, message);
+}
 
-void logError(const std::string& message) { emit(LogLevel::Error, message); }
+void logError(const std::string& message) {
+    emit(LogLevel::Error, message);
+}
 
-LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
+LogSink setLogSink(LogSink s) {
+    return std::exchange(sink(), std::move(s));
+}
 
 }  // namespace platform

@@ -1,6 +1,6 @@
-#include <stdexcept>
-
 #include "platform/pref_store.h"
+
+#include <stdexcept>
 
 // Kinds are strict: a get of a key stored with another kind returns the fallback (no conversion).
 // One transaction at a time: begin() inside an open transaction throws std::logic_error;
@@ -18,7 +18,9 @@ const T* lookup(const std::map<std::string, PrefValue>& values, const std::strin
 
 }  // namespace
 
-bool MemoryPrefStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool MemoryPrefStore::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 int MemoryPrefStore::getInt(const std::string& key, int fallback) const {
     const int* v = lookup<int>(values_, key);
@@ -35,23 +37,35 @@ std::string MemoryPrefStore::getString(const std::string& key, const std::string
     return v ? *v : fallback;
 }
 
-void MemoryPrefStore::setInt(const std::string& key, int value) { values_[key] = value; }
+void MemoryPrefStore::setInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
-void MemoryPrefStore::setFloat(const std::string& key, float value) { values_[key] = value; }
+void MemoryPrefStore::setFloat(const std::string& key, float value) {
+    values_[key] = value;
+}
 
-void MemoryPrefStore::setString(const std::string& key, const std::string& value) { values_[key] = value; }
+void MemoryPrefStore::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
-void MemoryPrefStore::deleteKey(const std::string& key) { values_.erase(key); }
+void MemoryPrefStore::deleteKey(const std::string& key) {
+    values_.erase(key);
+}
 
 void MemoryPrefStore::begin() {
-    if (before_) throw std::logic_error("PrefStore::begin: a transaction is already open");
+    if (before_)
+        throw std::logic_error("PrefStore::begin: a transaction is already open");
     before_ = values_;
 }
 
-void MemoryPrefStore::commit() { before_.reset(); }
+void MemoryPrefStore::commit() {
+    before_.reset();
+}
 
 void MemoryPrefStore::rollback() {
-    if (!before_) return;
+    if (!before_)
+        return;
     values_ = std::move(*before_);
     before_.reset();
 }

@@ -33,7 +33,9 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 std::string formatReal(double v) {
     char buf[64];
@@ -45,7 +47,8 @@ std::string formatReal(double v) {
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (std::uint64_t& word : s_) word = splitmix64(x);
+    for (std::uint64_t& word : s_)
+        word = splitmix64(x);
 }
 
 std::uint64_t SeededRandom::next() {
@@ -61,42 +64,49 @@ std::uint64_t SeededRandom::next() {
 }
 
 int SeededRandom::range(int a, int b) {
-    if (b <= a) return a;
+    if (b <= a)
+        return a;
     const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a));
     const std::uint64_t rem = (0 - n) % n;  // 2^64 mod n
     std::uint64_t x = next();
-    while (rem != 0 && x >= 0 - rem) x = next();
+    while (rem != 0 && x >= 0 - rem)
+        x = next();
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(x % n));
 }
 
 double SeededRandom::real(double a, double b) {
     const double u = static_cast<double>(next() >> 11) / 9007199254740991.0;
-    if (u == 1.0) return b;
+    if (u == 1.0)
+        return b;
     const double p = (b - a) * u;
     const double r = a + p;
     return std::clamp(r, std::min(a, b), std::max(a, b));
 }
 
 int ScriptedRandom::range(int a, int b) {
-    if (b <= a) return a;
-    if (queue_.empty()) return fallback_.range(a, b);
+    if (b <= a)
+        return a;
+    if (queue_.empty())
+        return fallback_.range(a, b);
     const std::variant<int, double> forced = queue_.front();
     queue_.pop_front();
     if (const double* r = std::get_if<double>(&forced)) {
-        throw std::logic_error("ScriptedRandom: a real (" + formatReal(*r) + ") was forced, but the draw is range(" +
-                               std::to_string(a) + ", " + std::to_string(b) + "), an integer");
+        throw std::logic_error("ScriptedRandom: a real (" + formatReal(*r) +
+                               ") was forced, but the draw is range(" + std::to_string(a) + ", " +
+                               std::to_string(b) + "), an integer");
     }
     const int v = std::get<int>(forced);
     if (v < a || v >= b) {
         throw std::logic_error("ScriptedRandom: forced integer " + std::to_string(v) +
-                               " is outside the asked range [" + std::to_string(a) + ", " + std::to_string(b) +
-                               ")");
+                               " is outside the asked range [" + std::to_string(a) + ", " +
+                               std::to_string(b) + ")");
     }
     return v;
 }
 
 double ScriptedRandom::real(double a, double b) {
-    if (queue_.empty()) return fallback_.real(a, b);
+    if (queue_.empty())
+        return fallback_.real(a, b);
     const std::variant<int, double> forced = queue_.front();
     queue_.pop_front();
     if (const int* i = std::get_if<int>(&forced)) {
@@ -106,8 +116,8 @@ double ScriptedRandom::real(double a, double b) {
     }
     const double v = std::get<double>(forced);
     if (!(v >= std::min(a, b) && v <= std::max(a, b))) {
-        throw std::logic_error("ScriptedRandom: forced real " + formatReal(v) + " is outside the asked range [" +
-                               formatReal(a) + ", " + formatReal(b) + "]");
+        throw std::logic_error("ScriptedRandom: forced real " + formatReal(v) +
+                               " is outside the asked range [" + formatReal(a) + ", " + formatReal(b) + "]");
     }
     return v;
 }

@@ -18,11 +18,14 @@ Color Color::rgb255(int r, int g, int b, int a) {
 
 // A NaN value is ignored; with maxValue below minValue the bar is pinned at minValue.
 void Slider::setValue(float v) {
-    if (std::isnan(v)) return;
+    if (std::isnan(v))
+        return;
     const float clamped = std::clamp(v, minValue, std::max(minValue, maxValue));
-    if (clamped == value_) return;
+    if (clamped == value_)
+        return;
     value_ = clamped;
-    if (onValueChanged) onValueChanged(value_);
+    if (onValueChanged)
+        onValueChanged(value_);
 }
 
 void Slider::setMaxValue(float v) {
@@ -31,14 +34,18 @@ void Slider::setMaxValue(float v) {
 }
 
 void Toggle::setIsOn(bool on) {
-    if (on == on_) return;
+    if (on == on_)
+        return;
     on_ = on;
-    if (onValueChanged) onValueChanged(on_);
+    if (onValueChanged)
+        onValueChanged(on_);
 }
 
 void ScrollContent::scrollBy(Vec2 delta) {
-    if (horizontal) offset.x = std::clamp(offset.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - size.x));
-    if (vertical) offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
+    if (horizontal)
+        offset.x = std::clamp(offset.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - size.x));
+    if (vertical)
+        offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
 }
 
 Sound::Sound(Audio& audio, std::string clip) : audio_(&audio), clip_(std::move(clip)) {
@@ -55,46 +62,61 @@ Sound::Sound(const Sound& other) : Widget(other), audio_(other.audio_), clip_(ot
 }
 
 Sound::~Sound() {
-    if (source_) source_->stop();
+    if (source_)
+        source_->stop();
 }
 
 void Sound::play() {
-    if (source_) source_->play();
+    if (source_)
+        source_->play();
 }
 
 void Sound::stop() {
-    if (source_) source_->stop();
+    if (source_)
+        source_->stop();
 }
 
-bool Sound::playing() const { return source_ && source_->playing(); }
+bool Sound::playing() const {
+    return source_ && source_->playing();
+}
 
-float Sound::volume() const { return source_ ? source_->volume() : 0.0f; }
+float Sound::volume() const {
+    return source_ ? source_->volume() : 0.0f;
+}
 
 void Sound::setVolume(float v) {
-    if (source_) source_->setVolume(v);
+    if (source_)
+        source_->setVolume(v);
 }
 
-float Sound::pitch() const { return source_ ? source_->pitch() : 1.0f; }
+float Sound::pitch() const {
+    return source_ ? source_->pitch() : 1.0f;
+}
 
 void Sound::setPitch(float p) {
-    if (source_) source_->setPitch(p);
+    if (source_)
+        source_->setPitch(p);
 }
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
 Node* Node::addChild(std::unique_ptr<Node> child) {
-    if (!child) return nullptr;
+    if (!child)
+        return nullptr;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
 }
 
-Node* Node::addChild(const std::string& childName) { return addChild(std::make_unique<Node>(childName)); }
+Node* Node::addChild(const std::string& childName) {
+    return addChild(std::make_unique<Node>(childName));
+}
 
 std::unique_ptr<Node> Node::removeChild(Node* child) {
     const auto it = std::find_if(children_.begin(), children_.end(),
                                  [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    if (it == children_.end())
+        return nullptr;
     std::unique_ptr<Node> removed = std::move(*it);
     children_.erase(it);
     removed->parent_ = nullptr;
@@ -102,11 +124,13 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
 }
 
 void Node::setAsLastSibling() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+    if (it != siblings.end())
+        std::rotate(it, it + 1, siblings.end());
 }
 
 // The copy is never pending destroy, even when the original is.
@@ -122,15 +146,18 @@ std::unique_ptr<Node> Node::clone() const {
         copy->widget_->node_ = copy.get();
     }
     copy->children_.reserve(children_.size());
-    for (const auto& child : children_) copy->addChild(child->clone());
+    for (const auto& child : children_)
+        copy->addChild(child->clone());
     return copy;
 }
 
 // Nodes pending destroy are still found until the end of the frame.
 Node* Node::find(std::string_view wanted) {
-    if (name == wanted) return this;
+    if (name == wanted)
+        return this;
     for (const auto& child : children_) {
-        if (Node* hit = child->find(wanted)) return hit;
+        if (Node* hit = child->find(wanted))
+            return hit;
     }
     return nullptr;
 }
@@ -138,8 +165,10 @@ Node* Node::find(std::string_view wanted) {
 std::vector<Node*> Node::findAll(std::string_view wanted) {
     std::vector<Node*> hits;
     const auto walk = [&](const auto& self, Node& n) -> void {
-        if (n.name == wanted) hits.push_back(&n);
-        for (const auto& child : n.children_) self(self, *child);
+        if (n.name == wanted)
+            hits.push_back(&n);
+        for (const auto& child : n.children_)
+            self(self, *child);
     };
     walk(walk, *this);
     return hits;
@@ -147,7 +176,8 @@ std::vector<Node*> Node::findAll(std::string_view wanted) {
 
 bool Node::shownInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->visible) return false;
+        if (!n->visible)
+            return false;
     }
     return true;
 }
@@ -179,7 +209,8 @@ Scene::Scene() : root_(std::make_unique<Node>("Canvas")) {}
 
 // A template of the same name replaces the older one.
 Node* Scene::addTemplate(std::unique_ptr<Node> tmpl) {
-    if (!tmpl) return nullptr;
+    if (!tmpl)
+        return nullptr;
     Node* raw = tmpl.get();
     templates_[raw->name] = std::move(tmpl);
     return raw;
@@ -196,17 +227,21 @@ Node* Scene::instantiate(const Node& tmpl, Node& parent) {
     return parent.addChild(std::move(copy));
 }
 
-// Only nodes with a parent can be destroyed: the canvas root, templates and detached nodes are not ours to free.
+// Only nodes with a parent can be destroyed: the canvas root, templates and detached nodes are not ours to
+// free.
 void Scene::destroy(Node* node) {
-    if (!node || node->pendingDestroy_) return;
+    if (!node || node->pendingDestroy_)
+        return;
     if (!node->parent_) {
-        logWarning("Scene::destroy: node '" + node->name + "' has no parent (the canvas, a template or a detached "
+        logWarning("Scene::destroy: node '" + node->name +
+                   "' has no parent (the canvas, a template or a detached "
                    "node) and is not destroyed");
         return;
     }
     const auto mark = [](const auto& self, Node& n) -> void {
         n.pendingDestroy_ = true;
-        for (const auto& child : n.children_) self(self, *child);
+        for (const auto& child : n.children_)
+            self(self, *child);
     };
     mark(mark, *node);
     pending_.push_back(node);
@@ -228,10 +263,12 @@ void Scene::flushDestroys() {
                     const auto listener = destroyListeners_[i];
                     listener(&n);
                 }
-                for (std::size_t i = 0; i < n.children_.size(); ++i) self(self, *n.children_[i]);
+                for (std::size_t i = 0; i < n.children_.size(); ++i)
+                    self(self, *n.children_[i]);
             };
             notify(notify, *top);
-            if (top->parent_) top->parent_->removeChild(top);
+            if (top->parent_)
+                top->parent_->removeChild(top);
         }
     }
 }

@@ -1,34 +1,43 @@
+#include "platform/pref_store.h"
+
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 #include "platform/log.h"
-#include "platform/pref_store.h"
 
 // The file-backed preference store.
 // Index: statements and errors; opening (checks, moving an unreadable file aside); operations; data folder.
 //
-// Schema: prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, rvalue REAL, tvalue TEXT), kind 0 integer,
-// 1 real, 2 text; PRAGMA application_id marks the file as ours. Kinds are strict: a get of a key stored with
-// another kind returns the fallback (no conversion), as MemoryPrefStore does. A real stored as NaN reads
-// back as NaN (SQLite keeps NaN as NULL).
-// A file is unreadable, and is moved aside, when SQLite says it is not a database or is corrupt, when it
-// belongs to another program (foreign application_id), or when it has tables but no prefs table of our
-// columns. Every other failure (folder missing or not writable, file read-only, store locked, disk full)
-// throws std::runtime_error with a one-line cause and remedy, and leaves the file alone.
-// begin()/commit()/rollback() are BEGIN IMMEDIATE / COMMIT / ROLLBACK; begin() inside an open transaction
-// throws std::logic_error; commit() and rollback() outside one do nothing; destroying the store with a
-// transaction open rolls it back.
+// Schema: prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, rvalue REAL, tvalue TEXT).
+// - kind 0 integer (in ivalue), 1 real, 2 text (in tvalue). A real keeps its exact 32 bits in ivalue, so -0
+//   and NaN survive (SQLite turns NaN into NULL and -0.0 into 0), and its value in rvalue for people reading
+//   the file. PRAGMA application_id marks the file as ours.
+// - Kinds are strict: a get of a key stored with another kind returns the fallback (no conversion), as
+//   MemoryPrefStore does.
+// - Unreadable, so moved aside: a non-empty file that is not an SQLite database (checked before SQLite
+//   touches it, as SQLite takes a very short file for an empty one and would write over it), an empty file
+//   with a journal beside it, a file SQLite finds corrupt, a file of another program (foreign
+//   application_id), a file with tables but no prefs table of our columns.
+// - Every other failure (folder missing or not writable, file read-only, store locked, disk full) throws
+//   std::runtime_error with a one-line cause and remedy, and leaves the file alone.
+// - begin()/commit()/rollback() are BEGIN IMMEDIATE / COMMIT / ROLLBACK; begin() inside an open transaction
+//   throws std::logic_error; commit() and rollback() outside one do nothing; destroying the store with a
+//   transaction open rolls it back.
 
 namespace platform {
 
@@ -73,7 +82,9 @@ std::string remedyFor(int rc) {
     }
 }
 
-bool isContentFault(int rc) { return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT; }
+bool isContentFault(int rc) {
+    return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT;
+}
 
 std::string localStamp() {
     const std::time_t now = std::time(nullptr);
@@ -101,8 +112,10 @@ struct SqlitePrefStore::Impl {
     ~Impl() { close(); }
 
     void close() {
-        for (Statement* s : {&get, &has, &put, &del, &beginTx, &commitTx, &rollbackTx}) s->reset();
-        if (db) sqlite3_close_v2(db);
+        for (Statement* s : {&get, &has, &put, &del, &beginTx, &commitTx, &rollbackTx})
+            s->reset();
+        if (db)
+            sqlite3_close_v2(db);
         db = nullptr;
     }
 
@@ -117,7 +130,8 @@ struct SqlitePrefStore::Impl {
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
         if (rc != SQLITE_OK) {
-            if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
+            if (isContentFault(rc))
+                throw Unreadable{sqlite3_errmsg(db)};
             fail(std::string("preparing \"") + sql + "\"", rc);
         }
         return Statement(raw, &sqlite3_finalize);
@@ -129,9 +143,11 @@ struct SqlitePrefStore::Impl {
         std::vector<std::string> rows;
         for (;;) {
             const int rc = sqlite3_step(stmt.get());
-            if (rc == SQLITE_DONE) return rows;
+            if (rc == SQLITE_DONE)
+                return rows;
             if (rc != SQLITE_ROW) {
-                if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
+                if (isContentFault(rc))
+                    throw Unreadable{sqlite3_errmsg(db)};
                 fail(std::string("running \"") + sql + "\"", rc);
             }
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
@@ -139,8 +155,37 @@ struct SqlitePrefStore::Impl {
         }
     }
 
+    // What SQLite must not see: a non-empty file without a database header, or an empty one with a journal.
+    void checkBeforeOpening() const {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec))
+            return;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        if (ec)
+            return;
+        if (size == 0) {
+            if (fs::file_size(path + "-wal", ec) > 0 && !ec)
+                throw Unreadable{"it is empty but has a journal"};
+            return;
+        }
+        std::ifstream in(path, std::ios::binary);
+        char header[16] = {};
+        if (!in.read(header, sizeof header) && size >= sizeof header) {
+            throw std::runtime_error("cannot read the preference store " + path +
+                                     " (make it readable, or choose another folder with --data-dir)");
+        }
+        static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                            'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+        if (size < 512 || std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+            throw Unreadable{"it is not an SQLite database"};
+        }
+    }
+
     void open() {
-        const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        checkBeforeOpening();
+        const int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
             close();
@@ -151,29 +196,35 @@ struct SqlitePrefStore::Impl {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (sqlite3_db_readonly(db, "main") == 1) {
-            throw std::runtime_error("the preference store " + path +
-                                     " is read-only (make it writable, or choose another folder with --data-dir)");
+            throw std::runtime_error(
+                "the preference store " + path +
+                " is read-only (make it writable, or choose another folder with --data-dir)");
         }
 
         const std::vector<std::string> check = run("PRAGMA quick_check");
         if (check.empty() || check.front() != "ok") {
-            throw Unreadable{"integrity check: " + (check.empty() ? std::string("no answer") : check.front())};
+            throw Unreadable{"integrity check: " +
+                             (check.empty() ? std::string("no answer") : check.front())};
         }
         const std::vector<std::string> appId = run("PRAGMA application_id");
         const long id = appId.empty() ? 0 : std::strtol(appId.front().c_str(), nullptr, 10);
-        if (id != 0 && id != kApplicationId) throw Unreadable{"the file belongs to another program"};
+        if (id != 0 && id != kApplicationId)
+            throw Unreadable{"the file belongs to another program"};
 
         const std::vector<std::string> tables = run("SELECT name FROM sqlite_master");
         if (tables.empty()) {
             run("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
                 "rvalue REAL, tvalue TEXT)");
-            run(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
-            run(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+            // Pragmas take no bound parameters: the values are literals, checked against the constants.
+            static_assert(kApplicationId == 1685415276 && kSchemaVersion == 1);
+            run("PRAGMA application_id = 1685415276");
+            run("PRAGMA user_version = 1");
         } else {
             const std::vector<std::string> columns = run("SELECT name FROM pragma_table_info('prefs')");
             const std::set<std::string> have(columns.begin(), columns.end());
             for (const char* c : {"key", "kind", "ivalue", "rvalue", "tvalue"}) {
-                if (have.count(c) == 0) throw Unreadable{"it has no prefs table of duelrun's columns"};
+                if (have.count(c) == 0)
+                    throw Unreadable{"it has no prefs table of duelrun's columns"};
             }
         }
         run("PRAGMA journal_mode = WAL");
@@ -181,7 +232,8 @@ struct SqlitePrefStore::Impl {
 
         get = prepare("SELECT kind, ivalue, rvalue, tvalue FROM prefs WHERE key = ?1");
         has = prepare("SELECT 1 FROM prefs WHERE key = ?1");
-        put = prepare("INSERT OR REPLACE INTO prefs(key, kind, ivalue, rvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)");
+        put = prepare(
+            "INSERT OR REPLACE INTO prefs(key, kind, ivalue, rvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)");
         del = prepare("DELETE FROM prefs WHERE key = ?1");
         beginTx = prepare("BEGIN IMMEDIATE");
         commitTx = prepare("COMMIT");
@@ -191,20 +243,24 @@ struct SqlitePrefStore::Impl {
     // Operations: any SQLite fault throws std::runtime_error.
     void bindKey(sqlite3_stmt* stmt, const std::string& key) const {
         const int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK) fail("binding the key \"" + key + "\"", rc);
+        if (rc != SQLITE_OK)
+            fail("binding the key \"" + key + "\"", rc);
     }
 
     void step(sqlite3_stmt* stmt, const std::string& what) const {
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(what, rc);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            fail(what, rc);
     }
 
     // Steps the lookup of key; true when a row of that kind is ready to read.
     bool seek(const std::string& key, int kind) const {
         bindKey(get.get(), key);
         const int rc = sqlite3_step(get.get());
-        if (rc == SQLITE_DONE) return false;
-        if (rc != SQLITE_ROW) fail("reading \"" + key + "\"", rc);
+        if (rc == SQLITE_DONE)
+            return false;
+        if (rc != SQLITE_ROW)
+            fail("reading \"" + key + "\"", rc);
         return sqlite3_column_int(get.get(), 0) == kind;
     }
 
@@ -213,13 +269,18 @@ struct SqlitePrefStore::Impl {
         ResetOnExit reset{stmt};
         bindKey(stmt, key);
         int rc = sqlite3_bind_int(stmt, 2, kind);
-        if (rc == SQLITE_OK) rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
-        if (rc == SQLITE_OK) rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
+        if (rc == SQLITE_OK)
+            rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
+        if (rc == SQLITE_OK && r)
+            rc = sqlite3_bind_int64(stmt, 3, std::bit_cast<std::uint32_t>(*r));
+        if (rc == SQLITE_OK)
+            rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
         if (rc == SQLITE_OK) {
             rc = t ? sqlite3_bind_text(stmt, 5, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT)
                    : sqlite3_bind_null(stmt, 5);
         }
-        if (rc != SQLITE_OK) fail("binding the value of \"" + key + "\"", rc);
+        if (rc != SQLITE_OK)
+            fail("binding the value of \"" + key + "\"", rc);
         step(stmt, "writing \"" + key + "\"");
     }
 
@@ -241,16 +302,18 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : impl_(std::make_uniq
         }
         fs::rename(path, aside, ec);
         if (ec) {
-            throw std::runtime_error("cannot move the unreadable preference store " + path + " aside: " +
-                                     ec.message() + " (make its folder writable, or move the file away by hand)");
+            throw std::runtime_error("cannot move the unreadable preference store " + path +
+                                     " aside: " + ec.message() +
+                                     " (make its folder writable, or move the file away by hand)");
         }
         // The journal files belong to the old file: a new store must not replay them.
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+            if (fs::exists(path + suffix, ec))
+                fs::rename(path + suffix, aside + suffix, ec);
         }
         movedAside_ = aside;
-        logWarning("the preference store " + path + " was unreadable (" + fault.why + "); kept it as " + aside +
-                   " and started a new store");
+        logWarning("the preference store " + path + " was unreadable (" + fault.why + "); kept it as " +
+                   aside + " and started a new store");
     }
     try {
         impl_->open();
@@ -261,7 +324,8 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : impl_(std::make_uniq
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (impl_ && impl_->inTransaction() && impl_->rollbackTx) sqlite3_step(impl_->rollbackTx.get());
+    if (impl_ && impl_->inTransaction() && impl_->rollbackTx)
+        sqlite3_step(impl_->rollbackTx.get());
 }
 
 bool SqlitePrefStore::hasKey(const std::string& key) const {
@@ -269,28 +333,40 @@ bool SqlitePrefStore::hasKey(const std::string& key) const {
     ResetOnExit reset{stmt};
     impl_->bindKey(stmt, key);
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->fail("reading \"" + key + "\"", rc);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        impl_->fail("reading \"" + key + "\"", rc);
     return rc == SQLITE_ROW;
 }
 
 int SqlitePrefStore::getInt(const std::string& key, int fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kInt)) return fallback;
+    if (!impl_->seek(key, kInt))
+        return fallback;
     const sqlite3_int64 v = sqlite3_column_int64(impl_->get.get(), 1);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return fallback;
     return static_cast<int>(v);
 }
 
 float SqlitePrefStore::getFloat(const std::string& key, float fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kReal)) return fallback;
-    if (sqlite3_column_type(impl_->get.get(), 2) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(impl_->get.get(), 2));
+    if (!impl_->seek(key, kReal))
+        return fallback;
+    sqlite3_stmt* row = impl_->get.get();
+    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
+        const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
+        if (bits >= 0 && bits <= 0xFFFFFFFF)
+            return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    }
+    if (sqlite3_column_type(row, 2) == SQLITE_NULL)
+        return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(sqlite3_column_double(row, 2));
 }
 
 std::string SqlitePrefStore::getString(const std::string& key, const std::string& fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kText)) return fallback;
+    if (!impl_->seek(key, kText))
+        return fallback;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get.get(), 3));
     const int bytes = sqlite3_column_bytes(impl_->get.get(), 3);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
@@ -316,19 +392,22 @@ void SqlitePrefStore::deleteKey(const std::string& key) {
 }
 
 void SqlitePrefStore::begin() {
-    if (impl_->inTransaction()) throw std::logic_error("PrefStore::begin: a transaction is already open");
+    if (impl_->inTransaction())
+        throw std::logic_error("PrefStore::begin: a transaction is already open");
     ResetOnExit reset{impl_->beginTx.get()};
     impl_->step(impl_->beginTx.get(), "starting a transaction");
 }
 
 void SqlitePrefStore::commit() {
-    if (!impl_->inTransaction()) return;
+    if (!impl_->inTransaction())
+        return;
     ResetOnExit reset{impl_->commitTx.get()};
     impl_->step(impl_->commitTx.get(), "committing a transaction");
 }
 
 void SqlitePrefStore::rollback() {
-    if (!impl_->inTransaction()) return;
+    if (!impl_->inTransaction())
+        return;
     ResetOnExit reset{impl_->rollbackTx.get()};
     impl_->step(impl_->rollbackTx.get(), "rolling back a transaction");
 }
@@ -351,15 +430,17 @@ std::string defaultDataDir() {
         }
     }
     if (home.empty()) {
-        throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set (set HOME, or choose a "
-                                 "folder with --data-dir)");
+        throw std::runtime_error(
+            "no data folder: neither XDG_DATA_HOME nor HOME is set (set HOME, or choose a "
+            "folder with --data-dir)");
     }
     return (fs::path(home) / ".local" / "share" / "duelrun").string();
 }
 
 std::string prefStorePath(const std::string& dataDir) {
     namespace fs = std::filesystem;
-    if (dataDir.empty()) throw std::runtime_error("no data folder given (choose one with --data-dir)");
+    if (dataDir.empty())
+        throw std::runtime_error("no data folder given (choose one with --data-dir)");
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir, ec)) {

@@ -1,0 +1,344 @@
+#include "platform/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace {
+
+using platform::Button;
+using platform::Label;
+using platform::Node;
+using platform::Scene;
+using platform::Vec2;
+
+std::vector<std::string> childNames(const Node& node) {
+    std::vector<std::string> out;
+    for (const auto& c : node.children())
+        out.push_back(c->name);
+    return out;
+}
+
+TEST(Color, FromBytes) {
+    EXPECT_EQ(platform::Color::rgb255(255, 0, 51), (platform::Color{1.0f, 0.0f, 0.2f, 1.0f}));
+    EXPECT_EQ(platform::Color::rgb255(0, 0, 0, 0).a, 0.0f);
+    EXPECT_EQ(platform::Color::rgb255(300, -5, 0).r, 1.0f);
+    EXPECT_EQ(platform::Color::rgb255(300, -5, 0).g, 0.0f);
+}
+
+TEST(Node, ChildrenKnowTheirParentAndOrder) {
+    Node root("root");
+    Node* a = root.addChild("a");
+    Node* b = root.addChild("b");
+    Node* c = root.addChild("c");
+    EXPECT_EQ(a->parent(), &root);
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"a", "b", "c"}));
+    a->setAsLastSibling();
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"b", "c", "a"}));
+    std::unique_ptr<Node> removed = root.removeChild(c);
+    ASSERT_EQ(removed.get(), c);
+    EXPECT_EQ(removed->parent(), nullptr);
+    EXPECT_EQ(childNames(root), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(root.removeChild(c), nullptr);
+    Node* again = b->addChild(std::move(removed));
+    EXPECT_EQ(again->parent(), b);
+    EXPECT_EQ(root.addChild(std::unique_ptr<Node>()), nullptr);
+}
+
+TEST(Node, CloneIsDeepAndIndependent) {
+    Node original("panel");
+    original.position = {10, 20};
+    original.scale = {2, 3};
+    original.rotation = 45;
+    original.visible = false;
+    original.tint = platform::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    original.setWidget(std::make_unique<Label>())->text = "生命";
+    Node* button = original.addChild("btn");
+    int clicks = 0;
+    button->setWidget(std::make_unique<Button>())->onClick = [&clicks] { ++clicks; };
+    button->addChild("caption")->setWidget(std::make_unique<Label>())->text = "开始";
+
+    std::unique_ptr<Node> copy = original.clone();
+    EXPECT_EQ(copy->parent(), nullptr);
+    EXPECT_EQ(copy->name, "panel");
+    EXPECT_EQ(copy->position, (Vec2{10, 20}));
+    EXPECT_EQ(copy->scale, (Vec2{2, 3}));
+    EXPECT_EQ(copy->rotation, 45.0f);
+    EXPECT_FALSE(copy->visible);
+    EXPECT_EQ(copy->tint, original.tint);
+
+    // Widgets are copies that point back at the copied nodes.
+    ASSERT_NE(copy->as<Label>(), nullptr);
+    EXPECT_NE(copy->as<Label>(), original.as<Label>());
+    EXPECT_EQ(copy->widget()->node(), copy.get());
+    Node* copiedButton = copy->find("btn");
+    ASSERT_NE(copiedButton, nullptr);
+    EXPECT_NE(copiedButton, button);
+    EXPECT_EQ(copiedButton->parent(), copy.get());
+    EXPECT_EQ(copiedButton->widget()->node(), copiedButton);
+    EXPECT_EQ(copy->find("caption")->widget()->node(), copy->find("caption"));
+    EXPECT_EQ(copy->find("caption")->as<Label>()->text, "开始");
+
+    // The handler is copied: it runs on its own, and replacing it leaves the original alone.
+    copiedButton->as<Button>()->click();
+    EXPECT_EQ(clicks, 1);
+    int copyClicks = 0;
+    copiedButton->as<Button>()->onClick = [&copyClicks] { ++copyClicks; };
+    button->as<Button>()->click();
+    copiedButton->as<Button>()->click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(copyClicks, 1);
+
+    copy->as<Label>()->text = "changed";
+    copy->position = {0, 0};
+    copy->find("caption")->name = "renamed";
+    EXPECT_EQ(original.as<Label>()->text, "生命");
+    EXPECT_EQ(original.position, (Vec2{10, 20}));
+    EXPECT_NE(original.find("caption"), nullptr);
+}
+
+TEST(Node, FindIsDepthFirstAndIncludesItself) {
+    Node root("x");
+    Node* a = root.addChild("a");
+    a->addChild("x")->addChild("deep");
+    a->find("deep")->addChild("x");
+    root.addChild("b")->addChild("x");
+    root.addChild("x");
+
+    EXPECT_EQ(root.find("x"), &root);
+    EXPECT_EQ(a->find("x"), a->children()[0].get());
+    EXPECT_EQ(root.find("nothing"), nullptr);
+    const std::vector<Node*> all = root.findAll("x");
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0], &root);
+    EXPECT_EQ(all[1], a->children()[0].get());
+    EXPECT_EQ(all[2]->parent()->name, "deep");
+    EXPECT_EQ(all[3]->parent()->name, "b");
+    EXPECT_EQ(all[4]->parent(), &root);
+    EXPECT_TRUE(root.findAll("nothing").empty());
+}
+
+TEST(Node, ShownInHierarchyNeedsEveryAncestor) {
+    Node root("root");
+    Node* mid = root.addChild("mid");
+    Node* leaf = mid->addChild("leaf");
+    EXPECT_TRUE(leaf->shownInHierarchy());
+    mid->visible = false;
+    EXPECT_FALSE(leaf->shownInHierarchy());
+    EXPECT_FALSE(mid->shownInHierarchy());
+    EXPECT_TRUE(root.shownInHierarchy());
+    mid->visible = true;
+    leaf->visible = false;
+    EXPECT_FALSE(leaf->shownInHierarchy());
+    EXPECT_TRUE(mid->shownInHierarchy());
+}
+
+TEST(Node, CanvasTransformAccumulatesParents) {
+    Node root("root");
+    Node* parent = root.addChild("parent");
+    parent->position = {100, 0};
+    parent->scale = {2, 2};
+    parent->rotation = 90;
+    Node* child = parent->addChild("child");
+    child->position = {10, 0};
+    child->scale = {0.5f, 3};
+    const Vec2 p = child->canvasPosition();
+    EXPECT_NEAR(p.x, 100.0f, 1e-4);
+    EXPECT_NEAR(p.y, 20.0f, 1e-4);
+    EXPECT_EQ(child->canvasScale(), (Vec2{1.0f, 6.0f}));
+
+    root.position = {0, -50};
+    EXPECT_NEAR(child->canvasPosition().y, -30.0f, 1e-4);
+    EXPECT_EQ(root.canvasPosition(), (Vec2{0, -50}));
+}
+
+TEST(Widgets, SliderFiresOnlyOnChangeAndClamps) {
+    platform::Slider slider;
+    slider.maxValue = 100;
+    std::vector<float> fired;
+    slider.onValueChanged = [&fired](float v) { fired.push_back(v); };
+    slider.setValue(30);
+    slider.setValue(30);
+    slider.setValue(150);
+    slider.setValue(120);
+    slider.setValue(-5);
+    EXPECT_EQ(fired, (std::vector<float>{30, 100, 0}));
+    EXPECT_EQ(slider.value(), 0.0f);
+
+    slider.setValue(80);
+    fired.clear();
+    slider.setMaxValue(200);  // value stays inside: no event
+    slider.setMaxValue(50);
+    EXPECT_EQ(slider.value(), 50.0f);
+    EXPECT_EQ(slider.maxValue, 50.0f);
+    EXPECT_EQ(fired, (std::vector<float>{50}));
+}
+
+TEST(Widgets, ToggleFiresOnlyOnChange) {
+    platform::Toggle toggle;
+    std::vector<bool> fired;
+    toggle.onValueChanged = [&fired](bool on) { fired.push_back(on); };
+    toggle.setIsOn(false);
+    toggle.setIsOn(true);
+    toggle.setIsOn(true);
+    toggle.setIsOn(false);
+    EXPECT_EQ(fired, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(toggle.isOn());
+}
+
+TEST(Widgets, ScrollStaysInsideTheContent) {
+    platform::ScrollContent scroll;
+    scroll.size = {600, 800};
+    scroll.contentSize = {900, 2000};
+    scroll.scrollBy({50, 500});
+    EXPECT_EQ(scroll.offset, (Vec2{0, 500}));  // not horizontal
+    scroll.scrollBy({0, 5000});
+    EXPECT_EQ(scroll.offset.y, 1200.0f);
+    scroll.scrollBy({0, -5000});
+    EXPECT_EQ(scroll.offset.y, 0.0f);
+    scroll.horizontal = true;
+    scroll.scrollBy({500, 0});
+    EXPECT_EQ(scroll.offset.x, 300.0f);
+    scroll.contentSize = {100, 100};  // smaller than the view: nothing to scroll
+    scroll.scrollBy({10, 10});
+    EXPECT_EQ(scroll.offset, (Vec2{0, 0}));
+}
+
+TEST(Widgets, SoundCopiesAreNewSilentVoices) {
+    platform::NullAudio audio;
+    Node node("hit");
+    auto* sound = node.setWidget(std::make_unique<platform::Sound>(audio, "hit"));
+    sound->setVolume(0.4f);
+    sound->setPitch(-1.2f);
+    sound->play();
+    EXPECT_TRUE(sound->playing());
+
+    std::unique_ptr<Node> copy = node.clone();
+    auto* copied = copy->as<platform::Sound>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->clip(), "hit");
+    EXPECT_EQ(copied->volume(), 0.4f);
+    EXPECT_EQ(copied->pitch(), -1.2f);
+    EXPECT_FALSE(copied->playing());
+    copied->setVolume(1.0f);
+    EXPECT_EQ(sound->volume(), 0.4f);
+    sound->stop();
+    EXPECT_FALSE(sound->playing());
+}
+
+TEST(Scene, TemplatesAreInstantiatedVisibleAndLast) {
+    Scene scene;
+    EXPECT_EQ(scene.root().name, "Canvas");
+    auto tmpl = std::make_unique<Node>("Bullet");
+    tmpl->visible = false;
+    tmpl->addChild("Trail");
+    scene.addTemplate(std::move(tmpl));
+    ASSERT_NE(scene.getTemplate("Bullet"), nullptr);
+    EXPECT_EQ(scene.getTemplate("Missing"), nullptr);
+    EXPECT_EQ(scene.find("Bullet"), nullptr);  // templates are not in the tree
+
+    Node* layer = scene.root().addChild("Layer");
+    layer->addChild("Existing");
+    Node* shot = scene.instantiate(*scene.getTemplate("Bullet"), *layer);
+    EXPECT_TRUE(shot->visible);
+    EXPECT_EQ(shot->parent(), layer);
+    EXPECT_EQ(layer->children().back().get(), shot);
+    EXPECT_NE(shot->find("Trail"), nullptr);
+    EXPECT_FALSE(scene.getTemplate("Bullet")->visible);
+    EXPECT_EQ(scene.find("Bullet"), shot);
+}
+
+TEST(Scene, DestroyWaitsForTheEndOfTheFrame) {
+    Scene scene;
+    Node* panel = scene.root().addChild("Panel");
+    panel->addChild("A")->addChild("A1");
+    panel->addChild("B");
+    Node* keep = scene.root().addChild("Keep");
+    std::vector<std::string> removed;
+    scene.addDestroyListener([&removed](Node* n) { removed.push_back(n->name); });
+
+    scene.destroy(panel);
+    scene.destroy(panel);  // harmless
+    scene.destroy(panel->find("A1"));
+    EXPECT_TRUE(panel->pendingDestroy());
+    EXPECT_TRUE(panel->find("B")->pendingDestroy());
+    EXPECT_FALSE(keep->pendingDestroy());
+    EXPECT_EQ(scene.find("Panel"), panel);  // still there until the flush
+    EXPECT_TRUE(removed.empty());
+
+    scene.flushDestroys();
+    EXPECT_EQ(removed, (std::vector<std::string>{"Panel", "A", "A1", "B"}));
+    EXPECT_EQ(scene.find("Panel"), nullptr);
+    EXPECT_EQ(scene.find("Keep"), keep);
+    scene.flushDestroys();
+    EXPECT_EQ(removed.size(), 4u);
+}
+
+TEST(Scene, ChildThenParentInOneFrame) {
+    Scene scene;
+    Node* parent = scene.root().addChild("P");
+    Node* child = parent->addChild("C");
+    std::vector<std::string> removed;
+    scene.addDestroyListener([&removed](Node* n) { removed.push_back(n->name); });
+    scene.destroy(child);
+    scene.destroy(parent);
+    scene.flushDestroys();
+    EXPECT_EQ(removed, (std::vector<std::string>{"P", "C"}));  // each node once, the topmost first
+    EXPECT_TRUE(scene.root().children().empty());
+}
+
+TEST(Scene, AListenerMayDestroyMore) {
+    Scene scene;
+    scene.root().addChild("first");
+    scene.root().addChild("second");
+    std::vector<std::string> removed;
+    scene.addDestroyListener([&](Node* n) {
+        removed.push_back(n->name);
+        if (n->name == "first")
+            scene.destroy(scene.find("second"));
+    });
+    scene.destroy(scene.find("first"));
+    scene.flushDestroys();
+    EXPECT_EQ(removed, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(scene.root().children().empty());
+}
+
+TEST(Scene, ParentlessNodesAreNotDestroyed) {
+    Scene scene;
+    std::vector<std::string> warnings;
+    const platform::LogSink previous = platform::setLogSink(
+        [&warnings](platform::LogLevel, const std::string& m) { warnings.push_back(m); });
+    scene.destroy(&scene.root());
+    scene.destroy(scene.addTemplate(std::make_unique<Node>("T")));
+    scene.destroy(nullptr);
+    scene.flushDestroys();
+    platform::setLogSink(previous);
+    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_FALSE(scene.root().pendingDestroy());
+    EXPECT_NE(scene.getTemplate("T"), nullptr);
+}
+
+TEST(Log, SinkReceivesLinesAndCanBeRemoved) {
+    std::vector<std::pair<platform::LogLevel, std::string>> lines;
+    const platform::LogSink previous = platform::setLogSink(
+        [&lines](platform::LogLevel level, const std::string& m) { lines.emplace_back(level, m); });
+    platform::logWarning("w");
+    platform::logError("e");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::make_pair(platform::LogLevel::Warning, std::string("w")));
+    EXPECT_EQ(lines[1], std::make_pair(platform::LogLevel::Error, std::string("e")));
+
+    EXPECT_TRUE(static_cast<bool>(platform::setLogSink({})));
+    testing::internal::CaptureStderr();
+    platform::logWarning("to stderr");
+    platform::logError("bad thing");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: to stderr\nerror: bad thing\n");
+    platform::setLogSink(previous);
+}
+
+}  // namespace
