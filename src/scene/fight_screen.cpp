@@ -34,7 +34,7 @@ void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Col
                Color hpFill) {
     scene::addPanel(screen, "image_ManPortrait", centre, {200, 200}, portraitColor);
 
-    const auto bar = [&](const char* name, float dy, Vec2 size, float max, Color fill) {
+    const auto bar = [&](const char* name, float dy, Vec2 size, float max, float value, Color fill) {
         Node* node = screen.addChild(name);
         node->position = {centre.x, centre.y + outward * dy};
         auto slider = std::make_unique<platform::Slider>();
@@ -42,13 +42,13 @@ void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Col
         slider->interactable = false;
         slider->fill = fill;
         slider->setMaxValue(max);
-        slider->setValue(max);
+        slider->setValue(value);
         node->setWidget(std::move(slider));
     };
-    bar("slider_Hp", 135, {460, 30}, 900, hpFill);
+    bar("slider_Hp", 135, {460, 30}, 900, 900, hpFill);
     scene::addLabel(screen, "text_Hp", "900 / 900", {centre.x, centre.y + outward * 135}, {460, 30}, 22,
                     kValue);
-    bar("slider_Energy", 168, {460, 14}, 1000, Color::rgb255(250, 200, 60));
+    bar("slider_Energy", 168, {460, 14}, 1000, 0, Color::rgb255(250, 200, 60));
 
     static constexpr std::array<const char*, 4> kBuffCaptions{"护甲", "中毒", "圣盾", "重伤"};
     static constexpr std::array<const char*, 4> kStatCaptions{"攻击", "暴击", "闪避", "攻速"};
@@ -180,9 +180,9 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
     buildSide(*screen, C_Fight::Vector2_Man[1], 1.0f, "E", Color::rgb255(220, 120, 110),
               Color::rgb255(220, 80, 70));
 
-    scene::addLabel(*screen, "text_GuanQia_Caption", "关卡", {-60, 590}, {100, 50}, 30, kCaption,
+    scene::addLabel(*screen, "text_GuanQia_Caption", "关卡", {-55, 590}, {90, 50}, 30, kCaption,
                     platform::Align::Right);
-    scene::addLabel(*screen, "text_GuanQia", "1/1", {50, 590}, {160, 50}, 34, kValue, platform::Align::Left);
+    scene::addLabel(*screen, "text_GuanQia", "1/1", {75, 590}, {150, 50}, 34, kValue, platform::Align::Left);
     scene::addLabel(*screen, "text_FightTime_Caption", "战斗时间", {0, 95}, {240, 40}, 24, kCaption);
     scene::addLabel(*screen, "text_FightTime", "0.00", {0, 45}, {240, 60}, 44, kValue);
     scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38);

@@ -1,3 +1,175 @@
+#include "skills/learn_time.h"
+
+// Index: skill records and texts; actions; registration.
+
+#include <string>
+
+#include "core/c_fight.h"
 #include "skills/catalogue.h"
 
-void registerLearnTimeSkills(SkillCatalogue& /*c*/) {}
+namespace {
+
+constexpr int kTypeWhenLearn = 1;
+
+}  // namespace
+
+Skill_ShengMingTiSheng::Skill_ShengMingTiSheng() {
+    Id = 0;
+    Type = kTypeWhenLearn;
+    Name = "生命提升";
+    MaxLv = 999;
+    setInfo();
+}
+void Skill_ShengMingTiSheng::setInfo() {
+    Info = "提升" + std::to_string(180 * Lv) + "点最大生命值";
+}
+
+Skill_DaFuZengQiang::Skill_DaFuZengQiang() {
+    Id = 1;
+    Type = kTypeWhenLearn;
+    Name = "大幅增强";
+    MaxLv = 999;
+    setInfo();
+}
+void Skill_DaFuZengQiang::setInfo() {
+    Info = "最大生命值提升" + std::to_string(200 * Lv) + "点，攻击力提升" + std::to_string(4 * Lv) + "点";
+}
+
+Skill_GongJiTiSheng::Skill_GongJiTiSheng() {
+    Id = 1;
+    Type = kTypeWhenLearn;
+    Name = "攻击提升";
+    MaxLv = 999;
+    setInfo();
+}
+void Skill_GongJiTiSheng::setInfo() {
+    Info = "提升" + std::to_string(3 * Lv) + "点攻击力";
+}
+
+Skill_GongSuTiSheng::Skill_GongSuTiSheng() {
+    Id = 2;
+    Type = kTypeWhenLearn;
+    Name = "攻速提升";
+    MaxLv = 15;
+    setInfo();
+}
+void Skill_GongSuTiSheng::setInfo() {
+    Info = "提升" + std::to_string(10 * Lv) + "%攻速";
+}
+
+Skill_BaoJiTiSheng::Skill_BaoJiTiSheng() {
+    Id = 4;
+    Type = kTypeWhenLearn;
+    Name = "暴击提升";
+    MaxLv = 10;
+    setInfo();
+}
+void Skill_BaoJiTiSheng::setInfo() {
+    Info = "提升" + std::to_string(6 * Lv) + "点暴击率";
+}
+
+Skill_ShanBiTiSheng::Skill_ShanBiTiSheng() {
+    Id = 7;
+    Type = kTypeWhenLearn;
+    Name = "闪避提升";
+    MaxLv = 10;
+    setInfo();
+}
+void Skill_ShanBiTiSheng::setInfo() {
+    Info = "提升" + std::to_string(6 * Lv) + "点闪避率";
+}
+
+Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao() {
+    Id = 22;
+    Type = kTypeWhenLearn;
+    Name = "战斗技巧";
+    MaxLv = 10;
+    setInfo();
+}
+void Skill_ZhanDouJiQiao::setInfo() {
+    Info = "提升" + std::to_string(3 * Lv) + "点暴击率和" + std::to_string(3 * Lv) + "点闪避率";
+}
+
+Skill_KuangRe::Skill_KuangRe() {
+    Id = 53;
+    Type = kTypeWhenLearn;
+    Name = "狂热";
+    MaxLv = 999;
+    setInfo();
+}
+void Skill_KuangRe::setInfo() {
+    Info = "提升" + std::to_string(5 * Lv) + "点攻击力，降低" + std::to_string(150 * Lv) + "点最大生命值";
+}
+
+// The constructor's text joins the two parts with 和; the rebuilt text does not.
+Skill_JinGongXunLian::Skill_JinGongXunLian() {
+    Id = 126;
+    Type = kTypeWhenLearn;
+    Name = "进攻训练";
+    MaxLv = 10;
+    Info = "提升1点攻击力和5%攻速";
+}
+void Skill_JinGongXunLian::setInfo() {
+    Info = "提升" + std::to_string(Lv) + "点攻击力" + std::to_string(5 * Lv) + "%攻速";
+}
+
+void Skill_ShengMingTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_HPMax(tMan, 180);
+}
+
+void Skill_DaFuZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_HPMax(tMan, 200);
+    tFight.change_Power(tMan, 4);
+}
+
+void Skill_GongJiTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Power(tMan, 3);
+}
+
+void Skill_GongSuTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_AttCD(tMan, 10);
+}
+
+void Skill_BaoJiTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Crt(tMan, 6);
+}
+
+void Skill_ShanBiTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Evd(tMan, 6);
+}
+
+void Skill_ZhanDouJiQiao_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Crt(tMan, 3);
+    tFight.change_Evd(tMan, 3);
+}
+
+void Skill_KuangRe_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Power(tMan, 5);
+    tFight.change_HPMax(tMan, -150);
+}
+
+void Skill_JinGongXunLian_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {
+    tFight.change_Power(tMan, 1);
+    tFight.change_AttCD(tMan, 5);
+}
+
+void registerLearnTimeSkills(SkillCatalogue& c) {
+    c.add<Skill_ShengMingTiSheng>();
+    c.whenLearn.route("生命提升", &Skill_ShengMingTiSheng_Action::Action);
+    c.add<Skill_DaFuZengQiang>();
+    c.whenLearn.route("大幅增强", &Skill_DaFuZengQiang_Action::Action);
+    c.add<Skill_GongJiTiSheng>();
+    c.whenLearn.route("攻击提升", &Skill_GongJiTiSheng_Action::Action);
+    c.add<Skill_GongSuTiSheng>();
+    c.whenLearn.route("攻速提升", &Skill_GongSuTiSheng_Action::Action);
+    c.add<Skill_BaoJiTiSheng>();
+    c.whenLearn.route("暴击提升", &Skill_BaoJiTiSheng_Action::Action);
+    c.add<Skill_ShanBiTiSheng>();
+    c.whenLearn.route("闪避提升", &Skill_ShanBiTiSheng_Action::Action);
+    c.add<Skill_ZhanDouJiQiao>();
+    c.whenLearn.route("战斗技巧", &Skill_ZhanDouJiQiao_Action::Action);
+    c.add<Skill_KuangRe>();
+    c.whenLearn.route("狂热", &Skill_KuangRe_Action::Action);
+    c.add<Skill_JinGongXunLian>();
+    c.whenLearn.route("进攻训练", &Skill_JinGongXunLian_Action::Action);
+}

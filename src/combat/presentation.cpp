@@ -1,0 +1,262 @@
+// Fight presentation: the fight screen's bars, counters and texts, floating numbers, damage bursts, news
+// banners and the skill-list window. Display only: no game rule reads what is written here, and every
+// random offset or pitch comes from the cosmetic stream.
+// Index: widget binding; bars and texts; floating texts and bursts; news; the skill-list window.
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/c_fight.h"
+#include "core/timer.h"
+#include "platform/random.h"
+#include "platform/tween.h"
+
+namespace {
+
+// The node itself, or its widget of type W (nullptr when the node is missing or holds another widget).
+template <class W>
+W* pick(platform::Node* node) {
+    if constexpr (std::is_same_v<W, platform::Node>) {
+        return node;
+    } else {
+        return node ? node->as<W>() : nullptr;
+    }
+}
+
+template <class W>
+void bindOne(platform::Scene& scene, std::string_view name, W*& out) {
+    out = pick<W>(scene.find(name));
+}
+
+// Several nodes share one name; they fill the array in scene order.
+template <class W, std::size_t N>
+void bindMany(platform::Scene& scene, std::string_view name, std::array<W*, N>& out) {
+    const std::vector<platform::Node*> nodes = scene.findAll(name);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = i < nodes.size() ? pick<W>(nodes[i]) : nullptr;
+}
+
+bool onScreenSide(const ManPtr& tMan) {
+    return tMan && (tMan->Where == 0 || tMan->Where == 1);
+}
+
+void setText(platform::Label* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void setChildText(platform::Node* node, std::string_view child, const std::string& text) {
+    if (node) setText(pick<platform::Label>(node->find(child)), text);
+}
+
+// Number of characters of a UTF-8 text: every byte that does not continue a sequence starts one.
+std::size_t characterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+void C_Fight::bindFightWidgets() {
+    platform::Scene& scene = svc.scene;
+    bindMany(scene, "slider_Hp", slider_Hp);
+    bindMany(scene, "slider_Energy", slider_Energy);
+    bindMany(scene, "text_Hp", text_Hp);
+    bindMany(scene, "text_Buffs_U", text_Buffs_U);
+    bindMany(scene, "text_Buffs_E", text_Buffs_E);
+    bindMany(scene, "text_ShuXings_U", text_ShuXings_U);
+    bindMany(scene, "text_ShuXings_E", text_ShuXings_E);
+    bindOne(scene, "text_GuanQia", text_GuanQia);
+    bindOne(scene, "text_FightTime", text_FightTime);
+    bindMany(scene, "image_ManPortrait", image_ManPortrait);
+    bindOne(scene, "btn_StartFight", btn_StartFight);
+    bindOne(scene, "btn_ShowManAllSkill", btn_ShowManAllSkill);
+    bindOne(scene, "btn_GiveUp", btn_GiveUp);
+    bindOne(scene, "btn_Help", btn_Help);
+    bindOne(scene, "btn_Setting_inFight", btn_Setting_inFight);
+    bindOne(scene, "btn_show_DamageCensus", btn_show_DamageCensus);
+    for (std::size_t i = 0; i < pf_InManFlyTMP.size(); ++i) {
+        pf_InManFlyTMP[i] = scene.getTemplate("pf_InManFlyTMP" + std::to_string(i));
+    }
+    pf_DamBoom = scene.getTemplate("pf_DamBoom");
+    pf_image_News = scene.getTemplate("pf_image_News");
+    pf_Attack = scene.getTemplate("pf_Attack");
+    pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
+    pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
+    bindOne(scene, "image_ManAllSkill", image_ManAllSkill);
+    bindOne(scene, "content_ManAllSkill", content_ManAllSkill);
+    bindOne(scene, "text_ManSkillInfo", text_ManSkillInfo);
+    bindMany(scene, "text_ManShuXing", text_ManShuXing);
+    bindOne(scene, "image_DamageCensus", image_DamageCensus);
+    bindOne(scene, "content_DamageCensus", content_DamageCensus);
+    bindMany(scene, "btn_CensusUE", btn_CensusUE);
+    bindMany(scene, "btn_Census012", btn_Census012);
+}
+
+void C_Fight::show_Hp(const ManPtr& tMan) {
+    if (!onScreenSide(tMan)) return;
+    if (platform::Slider* bar = slider_Hp[tMan->Where]) bar->setValue(static_cast<float>(tMan->Hp));
+    setText(text_Hp[tMan->Where], std::to_string(tMan->Hp) + " / " + std::to_string(tMan->HpMax));
+}
+
+void C_Fight::show_Energy(const ManPtr& tMan) {
+    if (!onScreenSide(tMan)) return;
+    if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
+}
+
+// The line-up count of a world's row; 0 while that row is not loaded.
+void C_Fight::show_GuanQia() {
+    int count = 0;
+    if (whichWorld == 1) {
+        count = 200;
+    } else if (whichWorld == 2) {
+        if (tEnemySet_All_OtherWorld.size() > 1) count = tEnemySet_All_OtherWorld[1][0];
+    } else if (tMap_Select >= 0 && static_cast<std::size_t>(tMap_Select) < tEnemySet_All.size()) {
+        count = tEnemySet_All[tMap_Select][0];
+    }
+    setText(text_GuanQia, std::to_string(EnemyLv + 1) + "/" + std::to_string(count));
+}
+
+void C_Fight::show_Buffs(const ManPtr& tMan, int whichbuff) {
+    if (!onScreenSide(tMan) || whichbuff < 0 || whichbuff >= static_cast<int>(tMan->Buffs.size())) return;
+    const auto& counters = tMan->Where == 0 ? text_Buffs_U : text_Buffs_E;
+    setText(counters[whichbuff], std::to_string(tMan->Buffs[whichbuff]));
+}
+
+void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {
+    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(text_ShuXings_U.size())) return;
+    const auto& texts = tMan->Where == 0 ? text_ShuXings_U : text_ShuXings_E;
+    setText(texts[which], tSay);
+}
+
+void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText) {
+    if (!onScreenSide(tMan) || isWhichText < 0 || isWhichText >= static_cast<int>(pf_InManFlyTMP.size()))
+        return;
+    platform::Node* tmpl = pf_InManFlyTMP[isWhichText];
+    if (!tmpl) return;
+    platform::Node& canvas = image_Fight ? *image_Fight : svc.scene.root();
+    platform::Node* text = svc.scene.instantiate(*tmpl, canvas);
+    setText(pick<platform::Label>(text), tSay);
+    text->scale = {1.0f, 1.0f};
+    if (isCrt) svc.tweens.scaleTo(text, 1.4f, 0.7);
+    if (isWhichText == kDamPoison) {
+        svc.tweens.scaleTo(text, 1.3f, 0.3);
+    } else if (isWhichText == kDamBig) {
+        svc.tweens.scaleTo(text, 1.7f, 0.7);
+    }
+    const platform::Vec2 centre = Vector2_Man[tMan->Where];
+    const int dx = svc.cosmetic.range(-80, 81);
+    const int dy = svc.cosmetic.range(-65, 66);
+    text->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+    const platform::TweenId rise =
+        svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
+    svc.tweens.onComplete(rise, [&scene = svc.scene, text] { scene.destroy(text); });
+}
+
+void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, int ifBig) {
+    if (!onScreenSide(tMan) || !pf_DamBoom) return;
+    platform::Node& canvas = image_Fight ? *image_Fight : svc.scene.root();
+    platform::Node* boom = svc.scene.instantiate(*pf_DamBoom, canvas);
+    boom->scale = {0.3f, 0.3f};
+    const platform::Vec2 centre = Vector2_Man[tMan->Where];
+    const int dx = svc.cosmetic.range(-65, 66);
+    const int dy = svc.cosmetic.range(-65, 66);
+    boom->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+    const platform::TweenId grow = svc.tweens.scaleTo(boom, ifBig ? 2.0f : 1.0f, 0.5, platform::Ease::InQuad);
+    svc.tweens.onComplete(grow, [&scene = svc.scene, boom] { scene.destroy(boom); });
+    if (auto* sound = pick<platform::Sound>(boom->find("sound"))) {
+        sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
+        sound->play();
+    }
+}
+
+// A banner stays 0.1 s per character plus 1.5 s; banners do not queue.
+void C_Fight::show_News(const std::string& tNews) {
+    newsLog.push_back(tNews);
+    if (!pf_image_News) return;
+    platform::Node* banner = svc.scene.instantiate(*pf_image_News, svc.scene.root());
+    banner->position = {0.0f, 0.0f};
+    banner->scale = {0.3f, 0.3f};
+    setChildText(banner, "text_News", tNews);
+    svc.tweens.scaleTo(banner, 1.0f, 0.3);
+    const double lifetime = static_cast<double>(characterCount(tNews)) * 0.1 + 1.5;
+    Timer::Wait(lifetime, [&scene = svc.scene, banner] { scene.destroy(banner); });
+}
+
+void C_Fight::click_show_ManAllSkill() {
+    cleanManAllSkill();
+    if (ifShowingManAllSkill) {
+        click_CloseShowManAllSkill();
+    } else {
+        show_ManAllSkill(tFighter[0]);
+    }
+}
+
+// Four skills to a row of 120; a started row counts whole, plus a margin of 30.
+void C_Fight::show_ManAllSkill(const ManPtr& tMan) {
+    if (!tMan) return;
+    ifShowingManAllSkill = true;
+    showMan_ShuXing(tMan);
+    if (image_ManAllSkill) image_ManAllSkill->visible = true;
+    for (platform::Node* row : images_ManAllSkillInfo)
+        svc.scene.destroy(row);
+    images_ManAllSkillInfo.clear();
+    for (const SkillPtr& skill : tMan->Skills)
+        Add_ManOneSkillInfo(tMan, skill);
+    if (content_ManAllSkill) {
+        const std::size_t n = tMan->Skills.size();
+        const std::size_t height = (n / 4) * 120 + (n % 4 == 0 ? 30 : 150);
+        content_ManAllSkill->contentSize = {550.0f, static_cast<float>(height)};
+    }
+}
+
+void C_Fight::showMan_ShuXing(const ManPtr& tMan) {
+    if (!tMan) return;
+    setText(text_ManShuXing[0], std::to_string(tMan->HpMax));
+    setText(text_ManShuXing[1], std::to_string(tMan->Power));
+    setText(text_ManShuXing[2], std::to_string(tMan->Attack_CD) + "%");
+    setText(text_ManShuXing[3], std::to_string(tMan->Crt));
+    setText(text_ManShuXing[4], std::to_string(tMan->Evd));
+}
+
+// Rows fill a grid of four columns 137.5 apart, rows 120 apart below a 15-unit margin.
+void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill) {
+    if (!tSkill || !pf_Image_ManSkillInfo || !content_ManAllSkill || !content_ManAllSkill->node()) return;
+    platform::Node* row = svc.scene.instantiate(*pf_Image_ManSkillInfo, *content_ManAllSkill->node());
+    const std::size_t index = images_ManAllSkillInfo.size();
+    const auto column = static_cast<float>(index % 4);
+    const auto line = static_cast<float>(index / 4);
+    row->position = {(column - 1.5f) * 137.5f,
+                     content_ManAllSkill->size.y / 2 - 15.0f - 60.0f - line * 120.0f};
+    row->scale = {1.0f, 1.0f};
+    setChildText(row, "text_Name", tSkill->Name);
+    std::string level = "Lv " + std::to_string(tSkill->Lv);
+    if (tSkill->MaxLv <= 998) level += "/" + std::to_string(tSkill->MaxLv);
+    setChildText(row, "text_Lv", level);
+    if (auto* button = row->as<platform::Button>()) {
+        button->onClick = [this, tSkill] { click_Skill_ShowSkillInfo(tSkill); };
+    }
+    images_ManAllSkillInfo.push_back(row);
+}
+
+void C_Fight::click_Skill_ShowSkillInfo(const SkillPtr& tSkill) {
+    if (!tSkill) return;
+    tSkill->setInfo();
+    setText(text_ManSkillInfo, tSkill->Info);
+}
+
+void C_Fight::cleanManAllSkill() {
+    for (platform::Node* row : images_ManAllSkillInfo)
+        svc.scene.destroy(row);
+    images_ManAllSkillInfo.clear();
+    setText(text_ManSkillInfo, "可以点击一个来查看详情");
+}
+
+void C_Fight::click_CloseShowManAllSkill() {
+    ifShowingManAllSkill = false;
+    cleanManAllSkill();
+    if (image_ManAllSkill) image_ManAllSkill->visible = false;
+}

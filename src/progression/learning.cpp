@@ -1,0 +1,21 @@
+#include "core/c_fight.h"
+
+// A skill already owned (the last of that Name) gains the learned levels, with no cap here; otherwise the
+// fighter gets its own copy. The learn-time trigger then runs once for the learned record itself, so a
+// skill offered at level 3 applies its per-learn amount once while the owned record gains 3 levels.
+void C_Fight::LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill) {
+    if (!tMan || !tSkill) return;
+    SkillPtr owned;
+    for (auto it = tMan->Skills.rbegin(); it != tMan->Skills.rend(); ++it) {
+        if (*it && (*it)->Name == tSkill->Name) {
+            owned = *it;
+            break;
+        }
+    }
+    if (owned) {
+        owned->Lv += tSkill->Lv;
+    } else {
+        tMan->Skills.push_back(tSkill->Clone());
+    }
+    Spell_WhenLearn_One(tSkill, tMan);
+}

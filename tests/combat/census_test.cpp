@@ -1,0 +1,191 @@
+// Fight statistics: merging by source, the built-in sources, and the statistics window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace {
+
+BaseDamageCensus entry(const std::string& name, int number, int type, const std::string& otherInfo = "") {
+    BaseDamageCensus e;
+    e.Name = name;
+    e.tNumber = number;
+    e.Type = type;
+    e.otherInfo = otherInfo;
+    return e;
+}
+
+std::string labelText(platform::Node* row, const char* child) {
+    platform::Node* node = row ? row->find(child) : nullptr;
+    auto* label = node ? node->as<platform::Label>() : nullptr;
+    return label ? label->text : "<missing>";
+}
+
+platform::Color buttonColor(platform::Node* node) {
+    return node->as<platform::Button>()->color;
+}
+
+class CensusTest : public ::testing::Test {
+protected:
+    void SetUp() override { t.start(); }
+
+    // The six lists, player damage/heal/other then enemy damage/heal/other.
+    std::vector<std::vector<BaseDamageCensus>*> lists() {
+        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
+                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
+    }
+
+    std::vector<std::string> rowTexts() {
+        std::vector<std::string> texts;
+        for (platform::Node* row : t->images_DamageCensus_All) {
+            texts.push_back(labelText(row, "text_Name") + "|" + labelText(row, "text_Number"));
+        }
+        return texts;
+    }
+
+    TestGame t;
+};
+
+TEST_F(CensusTest, EntriesGoToTheListOfTheirSideAndKind) {
+    struct Case {
+        int who, type;
+        int list;  // index into lists(), -1 for dropped
+    };
+    const std::vector<Case> cases = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 7, 2},  {0, -1, 2},
+                                     {1, 0, 3}, {1, 1, 4}, {1, 2, 5}, {2, 0, -1}, {-1, 1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "who " << c.who << " type " << c.type);
+        for (auto* list : lists())
+            list->clear();
+        t->Fight_Add_OneDamageCensus(entry("重击", 12, c.type), c.who);
+        const auto all = lists();
+        for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+            EXPECT_EQ(all[i]->size(), i == c.list ? 1u : 0u) << "list " << i;
+        }
+    }
+}
+
+TEST_F(CensusTest, SameNameMergesIntoTheFirstLineKeepingItsLabel) {
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 10, 2, "获得护甲"), 0);
+    t->Fight_Add_OneDamageCensus(entry("毒刃", 4, 2, "施加中毒"), 0);
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 5, 2, "其他标签"), 0);
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 30, 0), 0);
+    ASSERT_EQ(t->DamageCensus_2.size(), 2u);
+    EXPECT_EQ(t->DamageCensus_2[0].Name, "护盾术");
+    EXPECT_EQ(t->DamageCensus_2[0].tNumber, 15);
+    EXPECT_EQ(t->DamageCensus_2[0].otherInfo, "获得护甲");
+    EXPECT_EQ(t->DamageCensus_2[1].Name, "毒刃");
+    // The same source's damage is a separate line in the damage list.
+    ASSERT_EQ(t->DamageCensus_0.size(), 1u);
+    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 30);
+}
+
+TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {
+    t->addDamageConsus_Attack(0, 0);
+    t->addDamageConsus_Du(7, 0);
+    t->addDamageConsus_Attack(25, 0);
+    t->addDamageConsus_BigSkill(300, 1);
+    t->addDamageConsus_Du(3, 2);
+    ASSERT_EQ(t->DamageCensus_0.size(), 2u);
+    EXPECT_EQ(t->DamageCensus_0[0].Name, "普通攻击");
+    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 25);
+    EXPECT_EQ(t->DamageCensus_0[1].Name, "毒");
+    EXPECT_EQ(t->DamageCensus_0[1].tNumber, 7);
+    ASSERT_EQ(t->DamageCensus_3.size(), 1u);
+    EXPECT_EQ(t->DamageCensus_3[0].Name, "大招");
+    EXPECT_EQ(t->DamageCensus_3[0].Type, kCensusDamage);
+    EXPECT_EQ(t->DamageCensus_3[0].otherInfo, "");
+}
+
+class CensusWindowTest : public CensusTest {
+protected:
+    void SetUp() override {
+        CensusTest::SetUp();
+        t->addDamageConsus_Attack(120, 0);
+        t->Fight_Add_OneDamageCensus(entry("重击", 40, 0), 0);
+        t->Fight_Add_OneDamageCensus(entry("护盾术", 12, 2, "获得护甲"), 0);
+        t->addDamageConsus_Attack(90, 1);
+        t->Fight_Add_OneDamageCensus(entry("吸血", 33, 1), 1);
+        t->Fight_Add_OneDamageCensus(entry("毒刃", 6, 2, "施加中毒"), 1);
+    }
+
+    platform::Node* content() { return t->content_DamageCensus->node(); }
+    const platform::Color highlight = platform::Color{198.0f / 255, 1.0f, 155.0f / 255, 1.0f};
+};
+
+TEST_F(CensusWindowTest, OpensOnThePlayerDamageTab) {
+    t->DamageCensus_isShowingWho = 1;
+    t->click_show_DamageCensus();
+    EXPECT_TRUE(t->image_DamageCensus->visible);
+    EXPECT_EQ(t->DamageCensus_isShowingWho, 0);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"普通攻击| 120", "重击| 40"}));
+    EXPECT_EQ(t->content_DamageCensus->contentSize, (platform::Vec2{420, 2 * 56 + 100}));
+    for (platform::Node* row : t->images_DamageCensus_All)
+        EXPECT_EQ(row->parent(), content());
+    EXPECT_EQ(buttonColor(t->btn_CensusUE[0]), highlight);
+    EXPECT_EQ(buttonColor(t->btn_CensusUE[1]), platform::kWhite);
+    EXPECT_EQ(buttonColor(t->btn_Census012[0]), highlight);
+    EXPECT_EQ(buttonColor(t->btn_Census012[1]), platform::kWhite);
+}
+
+TEST_F(CensusWindowTest, TabsAndSidesPickTheirList) {
+    t->click_show_DamageCensus();
+    t->click_show_DamageCensus_012(2);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"护盾术|获得护甲 12"}));
+    EXPECT_EQ(buttonColor(t->btn_Census012[2]), highlight);
+    EXPECT_EQ(buttonColor(t->btn_Census012[0]), platform::kWhite);
+
+    // Switching side goes back to the damage tab.
+    t->click_changeCensus_UE(1);
+    EXPECT_EQ(t->DamageCensus_isShowingWho, 1);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"普通攻击| 90"}));
+    EXPECT_EQ(buttonColor(t->btn_CensusUE[1]), highlight);
+    EXPECT_EQ(buttonColor(t->btn_CensusUE[0]), platform::kWhite);
+
+    t->click_show_DamageCensus_012(1);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"吸血| 33"}));
+    // Choosing the side already shown keeps the tab.
+    t->click_changeCensus_UE(1);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"吸血| 33"}));
+    // Any other tab value shows the other effects.
+    t->click_show_DamageCensus_012(9);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"毒刃|施加中毒 6"}));
+    EXPECT_EQ(buttonColor(t->btn_Census012[2]), highlight);
+}
+
+TEST_F(CensusWindowTest, RefreshAndCloseRemoveTheRows) {
+    t->click_show_DamageCensus();
+    t.frames(1);
+    EXPECT_EQ(content()->children().size(), 2u);
+    t->click_show_DamageCensus_012(1);
+    t.frames(1);
+    EXPECT_TRUE(content()->children().empty());
+    EXPECT_EQ(t->content_DamageCensus->contentSize.y, 100.0f);
+    t->click_show_DamageCensus_012(0);
+    t->click_CloseShow_DamageCensus();
+    t.frames(1);
+    EXPECT_FALSE(t->image_DamageCensus->visible);
+    EXPECT_TRUE(t->images_DamageCensus_All.empty());
+    EXPECT_TRUE(content()->children().empty());
+}
+
+TEST_F(CensusWindowTest, ButtonsDriveTheWindow) {
+    const auto click = [&](const char* name, std::size_t index) {
+        const std::vector<platform::Node*> nodes = t.scene().findAll(name);
+        ASSERT_GT(nodes.size(), index) << name;
+        nodes[index]->as<platform::Button>()->click();
+    };
+    click("btn_show_DamageCensus", 0);
+    EXPECT_TRUE(t->image_DamageCensus->visible);
+    click("btn_CensusUE", 1);
+    EXPECT_EQ(t->DamageCensus_isShowingWho, 1);
+    click("btn_Census012", 2);
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"毒刃|施加中毒 6"}));
+    click("btn_CloseDamageCensus", 0);
+    EXPECT_FALSE(t->image_DamageCensus->visible);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Trigger walks: which skills each category reaches, the modifier sums, skills learned during a walk, and
+// the learn-time category check.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/skill_walk.h"
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+SkillPtr record(const std::string& name, int type) {
+    auto skill = std::make_shared<BaseSkill>();
+    skill->Name = name;
+    skill->Type = type;
+    return skill;
+}
+
+std::vector<std::string> namesOf(const std::vector<SkillPtr>& skills) {
+    std::vector<std::string> names;
+    for (const SkillPtr& s : skills)
+        names.push_back(s->Name);
+    return names;
+}
+
+TEST(SkillWalk, VisitsMatchingAndSeveralInOrderSkippingEmptyEntries) {
+    auto man = std::make_shared<BaseMan>();
+    man->Skills = {record("a", 4), record("b", 5), nullptr, record("c", -1), record("d", 4)};
+    std::vector<SkillPtr> seen;
+    const int sum = walkSkills(man, 4, [&](const SkillPtr& s) {
+        seen.push_back(s);
+        return 10;
+    });
+    EXPECT_EQ(namesOf(seen), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(sum, 30);
+}
+
+TEST(SkillWalk, SkillLearnedDuringTheWalkIsVisitedInTheSameWalk) {
+    auto man = std::make_shared<BaseMan>();
+    man->Skills = {record("first", 6)};
+    std::vector<SkillPtr> seen;
+    walkSkills(man, 6, [&](const SkillPtr& s) {
+        seen.push_back(s);
+        // Enough new entries to move the list's storage while the walk holds the current skill.
+        if (s->Name == "first") {
+            for (int i = 0; i < 40; ++i)
+                man->Skills.push_back(record("x", 0));
+            man->Skills.push_back(record("added", -1));
+        }
+        return 0;
+    });
+    EXPECT_EQ(namesOf(seen), (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
+    EXPECT_EQ(walkSkills(nullptr, 6, [](const SkillPtr&) { return 5; }), 0);
+    EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), 6, [](const SkillPtr&) { return 5; }), 0);
+}
+
+class TriggersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        p = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->DamageCensus_2.clear();
+        t->DamageCensus_5.clear();
+    }
+
+    // A skill of the catalogue with its Type replaced.
+    SkillPtr skillAs(const std::string& name, int type, int lv = 1) {
+        SkillPtr skill = makeSkill(name, lv);
+        EXPECT_NE(skill, nullptr) << name;
+        if (skill) skill->Type = type;
+        return skill;
+    }
+
+    TestGame t;
+    ManPtr p, e;
+};
+
+// "增伤" adds stepped 2·Lv to every hit of its owner and is routed only by the outgoing-damage dispatcher.
+TEST_F(TriggersTest, OutgoingModifierReachedByItsCategoryOrSeveral) {
+    struct Case {
+        int type;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{{6, 2}, {-1, 2}, {7, 0}, {0, 0}}) {
+        SCOPED_TRACE(c.type);
+        p->Skills = {skillAs("增伤", c.type)};
+        BaseDam dam;
+        dam.Type = kDamSkill;
+        dam.HowDam = 50;
+        EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), c.expected);
+    }
+}
+
+TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
+    p->Skills = {skillAs("增伤", -1)};
+    const ManPtr before = p->Clone();
+    BaseDam dam;
+    dam.Type = kDamAttack;
+    dam.HowDam = 50;
+    t->Spell_FightStart_All(p);
+    t->Spell_EveryTime_All(p);
+    t->Spell_AfterDam_All(p, e, dam);
+    t->Spell_AfterBeDam_All(e, p, dam);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, p, dam), 0);
+    t->Spell_AfterKill_All(p);
+    t->Spell_AfterSpellBig_All(p, e, dam);
+    t->Spell_WhenEnemyAtt_All(p, e, dam);
+    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(p, 30), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, p, kBuffPoison, 5), 0);
+    EXPECT_TRUE(t->DamageCensus_2.empty());
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 2);
+    EXPECT_EQ(dam.HowDam, 50);
+    EXPECT_EQ(p->Hp, before->Hp);
+    EXPECT_EQ(p->Power, before->Power);
+    EXPECT_EQ(p->Buffs, before->Buffs);
+    EXPECT_EQ(p->Energy, before->Energy);
+}
+
+TEST_F(TriggersTest, ModifierWalksSumEveryEntryOfTheRightFighter) {
+    // Two entries of one skill both act: stepped 2·1 = 2 and stepped 2·5 = 12.
+    p->Skills = {skillAs("增伤", 6), skillAs("增伤", 6, 5)};
+    BaseDam dam;
+    dam.Type = kDamSkill;
+    dam.HowDam = 50;
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 14);
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(e, p, dam), 0);
+
+    // "岩石身躯" prevents Lv on every hit of its owner, the victim.
+    e->Skills = {skillAs("岩石身躯", 7, 4)};
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(p, e, dam), 4);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, p, dam), 0);
+}
+
+TEST_F(TriggersTest, FighterWithoutSkillsModifiesNothing) {
+    BaseDam dam;
+    dam.Type = kDamAttack;
+    dam.HowDam = 50;
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 0);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(p, e, dam), 0);
+    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(p, 40), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, p, kBuffArmour, 7), 0);
+}
+
+// "攻击提升" gives 3 power at learn time; only categories 1 and -1 reach the learn-time dispatcher.
+TEST_F(TriggersTest, LearningFiresTheLearnTimeActionOnlyForItsCategory) {
+    struct Case {
+        int type;
+        int powerGain;
+    };
+    for (const Case& c : std::vector<Case>{{1, 3}, {-1, 3}, {2, 0}, {6, 0}}) {
+        SCOPED_TRACE(c.type);
+        ManPtr man = t.fighter(0);
+        t->LearnSkill(man, skillAs("攻击提升", c.type));
+        EXPECT_EQ(man->Power, 9 + c.powerGain);
+        ASSERT_EQ(man->Skills.size(), 1u);
+        EXPECT_EQ(man->Skills[0]->Name, "攻击提升");
+    }
+}
+
+TEST_F(TriggersTest, DispatchersAreCreatedAtStartUp) {
+    EXPECT_NE(t->tSpell_WhenLearn, nullptr);
+    EXPECT_NE(t->tSpell_FightStart, nullptr);
+    EXPECT_NE(t->tSpell_EveryTime, nullptr);
+    EXPECT_NE(t->tSpell_AfterDam, nullptr);
+    EXPECT_NE(t->tSpell_AfterBeDam, nullptr);
+    EXPECT_NE(t->tSpell_ToDamChangeDam, nullptr);
+    EXPECT_NE(t->tSpell_BeDamChangeDam, nullptr);
+    EXPECT_NE(t->tSpell_AfterKill, nullptr);
+    EXPECT_NE(t->tSpell_AfterSpellBig, nullptr);
+    EXPECT_NE(t->tSpell_WhenEnemyAtt, nullptr);
+    EXPECT_NE(t->tSpell_ToHealChangeHeal, nullptr);
+    EXPECT_NE(t->tSpell_BeAddBuffChangeBuff, nullptr);
+}
+
+}  // namespace
