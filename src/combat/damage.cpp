@@ -1,0 +1,113 @@
+// The damage pipeline, healing, and energy with the big attack.
+
+#include <algorithm>
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/random.h"
+
+void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam) {
+    if (!Coster || !Damer) return;
+    if (FightIsEnd || !Coster->isLive) return;
+
+    // A holy shield cancels a normal attack outright: one stack is used up and nothing else happens.
+    if (tDam.Type == kDamAttack && Coster->Buffs[kBuffHolyShield] > 0) {
+        change_Buff(Coster, kBuffHolyShield, -1);
+        show_TMP_InMan(Coster, "0!", 0, kDamAttack);
+        return;
+    }
+
+    // The caller's record stays as it was; every step below works on this copy.
+    BaseDam d = tDam;
+    if (d.Type == kDamAttack) {
+        const int crtChance = static_cast<int>(Damer->Crt - 0.5 * Coster->Crt);
+        if (svc.random.range(0, 100) < crtChance) {
+            const double mult = Damer->Crt <= 100 ? 2.5 : 2.5 + (Damer->Crt - 100) * 0.01;
+            d.isCrt = true;
+            d.HowDam = static_cast<int>(mult * d.HowDam);
+        }
+        addDamageConsus_Attack(d.HowDam, Damer->Where);
+        if (Coster->Evd > 80) {
+            const double kept = 1.0 - std::min(0.8, (Coster->Evd - 80) * 0.01);
+            d.HowDam = static_cast<int>(kept * d.HowDam);
+        }
+    }
+
+    // A modifier's own side effect may end the fight; this hit then has nothing left to do.
+    const int added = Spell_ToDamChangeDam_All(Damer, Coster, d);
+    if (FightIsEnd) return;
+    const int taken = Spell_BeDamChangeDam_All(Damer, Coster, d);
+    if (FightIsEnd) return;
+    d.HowDam = d.HowDam + added - taken;
+
+    if (d.Type == kDamAttack) {
+        const int armour = Coster->Buffs[kBuffArmour];
+        if (armour > 0) {
+            d.HowDam -= armour;
+            change_Buff(Coster, kBuffArmour, -(static_cast<int>(armour * 0.1) + 1));
+        }
+        const double dodgeChance = std::min(80.0, std::min(Coster->Evd, 80) - 0.5 * std::min(Damer->Evd, 80));
+        if (dodgeChance > svc.random.range(0, 100)) d.HowDam = 1;
+    }
+    if (d.HowDam <= 0) d.HowDam = 1;
+
+    Coster->Hp -= d.HowDam;
+    show_TMP_InMan(Coster, "-" + std::to_string(d.HowDam), d.isCrt ? 1 : 0, tDam.Type);
+    if (d.Type == kDamBig) {
+        show_DamBoom_InMan(Coster, 1);
+        addDamageConsus_BigSkill(d.HowDam, Damer->Where);
+    } else if (d.Type == kDamAttack) {
+        show_DamBoom_InMan(Coster, 0);
+    }
+    if (Coster->Hp < 0) Coster->Hp = 0;
+    show_Hp(Coster);
+
+    if (Coster->Hp > 0) {
+        Spell_AfterDam_All(Damer, Coster, d);
+        if (FightIsEnd) return;
+        Spell_AfterBeDam_All(Damer, Coster, d);
+        return;
+    }
+    Coster->isLive = false;
+    if (Coster->Where == 1) {
+        FightWin();
+    } else {
+        FightLose();
+    }
+}
+
+void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
+    if (!Healer || FightIsEnd) return;
+    healHow += Spell_ToHealChangeHeal_All(Healer, healHow);
+    // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
+    if (healHow < 0) healHow = 0;
+
+    const int wound = Healer->Buffs[kBuffWound];
+    if (wound >= healHow) {
+        change_Buff(Healer, kBuffWound, -healHow);
+        return;
+    }
+    change_Buff(Healer, kBuffWound, -wound);
+    const int healed = healHow - wound;
+    Healer->Hp += healed;
+    show_TMP_InMan(Healer, "+" + std::to_string(healed), 0, kTextHeal);
+    if (Healer->Hp > Healer->HpMax) Healer->Hp = Healer->HpMax;
+    show_Hp(Healer);
+}
+
+void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
+    if (!tMan) return;
+    tMan->Energy += how;
+    show_Energy(tMan);
+    if (tMan->Energy < 1000) return;
+    // The big attack needs a target: without an opponent the energy simply waits.
+    const ManPtr opponent = GetThe_DuiShou(tMan);
+    if (!opponent) return;
+    tMan->Energy -= 650;
+    auto dam = std::make_shared<BaseDam>();
+    dam->Type = kDamBig;
+    dam->HowDam = 7 * tMan->Power + 230;
+    ManAttackOtherMan_BigAtt(tMan, opponent, dam);
+    Spell_AfterSpellBig_All(tMan, opponent, *dam);
+    show_Energy(tMan);
+}

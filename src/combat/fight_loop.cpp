@@ -1,0 +1,283 @@
+// The fight loop: starting a fight, its clocks, one attack, one poison tick, and the end of a fight with
+// its rewards.
+// Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
+// a fight (win, loss, give-up).
+
+#include <cstdio>
+#include <string>
+
+#include "core/c_fight.h"
+#include "core/timer.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace {
+
+// Schedules one step of a fight clock: after `delay` seconds it acts only while the fight it was scheduled
+// in still runs (not ended, same line-up position). A clock that fails its guard stops for good.
+void fightClock(C_Fight& fight, double delay, std::function<void()> act) {
+    const int tFightIsTheFight = fight.EnemyLv;
+    Timer::Wait(delay, [&fight, tFightIsTheFight, act = std::move(act)] {
+        if (fight.FightIsEnd || fight.EnemyLv != tFightIsTheFight) return;
+        act();
+    });
+}
+
+// Number of enemies in the line-up of the world being played; a row that is not loaded counts as 0.
+int lineUpCount(const C_Fight& fight) {
+    const std::vector<std::array<std::int32_t, 5>>* rows = &fight.tEnemySet_All;
+    int index = fight.tMap_Select;
+    if (fight.whichWorld == 1 || fight.whichWorld == 2) {
+        rows = &fight.tEnemySet_All_OtherWorld;
+        index = fight.whichWorld - 1;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= rows->size()) return 0;
+    return (*rows)[static_cast<std::size_t>(index)][0];
+}
+
+// One sudden-death clock step on the two fighters of the fight: the enemy is struck first.
+void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
+    fightClock(fight, 0.2, [&fight, player, enemy] {
+        BaseDam onEnemy;
+        onEnemy.Type = kDamSkill;
+        onEnemy.HowDam = static_cast<int>(enemy->HpMax * 0.25);
+        fight.CostHP(enemy, player, onEnemy);
+        BaseDam onPlayer;
+        onPlayer.Type = kDamSkill;
+        onPlayer.HowDam = static_cast<int>(player->HpMax * 0.25);
+        fight.CostHP(player, enemy, onPlayer);
+        tianLeiStep(fight, player, enemy);
+    });
+}
+
+void hide(platform::Node* node) {
+    if (node) node->visible = false;
+}
+
+}  // namespace
+
+void C_Fight::click_StartFight() {
+    if (!ifCanStartFight) return;
+    ifCanStartFight = false;
+    hide(btn_StartFight);
+    hide(btn_ShowManAllSkill);
+    hide(btn_GiveUp);
+    hide(btn_Help);
+    hide(btn_Setting_inFight);
+    hide(btn_show_DamageCensus);
+    StartFight();
+    click_CloseShowManAllSkill();
+}
+
+void C_Fight::beforeFight_SetU() {
+    const ManPtr& player = tFighter[0];
+    if (!player) return;
+    player->Hp = player->HpMax;
+    player->Energy = 0;
+    player->Buffs.fill(0);
+    show_Hp(player);
+    show_Energy(player);
+    for (int slot = 0; slot < 4; ++slot)
+        show_Buffs(player, slot);
+    show_ShuXings(player, 0, std::to_string(player->Power));
+    show_ShuXings(player, 1, std::to_string(player->Crt));
+    show_ShuXings(player, 2, std::to_string(player->Evd));
+    show_ShuXings(player, 3, std::to_string(player->Attack_CD) + "%");
+}
+
+void C_Fight::StartFight() {
+    const ManPtr player = tFighter[0];
+    const ManPtr enemy = tFighter[1];
+    if (!player || !enemy) {
+        platform::logError(
+            "StartFight: both fighter slots must be filled before a fight starts; no fight started");
+        return;
+    }
+    FightIsEnd = false;
+    DamageCensus_0.clear();
+    DamageCensus_1.clear();
+    DamageCensus_2.clear();
+    DamageCensus_3.clear();
+    DamageCensus_4.clear();
+    DamageCensus_5.clear();
+    tPlayer_YuanBen = player->Clone();
+
+    TimeByTime_Attack(player, enemy);
+    TimeByTime_Attack(enemy, player);
+    for (const ManPtr& man : {player, enemy}) {
+        addDamageConsus_Attack(0, man->Where);
+        TimeByTime_GetEnergy(man);
+        Spell_FightStart_All(man);
+        Spell_EveryTime_All(man);
+        TimeByTime_minXuanYunTime(man);
+        // Opening damage may end the fight at once: a finished fight starts no further clocks, so none of
+        // them can carry the next fight's stamp.
+        if (FightIsEnd) return;
+    }
+    TimeByTime_DuDam(enemy, player);
+    TimeByTime_DuDam(player, enemy);
+    Start_TianLei();
+    tFightTime = 0.0;
+    show_FightTime();
+    TimeByTime_FightTime();
+}
+
+ManPtr C_Fight::GetThe_DuiShou(const ManPtr& tMan) const {
+    if (!tMan || (tMan->Where != 0 && tMan->Where != 1)) return nullptr;
+    return tFighter[static_cast<std::size_t>(1 - tMan->Where)];
+}
+
+void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
+    if (!Atter || !BeAtter || Atter->XuanYun > 0) return;
+    auto dam = std::make_shared<BaseDam>();
+    dam->Type = kDamAttack;
+    dam->HowDam = Atter->Power;
+    ManAttackOtherMan(Atter, BeAtter, dam);
+    ChangeEnergy(Atter, 4);
+    ChangeEnergy(BeAtter, 1);
+    Spell_WhenEnemyAtt_All(BeAtter, Atter, *dam);
+}
+
+void C_Fight::OneDuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
+    if (!BeDuer || !MakeDuer || BeDuer->Buffs[kBuffPoison] == 0) return;
+    BaseDam dam;
+    dam.Type = kDamPoison;
+    dam.HowDam = BeDuer->Buffs[kBuffPoison];
+    CostHP(BeDuer, MakeDuer, dam);
+    const int stack = BeDuer->Buffs[kBuffPoison];
+    change_Buff(BeDuer, kBuffPoison, -(static_cast<int>(stack * 0.1) + 3));
+    addDamageConsus_Du(dam.HowDam, MakeDuer->Where);
+}
+
+void C_Fight::TimeByTime_Attack(const ManPtr& Atter, const ManPtr& BeAtter) {
+    if (!Atter || !BeAtter) return;
+    const int speed = Atter->Attack_CD < 1 ? 1 : Atter->Attack_CD;
+    fightClock(*this, 100.0 / speed * 0.1, [this, Atter, BeAtter] {
+        OneAttack(Atter, BeAtter);
+        TimeByTime_Attack(Atter, BeAtter);
+    });
+}
+
+void C_Fight::TimeByTime_GetEnergy(const ManPtr& tMan) {
+    if (!tMan) return;
+    fightClock(*this, 0.025, [this, tMan] {
+        ChangeEnergy(tMan, 4);
+        TimeByTime_GetEnergy(tMan);
+    });
+}
+
+void C_Fight::TimeByTime_minXuanYunTime(const ManPtr& tMan) {
+    if (!tMan) return;
+    fightClock(*this, 0.02, [this, tMan] {
+        if (tMan->XuanYun > 0) change_XuanYun(tMan, -0.02);
+        TimeByTime_minXuanYunTime(tMan);
+    });
+}
+
+void C_Fight::TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
+    if (!BeDuer || !MakeDuer) return;
+    fightClock(*this, 0.5, [this, BeDuer, MakeDuer] {
+        OneDuDam(BeDuer, MakeDuer);
+        TimeByTime_DuDam(BeDuer, MakeDuer);
+    });
+}
+
+void C_Fight::Start_TianLei() {
+    const ManPtr player = tFighter[0];
+    const ManPtr enemy = tFighter[1];
+    if (!player || !enemy) return;
+    fightClock(*this, 60.0, [this, player, enemy] { tianLeiStep(*this, player, enemy); });
+}
+
+void C_Fight::TimeByTime_TianLei() {
+    if (!tFighter[0] || !tFighter[1]) return;
+    tianLeiStep(*this, tFighter[0], tFighter[1]);
+}
+
+void C_Fight::TimeByTime_FightTime() {
+    fightClock(*this, 0.01, [this] {
+        tFightTime += 0.017;
+        show_FightTime();
+        TimeByTime_FightTime();
+    });
+}
+
+void C_Fight::show_FightTime() {
+    if (!text_FightTime) return;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", tFightTime);
+    text_FightTime->text = buffer;
+}
+
+void C_Fight::click_GiveUp() {
+    FightLose();
+}
+
+void C_Fight::FightWin() {
+    FightIsEnd = true;
+    if (tPlayer_YuanBen) tFighter[0] = tPlayer_YuanBen->Clone();
+    EnemyLv += 1;
+
+    if (EnemyLv < lineUpCount(*this)) {
+        if (tFighter[0]) Spell_AfterKill_All(tFighter[0]);
+        if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian += 1;
+        return;
+    }
+
+    if (whichWorld == 1) {
+        tGold += 4000;
+        num_otherWorld_TongGuan[0] += 1;
+        setU(1);
+        show_News("通关破碎世界！\n金币 + " + std::to_string(4000));
+    } else if (whichWorld == 2) {
+        const int n = num_otherWorld_TongGuan[1];
+        const int gold = n * 2 + 500;
+        tGold += gold;
+        int fragments = 1;
+        if (n <= 499) {
+            num_otherWorld_TongGuan[1] = n + 1;
+            fragments = svc.random.range(0, 100) <= 9 ? 3 : 2;
+        }
+        tEquipSuiPian += fragments;
+        setU(1);
+        show_News("胜利！\n金币 + " + std::to_string(gold) + "\n装备碎片 + " + std::to_string(fragments));
+    } else {
+        const int m = tMap_Select;
+        const int a = EnemyLv * (m * 2 + 15);
+        if (m != tMap_ZuiQian) {
+            const int gold = a + m * 20 + 20;
+            tGold += gold;
+            show_News("通关！\n金币 + " + std::to_string(gold));
+        } else if (m < kFirstWorldMaps - 1) {
+            const int gold = a + (m + 1) * 100;
+            tGold += gold;
+            tMap_Select = m + 1;
+            tMap_ZuiQian = m + 1;
+            tMapPass_ZuiQian = 0;
+            show_News("通关！已解锁新地图\n金币 + " + std::to_string(gold) + "\n解锁了新技能！");
+        } else if (m == kFirstWorldMaps - 1) {
+            const int gold = EnemyLv * 35 + 3100;
+            tGold += gold;
+            tMap_ZuiQian = kFirstWorldMaps;
+            show_News("全通关！\n金币 + " + std::to_string(gold));
+        }
+        setU(1);
+    }
+    if (image_Main) image_Main->visible = true;
+    click_show_DamageCensus();
+}
+
+void C_Fight::FightLose() {
+    FightIsEnd = true;
+    int gold = (tMap_Select * 2 + 12) * EnemyLv;
+    if (whichWorld == 1) {
+        gold = EnemyLv * 10;
+    } else if (whichWorld == 2) {
+        gold = EnemyLv * 5;
+    }
+    tGold += gold;
+    setU(1);
+    show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
+    if (image_Main) image_Main->visible = true;
+    click_show_DamageCensus();
+}

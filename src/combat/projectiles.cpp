@@ -1,0 +1,107 @@
+// The two projectile launchers: a normal attack and a big attack fly from the attacker to the target and
+// land their damage on arrival. Where they start, where they land and how they sound are cosmetic draws;
+// only the landing itself is a game rule.
+
+#include <algorithm>
+
+#include "core/c_fight.h"
+#include "core/timer.h"
+#include "platform/random.h"
+#include "platform/tween.h"
+
+namespace {
+
+// How one kind of projectile looks and flies.
+struct Flight {
+    bool big;
+    double seconds;
+    int spreadX;
+    int spreadY;
+};
+
+constexpr Flight kNormalFlight{false, 0.7, 70, 80};
+constexpr Flight kBigFlight{true, 1.0, 30, 40};
+
+platform::Vec2 centreOf(const ManPtr& man) {
+    return C_Fight::Vector2_Man[man->Where == 1 ? 1 : 0];
+}
+
+bool hasChild(const platform::Node& parent, const platform::Node* child) {
+    return std::any_of(parent.children().begin(), parent.children().end(),
+                       [child](const auto& c) { return c.get() == child; });
+}
+
+platform::Sound* soundOf(platform::Node& node) {
+    platform::Node* holder = node.find("sound");
+    return holder ? holder->as<platform::Sound>() : nullptr;
+}
+
+void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
+            const Flight& flight) {
+    if (!tAtter || !tBeAtter || !tDam) return;
+    const int tFightIsTheFight = fight.EnemyLv;
+    // A normal attack lands only in the fight it was launched in; a big attack carries no stamp.
+    auto land = [&fight, tAtter, tBeAtter, tDam, tFightIsTheFight, big = flight.big] {
+        if (big || fight.EnemyLv == tFightIsTheFight) fight.CostHP(tBeAtter, tAtter, *tDam);
+    };
+
+    platform::Node* canvas = fight.image_Fight;
+    if (!fight.pf_Attack || !canvas) {
+        Timer::Wait(flight.seconds, land);
+        return;
+    }
+
+    platform::Random& cosmetic = fight.svc.cosmetic;
+    platform::Node* node = fight.svc.scene.instantiate(*fight.pf_Attack, *canvas);
+    if (flight.big) {
+        node->scale = {2.0f, 2.0f};
+        node->tint = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
+        node->position = centreOf(tAtter);
+    } else {
+        node->scale = {1.0f, 1.0f};
+        const int pick = cosmetic.range(0, 2);
+        node->position =
+            C_Fight::Vector2_Man_Att[static_cast<std::size_t>((tAtter->isPlayerMan ? 0 : 2) + pick)];
+    }
+
+    platform::Tweens& tweens = fight.svc.tweens;
+    tweens.setLoops(tweens.rotateTo(node, 180.0f, 0.1), -1);
+
+    platform::Vec2 target = centreOf(tBeAtter);
+    target.x += static_cast<float>(cosmetic.range(-flight.spreadX, flight.spreadX + 1));
+    target.y += static_cast<float>(cosmetic.range(-flight.spreadY, flight.spreadY + 1));
+    const platform::TweenId move = tweens.moveTo(node, target, flight.seconds, platform::Ease::InQuad);
+
+    if (platform::Sound* sound = soundOf(*node)) {
+        if (flight.big) {
+            sound->setPitch(-1.0f);
+        } else {
+            const platform::Sound* original = soundOf(*fight.pf_Attack);
+            const float volume = original ? original->volume() : sound->volume();
+            sound->setVolume(std::max(0.0f, volume - 0.2f));
+            sound->setPitch(static_cast<float>(cosmetic.real(0.8, 1.2)));
+        }
+        sound->play();
+    }
+
+    tweens.onComplete(move, [&fight, canvas, node, land] {
+        land();
+        Timer::Wait(0.1, [&fight, canvas, node] {
+            // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
+            // remove.
+            if (!hasChild(*canvas, node) || node->pendingDestroy()) return;
+            fight.svc.tweens.killNode(node);
+            fight.svc.scene.destroy(node);
+        });
+    });
+}
+
+}  // namespace
+
+void C_Fight::ManAttackOtherMan(const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam) {
+    launch(*this, tAtter, tBeAtter, tDam, kNormalFlight);
+}
+
+void C_Fight::ManAttackOtherMan_BigAtt(const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam) {
+    launch(*this, tAtter, tBeAtter, tDam, kBigFlight);
+}

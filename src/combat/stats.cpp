@@ -1,0 +1,146 @@
+// Stat and status changes with their floors and change debts, their timed variants, and the two debt steps.
+// Index: maximum life; power, critical, evasion (debt-aware); attack speed; stun; status slots; timed
+// variants; debt repayment and creation.
+
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "skills/skill_common.h"
+
+namespace {
+
+// The debt-aware change shared by power, critical and evasion: repay debt first, remember what a fall below
+// 0 could not take, then apply the floor.
+void changeWithDebt(C_Fight& fight, const ManPtr& tMan, int which, int how, std::int32_t& stat, int floor) {
+    const int h = fight.getTFinalHow(which, how, tMan);
+    const int g = fight.canGetHow(which, h, tMan, stat);
+    stat += g;
+    if (stat < floor) stat = floor;
+    fight.show_ShuXings(tMan, which, std::to_string(stat));
+}
+
+}  // namespace
+
+void C_Fight::change_HPMax(const ManPtr& tMan, int how) {
+    if (!tMan) return;
+    change_HPMax_Main(tMan, how);
+    if (tMan->Where == 0 || tMan->Where == 1) {
+        if (platform::Slider* bar = slider_Hp[static_cast<std::size_t>(tMan->Where)]) {
+            bar->setMaxValue(static_cast<float>(tMan->HpMax));
+        }
+    }
+    show_Hp(tMan);
+}
+
+void C_Fight::change_HPMax_Main(const ManPtr& tMan, int how) {
+    if (!tMan) return;
+    tMan->HpMax += how;
+    tMan->Hp += how;
+    if (tMan->HpMax <= 10) tMan->HpMax = 10;
+    if (tMan->Hp <= 10) tMan->Hp = 10;
+}
+
+void C_Fight::change_Power(const ManPtr& tMan, int how) {
+    if (tMan) changeWithDebt(*this, tMan, 0, how, tMan->Power, 1);
+}
+
+void C_Fight::change_Crt(const ManPtr& tMan, int how) {
+    if (tMan) changeWithDebt(*this, tMan, 1, how, tMan->Crt, 0);
+}
+
+void C_Fight::change_Evd(const ManPtr& tMan, int how) {
+    if (tMan) changeWithDebt(*this, tMan, 2, how, tMan->Evd, 0);
+}
+
+void C_Fight::change_AttCD(const ManPtr& tMan, int how) {
+    if (!tMan) return;
+    std::int32_t& debt = tMan->ChangeShuXing_YiChu_Attack_CD;
+    int h = how;
+    if (how > 0) {
+        if (debt < how) {
+            h = how - debt;
+            debt = 0;
+        } else {
+            debt -= how;
+            h = 0;
+        }
+    }
+    if (h < 0 && tMan->Attack_CD + h <= 0) {
+        debt += 1 - (tMan->Attack_CD + h);
+        tMan->Attack_CD = 1;
+    } else {
+        tMan->Attack_CD += h;
+    }
+    if (tMan->Attack_CD < 1) tMan->Attack_CD = 1;
+    show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
+}
+
+void C_Fight::change_XuanYun(const ManPtr& tMan, double how) {
+    if (!tMan) return;
+    tMan->XuanYun += how;
+    if (tMan->XuanYun < 0) tMan->XuanYun = 0;
+}
+
+void C_Fight::change_Buff(const ManPtr& tMan, int whichbuff, int how) {
+    if (!tMan) return;
+    if (whichbuff < 0 || whichbuff > 3) {
+        platform::logError("change_Buff: status slot " + std::to_string(whichbuff) +
+                           " does not exist (slots are 0 to 3); nothing changed");
+        return;
+    }
+    if (how > 0) {
+        // Poison and grievous wound come from the opponent; armour and holy shield from the fighter itself.
+        const bool fromOpponent = whichbuff == kBuffPoison || whichbuff == kBuffWound;
+        const ManPtr applier = fromOpponent ? GetThe_DuiShou(tMan) : tMan;
+        if (applier) how += Spell_BeAddBuffChangeBuff_All(applier, tMan, whichbuff, how);
+    }
+    std::int32_t& slot = tMan->Buffs[static_cast<std::size_t>(whichbuff)];
+    slot += how;
+    if (slot < 0) slot = 0;
+    show_Buffs(tMan, whichbuff);
+}
+
+void C_Fight::change_Power_InTime(const ManPtr& tMan, int how, double howTime) {
+    change_Power(tMan, how);
+    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, -how); });
+}
+
+void C_Fight::change_AttCD_InTime(const ManPtr& tMan, int how, double howTime) {
+    change_AttCD(tMan, how);
+    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, -how); });
+}
+
+void C_Fight::change_Crt_InTime(const ManPtr& tMan, int how, double howTime) {
+    change_Crt(tMan, how);
+    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, -how); });
+}
+
+void C_Fight::change_Evd_InTime(const ManPtr& tMan, int how, double howTime) {
+    change_Evd(tMan, how);
+    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, -how); });
+}
+
+void C_Fight::change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime) {
+    change_Buff(tMan, whichbuff, how);
+    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, -how); });
+}
+
+int C_Fight::getTFinalHow(int which, int how, const ManPtr& tMan) {
+    if (how <= 0 || !tMan || which < 0 || which > 2) return how;
+    std::int32_t& debt = tMan->ChangeShuXing_YiChu[static_cast<std::size_t>(which)];
+    if (debt < how) {
+        const int h = how - debt;
+        debt = 0;
+        return h;
+    }
+    debt -= how;
+    return 0;
+}
+
+int C_Fight::canGetHow(int which, int how, const ManPtr& tMan, int howShuXingNow) {
+    if (how >= 0 || how + howShuXingNow >= 0 || !tMan || which < 0 || which > 2) return how;
+    tMan->ChangeShuXing_YiChu[static_cast<std::size_t>(which)] += -(how + howShuXingNow);
+    return -howShuXingNow;
+}

@@ -1,0 +1,192 @@
+// Stat and status changes: floors, change debts, timed reversals and the fight stamp.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace {
+
+class StatsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        p = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+    }
+
+    TestGame t;
+    ManPtr p, e;
+};
+
+enum class Stat { Power, Crt, Evd, AttCD };
+
+TEST_F(StatsTest, ChangeDebtsAndFloors) {
+    struct Step {
+        int how, value, debt;
+    };
+    struct Case {
+        const char* name;
+        Stat stat;
+        int start;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"critical 4, fall of 10 and its reversal", Stat::Crt, 4, {{-10, 0, 6}, {10, 4, 0}}},
+        {"critical 15, two falls of 10 and their reversals",
+         Stat::Crt,
+         15,
+         {{-10, 5, 0}, {-10, 0, 5}, {10, 5, 0}, {10, 15, 0}}},
+        {"a rise smaller than the debt only repays it",
+         Stat::Crt,
+         4,
+         {{-10, 0, 6}, {3, 0, 3}, {3, 0, 0}, {1, 1, 0}}},
+        {"evasion keeps its own debt", Stat::Evd, 10, {{-30, 0, 20}, {25, 5, 0}}},
+        {"power within range", Stat::Power, 9, {{-5, 4, 0}, {5, 9, 0}}},
+        {"power stops at 1", Stat::Power, 9, {{-20, 1, 11}}},
+        {"attack speed 50, fall of 60 and its reversal", Stat::AttCD, 50, {{-60, 1, 11}, {60, 50, 0}}},
+        {"attack speed debt covers a small rise", Stat::AttCD, 50, {{-60, 1, 11}, {5, 1, 6}}},
+        {"attack speed exactly to 0", Stat::AttCD, 100, {{-100, 1, 1}, {100, 100, 0}}},
+        {"attack speed to 1 leaves no debt", Stat::AttCD, 50, {{-49, 1, 0}, {49, 50, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ManPtr man = t.fighter(0);
+        std::int32_t* value = nullptr;
+        std::int32_t* debt = nullptr;
+        switch (c.stat) {
+            case Stat::Power:
+                value = &man->Power;
+                debt = &man->ChangeShuXing_YiChu[0];
+                break;
+            case Stat::Crt:
+                value = &man->Crt;
+                debt = &man->ChangeShuXing_YiChu[1];
+                break;
+            case Stat::Evd:
+                value = &man->Evd;
+                debt = &man->ChangeShuXing_YiChu[2];
+                break;
+            case Stat::AttCD:
+                value = &man->Attack_CD;
+                debt = &man->ChangeShuXing_YiChu_Attack_CD;
+                break;
+        }
+        *value = c.start;
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(testing::Message() << "change by " << s.how);
+            switch (c.stat) {
+                case Stat::Power:
+                    t->change_Power(man, s.how);
+                    break;
+                case Stat::Crt:
+                    t->change_Crt(man, s.how);
+                    break;
+                case Stat::Evd:
+                    t->change_Evd(man, s.how);
+                    break;
+                case Stat::AttCD:
+                    t->change_AttCD(man, s.how);
+                    break;
+            }
+            EXPECT_EQ(*value, s.value);
+            EXPECT_EQ(*debt, s.debt);
+        }
+    }
+}
+
+TEST_F(StatsTest, OverlappingTimedFallsReverseExactly) {
+    p->Crt = 15;
+    t->change_Crt_InTime(p, -10, 2.0);
+    t.seconds(0.5);
+    t->change_Crt_InTime(p, -10, 2.0);
+    EXPECT_EQ(p->Crt, 0);
+    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 5);
+    t.seconds(1.6);
+    EXPECT_EQ(p->Crt, 5);
+    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+    t.seconds(0.5);
+    EXPECT_EQ(p->Crt, 15);
+    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+}
+
+TEST_F(StatsTest, TimedFallBelowZeroComesBack) {
+    p->Crt = 4;
+    t->change_Crt_InTime(p, -10, 2.0);
+    EXPECT_EQ(p->Crt, 0);
+    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 6);
+    t.seconds(1.9);
+    EXPECT_EQ(p->Crt, 0);
+    t.seconds(0.2);
+    EXPECT_EQ(p->Crt, 4);
+    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+}
+
+TEST_F(StatsTest, ReversalFollowsTheStampNotTheEndOfTheFight) {
+    t->change_Power_InTime(p, 5, 1.0);
+    t->change_AttCD_InTime(e, 50, 1.0);
+    t->change_Evd_InTime(p, 7, 1.0);
+    EXPECT_EQ(p->Power, 14);
+    EXPECT_EQ(e->Attack_CD, 150);
+    t->FightIsEnd = true;
+    t.seconds(1.1);
+    EXPECT_EQ(p->Power, 9);
+    EXPECT_EQ(e->Attack_CD, 100);
+    EXPECT_EQ(p->Evd, 0);
+
+    t->change_Power_InTime(p, 5, 1.0);
+    t->change_Buff_InTime(p, kBuffArmour, 10, 1.0);
+    t->EnemyLv += 1;
+    t.seconds(1.1);
+    EXPECT_EQ(p->Power, 14);
+    EXPECT_EQ(p->Buffs[kBuffArmour], 10);
+}
+
+TEST_F(StatsTest, TimedStatusReversalTakesOtherStacksDownToZero) {
+    t->change_Buff_InTime(p, kBuffArmour, 10, 1.0);
+    EXPECT_EQ(p->Buffs[kBuffArmour], 10);
+    t->change_Buff(p, kBuffArmour, -8);
+    EXPECT_EQ(p->Buffs[kBuffArmour], 2);
+    t->change_Buff(p, kBuffArmour, 5);
+    t.seconds(1.1);
+    EXPECT_EQ(p->Buffs[kBuffArmour], 0);
+}
+
+TEST_F(StatsTest, StatusSlotsStayInRange) {
+    t->change_Buff(e, kBuffPoison, 7);
+    EXPECT_EQ(e->Buffs[kBuffPoison], 7);
+    t->change_Buff(e, kBuffPoison, -20);
+    EXPECT_EQ(e->Buffs[kBuffPoison], 0);
+
+    t->change_Buff(e, 4, 5);
+    t->change_Buff(e, -1, 5);
+    EXPECT_EQ(e->Buffs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(StatsTest, MaximumLifeNeverBelowTen) {
+    t->change_HPMax(p, -1000);
+    EXPECT_EQ(p->HpMax, 10);
+    EXPECT_EQ(p->Hp, 10);
+    t->change_HPMax(p, 100);
+    EXPECT_EQ(p->HpMax, 110);
+    EXPECT_EQ(p->Hp, 110);
+
+    e->Hp = 300;
+    t->change_HPMax_Main(e, -200);
+    EXPECT_EQ(e->HpMax, 700);
+    EXPECT_EQ(e->Hp, 100);
+    t->change_HPMax_Main(e, -695);
+    EXPECT_EQ(e->HpMax, 10);
+    EXPECT_EQ(e->Hp, 10);
+}
+
+TEST_F(StatsTest, StunNeverBelowZero) {
+    t->change_XuanYun(p, 0.5);
+    EXPECT_DOUBLE_EQ(p->XuanYun, 0.5);
+    t->change_XuanYun(p, -1.0);
+    EXPECT_DOUBLE_EQ(p->XuanYun, 0.0);
+}
+
+}  // namespace
