@@ -35,6 +35,11 @@ TEST_F(FightLoopTest, StartFightOnlyAfterAPick) {
     t->click_StartFight();
     EXPECT_FALSE(t->ifCanStartFight);
     EXPECT_FALSE(t->FightIsEnd);
+    for (platform::Node* button : {t->btn_StartFight, t->btn_ShowManAllSkill, t->btn_GiveUp, t->btn_Help,
+                                   t->btn_Setting_inFight, t->btn_show_DamageCensus}) {
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->visible) << button->name;
+    }
 }
 
 TEST_F(FightLoopTest, StartFightSnapshotsAndOpensTheStatistics) {
@@ -56,8 +61,10 @@ TEST_F(FightLoopTest, StartFightSnapshotsAndOpensTheStatistics) {
     EXPECT_LT(e->Hp, 900);
     EXPECT_GT(p->Energy, 0);
     EXPECT_GT(e->Energy, 0);
-    // The fight clock adds 0.017 once per frame.
-    EXPECT_NEAR(t->tFightTime, 0.017 * 59, 0.017 * 2);
+    // The fight clock adds 0.017 once per frame, from the first frame on.
+    EXPECT_NEAR(t->tFightTime, 0.017 * 60, 1e-9);
+    ASSERT_TRUE(t->text_FightTime);
+    EXPECT_EQ(t->text_FightTime->text, "1.02");
 
     // Once the fight has ended every clock stops at its next firing.
     t->FightIsEnd = true;
@@ -222,8 +229,12 @@ TEST_F(FightLoopTest, GiveUpEndsTheRun) {
     t->EnemyLv = 4;
     t->tMap_Select = 2;
     const int gold = t->tGold;
+    t->image_Main->visible = false;
     t->click_GiveUp();
     EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_TRUE(t->image_Main->visible);
+    ASSERT_TRUE(t->image_DamageCensus);
+    EXPECT_TRUE(t->image_DamageCensus->visible) << "the statistics of the last fight are shown";
     EXPECT_EQ(t->tGold, gold + (2 * 2 + 12) * 4);
     EXPECT_NE(t->tFighter[0], p);
 }

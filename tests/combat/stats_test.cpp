@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "skills/factory.h"
 #include "support/test_game.h"
 
 namespace {
@@ -163,6 +164,36 @@ TEST_F(StatsTest, StatusSlotsStayInRange) {
     t->change_Buff(e, 4, 5);
     t->change_Buff(e, -1, 5);
     EXPECT_EQ(e->Buffs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(StatsTest, OnlyAddedStacksPassTheReceiversModifiers) {
+    // "坚定" at level 1 takes 3 from every poison or grievous-wound gain of its owner.
+    t->LearnSkill(e, makeSkill("坚定", 1));
+    t->change_Buff(e, kBuffPoison, 5);
+    EXPECT_EQ(e->Buffs[kBuffPoison], 2);
+    t->change_Buff(e, kBuffWound, 10);
+    EXPECT_EQ(e->Buffs[kBuffWound], 7);
+    t->change_Buff(e, kBuffWound, -4);
+    EXPECT_EQ(e->Buffs[kBuffWound], 3) << "a decrease is applied as it is";
+    t->change_Buff(e, kBuffArmour, 5);
+    EXPECT_EQ(e->Buffs[kBuffArmour], 5);
+}
+
+TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
+    ASSERT_TRUE(t->text_ShuXings_U[3] && t->text_ShuXings_E[0] && t->text_Buffs_E[1] && t->slider_Hp[0]);
+    t->change_AttCD(p, 50);
+    EXPECT_EQ(t->text_ShuXings_U[3]->text, "150%");
+    t->change_Power(e, 6);
+    EXPECT_EQ(t->text_ShuXings_E[0]->text, "15");
+    t->change_Crt(p, 7);
+    EXPECT_EQ(t->text_ShuXings_U[1]->text, "7");
+    t->change_Evd(e, 3);
+    EXPECT_EQ(t->text_ShuXings_E[2]->text, "3");
+    t->change_Buff(e, kBuffPoison, 4);
+    EXPECT_EQ(t->text_Buffs_E[1]->text, "4");
+    t->change_HPMax(p, 100);
+    EXPECT_FLOAT_EQ(t->slider_Hp[0]->maxValue, 1000.0f);
+    EXPECT_EQ(t->text_Hp[0]->text, "1000 / 1000");
 }
 
 TEST_F(StatsTest, MaximumLifeNeverBelowTen) {
