@@ -1,0 +1,412 @@
+#include "cli/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+
+#include "cli/command_error.h"
+#include "cli/operations.h"
+#include "cli/snapshot.h"
+#include "core/c_fight.h"
+#include "core/records.h"
+#include "platform/frame_loop.h"
+#include "platform/pref_store.h"
+#include "platform/scene.h"
+#include "skills/factory.h"
+
+// Index: argument helpers; the line loop; the command table; one section per group of commands (game
+// and time, widgets, controller and state, fighters and fights, statistics and preferences).
+
+namespace cli {
+
+namespace {
+
+using platform::Json;
+
+// The game could not be built; the run cannot go on.
+struct Fatal {
+    std::string message;
+};
+
+// The largest frame count, index or fight length a line may ask for.
+constexpr long long kMaxCount = std::numeric_limits<int>::max();
+constexpr int kDefaultFightFrames = 36000;
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t')
+            ++i;
+        if (i > start) words.emplace_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string_view trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+void expectWords(const std::vector<std::string>& words, std::size_t min, std::size_t max, const char* usage) {
+    if (words.size() < min || words.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+// A whole-text integer in [min, max].
+long long integer(const std::string& text, const char* what, long long min, long long max) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument || end != text.data() + text.size()) {
+        throw CommandError(std::string(what) + " must be an integer, not \"" + text + "\"");
+    }
+    if (error == std::errc::result_out_of_range || value < min || value > max) {
+        throw CommandError(std::string(what) + " must be from " + std::to_string(min) + " to " +
+                           std::to_string(max) + ", not " + text);
+    }
+    return value;
+}
+
+int side(const std::string& text) {
+    return static_cast<int>(integer(text, "SIDE", 0, 1));
+}
+
+const platform::Label* firstLabel(const platform::Node& node) {
+    if (const auto* label = node.as<platform::Label>()) return label;
+    for (const auto& child : node.children()) {
+        if (const platform::Label* label = firstLabel(*child)) return label;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+Driver::~Driver() = default;
+
+// The line loop.
+
+bool Driver::runLine(std::string_view line, int lineNo) {
+    if (stop_) return false;
+    line = trim(line);
+    if (line.empty() || line.front() == '#') return true;
+    const std::size_t nameEnd = std::min(line.find_first_of(" \t"), line.size());
+    const std::string name(line.substr(0, nameEnd));
+    const Args args{splitWords(line.substr(nameEnd)), trim(line.substr(nameEnd))};
+    try {
+        const auto it = commands().find(name);
+        if (it == commands().end()) throw CommandError("unknown command \"" + name + "\"");
+        if (Query result = (this->*it->second)(args)) {
+            out_ << result->dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        }
+    } catch (const Fatal& fatal) {
+        err_ << "duelrun-cli: " << fatal.message << std::endl;
+        failed_ = true;
+        stop_ = true;
+    } catch (const CommandError& e) {
+        err_ << "error: " << lineNo << ": " << e.what() << std::endl;
+        failed_ = true;
+    } catch (const std::exception& e) {
+        err_ << "error: " << lineNo << ": the game failed: " << e.what() << std::endl;
+        failed_ = true;
+    } catch (...) {
+        err_ << "error: " << lineNo << ": the game failed with an unknown exception" << std::endl;
+        failed_ = true;
+    }
+    if (host_ && host_->quitRequested()) stop_ = true;
+    return !stop_;
+}
+
+int Driver::run(std::istream& in) {
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (!runLine(line, lineNo)) break;
+    }
+    return exitStatus();
+}
+
+const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
+    static const std::map<std::string, Command, std::less<>> table{
+        {"start", &Driver::start}, {"frames", &Driver::frames},   {"seconds", &Driver::seconds},
+        {"press", &Driver::press}, {"call", &Driver::call},       {"get", &Driver::get},
+        {"set", &Driver::set},     {"text", &Driver::text},       {"shown", &Driver::shown},
+        {"news", &Driver::news},   {"fighter", &Driver::fighter}, {"give", &Driver::give},
+        {"fight", &Driver::fight}, {"census", &Driver::census},   {"pref", &Driver::pref},
+        {"dump", &Driver::dump},   {"quit", &Driver::quit},
+    };
+    return table;
+}
+
+// Game and time.
+
+GameHost& Driver::game() {
+    if (!host_) throw CommandError("no game yet: `start` first");
+    return *host_;
+}
+
+Driver::Query Driver::start(const Args& args) {
+    expectWords(args.words, 0, 0, "start");
+    if (host_) throw CommandError("the game is already started");
+    HostOptions hostOptions;
+    hostOptions.seed = options_.seed;
+    hostOptions.virtualTime = true;
+    hostOptions.dataDir = options_.dataDir;
+    try {
+        host_ = std::make_unique<GameHost>(hostOptions, audio_);
+    } catch (const std::runtime_error& e) {
+        throw Fatal{e.what()};
+    }
+    if (!host_->movedAsideStore().empty()) {
+        err_ << "duelrun-cli: the save could not be read; it was kept at " << host_->movedAsideStore()
+             << " and a new one was started" << std::endl;
+    }
+    host_->start();
+    return std::nullopt;
+}
+
+void Driver::runFrames(long long count) {
+    GameHost& host = game();
+    for (long long i = 0; i < count && !host.quitRequested(); ++i)
+        host.frame();
+}
+
+Driver::Query Driver::frames(const Args& args) {
+    expectWords(args.words, 1, 1, "frames N");
+    game();
+    runFrames(integer(args.words[0], "N", 0, kMaxCount));
+    return std::nullopt;
+}
+
+Driver::Query Driver::seconds(const Args& args) {
+    expectWords(args.words, 1, 1, "seconds S");
+    game();
+    const std::string& text = args.words[0];
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const double count = std::ceil(value * platform::FrameLoop::kFramesPerSecond - 1e-9);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+        count > static_cast<double>(kMaxCount)) {
+        throw CommandError("S must be a number of seconds from 0 to " +
+                           std::to_string(kMaxCount / platform::FrameLoop::kFramesPerSecond) + ", not \"" +
+                           text + "\"");
+    }
+    runFrames(static_cast<long long>(std::max(count, 0.0)));
+    return std::nullopt;
+}
+
+// Widgets.
+
+platform::Node& Driver::widget(const std::string& name, std::size_t index) {
+    std::vector<platform::Node*> nodes;
+    for (platform::Node* node : game().scene().findAll(name)) {
+        if (!node->pendingDestroy()) nodes.push_back(node);
+    }
+    if (nodes.empty()) throw CommandError("no widget named \"" + name + "\"");
+    if (index >= nodes.size()) {
+        throw CommandError("\"" + name + "\" has no index " + std::to_string(index) + " (there are " +
+                           std::to_string(nodes.size()) + ")");
+    }
+    return *nodes[index];
+}
+
+platform::Node& Driver::widget(const std::string& nameAndIndex) {
+    const std::size_t dot = nameAndIndex.rfind('.');
+    if (dot == std::string::npos || dot + 1 == nameAndIndex.size() ||
+        nameAndIndex.find_first_not_of("0123456789", dot + 1) != std::string::npos) {
+        return widget(nameAndIndex, 0);
+    }
+    const auto index = integer(nameAndIndex.substr(dot + 1), "INDEX", 0, kMaxCount);
+    return widget(nameAndIndex.substr(0, dot), static_cast<std::size_t>(index));
+}
+
+Driver::Query Driver::press(const Args& args) {
+    expectWords(args.words, 1, 2, "press NAME [INDEX]");
+    const std::string& name = args.words[0];
+    const auto index = args.words.size() > 1 ? integer(args.words[1], "INDEX", 0, kMaxCount) : 0;
+    platform::Node& node = widget(name, static_cast<std::size_t>(index));
+    const auto* button = node.as<platform::Button>();
+    auto* toggle = node.as<platform::Toggle>();
+    if (!button && !toggle) throw CommandError("\"" + name + "\" is not a button");
+    if (!node.shownInHierarchy()) throw CommandError("\"" + name + "\" is not shown");
+    if (button && !button->interactable) throw CommandError("\"" + name + "\" is not interactable");
+    // As a click in the window: a button runs its handler, a toggle flips.
+    if (button) {
+        button->click();
+    } else {
+        toggle->setIsOn(!toggle->isOn());
+    }
+    return std::nullopt;
+}
+
+Driver::Query Driver::text(const Args& args) {
+    expectWords(args.words, 1, 1, "text NAME[.INDEX]");
+    const platform::Node& node = widget(args.words[0]);
+    if (const auto* label = node.as<platform::Label>()) return Json(label->text);
+    if (node.as<platform::Button>()) {
+        if (const platform::Label* caption = firstLabel(node)) return Json(caption->text);
+        throw CommandError("\"" + args.words[0] + "\" is a button without a caption");
+    }
+    throw CommandError("\"" + args.words[0] + "\" is neither a label nor a button");
+}
+
+Driver::Query Driver::shown(const Args& args) {
+    expectWords(args.words, 1, 1, "shown NAME[.INDEX]");
+    return Json(widget(args.words[0]).shownInHierarchy());
+}
+
+// Controller and state.
+
+Driver::Query Driver::call(const Args& args) {
+    expectWords(args.words, 1, std::numeric_limits<std::size_t>::max(), "call OPERATION [ARG ...]");
+    C_Fight& g = game().game();
+    const std::string& name = args.words[0];
+    const auto it = operations().find(name);
+    if (it == operations().end()) throw CommandError("unknown operation \"" + name + "\"");
+    const Operation& operation = it->second;
+    if (args.words.size() - 1 != operation.arity) {
+        throw CommandError(name + " takes " + std::to_string(operation.arity) + " argument" +
+                           (operation.arity == 1 ? "" : "s") + ", not " +
+                           std::to_string(args.words.size() - 1));
+    }
+    std::vector<int> values;
+    for (std::size_t i = 1; i < args.words.size(); ++i) {
+        values.push_back(static_cast<int>(
+            integer(args.words[i], "ARG", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    }
+    operation.call(g, values);
+    return std::nullopt;
+}
+
+Driver::Query Driver::get(const Args& args) {
+    expectWords(args.words, 1, 1, "get PATH");
+    return readPath(game().game(), args.words[0]);
+}
+
+Driver::Query Driver::set(const Args& args) {
+    if (args.words.size() < 2) throw CommandError("usage: set PATH VALUE");
+    C_Fight& g = game().game();
+    // The value is the rest of the line: a JSON text may hold spaces.
+    const std::string_view valueText = trim(args.rest.substr(args.words[0].size()));
+    const Json value = Json::parse(valueText, nullptr, false);
+    if (value.is_discarded()) throw CommandError("VALUE must be JSON, not " + std::string(valueText));
+    writePath(g, args.words[0], value);
+    return std::nullopt;
+}
+
+Driver::Query Driver::dump(const Args& args) {
+    expectWords(args.words, 0, 0, "dump");
+    return snapshot(game().game());
+}
+
+Driver::Query Driver::news(const Args& args) {
+    expectWords(args.words, 0, 0, "news");
+    C_Fight& g = game().game();
+    Json lines = Json::array();
+    for (const std::string& line : g.newsLog)
+        lines.push_back(line);
+    g.newsLog.clear();
+    return lines;
+}
+
+Driver::Query Driver::quit(const Args& args) {
+    expectWords(args.words, 0, 0, "quit");
+    stop_ = true;
+    return std::nullopt;
+}
+
+// Fighters and fights.
+
+Driver::Query Driver::fighter(const Args& args) {
+    expectWords(args.words, 1, 1, "fighter SIDE");
+    C_Fight& g = game().game();
+    const int where = side(args.words[0]);
+    auto man = std::make_shared<BaseMan>();
+    man->Where = where;
+    man->isPlayerMan = where == 0;
+    g.tFighter[where] = man;
+    g.show_Hp(man);
+    g.show_Energy(man);
+    return std::nullopt;
+}
+
+Driver::Query Driver::give(const Args& args) {
+    expectWords(args.words, 3, 3, "give SIDE NAME LV");
+    C_Fight& g = game().game();
+    const int where = side(args.words[0]);
+    const auto lv = static_cast<int>(integer(args.words[2], "LV", 1, std::numeric_limits<int>::max()));
+    const ManPtr& man = g.tFighter[where];
+    if (!man) throw CommandError("no fighter on side " + args.words[0] + ": `fighter SIDE` first");
+    SkillPtr skill = makeSkill(args.words[1], lv);
+    if (!skill) throw CommandError("unknown skill \"" + args.words[1] + "\"");
+    g.LearnSkill(man, skill);
+    return std::nullopt;
+}
+
+Driver::Query Driver::fight(const Args& args) {
+    expectWords(args.words, 0, 1, "fight [MAX]");
+    GameHost& host = game();
+    C_Fight& g = host.game();
+    const long long max =
+        args.words.empty() ? kDefaultFightFrames : integer(args.words[0], "MAX", 0, kMaxCount);
+    // The records that fight: the controller replaces its fighters when the fight ends.
+    const ManPtr player = g.tFighter[0];
+    const ManPtr enemy = g.tFighter[1];
+    if (!player || !enemy) throw CommandError("a fight needs a fighter on both sides");
+    if (!g.FightIsEnd) throw CommandError("a fight is already running");
+    g.StartFight();
+    long long count = 0;
+    for (; !g.FightIsEnd && count < max && !host.quitRequested(); ++count)
+        host.frame();
+    Json winner = !enemy->isLive ? Json(0) : !player->isLive ? Json(1) : Json(nullptr);
+    Json result = Json::object();
+    result["winner"] = std::move(winner);
+    result["frames"] = count;
+    result["hp"] = Json::array({player->Hp, enemy->Hp});
+    return result;
+}
+
+// Statistics and preferences.
+
+Driver::Query Driver::census(const Args& args) {
+    expectWords(args.words, 2, 2, "census SIDE KIND");
+    C_Fight& g = game().game();
+    const int who = side(args.words[0]);
+    const auto kind = integer(args.words[1], "KIND", 0, 2);
+    const std::vector<BaseDamageCensus>* lists[2][3] = {
+        {&g.DamageCensus_0, &g.DamageCensus_1, &g.DamageCensus_2},
+        {&g.DamageCensus_3, &g.DamageCensus_4, &g.DamageCensus_5},
+    };
+    Json rows = Json::array();
+    for (const BaseDamageCensus& entry : *lists[who][kind])
+        rows.push_back(Json::array({entry.Name, entry.tNumber, entry.otherInfo}));
+    return rows;
+}
+
+// A store's kinds are strict (a get of another kind returns the fallback), so two different fallbacks
+// tell the kind of an entry.
+Driver::Query Driver::pref(const Args& args) {
+    expectWords(args.words, 1, 1, "pref KEY");
+    const platform::PrefStore& prefs = game().prefs();
+    const std::string& key = args.words[0];
+    if (!prefs.hasKey(key)) return Json(nullptr);
+    if (prefs.getInt(key, 0) == prefs.getInt(key, 1)) return Json(prefs.getInt(key));
+    const float real = prefs.getFloat(key, 0.0f);
+    if (std::isnan(real) || real == prefs.getFloat(key, 1.0f)) {
+        // The shortest text of the single-precision value, so 0.3 reads back as 0.3.
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, real).ptr;
+        return Json(std::stod(std::string(text, end)));
+    }
+    return Json(prefs.getString(key));
+}
+
+}  // namespace cli

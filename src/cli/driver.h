@@ -1,0 +1,95 @@
+#pragma once
+
+// The headless driver: the real game (the window's scene and controller, presentation included, silent
+// audio) on the virtual clock, driven one command line at a time. A query prints one compact JSON line
+// on `out`; an action prints nothing; a bad line prints "error: N: MESSAGE" on `err` (N its line number),
+// changes nothing and the run goes on.
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/json.h"
+#include "scene/game_host.h"
+
+namespace platform {
+class Node;
+}
+
+namespace cli {
+
+struct DriverOptions {
+    std::uint64_t seed = 1;
+    // The SQLite store in this folder (created if missing); empty keeps preferences in memory.
+    std::string dataDir;
+};
+
+class Driver {
+public:
+    Driver(DriverOptions options, std::ostream& out, std::ostream& err);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Runs one line. False once reading must stop: after `quit`, when the game ended the application, or
+    // when the game could not be built because its store cannot be opened.
+    bool runLine(std::string_view line, int lineNo);
+    // Runs every line of `in` until one of those, and returns the exit status.
+    int run(std::istream& in);
+    // 0, or 1 once a line failed or the game could not be built.
+    int exitStatus() const { return failed_ ? 1 : 0; }
+    // The running game; nullptr before `start`.
+    GameHost* host() { return host_.get(); }
+
+private:
+    // The words after the command, and the text after the command (for `set`, whose value may hold spaces).
+    struct Args {
+        std::vector<std::string> words;
+        std::string_view rest;
+    };
+    using Query = std::optional<platform::Json>;
+    using Command = Query (Driver::*)(const Args&);
+    static const std::map<std::string, Command, std::less<>>& commands();
+
+    Query start(const Args& args);
+    Query frames(const Args& args);
+    Query seconds(const Args& args);
+    Query press(const Args& args);
+    Query call(const Args& args);
+    Query get(const Args& args);
+    Query set(const Args& args);
+    Query text(const Args& args);
+    Query shown(const Args& args);
+    Query news(const Args& args);
+    Query fighter(const Args& args);
+    Query give(const Args& args);
+    Query fight(const Args& args);
+    Query census(const Args& args);
+    Query pref(const Args& args);
+    Query dump(const Args& args);
+    Query quit(const Args& args);
+
+    // The running game, or a CommandError before `start`.
+    GameHost& game();
+    void runFrames(long long count);
+    // The node of that name at that index among the nodes of that name, in depth-first scene order.
+    platform::Node& widget(const std::string& name, std::size_t index);
+    // The same, from "NAME" or "NAME.INDEX".
+    platform::Node& widget(const std::string& nameAndIndex);
+
+    DriverOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    platform::NullAudio audio_;
+    std::unique_ptr<GameHost> host_;
+    bool failed_ = false;
+    bool stop_ = false;
+};
+
+}  // namespace cli

@@ -1,0 +1,89 @@
+#include "cli/operations.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "core/c_fight.h"
+
+namespace cli {
+
+namespace {
+
+// The table entry of a member operation; its arity is the number of its integer parameters. A result,
+// if any, is dropped: `call` is an action.
+template <class R, class... A>
+Operation op(R (C_Fight::*f)(A...)) {
+    static_assert((std::is_same_v<A, int> && ...), "only operations with integer parameters");
+    return {sizeof...(A), [f](C_Fight& game, std::span<const int> args) {
+                [&]<std::size_t... I>(std::index_sequence<I...>) {
+                    (game.*f)(args[I]...);
+                }
+                (std::index_sequence_for<A...>{});
+            }};
+}
+
+}  // namespace
+
+// Start is not here: the driver's `start` runs it once, with the host.
+const std::map<std::string, Operation, std::less<>>& operations() {
+    static const std::map<std::string, Operation, std::less<>> table{
+        // Start-up, new game and the player's fighter.
+        {"FirstSet", op(&C_Fight::FirstSet)},
+        {"GameStart", op(&C_Fight::GameStart)},
+        {"setU", op(&C_Fight::setU)},
+        {"FirstSetU", op(&C_Fight::FirstSetU)},
+        // Privacy consent.
+        {"firstShow_YSZC", op(&C_Fight::firstShow_YSZC)},
+        {"Toggle_YinSiZhengCe_OnClick", op(&C_Fight::Toggle_YinSiZhengCe_OnClick)},
+        {"click_closeShow_YinSiZhengCe", op(&C_Fight::click_closeShow_YinSiZhengCe)},
+        {"click_YSZC_NoAgree", op(&C_Fight::click_YSZC_NoAgree)},
+        // Trigger dispatch.
+        {"FirstSetSpell", op(&C_Fight::FirstSetSpell)},
+        // Roster, enemy line-ups and enemy generation.
+        {"FirstSet_AllMan", op(&C_Fight::FirstSet_AllMan)},
+        {"FirstSet_BuyBoss_needMan", op(&C_Fight::FirstSet_BuyBoss_needMan)},
+        {"FirstSetEnemySet_All", op(&C_Fight::FirstSetEnemySet_All)},
+        {"beforeFight_SetE", op(&C_Fight::beforeFight_SetE)},
+        {"SetLittleBoss", op(&C_Fight::SetLittleBoss)},
+        {"SetBoss", op(&C_Fight::SetBoss)},
+        // Learn pools, offers and the removal window.
+        {"FirstSet_AllLearnSkill", op(&C_Fight::FirstSet_AllLearnSkill)},
+        {"FirstSet_AllLearnSkill_E", op(&C_Fight::FirstSet_AllLearnSkill_E)},
+        {"FirstSet_AllLearnSkill_Legend", op(&C_Fight::FirstSet_AllLearnSkill_Legend)},
+        {"FirstSet_AllLearnSkill_deleteChengZhangSkill",
+         op(&C_Fight::FirstSet_AllLearnSkill_deleteChengZhangSkill)},
+        {"show_Learn", op(&C_Fight::show_Learn)},
+        {"makeLearnSkill", op(&C_Fight::makeLearnSkill)},
+        {"click_LearnSkill", op(&C_Fight::click_LearnSkill)},
+        {"show_DestroySkill", op(&C_Fight::show_DestroySkill)},
+        {"getRandomNeed", op(&C_Fight::getRandomNeed)},
+        {"click_CloseShowDestroySkill", op(&C_Fight::click_CloseShowDestroySkill)},
+        {"cleanDestroyAllSkill", op(&C_Fight::cleanDestroyAllSkill)},
+        // Fight loop and clocks.
+        {"click_StartFight", op(&C_Fight::click_StartFight)},
+        {"beforeFight_SetU", op(&C_Fight::beforeFight_SetU)},
+        {"StartFight", op(&C_Fight::StartFight)},
+        {"click_GiveUp", op(&C_Fight::click_GiveUp)},
+        {"FightWin", op(&C_Fight::FightWin)},
+        {"FightLose", op(&C_Fight::FightLose)},
+        {"Start_TianLei", op(&C_Fight::Start_TianLei)},
+        {"TimeByTime_TianLei", op(&C_Fight::TimeByTime_TianLei)},
+        {"TimeByTime_FightTime", op(&C_Fight::TimeByTime_FightTime)},
+        {"show_FightTime", op(&C_Fight::show_FightTime)},
+        // Damage statistics and their window.
+        {"click_show_DamageCensus", op(&C_Fight::click_show_DamageCensus)},
+        {"click_changeCensus_UE", op(&C_Fight::click_changeCensus_UE)},
+        {"click_show_DamageCensus_012", op(&C_Fight::click_show_DamageCensus_012)},
+        {"click_CloseShow_DamageCensus", op(&C_Fight::click_CloseShow_DamageCensus)},
+        {"clean_JM_DamageCensus", op(&C_Fight::clean_JM_DamageCensus)},
+        {"change_CensusBtnColor", op(&C_Fight::change_CensusBtnColor)},
+        // Fight presentation and the skill-list window.
+        {"show_GuanQia", op(&C_Fight::show_GuanQia)},
+        {"click_show_ManAllSkill", op(&C_Fight::click_show_ManAllSkill)},
+        {"cleanManAllSkill", op(&C_Fight::cleanManAllSkill)},
+        {"click_CloseShowManAllSkill", op(&C_Fight::click_CloseShowManAllSkill)},
+    };
+    return table;
+}
+
+}  // namespace cli
