@@ -1,0 +1,475 @@
+// The fight-start skills: their records and texts, what each does as a fight begins (or a few seconds in),
+// their statistics, the order of the two sides, and the fight stamp of the delayed members.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A fight in progress with no clocks running: only the skills under test act.
+struct QuietFight {
+    QuietFight() {
+        t.start();
+        u = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv = 0;
+        t->tPlayer_YuanBen = u->Clone();
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->whichWorld = 0;
+        t.random().clear();
+    }
+
+    TestGame t;
+    ManPtr u, e;
+};
+
+// The statistics line of `name` in the list of side `who` and kind `kind`, or nullptr.
+const BaseDamageCensus* censusLine(C_Fight& f, int who, int kind, const std::string& name) {
+    std::vector<BaseDamageCensus>* lists[2][3] = {{&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2},
+                                                  {&f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5}};
+    for (const BaseDamageCensus& entry : *lists[who][kind]) {
+        if (entry.Name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// The frames that cover `seconds` on the 60-per-second frame loop.
+int framesOf(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
+}
+
+// The values a skill changes, read from the owner and its opponent.
+using Probe = std::function<std::vector<int>(const BaseMan& u, const BaseMan& e)>;
+using Prepare = std::function<void(BaseMan& u, BaseMan& e)>;
+
+std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> d;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d.push_back(a[i] - b[i]);
+    return d;
+}
+
+TEST(FightStartRecords, ConstructorsAndTexts) {
+    struct Case {
+        const char* name;
+        int id, maxLv;
+        const char* text1;  // the constructor's text, which setInfo() also gives at level 1
+        int lv, lvAfter;    // a higher level asked for, and the level the skill keeps
+        const char* textLv;
+    };
+    const std::vector<Case> cases = {
+        {"超级力量", 2, 1, "战斗开始时，提升30%攻击力", 2, 2, "战斗开始时，提升30%攻击力"},
+        {"超级生命", 2, 1, "战斗开始时，提升30%最大生命值", 2, 2, "战斗开始时，提升30%最大生命值"},
+        {"生命剥离", 2, 1, "战斗开始时，对对方造成其25%最大生命值点伤害", 2, 2,
+         "战斗开始时，对对方造成其25%最大生命值点伤害"},
+        {"力量削弱", 18, 999, "战斗开始时，降低对方2点攻击力", 5, 5, "战斗开始时，降低对方12点攻击力"},
+        {"亢奋", 23, 3, "战斗的前1.5秒提升30%攻速", 3, 3, "战斗的前1.5秒提升90%攻速"},
+        {"短暂力量", 24, 999, "战斗的前2秒提升6点攻击力", 5, 5, "战斗的前2秒提升36点攻击力"},
+        {"提前能量", 25, 3, "战斗开始时，获得150点能量", 3, 3, "战斗开始时，获得450点能量"},
+        {"先发制人", 26, 999, "战斗开始时，对对方造成100~200点伤害", 5, 5,
+         "战斗开始时，对对方造成600~1200点伤害"},
+        {"延迟补给", 27, 999, "战斗第6秒时，回复250点血量", 5, 5, "战斗第6秒时，回复1500点血量"},
+        {"蓄力", 28, 999, "战斗开始5秒后，本场战斗获得9点攻击力", 5, 5,
+         "战斗开始5秒后，本场战斗获得54点攻击力"},
+        {"以攻取守", 31, 999, "战斗开始时，每有1点攻击力，本场战斗获得8点最大生命值", 5, 5,
+         "战斗开始时，每有1点攻击力，本场战斗获得48点最大生命值"},
+        {"以守取攻", 32, 999, "战斗开始时，每有400点最大生命值，本场战斗获得1点攻击力", 5, 5,
+         "战斗开始时，每有400点最大生命值，本场战斗获得6点攻击力"},
+        {"飞舞", 50, 2, "战斗的前2秒提升30%闪避", 2, 2, "战斗的前2秒提升60%闪避"},
+        {"窃取力量", 52, 999, "战斗开始时，窃取对方1点攻击力", 5, 5, "战斗开始时，窃取对方6点攻击力"},
+        {"战前圣盾", 58, 5, "战斗开始时，获得4层圣盾", 5, 5, "战斗开始时，获得24层圣盾"},
+        {"抢先致伤", 64, 999, "战斗开始时，对对方施加230层重伤", 5, 5, "战斗开始时，对对方施加1380层重伤"},
+        {"战前护甲", 71, 3, "战斗开始时，获得13层护甲", 3, 3, "战斗开始时，获得39层护甲"},
+        {"提前下毒", 74, 5, "战斗开始时，使对方中27层毒", 5, 5, "战斗开始时，使对方中162层毒"},
+        {"狂力", 84, 999, "战斗开始1.1秒后，你每有10点暴击，就获得1点攻击力", 5, 5,
+         "战斗开始1.1秒后，你每有10点暴击，就获得6点攻击力"},
+        {"生命增强", 87, 999, "战斗开始时，提升10%最大生命值", 5, 5, "战斗开始时，提升60%最大生命值"},
+        {"神圣祝福", 92, 999, "战斗开始时，提升10%最大生命值、攻击力、暴击和闪避", 3, 3,
+         "战斗开始时，提升30%最大生命值、攻击力、暴击和闪避"},
+        {"攻击增加", 94, 999, "战斗开始时，提升1点攻击力", 7, 7, "战斗开始时，提升7点攻击力"},
+        {"追风", 101, 30, "战斗开始时，提升1%攻速", 40, 30, "战斗开始时，提升30%攻速"},
+        {"迅攻", 105, 999, "战斗开始时，你每有5点闪避，就获得1点暴击", 3, 3,
+         "战斗开始时，你每有5点闪避，就获得3点暴击"},
+        {"腾云", 106, 30, "你踏于云端，难于捉摸。你的闪避增加1点，对手的攻速降低2%", 31, 30,
+         "你踏于云端，难于捉摸。你的闪避增加30点，对手的攻速降低60%"},
+        {"爆发能量", 108, 1, "战斗开始时，获得250点能量；但接下来的10秒内，每秒减少20点能量", 2, 2,
+         "战斗开始时，获得500点能量；但接下来的10秒内，每秒减少20点能量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkillPtr one = makeSkill(c.name, 1);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->Name, c.name);
+        EXPECT_EQ(one->Id, c.id);
+        EXPECT_EQ(one->Type, 2);
+        EXPECT_EQ(one->MaxLv, c.maxLv);
+        EXPECT_EQ(one->Lv, 1);
+        EXPECT_EQ(one->Info, c.text1);
+        one->setInfo();
+        EXPECT_EQ(one->Info, c.text1);
+
+        SkillPtr higher = makeSkill(c.name, c.lv);
+        EXPECT_EQ(higher->Lv, c.lvAfter);
+        higher->setInfo();
+        EXPECT_EQ(higher->Info, c.textLv);
+    }
+}
+
+// Members built at a level still carry the level-1 text until it is rebuilt.
+TEST(FightStartRecords, LevelConstructorsKeepTheLevelOneText) {
+    for (const char* name : {"神圣祝福", "攻击增加", "追风", "迅攻", "腾云"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(makeSkill(name, 7)->Info, makeSkill(name, 1)->Info);
+    }
+}
+
+TEST(FightStartEffects, EachMemberAtTwoLevels) {
+    const Probe power = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power}; };
+    const Probe hpMax = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.HpMax, u.Hp}; };
+    const Probe hp = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Hp}; };
+    const Probe enemyHp = [](const BaseMan&, const BaseMan& e) { return std::vector<int>{e.Hp}; };
+    const Probe enemyPower = [](const BaseMan&, const BaseMan& e) { return std::vector<int>{e.Power}; };
+    const Probe attackSpeed = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Attack_CD}; };
+    const Probe evasion = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Evd}; };
+    const Probe critical = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Crt}; };
+    const Probe energy = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Energy}; };
+    const Probe bothPowers = [](const BaseMan& u, const BaseMan& e) {
+        return std::vector<int>{u.Power, e.Power};
+    };
+    const Probe allFour = [](const BaseMan& u, const BaseMan&) {
+        return std::vector<int>{u.HpMax, u.Power, u.Crt, u.Evd};
+    };
+    const Probe speedAndEvasion = [](const BaseMan& u, const BaseMan& e) {
+        return std::vector<int>{e.Attack_CD, u.Evd};
+    };
+    auto slot = [](int which, bool opponent) -> Probe {
+        return [which, opponent](const BaseMan& u, const BaseMan& e) {
+            return std::vector<int>{(opponent ? e : u).Buffs[static_cast<std::size_t>(which)]};
+        };
+    };
+    const Prepare none = [](BaseMan&, BaseMan&) {};
+
+    struct Case {
+        const char* name;
+        int lv;
+        Prepare setup;
+        std::vector<int> draws;
+        double delay;  // when the effect comes: 0 at once, else that many seconds into the fight
+        Probe probe;
+        std::vector<int> change;
+        int kind, number;
+        const char* otherInfo;
+    };
+    const std::vector<Case> cases = {
+        {"超级力量", 1, none, {}, 0, power, {2}, 2, 2, "攻击提升"},
+        {"超级力量", 1, [](BaseMan& u, BaseMan&) { u.Power = 100; }, {}, 0, power, {30}, 2, 30, "攻击提升"},
+        {"超级生命", 1, none, {}, 0, hpMax, {270, 270}, 2, 270, "生命提升"},
+        {"生命剥离", 1, none, {}, 0, enemyHp, {-225}, 0, 225, ""},
+        {"生命剥离",
+         1,
+         [](BaseMan&, BaseMan& e) { e.HpMax = e.Hp = 1000; },
+         {},
+         0,
+         enemyHp,
+         {-250},
+         0,
+         250,
+         ""},
+        {"力量削弱",
+         1,
+         [](BaseMan&, BaseMan& e) { e.Power = 100; },
+         {},
+         0,
+         enemyPower,
+         {-2},
+         2,
+         2,
+         "降低对方攻击"},
+        {"力量削弱",
+         5,
+         [](BaseMan&, BaseMan& e) { e.Power = 100; },
+         {},
+         0,
+         enemyPower,
+         {-12},
+         2,
+         12,
+         "降低对方攻击"},
+        {"亢奋", 1, none, {}, 0, attackSpeed, {30}, 2, 30, "前1.5秒提升攻速"},
+        {"亢奋", 5, none, {}, 0, attackSpeed, {150}, 2, 150, "前1.5秒提升攻速"},
+        {"短暂力量", 1, none, {}, 0, power, {6}, 2, 6, "前2秒提升攻击"},
+        {"短暂力量", 5, none, {}, 0, power, {36}, 2, 36, "前2秒提升攻击"},
+        {"提前能量", 1, none, {}, 0, energy, {150}, 2, 150, "获得能量"},
+        {"提前能量", 5, none, {}, 0, energy, {750}, 2, 750, "获得能量"},
+        {"先发制人", 1, none, {150}, 0, enemyHp, {-150}, 0, 150, ""},
+        {"先发制人", 5, none, {700}, 0, enemyHp, {-840}, 0, 840, ""},
+        {"延迟补给", 1, [](BaseMan& u, BaseMan&) { u.Hp = 100; }, {}, 6, hp, {250}, 1, 250, ""},
+        {"延迟补给",
+         5,
+         [](BaseMan& u, BaseMan&) {
+             u.HpMax = 5000;
+             u.Hp = 100;
+         },
+         {},
+         6,
+         hp,
+         {1500},
+         1,
+         1500,
+         ""},
+        {"蓄力", 1, none, {}, 5, power, {9}, 2, 9, "5秒后获得攻击"},
+        {"蓄力", 5, none, {}, 5, power, {54}, 2, 54, "5秒后获得攻击"},
+        {"以攻取守", 1, none, {}, 0, hpMax, {72, 72}, 2, 72, "增加生命"},
+        {"以攻取守", 5, none, {}, 0, hpMax, {432, 432}, 2, 432, "增加生命"},
+        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 399; }, {}, 0, power, {0}, 2, 0, "增加攻击"},
+        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 800; }, {}, 0, power, {2}, 2, 2, "增加攻击"},
+        {"以守取攻", 5, [](BaseMan& u, BaseMan&) { u.HpMax = 800; }, {}, 0, power, {12}, 2, 12, "增加攻击"},
+        {"飞舞", 1, none, {}, 0, evasion, {30}, 2, 30, "前2秒提升闪避"},
+        {"飞舞", 2, none, {}, 0, evasion, {60}, 2, 60, "前2秒提升闪避"},
+        {"窃取力量",
+         1,
+         [](BaseMan&, BaseMan& e) { e.Power = 100; },
+         {},
+         0,
+         bothPowers,
+         {1, -1},
+         2,
+         1,
+         "窃取攻击"},
+        {"窃取力量",
+         5,
+         [](BaseMan&, BaseMan& e) { e.Power = 100; },
+         {},
+         0,
+         bothPowers,
+         {6, -6},
+         2,
+         6,
+         "窃取攻击"},
+        {"战前圣盾", 1, none, {}, 0, slot(kBuffHolyShield, false), {4}, 2, 4, "获得圣盾"},
+        {"战前圣盾", 5, none, {}, 0, slot(kBuffHolyShield, false), {24}, 2, 24, "获得圣盾"},
+        {"抢先致伤", 1, none, {}, 0, slot(kBuffWound, true), {230}, 2, 230, "施加重伤"},
+        {"抢先致伤", 5, none, {}, 0, slot(kBuffWound, true), {1380}, 2, 1380, "施加重伤"},
+        {"战前护甲", 1, none, {}, 0, slot(kBuffArmour, false), {13}, 2, 13, "获得护甲"},
+        {"战前护甲", 5, none, {}, 0, slot(kBuffArmour, false), {78}, 2, 78, "获得护甲"},
+        {"提前下毒", 1, none, {}, 0, slot(kBuffPoison, true), {27}, 2, 27, "施加中毒"},
+        {"提前下毒", 5, none, {}, 0, slot(kBuffPoison, true), {162}, 2, 162, "施加中毒"},
+        {"狂力", 1, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {2}, 2, 2, "攻击提升"},
+        {"狂力", 5, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {12}, 2, 12, "攻击提升"},
+        {"生命增强", 1, none, {}, 0, hpMax, {90, 90}, 2, 90, "生命提升"},
+        {"生命增强", 5, none, {}, 0, hpMax, {540, 540}, 2, 540, "生命提升"},
+        {"神圣祝福",
+         1,
+         [](BaseMan& u, BaseMan&) {
+             u.Power = 50;
+             u.Crt = 20;
+             u.Evd = 30;
+         },
+         {},
+         0,
+         allFour,
+         {90, 5, 2, 3},
+         2,
+         1,
+         "生命、攻击、暴击、闪避提升10%"},
+        {"神圣祝福",
+         5,
+         [](BaseMan& u, BaseMan&) {
+             u.Power = 50;
+             u.Crt = 20;
+             u.Evd = 30;
+         },
+         {},
+         0,
+         allFour,
+         {450, 25, 10, 15},
+         2,
+         5,
+         "生命、攻击、暴击、闪避提升50%"},
+        {"攻击增加", 1, none, {}, 0, power, {1}, 2, 1, "攻击提升"},
+        {"攻击增加", 5, none, {}, 0, power, {5}, 2, 5, "攻击提升"},
+        {"追风", 1, none, {}, 0, attackSpeed, {1}, 2, 1, "攻速提升"},
+        {"追风", 40, none, {}, 0, attackSpeed, {30}, 2, 30, "攻速提升"},
+        {"迅攻", 1, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {2}, 2, 2, "暴击提升"},
+        {"迅攻", 5, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {10}, 2, 10, "暴击提升"},
+        {"腾云", 1, none, {}, 0, speedAndEvasion, {-2, 1}, 2, 0, "闪避提升1对方攻速降低2%"},
+        {"腾云", 30, none, {}, 0, speedAndEvasion, {-60, 30}, 2, 0, "闪避提升30对方攻速降低60%"},
+        {"爆发能量", 1, none, {}, 0, energy, {250}, 2, 250, "获得能量"},
+        {"爆发能量", 2, none, {}, 0, energy, {500}, 2, 500, "获得能量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
+        QuietFight f;
+        c.setup(*f.u, *f.e);
+        for (int draw : c.draws)
+            f.t.random().pushInt(draw);
+        f.t->LearnSkill(f.u, makeSkill(c.name, c.lv));
+        const std::vector<int> before = c.probe(*f.u, *f.e);
+        f.t->Spell_FightStart_All(f.u);
+        if (c.delay > 0) {
+            f.t.frames(framesOf(c.delay) - 1);
+            EXPECT_EQ(c.probe(*f.u, *f.e), before) << "too early";
+            EXPECT_EQ(censusLine(f.t.game(), 0, c.kind, c.name), nullptr) << "counted before it fired";
+            f.t.frames(2);
+        }
+        EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), c.change);
+        EXPECT_TRUE(f.t.random().empty());
+        const BaseDamageCensus* line = censusLine(f.t.game(), 0, c.kind, c.name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->tNumber, c.number);
+        EXPECT_EQ(line->otherInfo, c.otherInfo);
+    }
+}
+
+TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
+    struct Case {
+        int lv, draw, damage;
+    };
+    for (const Case& c : std::vector<Case>{{1, 100, 100}, {1, 200, 200}, {5, 500, 600}, {5, 1004, 1204}}) {
+        SCOPED_TRACE(c.draw);
+        QuietFight f;
+        f.e->HpMax = f.e->Hp = 5000;
+        f.t->LearnSkill(f.u, makeSkill("先发制人", c.lv));
+        f.t.random().pushInt(c.draw);
+        f.t->Spell_FightStart_All(f.u);
+        EXPECT_EQ(f.e->Hp, 5000 - c.damage);
+    }
+    // A forced draw outside [100·Lv, 201·Lv) is refused, so the draw asks for exactly that range.
+    struct Outside {
+        int lv, draw;
+    };
+    for (const Outside& c : std::vector<Outside>{{1, 99}, {1, 201}, {5, 499}, {5, 1005}}) {
+        SCOPED_TRACE(c.draw);
+        QuietFight f;
+        f.t->LearnSkill(f.u, makeSkill("先发制人", c.lv));
+        f.t.random().pushInt(c.draw);
+        EXPECT_THROW(f.t->Spell_FightStart_All(f.u), std::logic_error);
+    }
+}
+
+// The timed changes last exactly as long as their texts say.
+TEST(FightStartEffects, TimedChangesWearOff) {
+    QuietFight f;
+    for (const char* name : {"亢奋", "短暂力量", "飞舞"})
+        f.t->LearnSkill(f.u, makeSkill(name, 1));
+    f.t->Spell_FightStart_All(f.u);
+    f.t.frames(framesOf(1.5) - 1);
+    EXPECT_EQ(f.u->Attack_CD, 130);
+    f.t.frames(2);
+    EXPECT_EQ(f.u->Attack_CD, 100);
+    EXPECT_EQ(f.u->Power, 15);
+    EXPECT_EQ(f.u->Evd, 30);
+    f.t.frames(framesOf(0.5));
+    EXPECT_EQ(f.u->Power, 9);
+    EXPECT_EQ(f.u->Evd, 0);
+}
+
+// A delayed member reads its level and the owner's stats when it fires, not when the fight starts.
+TEST(FightStartEffects, DelayedStepReadsLevelAndStatsWhenItFires) {
+    QuietFight f;
+    f.t->LearnSkill(f.u, makeSkill("狂力", 1));
+    f.t->Spell_FightStart_All(f.u);
+    f.u->Crt = 35;
+    f.u->Skills[0]->Lv = 5;
+    f.t.seconds(1.2);
+    EXPECT_EQ(f.u->Power, 9 + 18);
+}
+
+// A delayed member checks only the stamp: it still fires after the fight has ended, but not in a later one.
+TEST(FightStartEffects, DelayedStepChecksOnlyTheStamp) {
+    QuietFight f;
+    f.t->LearnSkill(f.u, makeSkill("蓄力", 1));
+    f.t->Spell_FightStart_All(f.u);
+    f.t->FightIsEnd = true;
+    f.t.seconds(5.1);
+    EXPECT_EQ(f.u->Power, 18);
+}
+
+TEST(FightStartEffects, DelayedStepLeftFromAWonFightDoesNothingInTheNext) {
+    TestGame t;
+    t.start();
+    const ManPtr u = t.fighter(0);
+    ManPtr e = t.fighter(1);
+    t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+    t->tMap_Select = 0;
+    t->whichWorld = 0;
+    t->EnemyLv = 0;
+    u->HpMax = u->Hp = 100000;
+    u->Attack_CD = 1;
+    t->LearnSkill(u, makeSkill("延迟补给", 1));
+    t->StartFight();
+    t.seconds(0.5);
+    t->CostHP(e, u, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+    ASSERT_EQ(t->EnemyLv, 1);
+
+    // The next fight starts one second after the first; the old heal would come 5 seconds into it.
+    t.seconds(0.5);
+    e = t.fighter(1);
+    e->HpMax = e->Hp = 100000;
+    e->Attack_CD = 1;
+    u->Hp = 100;
+    t->StartFight();
+    t.seconds(5.5);
+    EXPECT_EQ(censusLine(t.game(), 0, 1, "延迟补给"), nullptr);
+    EXPECT_EQ(u->Hp, 100) << "the old record was healed";
+    t.seconds(0.6);
+    const BaseDamageCensus* line = censusLine(t.game(), 0, 1, "延迟补给");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->tNumber, 250);
+}
+
+// The player's fight-start skills run first: the enemy's "超级力量" takes 30 % of the power left to it.
+TEST(FightStartEffects, EnemySkillsSeeWhatThePlayersDid) {
+    TestGame t;
+    t.start();
+    const ManPtr u = t.fighter(0);
+    const ManPtr e = t.fighter(1);
+    e->Power = 10;
+    t->LearnSkill(u, makeSkill("窃取力量", 1));
+    t->LearnSkill(e, makeSkill("超级力量", 1));
+    t->StartFight();
+    EXPECT_EQ(u->Power, 10);
+    EXPECT_EQ(e->Power, 9 + 2);
+    const BaseDamageCensus* line = censusLine(t.game(), 1, 2, "超级力量");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->tNumber, 2);
+}
+
+// "爆发能量" drains for the whole fight, past ten seconds and below zero, and its line shows the net energy.
+TEST(FightStartEffects, BaoFaNengLiangDrainsUntilTheFightEnds) {
+    QuietFight f;
+    f.t->LearnSkill(f.u, makeSkill("爆发能量", 1));
+    f.t->Spell_FightStart_All(f.u);
+    EXPECT_EQ(f.u->Energy, 250);
+    f.t.frames(framesOf(1.0) - 1);
+    EXPECT_EQ(f.u->Energy, 250);
+    f.t.frames(2);
+    EXPECT_EQ(f.u->Energy, 230);
+
+    f.t.seconds(24.0);
+    EXPECT_LT(f.u->Energy, 250 - 20 * 20);
+    EXPECT_LT(f.u->Energy, 0);
+    const BaseDamageCensus* line = censusLine(f.t.game(), 0, 2, "爆发能量");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->tNumber, f.u->Energy);
+    EXPECT_EQ(line->otherInfo, "获得能量");
+
+    f.t->FightIsEnd = true;
+    const int atEnd = f.u->Energy;
+    f.t.seconds(2.0);
+    f.t->FightIsEnd = false;
+    f.t.seconds(2.0);
+    EXPECT_EQ(f.u->Energy, atEnd);
+}
+
+}  // namespace
