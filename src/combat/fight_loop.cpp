@@ -220,6 +220,7 @@ void C_Fight::FightWin() {
 
     if (EnemyLv < lineUpCount(*this)) {
         if (tFighter[0]) Spell_AfterKill_All(tFighter[0]);
+        show_Learn();
         if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian += 1;
         return;
     }

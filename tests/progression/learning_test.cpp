@@ -111,6 +111,25 @@ TEST(OfferTest, ChoosingAnOfferLearnsItAndStartsTheFight) {
     EXPECT_EQ(p.t->tFighter[0]->Skills.size(), skills);
 }
 
+TEST(OfferTest, AWonFightOpensTheNextOfferWithTheBetweenFightButtons) {
+    Pools p(0, 0);
+    p.t->tEnemySet = p.t->tEnemySet_All[0];
+    p.t->EnemyLv = 0;
+    p.t->show_Learn();
+    p.t->click_LearnSkill(0);
+    ASSERT_FALSE(p.t->FightIsEnd);
+    EXPECT_FALSE(p.t->btn_GiveUp->visible);
+    BaseDam lethal{1000000, kDamSkill, false};
+    p.t->CostHP(p.t->tFighter[1], p.t->tFighter[0], lethal);
+    EXPECT_TRUE(p.t->FightIsEnd);
+    EXPECT_EQ(p.t->EnemyLv, 1);
+    EXPECT_TRUE(p.t->image_LearnSkill->visible);
+    EXPECT_TRUE(p.t->ifCanClickLearnSkill);
+    EXPECT_TRUE(p.t->btn_GiveUp->visible);
+    EXPECT_TRUE(p.t->btn_ShowManAllSkill->visible);
+    for (const SkillPtr& offer : p.t->tLearnSkills) EXPECT_TRUE(offer);
+}
+
 TEST(OfferTest, LegendOffersComeAtTheirPositions) {
     struct Case {
         int world, map, wins;
