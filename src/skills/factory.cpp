@@ -8,4 +8,11 @@ SkillPtr makeSkill(const std::string& name, int lv) {
     return it == makers.end() ? nullptr : it->second(lv);
 }
 
-const std::vector<std::string>& allSkillNames() { return skillCatalogue().names; }
+const std::vector<std::string>& allSkillNames() {
+    return skillCatalogue().names;
+}
+
+SkillPtr makeSkillById(int id, int lv) {
+    const std::string_view name = equipSkillName(id);
+    return name.empty() ? nullptr : makeSkill(std::string(name), lv);
+}

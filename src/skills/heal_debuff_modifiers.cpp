@@ -1,3 +1,154 @@
+#include "skills/heal_debuff_modifiers.h"
+
+// Index: heal modifiers (records, texts, actions); the debuff modifier; registration.
+
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/random.h"
 #include "skills/catalogue.h"
 
-void registerHealDebuffModifierSkills(SkillCatalogue& /*c*/) {}
+namespace {
+
+constexpr int kTypeToHeal = 11;
+constexpr int kTypeBeAddBuff = 12;
+
+// A chance of p %: one draw in [0, 100) below p.
+bool chance(C_Fight& tFight, int p) {
+    return tFight.svc.random.range(0, 100) < p;
+}
+
+}  // namespace
+
+Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng() {
+    Id = 80;
+    Type = kTypeToHeal;
+    Name = "治疗加成";
+    setInfo();
+}
+void Skill_ZhiLiaoJiaCheng::setInfo() {
+    Info = "你的所有回血效果+" + std::to_string(stepped(Lv, 2 * Lv));
+}
+int Skill_ZhiLiaoJiaCheng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
+                                         int /*HowHeal*/) {
+    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "回血加成", BeHealer->Where);
+    return amount;
+}
+
+Skill_YaoDu::Skill_YaoDu() {
+    Id = 81;
+    Type = kTypeToHeal;
+    Name = "药毒";
+    setInfo();
+}
+void Skill_YaoDu::setInfo() {
+    Info = "每当你回血时，80%概率使对方中" + std::to_string(stepped(Lv, Lv)) + "层毒";
+}
+int Skill_YaoDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
+                               int /*HowHeal*/) {
+    const ManPtr opponent = tFight.GetThe_DuiShou(BeHealer);
+    if (!opponent || !chance(tFight, 80)) return 0;
+    const int layers = stepped(tSkill->Lv, tSkill->Lv);
+    tFight.change_Buff(opponent, kBuffPoison, layers);
+    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeHealer->Where);
+    return 0;
+}
+
+Skill_JiaSuZhiYao::Skill_JiaSuZhiYao() {
+    Id = 82;
+    Type = kTypeToHeal;
+    Name = "加速之药";
+    MaxLv = 5;
+    setInfo();
+}
+void Skill_JiaSuZhiYao::setInfo() {
+    Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, 2 * Lv)) + "%攻速，可叠加";
+}
+int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
+                                     int /*HowHeal*/) {
+    if (!chance(tFight, 20)) return 0;
+    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    tFight.change_AttCD_InTime(BeHealer, amount, 1.5);
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "提升攻速", BeHealer->Where);
+    return 0;
+}
+
+Skill_GongJiZhiYao::Skill_GongJiZhiYao() {
+    Id = 83;
+    Type = kTypeToHeal;
+    Name = "攻击之药";
+    setInfo();
+}
+void Skill_GongJiZhiYao::setInfo() {
+    Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, Lv)) + "点攻击力，可叠加";
+}
+int Skill_GongJiZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
+                                      int /*HowHeal*/) {
+    if (!chance(tFight, 20)) return 0;
+    const int amount = stepped(tSkill->Lv, tSkill->Lv);
+    tFight.change_Power_InTime(BeHealer, amount, 1.5);
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "获得攻击", BeHealer->Where);
+    return 0;
+}
+
+Skill_ShengMingYiJi::Skill_ShengMingYiJi() {
+    Id = 130;
+    Type = kTypeToHeal;
+    Name = "生命溢击";
+    setInfo();
+}
+void Skill_ShengMingYiJi::setInfo() {
+    Info = "每当累积回复足100血量时，对对方造成" + std::to_string(stepped(Lv, 20 * Lv)) + "点伤害";
+}
+int Skill_ShengMingYiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
+                                       int HowHeal) {
+    tSkill->SpellCount += HowHeal;
+    Action_two_check(tFight, tSkill, BeHealer);
+    return 0;
+}
+// Each blow is recorded before it lands, and spending stops once a blow has ended the fight: nothing is
+// recorded after a fight is over.
+void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPtr& tSkill,
+                                                  const ManPtr& BeHealer) {
+    const ManPtr opponent = tFight.GetThe_DuiShou(BeHealer);
+    if (!opponent) return;
+    while (tSkill->SpellCount >= 100 && !tFight.FightIsEnd) {
+        tSkill->SpellCount -= 100;
+        const int dam = stepped(tSkill->Lv, 20 * tSkill->Lv);
+        addSkillCensus(tFight, *tSkill, dam, kCensusDamage, "", BeHealer->Where);
+        tFight.CostHP(opponent, BeHealer, BaseDam{dam, kDamSkill, false});
+    }
+}
+
+Skill_JianDing::Skill_JianDing(int tLv) {
+    Id = 104;
+    Type = kTypeBeAddBuff;
+    Name = "坚定";
+    Lv = tLv;
+    setInfo();
+}
+void Skill_JianDing::setInfo() {
+    Info = "每当被施加中毒、重伤时，减少" + std::to_string(3 * Lv) + "层被施加的层数";
+}
+int Skill_JianDing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Buffer*/,
+                                  const ManPtr& BeBuffer, int whichBuff, int how) {
+    if (whichBuff != kBuffPoison && whichBuff != kBuffWound) return 0;
+    addSkillCensus(tFight, *tSkill, -how, kCensusOther, "减少负面buff", BeBuffer->Where);
+    return -3 * tSkill->Lv;
+}
+
+void registerHealDebuffModifierSkills(SkillCatalogue& c) {
+    c.add<Skill_ZhiLiaoJiaCheng>();
+    c.add<Skill_YaoDu>();
+    c.add<Skill_JiaSuZhiYao>();
+    c.add<Skill_GongJiZhiYao>();
+    c.add<Skill_ShengMingYiJi>();
+    c.add<Skill_JianDing>();
+    c.toHealChangeHeal.route("治疗加成", &Skill_ZhiLiaoJiaCheng_Action::Action);
+    c.toHealChangeHeal.route("药毒", &Skill_YaoDu_Action::Action);
+    c.toHealChangeHeal.route("加速之药", &Skill_JiaSuZhiYao_Action::Action);
+    c.toHealChangeHeal.route("攻击之药", &Skill_GongJiZhiYao_Action::Action);
+    c.toHealChangeHeal.route("生命溢击", &Skill_ShengMingYiJi_Action::Action);
+    c.beAddBuffChangeBuff.route("坚定", &Skill_JianDing_Action::Action);
+}

@@ -1,3 +1,219 @@
+#include "skills/multi_trigger.h"
+
+// Index: shared rules; 万法莫侵; 攻与防; 反击惩戒; 绝地求生; 怒意; 坚毅之躯; registration.
+
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/random.h"
 #include "skills/catalogue.h"
 
-void registerMultiTriggerSkills(SkillCatalogue& /*c*/) {}
+namespace {
+
+constexpr int kTypeSeveral = -1;
+
+// The prevented amount that cuts a hit to 1.
+constexpr int kCutToOne = 99999;
+
+// A chance of p %: one draw in [0, 100) below p.
+bool chance(C_Fight& tFight, int p) {
+    return tFight.svc.random.range(0, 100) < p;
+}
+
+// Strictly below 30 % of maximum life.
+bool nearDeath(const BaseMan& tMan) {
+    return tMan.HpMax * 0.3 > tMan.Hp;
+}
+
+}  // namespace
+
+Skill_WanFaMoQin::Skill_WanFaMoQin() {
+    Id = 3;
+    Type = kTypeSeveral;
+    Name = "万法莫侵";
+    MaxLv = 1;
+    setInfo();
+}
+void Skill_WanFaMoQin::setInfo() {
+    Info = "每1.5秒，获得“万法莫侵”状态，在0.7秒内使自己受到的所有非攻击、非大招伤害降低到1";
+}
+// Each step turns the ward on, schedules its switch-off and the next step; the switch-off is guarded like
+// the step, so a ward left on when the fight ends stays on in that finished record.
+void Skill_WanFaMoQin_Action::Action_TimeByTime(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.5, [&tFight, tSkill, tMan] {
+        tSkill->SpellCount_Two = 1;
+        periodicStep(tFight, tMan, 0.7, [tSkill] { tSkill->SpellCount_Two = 0; });
+        Action_TimeByTime(tFight, tSkill, tMan);
+    });
+}
+int Skill_WanFaMoQin_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillPtr& tSkill,
+                                                   const ManPtr& /*Damer*/, const ManPtr& BeDamer,
+                                                   BaseDam& tDam) {
+    if (tSkill->SpellCount_Two != 1) return 0;
+    addSkillCensus(tFight, *tSkill, tDam.HowDam - 1, kCensusOther, "减少伤害", BeDamer->Where);
+    return kCutToOne;
+}
+
+Skill_GongYuFang::Skill_GongYuFang() {
+    Id = 20;
+    Type = kTypeSeveral;
+    Name = "攻与防";
+    setInfo();
+}
+void Skill_GongYuFang::setInfo() {
+    const std::string amount = std::to_string(stepped(Lv, 3 * Lv));
+    Info = "攻击伤害30%概率增加" + amount + "点，被攻击时30%概率减少" + amount + "点伤害";
+}
+int Skill_GongYuFang_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                                          const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
+    if (!chance(tFight, 30)) return 0;
+    const int amount = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
+    return amount;
+}
+int Skill_GongYuFang_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
+                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
+    if (!chance(tFight, 30)) return 0;
+    const int amount = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
+    return amount;
+}
+
+Skill_FanJiChengJie::Skill_FanJiChengJie() {
+    Id = 36;
+    Type = kTypeSeveral;
+    Name = "反击惩戒";
+    MaxLv = 1;
+    setInfo();
+}
+void Skill_FanJiChengJie::setInfo() {
+    Info = "将受到的普攻伤害的25%储存起来，每2秒将储存的伤害以1.5倍反击回去";
+}
+// The strike back is recorded before it lands (it may end the fight), and the next step is scheduled in
+// every case; its guard stops it once the fight is over.
+void Skill_FanJiChengJie_Action::Action_EveryTime(C_Fight& tFight, const SkillPtr& tSkill,
+                                                  const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
+        const int c = stepped(tSkill->Lv, static_cast<int>(tSkill->SpellCount * 1.5));
+        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
+        if (c > 0 && opponent) {
+            tSkill->SpellCount = 0;
+            addSkillCensus(tFight, *tSkill, c, kCensusDamage, "", tMan->Where);
+            tFight.CostHP(opponent, tMan, BaseDam{c, kDamSkill, false});
+        }
+        Action_EveryTime(tFight, tSkill, tMan);
+    });
+}
+void Skill_FanJiChengJie_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const SkillPtr& tSkill,
+                                                   const ManPtr& /*Damer*/, const ManPtr& /*BeDamer*/,
+                                                   BaseDam& tDam) {
+    tSkill->SpellCount += static_cast<int>(tDam.HowDam * 0.25);
+}
+
+Skill_JueDiQiuSheng::Skill_JueDiQiuSheng() {
+    Id = 85;
+    Type = kTypeSeveral;
+    Name = "绝地求生";
+    MaxLv = 10;
+    setInfo();
+}
+void Skill_JueDiQiuSheng::setInfo() {
+    Info = "生命值低于30%时，减少" + std::to_string(stepped(Lv, 2 * Lv)) +
+           "点受到的所有伤害，同时每0.3秒获得" + std::to_string(stepped(Lv, Lv)) + "层护甲，恢复" +
+           std::to_string(stepped(Lv, 10 * Lv)) + "点生命";
+}
+void Skill_JueDiQiuSheng_Action::Action_EveryTime(C_Fight& tFight, const SkillPtr& tSkill,
+                                                  const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
+        if (nearDeath(*tMan)) {
+            tFight.change_Buff(tMan, kBuffArmour, stepped(tSkill->Lv, tSkill->Lv));
+            const int heal = stepped(tSkill->Lv, 10 * tSkill->Lv);
+            tFight.HealHP(tMan, heal);
+            addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
+        }
+        Action_EveryTime(tFight, tSkill, tMan);
+    });
+}
+int Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillPtr& tSkill,
+                                                      const ManPtr& /*Damer*/, const ManPtr& BeDamer,
+                                                      BaseDam& /*tDam*/) {
+    if (!nearDeath(*BeDamer)) return 0;
+    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
+    return amount;
+}
+
+Skill_NuYi::Skill_NuYi(int tLv) {
+    Id = 90;
+    Type = kTypeSeveral;
+    Name = "怒意";
+    Lv = tLv;
+    setInfo();
+}
+void Skill_NuYi::setInfo() {
+    Info = "造成的攻击伤害提升" + std::to_string(5 * Lv) + "点，但是受到的攻击伤害也提升" +
+           std::to_string(2 * Lv) + "点";
+}
+int Skill_NuYi_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
+                                    const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
+    const int amount = 5 * tSkill->Lv;
+    addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
+    return amount;
+}
+int Skill_NuYi_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
+                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
+    const int amount = -2 * tSkill->Lv;
+    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "受到伤害提升", BeDamer->Where);
+    return amount;
+}
+
+Skill_JianYiZhiQu::Skill_JianYiZhiQu() {
+    Id = 129;
+    Type = kTypeSeveral;
+    Name = "坚毅之躯";
+    MaxLv = 10;
+    setInfo();
+}
+void Skill_JianYiZhiQu::setInfo() {
+    const std::string amount = std::to_string(stepped(Lv, Lv));
+    Info = "每秒回复" + amount + "点血量。每受到1次攻击，该回复量提升" + amount + "点";
+}
+void Skill_JianYiZhiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int heal = stepped(tSkill->Lv, tSkill->Lv * (tSkill->SpellCount + 1));
+        tFight.HealHP(tMan, heal);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
+    });
+}
+void Skill_JianYiZhiQu_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const SkillPtr& tSkill,
+                                                 const ManPtr& /*Damer*/, const ManPtr& /*BeDamer*/,
+                                                 BaseDam& /*tDam*/) {
+    tSkill->SpellCount += 1;
+}
+
+void registerMultiTriggerSkills(SkillCatalogue& c) {
+    const KindMask skillOrPoison = kindBit(kDamSkill) | kindBit(kDamPoison);
+    c.add<Skill_WanFaMoQin>();
+    c.add<Skill_GongYuFang>();
+    c.add<Skill_FanJiChengJie>();
+    c.add<Skill_JueDiQiuSheng>();
+    c.add<Skill_NuYi>();
+    c.add<Skill_JianYiZhiQu>();
+
+    c.everyTime.route("万法莫侵", &Skill_WanFaMoQin_Action::Action_TimeByTime);
+    c.everyTime.route("反击惩戒", &Skill_FanJiChengJie_Action::Action_EveryTime);
+    c.everyTime.route("绝地求生", &Skill_JueDiQiuSheng_Action::Action_EveryTime);
+    c.everyTime.route("坚毅之躯", &Skill_JianYiZhiQu_Action::Action);
+
+    c.afterBeDam.route("反击惩戒", &Skill_FanJiChengJie_Action::Action_AfterBeDam, kAttackOnly);
+    c.afterBeDam.route("坚毅之躯", &Skill_JianYiZhiQu_Action::Action_AfterBeDam, kAttackOnly);
+
+    c.toDamChangeDam.route("攻与防", &Skill_GongYuFang_Action::Action_ToDam, kAttackOnly);
+    c.toDamChangeDam.route("怒意", &Skill_NuYi_Action::Action_ToDam, kAttackOnly);
+
+    c.beDamChangeDam.route("万法莫侵", &Skill_WanFaMoQin_Action::Action_BeDamChangeDam, skillOrPoison);
+    c.beDamChangeDam.route("绝地求生", &Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam, kAllKinds);
+    c.beDamChangeDam.route("攻与防", &Skill_GongYuFang_Action::Action_BeDam, kAttackOnly);
+    c.beDamChangeDam.route("怒意", &Skill_NuYi_Action::Action_BeDam, kAttackOnly);
+}

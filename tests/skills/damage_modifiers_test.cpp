@@ -1,0 +1,427 @@
+// Damage modifiers: the amount each returns and the entry it writes, their kind gates, the cut to 1, the
+// side effects that hit back or hurt the owner, the delayed hit of "远古抗体", and the texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+// Forced draws that make an ordinary attack neither critical nor dodged.
+constexpr int kNoCrt = 99;
+constexpr int kNoDodge = 99;
+
+const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
+    for (const BaseDamageCensus& entry : list) {
+        if (entry.Name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// One modifier owned by the player: the amount it returns for one hit and the one entry it writes.
+struct ModifierCase {
+    const char* name;
+    int lv;
+    int kind;
+    bool isCrt;
+    int howDam;
+    int hp, hpMax;  // the owner's life
+    std::vector<int> draws;
+    int returned;
+    int censusKind;  // -1: no entry at all
+    int censusNumber;
+    const char* otherInfo;
+};
+
+// A running fight between the player (side 0) and an enemy (side 1) with no clocks, a line-up that goes on
+// after a win, and empty statistics.
+class DamageModifierTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        fresh();
+    }
+
+    void fresh() {
+        t.random().clear();
+        u = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv = 0;
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->tPlayer_YuanBen = u->Clone();
+        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
+                           &t->DamageCensus_4, &t->DamageCensus_5})
+            list->clear();
+    }
+
+    void learn(const ManPtr& man, const std::string& name, int lv = 1) {
+        SkillPtr skill = makeSkill(name, lv);
+        ASSERT_NE(skill, nullptr) << name;
+        t->LearnSkill(man, skill);
+    }
+
+    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
+        t->CostHP(coster, damer, BaseDam{amount, kind, false});
+    }
+
+    void push(const std::vector<int>& draws) {
+        for (int d : draws)
+            t.random().pushInt(d);
+    }
+
+    // The player's statistics entry of `name` in statistics kind `kind`.
+    const BaseDamageCensus* playerEntry(const std::string& name, int kind) {
+        const auto& list = kind == kCensusDamage ? t->DamageCensus_0
+                           : kind == kCensusHeal ? t->DamageCensus_1
+                                                 : t->DamageCensus_2;
+        return entryOf(list, name);
+    }
+    int playerEntryCount() {
+        return static_cast<int>(t->DamageCensus_0.size() + t->DamageCensus_1.size() +
+                                t->DamageCensus_2.size());
+    }
+    int enemyEntryCount() {
+        return static_cast<int>(t->DamageCensus_3.size() + t->DamageCensus_4.size() +
+                                t->DamageCensus_5.size());
+    }
+
+    // Runs one case on a fresh fight.
+    void expectCase(const ModifierCase& c, bool outgoing) {
+        SCOPED_TRACE(testing::Message()
+                     << c.name << " Lv " << c.lv << " kind " << c.kind << " HowDam " << c.howDam);
+        fresh();
+        learn(u, c.name, c.lv);
+        u->HpMax = c.hpMax;
+        u->Hp = c.hp;
+        push(c.draws);
+        BaseDam d{c.howDam, c.kind, c.isCrt};
+        const int got =
+            outgoing ? t->Spell_ToDamChangeDam_All(u, e, d) : t->Spell_BeDamChangeDam_All(e, u, d);
+        EXPECT_EQ(got, c.returned);
+        EXPECT_TRUE(t.random().empty()) << "every forced draw is used";
+        EXPECT_EQ(d.HowDam, c.howDam) << "a modifier never changes the record";
+        if (c.censusKind < 0) {
+            EXPECT_EQ(playerEntryCount(), 0);
+        } else {
+            const BaseDamageCensus* entry = playerEntry(c.name, c.censusKind);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->tNumber, c.censusNumber);
+            EXPECT_EQ(entry->otherInfo, c.otherInfo);
+        }
+        EXPECT_EQ(enemyEntryCount(), 0);
+    }
+
+    TestGame t;
+    ManPtr u, e;
+};
+
+TEST_F(DamageModifierTest, OutgoingAmountsAndEntries) {
+    const char* up = "伤害提升";
+    const std::vector<ModifierCase> cases = {
+        {"增伤", 1, 0, false, 10, 900, 900, {}, 2, 2, 2, up},
+        {"增伤", 5, 1, false, 10, 900, 900, {}, 12, 2, 12, up},
+        {"大型伤害", 1, 1, false, 300, 900, 900, {}, 75, 2, 75, up},
+        {"大型伤害", 5, 1, false, 300, 900, 900, {}, 450, 2, 450, up},
+        {"大型伤害", 1, 0, false, 300, 900, 900, {}, 0, -1, 0, ""},
+        {"炽烈大招", 1, 1, false, 10, 900, 900, {}, 300, 2, 300, up},
+        {"炽烈大招", 2, 1, false, 10, 900, 900, {}, 600, 2, 600, up},
+        {"炽烈大招", 1, 2, false, 10, 900, 900, {}, 0, -1, 0, ""},
+        {"啃咬", 1, 0, false, 10, 900, 900, {34}, 2, 2, 2, up},
+        {"啃咬", 3, 0, false, 10, 900, 900, {0}, 6, 2, 6, up},
+        {"啃咬", 1, 0, false, 10, 900, 900, {35}, 0, -1, 0, ""},
+        {"一击必杀", 1, 0, false, 10, 900, 900, {6}, 40, 2, 40, up},
+        {"一击必杀", 2, 0, false, 10, 900, 900, {6}, 90, 2, 90, up},
+        {"一击必杀", 2, 0, false, 10, 900, 900, {7}, 0, -1, 0, ""},
+        {"重击", 1, 0, false, 10, 900, 900, {19}, 10, 2, 10, up},
+        {"重击", 1, 0, false, 10, 900, 900, {20}, 0, -1, 0, ""},
+        {"暴伤", 1, 0, true, 100, 900, 900, {}, 15, 2, 15, up},
+        {"暴伤", 5, 0, true, 100, 900, 900, {}, 90, 2, 90, up},
+        {"暴伤", 1, 0, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"鲁莽攻击", 1, 0, false, 10, 900, 900, {69}, 9, 0, 9, ""},
+        {"鲁莽攻击", 5, 0, false, 10, 900, 900, {0}, 54, 0, 54, ""},
+        {"鲁莽攻击", 1, 0, false, 10, 900, 900, {70}, 0, 2, 4, "受到伤害"},
+        {"优势碾压", 1, 0, false, 100, 900, 900, {}, 20, 2, 20, up},
+        {"优势碾压", 1, 2, false, 100, 450, 900, {}, 10, 2, 10, up},
+        {"优势碾压", 5, 3, false, 100, 900, 900, {}, 120, 2, 120, up},
+        {"劣势反抗", 1, 0, false, 100, 399, 1000, {}, 20, 2, 20, up},
+        {"劣势反抗", 5, 1, false, 100, 399, 1000, {}, 120, 2, 120, up},
+        {"劣势反抗", 1, 0, false, 100, 400, 1000, {}, 0, -1, 0, ""},
+        {"魔能", 1, 2, false, 10, 900, 900, {}, 1, 2, 1, up},
+        {"魔能", 3, 2, false, 10, 900, 900, {}, 3, 2, 3, up},
+        {"魔能", 3, 0, false, 10, 900, 900, {}, 0, -1, 0, ""},
+        {"魔能", 3, 3, false, 10, 900, 900, {}, 0, -1, 0, ""},
+        {"混乱攻击", 1, 0, false, 10, 900, 900, {100}, 0, 2, 0, "伤害改变"},
+        {"混乱攻击", 1, 0, false, 10, 900, 900, {50}, -5, 2, -5, "伤害改变"},
+        {"混乱攻击", 1, 0, false, 10, 900, 900, {180}, 8, 2, 8, "伤害改变"},
+        {"混乱攻击", 1, 1, false, 10, 900, 900, {}, 0, -1, 0, ""},
+    };
+    for (const ModifierCase& c : cases)
+        expectCase(c, true);
+}
+
+TEST_F(DamageModifierTest, IncomingAmountsAndEntries) {
+    const char* less = "减少伤害";
+    const std::vector<ModifierCase> cases = {
+        {"格挡", 1, 0, false, 10, 900, 900, {69}, 3, 2, 3, less},
+        {"格挡", 5, 0, false, 10, 900, 900, {0}, 18, 2, 18, less},
+        {"格挡", 1, 0, false, 10, 900, 900, {70}, 0, -1, 0, ""},
+        {"格挡", 1, 2, false, 10, 900, 900, {}, 0, -1, 0, ""},
+        {"强力格挡", 1, 0, false, 100, 900, 900, {}, 35, 2, 35, less},
+        {"沙幻影", 1, 2, false, 100, 900, 900, {4}, 99999, 2, 99, less},
+        {"沙幻影", 10, 3, false, 100, 900, 900, {22}, 99999, 2, 99, less},
+        {"沙幻影", 1, 0, false, 100, 900, 900, {5}, 0, -1, 0, ""},
+        {"石头身躯", 1, 1, false, 10, 900, 900, {39}, 1, 2, 1, less},
+        {"石头身躯", 7, 0, false, 10, 900, 900, {0}, 7, 2, 7, less},
+        {"石头身躯", 1, 0, false, 10, 900, 900, {40}, 0, -1, 0, ""},
+        {"痛苦感受", 1, 0, false, 100, 900, 900, {}, 0, 0, 30, ""},
+        {"痛苦感受", 1, 2, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"完美反射", 1, 0, false, 100, 900, 900, {18}, 0, -1, 0, ""},
+        {"岩石身躯", 1, 0, false, 10, 900, 900, {}, 1, 2, 1, less},
+        {"岩石身躯", 4, 3, false, 10, 900, 900, {}, 4, 2, 4, less},
+        {"嘴盾", 1, 0, false, 10, 900, 900, {19}, 1, 2, 1, less},
+        {"嘴盾", 6, 0, false, 10, 900, 900, {0}, 6, 2, 6, less},
+        {"嘴盾", 1, 0, false, 10, 900, 900, {20}, 0, -1, 0, ""},
+        {"生命格挡", 1, 0, false, 100, 900, 900, {}, 3, 2, 3, less},
+        {"生命格挡", 1, 0, false, 100, 299, 900, {}, 0, -1, 0, ""},
+        {"生命格挡", 1, 0, false, 4, 900, 900, {}, 2, 2, 2, less},
+        {"生命格挡", 5, 0, false, 100, 900, 900, {}, 18, 2, 18, less},
+        {"强壮抗压", 1, 0, false, 100, 900, 900, {}, 15, 2, 15, less},
+        {"强壮抗压", 2, 0, false, 100, 900, 900, {}, 30, 2, 30, less},
+        {"强壮抗压", 1, 0, false, 100, 450, 900, {}, 7, 2, 7, less},
+        {"强壮抗压", 1, 2, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"抗攻", 1, 0, false, 100, 900, 900, {49}, 2, 2, 2, less},
+        {"抗攻", 10, 0, false, 100, 900, 900, {0}, 20, 2, 20, less},
+        {"抗攻", 1, 0, false, 100, 900, 900, {50}, 0, -1, 0, ""},
+        {"抗毒", 1, 3, false, 10, 900, 900, {}, 1, 2, 1, less},
+        {"抗毒", 5, 3, false, 10, 900, 900, {}, 5, 2, 5, less},
+        {"抗毒", 5, 2, false, 10, 900, 900, {}, 0, -1, 0, ""},
+        {"抗暴", 1, 0, true, 100, 900, 900, {}, 5, 2, 5, less},
+        {"抗暴", 15, 0, true, 100, 900, 900, {}, 75, 2, 75, less},
+        {"抗暴", 1, 0, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"防暴", 1, 0, true, 100, 900, 900, {}, 3, 2, 3, less},
+        {"防暴", 2, 0, true, 100, 900, 900, {}, 6, 2, 6, less},
+        {"防暴", 2, 0, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"抵抗攻击", 1, 0, false, 100, 900, 900, {}, 5, 2, 5, less},
+        {"抵抗攻击", 5, 0, false, 100, 900, 900, {}, 30, 2, 30, less},
+        {"抵抗攻击", 1, 0, false, 1, 900, 900, {}, 1, 2, 1, less},
+        {"抵抗攻击", 1, 2, false, 100, 900, 900, {}, 0, -1, 0, ""},
+        {"远古抗体", 1, 1, false, 1000, 900, 900, {}, 99999, 2, 200, less},
+        {"远古抗体", 1, 0, false, 1000, 900, 900, {}, 0, -1, 0, ""},
+    };
+    for (const ModifierCase& c : cases)
+        expectCase(c, false);
+}
+
+TEST_F(DamageModifierTest, ZengShangRaisesEveryKind) {
+    learn(u, "增伤");
+    for (int kind = kDamAttack; kind <= kDamPoison; ++kind) {
+        SCOPED_TRACE(kind);
+        e->Hp = 900;
+        if (kind == kDamAttack) push({kNoCrt});
+        hit(e, u, kind, 10);
+        EXPECT_EQ(e->Hp, 888);
+    }
+    EXPECT_EQ(playerEntry("增伤", kCensusOther)->tNumber, 8);
+}
+
+TEST_F(DamageModifierTest, TriggeredCutLeavesExactlyOne) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<int> draws;
+    };
+    const std::vector<Case> cases = {
+        {"沙幻影", kDamAttack, {kNoCrt, 4, kNoDodge}},
+        {"沙幻影", kDamSkill, {4}},
+        {"完美反射", kDamAttack, {kNoCrt, 17, kNoDodge}},
+        {"远古抗体", kDamBig, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        learn(e, "增伤", 20);
+        learn(u, c.name);
+        u->Buffs[kBuffArmour] = 3;
+        push(c.draws);
+        hit(u, e, c.kind, 500);
+        EXPECT_EQ(u->Hp, 899);
+        EXPECT_TRUE(t.random().empty());
+    }
+}
+
+TEST_F(DamageModifierTest, PerfectReflectionSendsBackTheCriticalHitBeforeModifiersAndNeverLoops) {
+    learn(u, "完美反射");
+    learn(e, "增伤");
+    learn(e, "完美反射");
+    learn(e, "痛苦感受");
+    e->Crt = 100;
+    push({0, 17, kNoDodge});
+    hit(u, e, kDamAttack, 40);
+    EXPECT_EQ(e->Hp, 800) << "2.5 times 40, without the attacker's own extra amount";
+    EXPECT_EQ(u->Hp, 899);
+    EXPECT_EQ(playerEntry("完美反射", kCensusOther)->tNumber, 99);
+    EXPECT_EQ(playerEntry("完美反射", kCensusDamage)->tNumber, 100);
+    EXPECT_TRUE(t.random().empty()) << "the reflected hit is skill damage: no reflecting skill draws for it";
+}
+
+TEST_F(DamageModifierTest, PainFeelingHitsBackAndStillTakesTheWholeHit) {
+    learn(u, "痛苦感受");
+    learn(e, "痛苦感受");
+    push({kNoCrt, kNoDodge});
+    hit(u, e, kDamAttack, 100);
+    EXPECT_EQ(u->Hp, 800);
+    EXPECT_EQ(e->Hp, 870);
+}
+
+TEST_F(DamageModifierTest, RecklessAttackFailureHurtsItsOwner) {
+    learn(u, "鲁莽攻击", 5);
+    push({kNoCrt, 70, kNoDodge});
+    hit(e, u, kDamAttack, 10);
+    EXPECT_EQ(u->Hp, 900 - 24) << "stepped 4 times 5";
+    EXPECT_EQ(e->Hp, 890);
+}
+
+TEST_F(DamageModifierTest, AncientAntibodyTakesTheBigAttackLater) {
+    learn(u, "远古抗体");
+    hit(u, e, kDamBig, 1000);
+    EXPECT_EQ(u->Hp, 899);
+    t.seconds(1.9);
+    EXPECT_EQ(u->Hp, 899);
+    t.seconds(0.2);
+    EXPECT_EQ(u->Hp, 99) << "80 % of the big attack as skill damage after two seconds";
+
+    struct Case {
+        const char* name;
+        void (*before)(C_Fight&, BaseMan&);
+    };
+    const std::vector<Case> dropped = {
+        {"owner dead", [](C_Fight&, BaseMan& owner) { owner.isLive = false; }},
+        {"fight ended", [](C_Fight& f, BaseMan&) { f.FightIsEnd = true; }},
+        {"next fight", [](C_Fight& f, BaseMan&) { f.EnemyLv += 1; }},
+    };
+    for (const Case& c : dropped) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        learn(u, "远古抗体");
+        hit(u, e, kDamBig, 1000);
+        c.before(t.game(), *u);
+        t.seconds(2.1);
+        EXPECT_EQ(u->Hp, 899);
+    }
+}
+
+// A side effect that kills ends the fight once, and the interrupted hit does nothing further: no damage,
+// no more modifier entries, no after-damage triggers.
+TEST_F(DamageModifierTest, SideEffectThatKillsEndsTheFightOnce) {
+    // The attacker's reckless attack kills the attacker: one loss.
+    t->EnemyLv = 3;
+    learn(u, "鲁莽攻击");
+    learn(u, "增伤");
+    learn(e, "岩石身躯");
+    learn(e, "坚毅之躯");
+    u->Hp = 4;
+    const int gold = t->tGold;
+    push({kNoCrt, 70, kNoDodge});
+    hit(e, u, kDamAttack, 10);
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_FALSE(u->isLive);
+    EXPECT_EQ(t->tGold, gold + 12 * 3) << "exactly one loss";
+    EXPECT_EQ(t->EnemyLv, 3) << "no win";
+    EXPECT_EQ(e->Hp, 900);
+    EXPECT_EQ(e->Skills.back()->SpellCount, 0) << "no after-being-damaged trigger";
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "增伤"), nullptr);
+    EXPECT_EQ(entryOf(t->DamageCensus_5, "岩石身躯"), nullptr);
+
+    // The defender's reflection kills the attacker: one win.
+    fresh();
+    learn(u, "完美反射");
+    learn(u, "岩石身躯");
+    learn(e, "增伤");
+    e->Hp = 50;
+    push({kNoCrt, 17, kNoDodge});
+    hit(u, e, kDamAttack, 60);
+    EXPECT_FALSE(e->isLive);
+    EXPECT_EQ(t->EnemyLv, 1) << "exactly one win";
+    EXPECT_EQ(u->Hp, 900);
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "岩石身躯"), nullptr);
+}
+
+TEST(DamageModifierTexts, MatchTheLevel) {
+    struct Case {
+        const char* name;
+        int lv;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"增伤", 1, "你造成的所有伤害+2"},
+        {"增伤", 5, "你造成的所有伤害+12"},
+        {"大型伤害", 1, "你的大招伤害增加25%"},
+        {"大型伤害", 5, "你的大招伤害增加150%"},
+        {"炽烈大招", 2, "你的大招伤害增加600点"},
+        {"啃咬", 1, "攻击伤害35%概率增加2点"},
+        {"一击必杀", 2, "普通攻击有7%概率造成10倍伤害"},
+        {"重击", 1, "普通攻击20%概率提升10点伤害"},
+        {"暴伤", 5, "暴击伤害提升90%"},
+        {"鲁莽攻击", 1, "攻击时70%概率提升9点伤害，否则对方对自己造成4点伤害"},
+        {"鲁莽攻击", 5, "攻击时70%概率提升54点伤害，否则对方对自己造成24点伤害"},
+        {"优势碾压", 5, "你每有10%生命值，造成的伤害就增加12%"},
+        {"劣势反抗", 1, "你的生命值低于40%时，造成的伤害增加20%"},
+        {"魔能", 3, "你技能造成的伤害+3（不包括毒伤害）"},
+        {"混乱攻击", 1, "攻击伤害将在50%~180%间波动"},
+        {"格挡", 5, "受到普通攻击时70%概率减少18点伤害"},
+        {"强力格挡", 1, "减少35%受到的攻击伤害"},
+        {"沙幻影", 10, "23%概率使受到的所有伤害降为1"},
+        {"石头身躯", 3, "40%概率减少3点受到的所有伤害"},
+        {"痛苦感受", 1, "受到攻击伤害时，对方也会受到30%该伤害（原始伤害）"},
+        {"完美反射", 1, "18%概率将受到的攻击伤害降为1，并将原本的伤害反弹回去"},
+        {"岩石身躯", 2, "减少2点受到的所有伤害"},
+        {"嘴盾", 4, "被攻击时20%概率减少4点伤害"},
+        {"生命格挡", 5, "受到普通攻击时，你当前每有300点生命值，就减少6点伤害(最多减少50%伤害)"},
+        {"强壮抗压", 1, "你每有10%生命值，受到的伤害就减少1.5%"},
+        {"强壮抗压", 2, "你每有10%生命值，受到的伤害就减少3%"},
+        {"抗攻", 3, "受到普通攻击时50%概率减少3%+3点伤害"},
+        {"抗毒", 6, "减少6点受到的毒伤害"},
+        {"抗暴", 2, "减少10%受到的暴击伤害"},
+        {"防暴", 3, "减少9点受到的暴击伤害"},
+        {"抵抗攻击", 5, "受到的攻击伤害减少30%（至少减少1点）"},
+        {"远古抗体", 1, "受到的大招伤害降为1，并在2秒后以80%其他伤害承受"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        SkillPtr skill = makeSkill(c.name, 1);
+        ASSERT_NE(skill, nullptr);
+        if (c.lv == 1) {
+            EXPECT_EQ(skill->Info, c.text) << "constructor text";
+        }
+        skill->Lv = c.lv;
+        skill->setInfo();
+        EXPECT_EQ(skill->Info, c.text);
+    }
+}
+
+TEST(DamageModifierRecords, LevelArgumentsAndCaps) {
+    struct Case {
+        const char* name;
+        int asked, lv, maxLv;
+    };
+    const std::vector<Case> cases = {
+        {"魔能", 11, 11, 999}, {"混乱攻击", 1, 1, 1}, {"抗毒", 12, 12, 999}, {"防暴", 3, 3, 999},
+        {"抗攻", 60, 50, 50},  {"抗暴", 20, 15, 15},  {"远古抗体", 3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkillPtr skill = makeSkill(c.name, c.asked);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->Lv, c.lv);
+        EXPECT_EQ(skill->MaxLv, c.maxLv);
+        EXPECT_EQ(skill->Clone()->Lv, c.lv);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// Heal modifiers and the debuff modifier: what each adds or sets off, the banked heal of "生命溢击", the
+// layer cut of "坚定", and the texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
+    for (const BaseDamageCensus& entry : list) {
+        if (entry.Name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// A running fight between the player (side 0) and an enemy (side 1) with no clocks.
+class HealDebuffTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        fresh();
+    }
+
+    void fresh() {
+        t.random().clear();
+        u = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv = 0;
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->tPlayer_YuanBen = u->Clone();
+        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
+                           &t->DamageCensus_4, &t->DamageCensus_5})
+            list->clear();
+    }
+
+    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
+        SkillPtr skill = makeSkill(name, lv);
+        EXPECT_NE(skill, nullptr) << name;
+        t->LearnSkill(man, skill);
+        return man->Skills.back();
+    }
+
+    TestGame t;
+    ManPtr u, e;
+};
+
+TEST_F(HealDebuffTest, HealModifiersAddOrSetOff) {
+    struct Case {
+        const char* name;
+        int lv;
+        std::vector<int> draws;
+        int returned;
+        int enemyPoison, attackCd, power;  // the player's values after the heal, and the enemy's poison
+        int censusNumber;                  // -1: no entry
+        const char* otherInfo;
+    };
+    const std::vector<Case> cases = {
+        {"治疗加成", 1, {}, 2, 0, 100, 9, 2, "回血加成"},
+        {"治疗加成", 5, {}, 12, 0, 100, 9, 12, "回血加成"},
+        {"药毒", 1, {79}, 0, 1, 100, 9, 1, "施加中毒"},
+        {"药毒", 5, {0}, 0, 6, 100, 9, 6, "施加中毒"},
+        {"药毒", 1, {80}, 0, 0, 100, 9, -1, ""},
+        {"加速之药", 1, {19}, 0, 0, 102, 9, 2, "提升攻速"},
+        {"加速之药", 5, {0}, 0, 0, 112, 9, 12, "提升攻速"},
+        {"加速之药", 1, {20}, 0, 0, 100, 9, -1, ""},
+        {"攻击之药", 1, {19}, 0, 0, 100, 10, 1, "获得攻击"},
+        {"攻击之药", 5, {0}, 0, 0, 100, 15, 6, "获得攻击"},
+        {"攻击之药", 1, {20}, 0, 0, 100, 9, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        fresh();
+        learn(u, c.name, c.lv);
+        for (int d : c.draws)
+            t.random().pushInt(d);
+        EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 50), c.returned);
+        EXPECT_TRUE(t.random().empty());
+        EXPECT_EQ(e->Buffs[kBuffPoison], c.enemyPoison);
+        EXPECT_EQ(u->Attack_CD, c.attackCd);
+        EXPECT_EQ(u->Power, c.power);
+        const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, c.name);
+        if (c.censusNumber < 0) {
+            EXPECT_EQ(entry, nullptr);
+        } else {
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->tNumber, c.censusNumber);
+            EXPECT_EQ(entry->otherInfo, c.otherInfo);
+        }
+        t.seconds(1.6);
+        EXPECT_EQ(u->Attack_CD, 100) << "timed changes undo themselves";
+        EXPECT_EQ(u->Power, 9);
+    }
+}
+
+TEST_F(HealDebuffTest, HealBonusEnlargesEvenAHealOfNothing) {
+    learn(u, "治疗加成");
+    u->Hp = 500;
+    t->HealHP(u, 0);
+    EXPECT_EQ(u->Hp, 502);
+}
+
+TEST_F(HealDebuffTest, LifeOverflowBanksTheAskedHealAndStrikesPerHundred) {
+    const SkillPtr bank = learn(u, "生命溢击");
+    u->Hp = 100;
+    t->HealHP(u, 250);
+    EXPECT_EQ(e->Hp, 860) << "two blows of 20 from one heal";
+    EXPECT_EQ(bank->SpellCount, 50);
+    EXPECT_EQ(entryOf(t->DamageCensus_0, "生命溢击")->tNumber, 40);
+
+    // A heal swallowed whole by grievous wound still counts with the amount asked for.
+    u->Buffs[kBuffWound] = 500;
+    t->HealHP(u, 60);
+    EXPECT_EQ(u->Buffs[kBuffWound], 440);
+    EXPECT_EQ(bank->SpellCount, 10);
+    EXPECT_EQ(e->Hp, 840);
+
+    // A bonus from "治疗加成" enlarges the heal but not the bank.
+    fresh();
+    const SkillPtr second = learn(u, "生命溢击", 5);
+    learn(u, "治疗加成");
+    u->Hp = 100;
+    t->HealHP(u, 99);
+    EXPECT_EQ(second->SpellCount, 99);
+    EXPECT_EQ(e->Hp, 900);
+    t->HealHP(u, 1);
+    EXPECT_EQ(second->SpellCount, 0);
+    EXPECT_EQ(e->Hp, 900 - 120) << "stepped 20 times 5";
+}
+
+TEST_F(HealDebuffTest, LifeOverflowStopsSpendingOnceABlowEndsTheFight) {
+    const SkillPtr bank = learn(u, "生命溢击");
+    e->Hp = 30;
+    t->HealHP(u, 1000);
+    EXPECT_FALSE(e->isLive);
+    EXPECT_EQ(t->EnemyLv, 1) << "exactly one win";
+    EXPECT_EQ(entryOf(t->DamageCensus_0, "生命溢击")->tNumber, 40);
+    EXPECT_EQ(bank->SpellCount, 800);
+}
+
+TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
+    const SkillPtr firm = learn(u, "坚定");
+    struct Case {
+        int slot, before, how, after;
+    };
+    const std::vector<Case> cases = {
+        {kBuffPoison, 0, 5, 2}, {kBuffPoison, 0, 3, 0},     {kBuffPoison, 4, 1, 2},  {kBuffWound, 0, 5, 2},
+        {kBuffArmour, 0, 5, 5}, {kBuffHolyShield, 0, 2, 2}, {kBuffPoison, 4, -1, 3}, {kBuffPoison, 1, 1, 0},
+    };
+    int applied = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " " << c.before << " + " << c.how);
+        u->Buffs[c.slot] = c.before;
+        t->change_Buff(u, c.slot, c.how);
+        EXPECT_EQ(u->Buffs[c.slot], c.after);
+        if (c.how > 0 && (c.slot == kBuffPoison || c.slot == kBuffWound)) applied += c.how;
+    }
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "坚定")->tNumber, -applied) << "the negated layers being applied";
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "坚定")->otherInfo, "减少负面buff");
+    EXPECT_EQ(firm->Lv, 1);
+
+    // The opponent's poison from "药毒" passes through "坚定" too.
+    learn(e, "药毒", 5);
+    t.random().pushInt(0);
+    t->HealHP(e, 10);
+    EXPECT_EQ(u->Buffs[kBuffPoison], 3);
+}
+
+TEST(HealDebuffTexts, MatchTheLevel) {
+    struct Case {
+        const char* name;
+        int lv;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"治疗加成", 1, "你的所有回血效果+2"},
+        {"治疗加成", 5, "你的所有回血效果+12"},
+        {"药毒", 5, "每当你回血时，80%概率使对方中6层毒"},
+        {"加速之药", 1, "每当你回血时，20%概率在1.5秒内提升2%攻速，可叠加"},
+        {"加速之药", 5, "每当你回血时，20%概率在1.5秒内提升12%攻速，可叠加"},
+        {"攻击之药", 1, "每当你回血时，20%概率在1.5秒内提升1点攻击力，可叠加"},
+        {"生命溢击", 1, "每当累积回复足100血量时，对对方造成20点伤害"},
+        {"生命溢击", 5, "每当累积回复足100血量时，对对方造成120点伤害"},
+        {"坚定", 1, "每当被施加中毒、重伤时，减少3层被施加的层数"},
+        {"坚定", 2, "每当被施加中毒、重伤时，减少6层被施加的层数"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        SkillPtr skill = makeSkill(c.name, 1);
+        ASSERT_NE(skill, nullptr);
+        if (c.lv == 1) {
+            EXPECT_EQ(skill->Info, c.text) << "constructor text";
+        }
+        skill->Lv = c.lv;
+        skill->setInfo();
+        EXPECT_EQ(skill->Info, c.text);
+    }
+    EXPECT_EQ(makeSkill("坚定", 2)->Lv, 2);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// Multi-trigger skills: each operation in each category that knows it, the periodic loops on the virtual
+// clock, the counters they keep, and the texts.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/frame_loop.h"
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
+    for (const BaseDamageCensus& entry : list) {
+        if (entry.Name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// A running fight between the player (side 0) and an enemy (side 1) with no clocks but the skills' own.
+// Each fresh() is a new fight, so loops left over from an earlier case stop at their stamp.
+class MultiTriggerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        fresh();
+    }
+
+    void fresh() {
+        t.random().clear();
+        u = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv += 1;
+        t->tEnemySet_All = {{50, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->tPlayer_YuanBen = u->Clone();
+        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
+                           &t->DamageCensus_4, &t->DamageCensus_5})
+            list->clear();
+        framesDone = 0;
+    }
+
+    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
+        SkillPtr skill = makeSkill(name, lv);
+        EXPECT_NE(skill, nullptr) << name;
+        t->LearnSkill(man, skill);
+        return man->Skills.back();
+    }
+
+    // Steps frames until `seconds` have passed since fresh().
+    void until(double seconds) {
+        const int target =
+            static_cast<int>(std::ceil(seconds * platform::FrameLoop::kFramesPerSecond - 1e-9));
+        t.frames(target - framesDone);
+        framesDone = target;
+    }
+
+    // The damage `coster` takes from a hit of `amount` and `kind`, its life restored afterwards.
+    int lossFrom(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
+        const int before = coster->Hp;
+        t->CostHP(coster, damer, BaseDam{amount, kind, false});
+        const int loss = before - coster->Hp;
+        coster->Hp = before;
+        return loss;
+    }
+
+    TestGame t;
+    ManPtr u, e;
+    int framesDone = 0;
+};
+
+TEST_F(MultiTriggerTest, WardComesAndGoesOnTheClock) {
+    learn(u, "万法莫侵");
+    t->Spell_EveryTime_All(u);
+    struct Probe {
+        double at;
+        bool warded;
+    };
+    const std::vector<Probe> probes = {{0.0, false}, {1.4, false}, {1.6, true}, {2.1, true},
+                                       {2.3, false}, {2.9, false}, {3.1, true}, {3.6, true},
+                                       {3.8, false}, {4.4, false}, {4.6, true}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.at << " s");
+        until(p.at);
+        EXPECT_EQ(lossFrom(u, e, kDamSkill, 100), p.warded ? 1 : 100);
+        EXPECT_EQ(lossFrom(u, e, kDamPoison, 100), p.warded ? 1 : 100);
+        EXPECT_EQ(lossFrom(u, e, kDamAttack, 100), 100) << "attacks are never warded";
+        EXPECT_EQ(lossFrom(u, e, kDamBig, 100), 100) << "big attacks are never warded";
+    }
+    const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, "万法莫侵");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->tNumber, 5 * 2 * 99);
+    EXPECT_EQ(entry->otherInfo, "减少伤害");
+}
+
+TEST_F(MultiTriggerTest, AttackAndDefenceDrawSeparately) {
+    struct Case {
+        int lv, kind;
+        std::vector<int> draws;
+        int toDam, beDam;
+    };
+    const std::vector<Case> cases = {
+        {1, kDamAttack, {29, 29}, 3, 3}, {1, kDamAttack, {30, 29}, 0, 3}, {1, kDamAttack, {29, 30}, 3, 0},
+        {5, kDamAttack, {0, 0}, 18, 18}, {1, kDamSkill, {}, 0, 0},        {1, kDamBig, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " kind " << c.kind);
+        fresh();
+        learn(u, "攻与防", c.lv);
+        learn(e, "攻与防", c.lv);
+        for (int d : c.draws)
+            t.random().pushInt(d);
+        BaseDam d{100, c.kind, false};
+        EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, d), c.toDam);
+        EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, d), c.beDam);
+        EXPECT_TRUE(t.random().empty());
+        const BaseDamageCensus* out = entryOf(t->DamageCensus_0, "攻与防");
+        const BaseDamageCensus* in = entryOf(t->DamageCensus_5, "攻与防");
+        EXPECT_EQ(out ? out->tNumber : 0, c.toDam);
+        EXPECT_EQ(in ? in->tNumber : 0, c.beDam);
+        if (in) {
+            EXPECT_EQ(in->otherInfo, "减少伤害");
+        }
+    }
+}
+
+TEST_F(MultiTriggerTest, CounterPunishmentBanksAQuarterAndStrikesBack) {
+    const SkillPtr bank = learn(u, "反击惩戒");
+    t->Spell_EveryTime_All(u);
+    for (int amount : {10, 10, 3})
+        t->CostHP(u, e, BaseDam{amount, kDamAttack, false});
+    EXPECT_EQ(bank->SpellCount, 4);
+    for (int kind : {kDamBig, kDamSkill, kDamPoison})
+        t->CostHP(u, e, BaseDam{100, kind, false});
+    EXPECT_EQ(bank->SpellCount, 4) << "only ordinary attacks are banked";
+
+    until(2.1);
+    EXPECT_EQ(e->Hp, 894) << "1.5 times the bank of 4";
+    EXPECT_EQ(bank->SpellCount, 0);
+    EXPECT_EQ(entryOf(t->DamageCensus_0, "反击惩戒")->tNumber, 6);
+
+    until(4.1);
+    EXPECT_EQ(e->Hp, 894) << "nothing banked, nothing dealt";
+    EXPECT_EQ(entryOf(t->DamageCensus_0, "反击惩戒")->tNumber, 6);
+
+    t->CostHP(u, e, BaseDam{8, kDamAttack, false});
+    until(6.1);
+    EXPECT_EQ(e->Hp, 891) << "the loop goes on";
+}
+
+TEST_F(MultiTriggerTest, LastStandBelowThirtyPercent) {
+    struct Case {
+        int lv, hp, kind, prevented;
+    };
+    const std::vector<Case> cases = {
+        {1, 299, kDamAttack, 2}, {1, 299, kDamPoison, 2}, {1, 299, kDamBig, 2},
+        {5, 299, kDamSkill, 12}, {1, 300, kDamAttack, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " life " << c.hp << " kind " << c.kind);
+        fresh();
+        learn(u, "绝地求生", c.lv);
+        u->HpMax = 1000;
+        u->Hp = c.hp;
+        BaseDam d{100, c.kind, false};
+        EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, d), c.prevented);
+        const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, "绝地求生");
+        EXPECT_EQ(entry ? entry->tNumber : 0, c.prevented);
+    }
+
+    // Every 0.3 seconds below 30 %: armour and a heal; nothing once life reaches exactly 30 %.
+    fresh();
+    learn(u, "绝地求生", 5);
+    u->HpMax = 1000;
+    u->Hp = 240;
+    t->Spell_EveryTime_All(u);
+    until(0.25);
+    EXPECT_EQ(u->Hp, 240);
+    until(0.35);
+    EXPECT_EQ(u->Hp, 300);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 6);
+    EXPECT_EQ(entryOf(t->DamageCensus_1, "绝地求生")->tNumber, 60);
+    until(1.0);
+    EXPECT_EQ(u->Hp, 300);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 6);
+    u->Hp = 299;
+    until(1.3);
+    EXPECT_EQ(u->Hp, 359);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 12);
+}
+
+TEST_F(MultiTriggerTest, AngerRaisesAttacksBothWays) {
+    learn(u, "怒意", 2);
+    EXPECT_EQ(lossFrom(e, u, kDamAttack, 10), 20);
+    EXPECT_EQ(lossFrom(u, e, kDamAttack, 10), 14);
+    for (int kind : {kDamBig, kDamSkill, kDamPoison}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(lossFrom(e, u, kind, 10), 10);
+        EXPECT_EQ(lossFrom(u, e, kind, 10), 10);
+    }
+    EXPECT_EQ(entryOf(t->DamageCensus_0, "怒意")->tNumber, 10);
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "怒意")->tNumber, -4);
+    EXPECT_EQ(entryOf(t->DamageCensus_2, "怒意")->otherInfo, "受到伤害提升");
+}
+
+TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
+    struct Case {
+        int lv, attacks, first, second;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, 1, 4},
+        {5, 2, 6, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv);
+        fresh();
+        const SkillPtr body = learn(u, "坚毅之躯", c.lv);
+        u->Hp = 500;
+        t->Spell_EveryTime_All(u);
+        until(1.1);
+        EXPECT_EQ(u->Hp, 500 + c.first);
+        for (int i = 0; i < c.attacks; ++i)
+            t->CostHP(u, e, BaseDam{10, kDamAttack, false});
+        for (int kind : {kDamBig, kDamSkill, kDamPoison})
+            t->CostHP(u, e, BaseDam{10, kind, false});
+        EXPECT_EQ(body->SpellCount, c.attacks) << "only ordinary attacks count";
+        u->Hp = 500;
+        until(2.1);
+        EXPECT_EQ(u->Hp, 500 + c.second);
+        EXPECT_EQ(entryOf(t->DamageCensus_1, "坚毅之躯")->tNumber, c.first + c.second);
+    }
+}
+
+TEST(MultiTriggerTexts, MatchTheLevel) {
+    struct Case {
+        const char* name;
+        int lv;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"万法莫侵", 1, "每1.5秒，获得“万法莫侵”状态，在0.7秒内使自己受到的所有非攻击、非大招伤害降低到1"},
+        {"攻与防", 1, "攻击伤害30%概率增加3点，被攻击时30%概率减少3点伤害"},
+        {"攻与防", 5, "攻击伤害30%概率增加18点，被攻击时30%概率减少18点伤害"},
+        {"反击惩戒", 1, "将受到的普攻伤害的25%储存起来，每2秒将储存的伤害以1.5倍反击回去"},
+        {"绝地求生", 1, "生命值低于30%时，减少2点受到的所有伤害，同时每0.3秒获得1层护甲，恢复10点生命"},
+        {"绝地求生", 5, "生命值低于30%时，减少12点受到的所有伤害，同时每0.3秒获得6层护甲，恢复60点生命"},
+        {"怒意", 1, "造成的攻击伤害提升5点，但是受到的攻击伤害也提升2点"},
+        {"怒意", 2, "造成的攻击伤害提升10点，但是受到的攻击伤害也提升4点"},
+        {"坚毅之躯", 1, "每秒回复1点血量。每受到1次攻击，该回复量提升1点"},
+        {"坚毅之躯", 5, "每秒回复6点血量。每受到1次攻击，该回复量提升6点"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        SkillPtr skill = makeSkill(c.name, 1);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->Type, -1);
+        if (c.lv == 1) {
+            EXPECT_EQ(skill->Info, c.text) << "constructor text";
+        }
+        skill->Lv = c.lv;
+        skill->setInfo();
+        EXPECT_EQ(skill->Info, c.text);
+    }
+}
+
+}  // namespace
