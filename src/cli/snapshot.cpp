@@ -129,8 +129,9 @@ void fieldsOf(platform::Color& c, V&& field) {
 }
 
 // The controller's game state. Widget references, sprite tables, templates, the trigger dispatchers and
-// the advert wrappers hold no game state of their own and are left out. Catalogue tables are filled at
-// start-up and never changed in place, and statistics are results: both are read-only.
+// the advert wrappers hold no game state of their own, and the news log is read by `news`: all left out.
+// Catalogue tables are filled at start-up and never changed in place, and statistics are results: both are
+// read-only.
 template <class V>
 void fieldsOf(C_Fight& g, V&& field) {
     field("JinJieNeedLv", C_Fight::JinJieNeedLv, atLeast(1));
@@ -212,7 +213,6 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("DamageCensus_5", g.DamageCensus_5, kReadOnly);
     field("DamageCensus_isShowingWho", g.DamageCensus_isShowingWho, between(0, 1));
     field("tSelect_CensusBtn_color", g.tSelect_CensusBtn_color, kReadOnly);
-    field("newsLog", g.newsLog, kReadOnly);
 }
 
 // Walking: every kind of value the snapshot holds.
