@@ -27,10 +27,13 @@ enum Category : int {
 
 }  // namespace
 
-int walkSkills(const ManPtr& owner, int category, const std::function<int(const SkillPtr&)>& step) {
+int walkSkills(const ManPtr& owner, int category, const std::function<int(const SkillPtr&)>& step,
+               const bool* fightEnded) {
     int sum = 0;
     if (!owner) return sum;
+    const bool stopAtEnd = fightEnded && !*fightEnded;
     for (std::size_t i = 0; i < owner->Skills.size(); ++i) {
+        if (stopAtEnd && *fightEnded) break;
         const SkillPtr skill = owner->Skills[i];
         if (!skill) continue;
         if (skill->Type == category || skill->Type == kSeveral) sum += step(skill);
@@ -93,10 +96,13 @@ void C_Fight::Spell_AfterKill_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 }
 
 void C_Fight::Spell_AfterDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    walkSkills(Damer, kAfterDam, [&](const SkillPtr& s) {
-        Spell_AfterDam_One(s, Damer, BeDamer, tDam);
-        return 0;
-    });
+    walkSkills(
+        Damer, kAfterDam,
+        [&](const SkillPtr& s) {
+            Spell_AfterDam_One(s, Damer, BeDamer, tDam);
+            return 0;
+        },
+        &FightIsEnd);
 }
 
 void C_Fight::Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -105,10 +111,13 @@ void C_Fight::Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, co
 }
 
 void C_Fight::Spell_AfterBeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    walkSkills(BeDamer, kAfterBeDam, [&](const SkillPtr& s) {
-        Spell_AfterBeDam_One(s, Damer, BeDamer, tDam);
-        return 0;
-    });
+    walkSkills(
+        BeDamer, kAfterBeDam,
+        [&](const SkillPtr& s) {
+            Spell_AfterBeDam_One(s, Damer, BeDamer, tDam);
+            return 0;
+        },
+        &FightIsEnd);
 }
 
 void C_Fight::Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -141,8 +150,9 @@ void C_Fight::Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Spell
 }
 
 int C_Fight::Spell_ToDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    return walkSkills(Damer, kToDamChangeDam,
-                      [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); });
+    return walkSkills(
+        Damer, kToDamChangeDam,
+        [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
 int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -151,8 +161,9 @@ int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 int C_Fight::Spell_BeDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    return walkSkills(BeDamer, kBeDamChangeDam,
-                      [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); });
+    return walkSkills(
+        BeDamer, kBeDamChangeDam,
+        [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
 int C_Fight::Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
