@@ -40,8 +40,7 @@ template <class T>
 std::optional<T> number(std::string_view text) {
     T value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
 
@@ -55,8 +54,7 @@ std::optional<Options> parse(int argc, char** argv) {
             options.help = true;
             continue;
         }
-        if (i + 1 >= argc)
-            return std::nullopt;
+        if (i + 1 >= argc) return std::nullopt;
         std::string_view value = argv[++i];
         if (arg == "--data-dir" && !value.empty()) {
             options.dataDir = std::string(value);
@@ -72,8 +70,7 @@ std::optional<Options> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (options.screenshot.empty() == framesGiven)
-        return std::nullopt;
+    if (options.screenshot.empty() == framesGiven) return std::nullopt;
     return options;
 }
 
@@ -104,10 +101,8 @@ int run(const Options& options) {
         }
         return 1;
     }
-    if (!screenshot)
-        audio = platform::sdl::SdlAudio::open();
-    if (!audio)
-        audio = std::make_unique<platform::NullAudio>();
+    if (!screenshot) audio = platform::sdl::SdlAudio::open();
+    if (!audio) audio = std::make_unique<platform::NullAudio>();
 
     HostOptions hostOptions;
     hostOptions.seed = options.seed.value_or(screenshot ? 1 : freshSeed());
@@ -146,13 +141,11 @@ int run(const Options& options) {
         double dt = std::min(static_cast<double>(start - last) / static_cast<double>(frequency), 0.1);
         last = start;
         host->frame(dt);
-        if (host->quitRequested())
-            break;
+        if (host->quitRequested()) break;
         window->drawAndPresent(host->scene(), input.pressed());
         double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-        if (spent < frameSeconds)
-            SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
     }
     return 0;
 }

@@ -31,9 +31,12 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs the game with these arguments and no display; returns its exit code. Output goes to `output_`.
-    int run(const std::vector<std::string>& args) {
-        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" +
-                              (dir_ / "home").string() + "' '" DUELRUN_GAME_EXE "'";
+    // `videoDriver` forces SDL's choice (empty: SDL picks one).
+    int run(const std::vector<std::string>& args, const std::string& videoDriver = "") {
+        std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u SDL_VIDEODRIVER HOME='" +
+                              (dir_ / "home").string() + "'";
+        if (!videoDriver.empty()) command += " SDL_VIDEODRIVER=" + videoDriver;
+        command += " '" DUELRUN_GAME_EXE "'";
         for (const std::string& a : args)
             command += " '" + a + "'";
         command += " >'" + (dir_ / "output.txt").string() + "' 2>&1";
@@ -56,8 +59,7 @@ protected:
 std::vector<Uint32> pixels(SDL_Surface* picture) {
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
     std::vector<Uint32> out;
-    if (!rgb)
-        return out;
+    if (!rgb) return out;
     for (int y = 0; y < rgb->h; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
         out.insert(out.end(), row, row + rgb->w);
@@ -125,5 +127,16 @@ TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
         EXPECT_EQ(output_.rfind("usage: duelrun", 0), 0u) << output_;
         EXPECT_FALSE(fs::exists(shot));
         EXPECT_TRUE(homeUntouched());
+    }
+}
+
+TEST_F(GameRun, WindowWithoutADisplayExplainsAndExitsOne) {
+    // No desktop, and SDL's stand-in drivers that show nothing: the game must not run an invisible window.
+    for (const char* driver : {"", "offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        EXPECT_EQ(run({"--seed", "3"}, driver), 1);
+        EXPECT_NE(output_.find("duelrun: cannot open a window ("), std::string::npos) << output_;
+        EXPECT_NE(output_.find("run it in a desktop session, or under xvfb-run"), std::string::npos);
+        EXPECT_TRUE(homeUntouched()) << "nothing is stored when the game cannot start";
     }
 }

@@ -8,8 +8,7 @@ namespace platform::sdl {
 
 Letterbox Letterbox::fit(int width, int height) {
     Letterbox fit;
-    if (width <= 0 || height <= 0)
-        return fit;
+    if (width <= 0 || height <= 0) return fit;
     fit.scale =
         std::min(static_cast<float>(width) / Scene::kWidth, static_cast<float>(height) / Scene::kHeight);
     fit.offsetX = (static_cast<float>(width) - Scene::kWidth * fit.scale) / 2;

@@ -132,8 +132,7 @@ std::vector<float> synthesizeClip(const std::string& clip, int rate) {
 
 std::vector<float> pitched(const std::vector<float>& samples, float pitch) {
     double speed = std::fabs(pitch);
-    if (samples.empty() || speed < 1e-3)
-        return {};
+    if (samples.empty() || speed < 1e-3) return {};
     auto count = static_cast<std::size_t>(static_cast<double>(samples.size()) / speed);
     std::vector<float> out(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -144,8 +143,7 @@ std::vector<float> pitched(const std::vector<float>& samples, float pitch) {
         float b = samples[std::min(k + 1, samples.size() - 1)];
         out[i] = static_cast<float>(a + (b - a) * f);
     }
-    if (pitch < 0)
-        std::reverse(out.begin(), out.end());
+    if (pitch < 0) std::reverse(out.begin(), out.end());
     return out;
 }
 

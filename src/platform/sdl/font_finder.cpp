@@ -25,11 +25,9 @@ bool coversChinese(FcPattern* font) {
         return false;
     }
     FcCharSet* chars = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch)
-        return false;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
     for (FcChar32 c : kProbeChars) {
-        if (!FcCharSetHasChar(chars, c))
-            return false;
+        if (!FcCharSetHasChar(chars, c)) return false;
     }
     return true;
 }
@@ -43,8 +41,7 @@ bool outlineFont(FcPattern* font) {
 }  // namespace
 
 std::optional<FontFace> findChineseFont() {
-    if (!FcInit())
-        return std::nullopt;
+    if (!FcInit()) return std::nullopt;
     std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
@@ -53,15 +50,12 @@ std::optional<FontFace> findChineseFont() {
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
         FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
-    if (!fonts)
-        return std::nullopt;
+    if (!fonts) return std::nullopt;
     for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcChar8* file = nullptr;
-        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
-            continue;
-        if (!outlineFont(font) || !coversChinese(font))
-            continue;
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+        if (!outlineFont(font) || !coversChinese(font)) continue;
         int index = 0;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         return FontFace{reinterpret_cast<const char*>(file), index};

@@ -15,21 +15,16 @@ constexpr std::string_view kNoLineEnd[] = {"（", "【", "「", "『", "《", "�
 
 bool oneOf(std::string_view unit, const auto& set) {
     for (std::string_view s : set) {
-        if (unit == s)
-            return true;
+        if (unit == s) return true;
     }
     return false;
 }
 
 std::size_t codepointLength(unsigned char lead) {
-    if (lead < 0x80)
-        return 1;
-    if ((lead >> 5) == 0x6)
-        return 2;
-    if ((lead >> 4) == 0xE)
-        return 3;
-    if ((lead >> 3) == 0x1E)
-        return 4;
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
     return 1;
 }
 
@@ -60,8 +55,7 @@ void breakParagraph(std::string_view paragraph, int width,
                     const std::function<int(const std::string&)>& measure, std::string& out) {
     std::string line;
     for (std::string_view unit : units(paragraph)) {
-        if (line.empty() && unit == " ")
-            continue;
+        if (line.empty() && unit == " ") continue;
         std::string longer = line + std::string(unit);
         if (line.empty() || measure(longer) <= width || oneOf(unit, kNoLineStart)) {
             line = std::move(longer);
@@ -89,15 +83,13 @@ void breakParagraph(std::string_view paragraph, int width,
 
 std::string breakLines(const std::string& text, int width,
                        const std::function<int(const std::string&)>& measure) {
-    if (width <= 0)
-        return text;
+    if (width <= 0) return text;
     std::string out;
     std::string_view rest = text;
     while (true) {
         std::size_t newline = rest.find('\n');
         breakParagraph(rest.substr(0, newline), width, measure, out);
-        if (newline == std::string_view::npos)
-            break;
+        if (newline == std::string_view::npos) break;
         out += '\n';
         rest.remove_prefix(newline + 1);
     }

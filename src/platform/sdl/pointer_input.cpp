@@ -12,23 +12,19 @@ namespace {
 
 bool catchesPointer(const Node& node) {
     const Widget* w = node.widget();
-    if (auto* image = dynamic_cast<const Image*>(w))
-        return image->color.a * node.tint.a > 0.0f;
+    if (auto* image = dynamic_cast<const Image*>(w)) return image->color.a * node.tint.a > 0.0f;
     return dynamic_cast<const Button*>(w) || dynamic_cast<const Slider*>(w) ||
            dynamic_cast<const Toggle*>(w) || dynamic_cast<const ScrollContent*>(w);
 }
 
 Node* hitIn(Node& node, Vec2 at) {
-    if (!node.visible || node.pendingDestroy())
-        return nullptr;
+    if (!node.visible || node.pendingDestroy()) return nullptr;
     bool viewport = node.as<ScrollContent>() != nullptr;
     bool inside = node.widget() && canvasBox(node).contains(at);
-    if (viewport && !inside)
-        return nullptr;
+    if (viewport && !inside) return nullptr;
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (Node* hit = hitIn(**it, at))
-            return hit;
+        if (Node* hit = hitIn(**it, at)) return hit;
     }
     return inside && catchesPointer(node) ? &node : nullptr;
 }
@@ -36,23 +32,20 @@ Node* hitIn(Node& node, Vec2 at) {
 // The node that acts on a gesture caught by `node`: itself or its nearest ancestor with a control.
 Node* handlerOf(Node* node) {
     for (Node* n = node; n; n = n->parent()) {
-        if (n->as<Button>() || n->as<Slider>() || n->as<Toggle>())
-            return n;
+        if (n->as<Button>() || n->as<Slider>() || n->as<Toggle>()) return n;
     }
     return nullptr;
 }
 
 Node* scrollOf(Node* node) {
     for (Node* n = node; n; n = n->parent()) {
-        if (n->as<ScrollContent>())
-            return n;
+        if (n->as<ScrollContent>()) return n;
     }
     return nullptr;
 }
 
 bool contains(const Node& tree, const Node* node) {
-    if (&tree == node)
-        return true;
+    if (&tree == node) return true;
     return std::any_of(tree.children().begin(), tree.children().end(),
                        [node](const auto& child) { return contains(*child, node); });
 }
@@ -98,8 +91,7 @@ void PointerInput::move(Vec2 at) {
             slideTo(at);
             return;
         case Mode::Click:
-            if (!scroll_ || std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) < kDragThreshold)
-                return;
+            if (!scroll_ || std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) < kDragThreshold) return;
             mode_ = Mode::Scroll;
             target_ = nullptr;
             from = pressAt_;
@@ -111,16 +103,13 @@ void PointerInput::move(Vec2 at) {
 }
 
 void PointerInput::release(Vec2 at) {
-    if (mode_ == Mode::Slide)
-        slideTo(at);
+    if (mode_ == Mode::Slide) slideTo(at);
     if (mode_ == Mode::Click && attached(target_) && target_->shownInHierarchy() &&
         handlerOf(hitTarget(scene_, at)) == target_) {
         Node* target = target_;
         cancel();
-        if (auto* button = target->as<Button>(); button && button->interactable)
-            button->click();
-        if (auto* toggle = target->as<Toggle>())
-            toggle->setIsOn(!toggle->isOn());
+        if (auto* button = target->as<Button>(); button && button->interactable) button->click();
+        if (auto* toggle = target->as<Toggle>()) toggle->setIsOn(!toggle->isOn());
         return;
     }
     cancel();
@@ -134,8 +123,7 @@ void PointerInput::cancel() {
 
 void PointerInput::wheel(Vec2 at, Vec2 notches) {
     Node* scroll = scrollOf(hitTarget(scene_, at));
-    if (!scroll)
-        return;
+    if (!scroll) return;
     Node* held = scroll_;
     scroll_ = scroll;
     scrollBy({-notches.x * kWheelStep, -notches.y * kWheelStep});
@@ -147,14 +135,11 @@ const Node* PointerInput::pressed() const {
 }
 
 void PointerInput::slideTo(Vec2 at) {
-    if (!attached(target_))
-        return;
+    if (!attached(target_)) return;
     auto* slider = target_->as<Slider>();
-    if (!slider || !slider->interactable)
-        return;
+    if (!slider || !slider->interactable) return;
     CanvasBox box = canvasBox(*target_);
-    if (box.half.x <= 0.0f)
-        return;
+    if (box.half.x <= 0.0f) return;
     float a = -box.rotation * std::numbers::pi_v<float> / 180;
     float along = (at.x - box.centre.x) * std::cos(a) - (at.y - box.centre.y) * std::sin(a);
     float t = std::clamp((along + box.half.x) / (2 * box.half.x), 0.0f, 1.0f);
@@ -162,12 +147,10 @@ void PointerInput::slideTo(Vec2 at) {
 }
 
 void PointerInput::scrollBy(Vec2 canvasDelta) {
-    if (!attached(scroll_))
-        return;
+    if (!attached(scroll_)) return;
     auto* scroll = scroll_->as<ScrollContent>();
     Vec2 s = scroll_->canvasScale();
-    if (!scroll || s.x == 0.0f || s.y == 0.0f)
-        return;
+    if (!scroll || s.x == 0.0f || s.y == 0.0f) return;
     scroll->scrollBy({canvasDelta.x / s.x, canvasDelta.y / s.y});
 }
 

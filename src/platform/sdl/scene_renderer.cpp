@@ -74,17 +74,14 @@ void SceneRenderer::draw(const Scene& scene, const Node* pressed) {
 }
 
 void SceneRenderer::drawNode(const Node& node) {
-    if (!node.visible || node.pendingDestroy())
-        return;
+    if (!node.visible || node.pendingDestroy()) return;
     const Widget* widget = node.widget();
     if (auto* image = dynamic_cast<const Image*>(widget)) {
         drawImage(node, image->picture, times(image->color, node.tint));
     } else if (auto* button = dynamic_cast<const Button*>(widget)) {
         Color colour = times(button->color, node.tint);
-        if (!button->interactable)
-            colour = shade(colour, 0.6f);
-        if (&node == pressed_)
-            colour = shade(colour, 0.8f);
+        if (!button->interactable) colour = shade(colour, 0.6f);
+        if (&node == pressed_) colour = shade(colour, 0.8f);
         drawImage(node, button->picture, colour);
     } else if (auto* label = dynamic_cast<const Label*>(widget)) {
         drawLabel(node, *label);
@@ -99,8 +96,7 @@ void SceneRenderer::drawNode(const Node& node) {
     if (clipping) {
         SDL_Rect inner = pixelRect(fit_, canvasBox(node));
         SDL_Rect clipped{0, 0, 0, 0};
-        if (clip_ && !SDL_IntersectRect(&*clip_, &inner, &clipped))
-            return;
+        if (clip_ && !SDL_IntersectRect(&*clip_, &inner, &clipped)) return;
         clip_ = clip_ ? clipped : inner;
         SDL_RenderSetClipRect(renderer_, &*clip_);
     }
@@ -113,8 +109,7 @@ void SceneRenderer::drawNode(const Node& node) {
 }
 
 void SceneRenderer::drawImage(const Node& node, const std::string& picture, Color colour) {
-    if (colour.a <= 0.0f)
-        return;
+    if (colour.a <= 0.0f) return;
     CanvasBox box = canvasBox(node);
     if (picture.empty()) {
         fillRect(box, -1, -1, 1, 1, colour);
@@ -169,25 +164,21 @@ void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& pictur
 
 void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     Color colour = times(label.color, node.tint);
-    if (label.text.empty() || colour.a <= 0.0f)
-        return;
+    if (label.text.empty() || colour.a <= 0.0f) return;
     CanvasBox box = canvasBox(node);
     Vec2 scale = node.canvasScale();
     int pixelSize = static_cast<int>(std::lround(fit_.pixels(label.fontSize * std::fabs(scale.y))));
     float boxWidth = fit_.pixels(2 * box.half.x);
     TextCache::Text text =
         text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth)), label.align);
-    if (!text.texture)
-        return;
+    if (!text.texture) return;
 
     Vec2 centre = fit_.toPixels(box.centre);
     SDL_FRect dst{centre.x - static_cast<float>(text.width) / 2,
                   centre.y - static_cast<float>(text.height) / 2, static_cast<float>(text.width),
                   static_cast<float>(text.height)};
-    if (label.align == Align::Left)
-        dst.x = centre.x - boxWidth / 2;
-    if (label.align == Align::Right)
-        dst.x = centre.x + boxWidth / 2 - dst.w;
+    if (label.align == Align::Left) dst.x = centre.x - boxWidth / 2;
+    if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - dst.w;
     SDL_Color c = toSdl(colour);
     SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text.texture, c.a);
@@ -200,8 +191,7 @@ void SceneRenderer::drawSlider(const Node& node, const Slider& slider) {
     fillRect(box, -1, -1, 1, 1, times(slider.back, node.tint));
     float span = slider.maxValue - slider.minValue;
     float t = span > 0.0f ? std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
-    if (t > 0.0f)
-        fillRect(box, -1, -1, -1 + 2 * t, 1, times(slider.fill, node.tint));
+    if (t > 0.0f) fillRect(box, -1, -1, -1 + 2 * t, 1, times(slider.fill, node.tint));
 }
 
 void SceneRenderer::drawToggle(const Node& node, const Toggle& toggle) {
@@ -216,8 +206,7 @@ void SceneRenderer::drawToggle(const Node& node, const Toggle& toggle) {
     CanvasBox face = square;
     face.half = {side * 0.86f, side * 0.86f};
     fillRoundedRect(face, side * 0.15f, times({0.97f, 0.97f, 0.95f, 1}, node.tint));
-    if (!toggle.isOn())
-        return;
+    if (!toggle.isOn()) return;
     Color mark = times({0.20f, 0.65f, 0.25f, 1}, node.tint);
     fillPolygon(square, {{-0.62f, 0.05f}, {-0.42f, 0.25f}, {-0.15f, -0.10f}, {-0.15f, -0.52f}}, mark);
     fillPolygon(square, {{-0.15f, -0.52f}, {-0.15f, -0.10f}, {0.48f, 0.60f}, {0.66f, 0.40f}}, mark);
@@ -259,8 +248,7 @@ void SceneRenderer::fillEllipse(const CanvasBox& box, float cu, float cv, float 
 }
 
 void SceneRenderer::fillPolygon(const CanvasBox& box, const std::vector<Vec2>& unitPoints, Color colour) {
-    if (unitPoints.size() < 3 || colour.a <= 0.0f)
-        return;
+    if (unitPoints.size() < 3 || colour.a <= 0.0f) return;
     SDL_Color c = toSdl(colour);
     vertices_.clear();
     indices_.clear();

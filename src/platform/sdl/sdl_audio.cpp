@@ -22,13 +22,11 @@ public:
     void play() override {
         stop();
         Mix_Chunk* chunk = audio_.chunk(clip_, pitch_);
-        if (!chunk)
-            return;
+        if (!chunk) return;
         int channel = Mix_GroupAvailable(-1);
         if (channel < 0) {
             channel = Mix_GroupOldest(-1);
-            if (channel < 0)
-                return;
+            if (channel < 0) return;
             Mix_HaltChannel(channel);
         }
         Mix_Volume(channel, mixVolume());
@@ -36,8 +34,7 @@ public:
         chunk_ = channel_ >= 0 ? chunk : nullptr;
     }
     void stop() override {
-        if (playing())
-            Mix_HaltChannel(channel_);
+        if (playing()) Mix_HaltChannel(channel_);
         channel_ = -1;
         chunk_ = nullptr;
     }
@@ -47,8 +44,7 @@ public:
     }
     void setVolume(float volume) override {
         volume_ = std::clamp(volume, 0.0f, 1.0f);
-        if (playing())
-            Mix_Volume(channel_, mixVolume());
+        if (playing()) Mix_Volume(channel_, mixVolume());
     }
     float volume() const override { return volume_; }
     void setPitch(float pitch) override { pitch_ = pitch; }
@@ -101,15 +97,12 @@ std::unique_ptr<AudioSource> SdlAudio::makeSource(const std::string& clip) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip, float pitch) {
     int step = static_cast<int>(std::lround(pitch * 20));
-    if (step == 0)
-        return nullptr;
+    if (step == 0) return nullptr;
     auto key = std::make_pair(clip, step);
-    if (auto it = chunks_.find(key); it != chunks_.end())
-        return it->second.chunk;
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.chunk;
 
     auto base = clips_.find(clip);
-    if (base == clips_.end())
-        base = clips_.emplace(clip, synthesizeClip(clip, rate_)).first;
+    if (base == clips_.end()) base = clips_.emplace(clip, synthesizeClip(clip, rate_)).first;
     std::vector<float> mono = pitched(base->second, static_cast<float>(step) / 20);
     Pcm pcm;
     pcm.samples.reserve(mono.size() * static_cast<std::size_t>(channels_));
@@ -117,8 +110,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip, float pitch) {
         auto value = static_cast<Sint16>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
         pcm.samples.insert(pcm.samples.end(), static_cast<std::size_t>(channels_), value);
     }
-    if (pcm.samples.empty())
-        return nullptr;
+    if (pcm.samples.empty()) return nullptr;
     // The chunk borrows the samples, which stay in the cache as long as the device is open.
     pcm.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.samples.data()),
                                   static_cast<Uint32>(pcm.samples.size() * sizeof(Sint16)));

@@ -18,8 +18,7 @@ void windowSize(int& width, int& height) {
     width = SdlWindow::kDefaultWidth;
     height = SdlWindow::kDefaultHeight;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
-        return;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
     int room = usable.h - 40;
     if (room < height && room > 160) {
         height = room;
@@ -33,22 +32,28 @@ std::unique_ptr<SdlWindow> SdlWindow::openWindow(const FontFace& font) {
     // Touches arrive as finger events only, so a tap is never handled twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        fail("");
+    // Probing for a desktop that is not there only adds noise from the display libraries.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("no display found; neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("");
+    // Without a display SDL falls back to drivers that show nothing: a window there could never be closed.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display found; SDL offers only its " + driver + " video driver");
+    }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     int width = 0;
     int height = 0;
     windowSize(width, height);
     w->window_ = SDL_CreateWindow("duelrun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w->window_)
-        fail("");
+    if (!w->window_) fail("");
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_)
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_)
-        fail("");
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) fail("");
     w->startFonts(font);
     return w;
 }
@@ -57,38 +62,30 @@ std::unique_ptr<SdlWindow> SdlWindow::openOffscreen(const FontFace& font) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            fail("");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("");
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->target_ = SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(Scene::kWidth), static_cast<int>(Scene::kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!w->target_)
-        fail("");
+    if (!w->target_) fail("");
     w->renderer_ = SDL_CreateSoftwareRenderer(w->target_);
-    if (!w->renderer_)
-        fail("");
+    if (!w->renderer_) fail("");
     w->startFonts(font);
     return w;
 }
 
 void SdlWindow::startFonts(const FontFace& font) {
-    if (TTF_Init() != 0)
-        throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     ttfStarted_ = true;
     scene_ = std::make_unique<SceneRenderer>(renderer_, font);
 }
 
 SdlWindow::~SdlWindow() {
     scene_.reset();
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (target_)
-        SDL_FreeSurface(target_);
-    if (window_)
-        SDL_DestroyWindow(window_);
-    if (ttfStarted_)
-        TTF_Quit();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfStarted_) TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -98,8 +95,7 @@ Vec2 SdlWindow::toCanvas(float x, float y) const {
     int pointsH = 0;
     int pixelsW = 0;
     int pixelsH = 0;
-    if (window_)
-        SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    if (window_) SDL_GetWindowSize(window_, &pointsW, &pointsH);
     SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
     float sx = pointsW > 0 ? static_cast<float>(pixelsW) / static_cast<float>(pointsW) : 1.0f;
     float sy = pointsH > 0 ? static_cast<float>(pixelsH) / static_cast<float>(pointsH) : 1.0f;
@@ -115,15 +111,12 @@ bool SdlWindow::pollEvents(PointerInput& input) {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
-                    open = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    input.cancel();
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancel();
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                    break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     input.press(toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 } else {
@@ -136,8 +129,7 @@ bool SdlWindow::pollEvents(PointerInput& input) {
                 }
                 break;
             case SDL_MOUSEWHEEL: {
-                if (e.wheel.which == SDL_TOUCH_MOUSEID)
-                    break;
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                 int x = 0;
                 int y = 0;
@@ -160,10 +152,8 @@ bool SdlWindow::pollEvents(PointerInput& input) {
                 int h = 0;
                 SDL_GetWindowSize(window_, &w, &h);
                 Vec2 at = toCanvas(e.tfinger.x * static_cast<float>(w), e.tfinger.y * static_cast<float>(h));
-                if (e.type == SDL_FINGERDOWN)
-                    input.press(at);
-                if (e.type == SDL_FINGERMOTION)
-                    input.move(at);
+                if (e.type == SDL_FINGERDOWN) input.press(at);
+                if (e.type == SDL_FINGERMOTION) input.move(at);
                 if (e.type == SDL_FINGERUP) {
                     input.release(at);
                     fingerDown_ = false;
@@ -187,14 +177,12 @@ void SdlWindow::savePng(const std::string& path) const {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    if (!shot)
-        fail("cannot make the screenshot: ");
+    if (!shot) fail("cannot make the screenshot: ");
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
         IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
-    if (!ok)
-        fail("cannot write " + path + ": ");
+    if (!ok) fail("cannot write " + path + ": ");
 }
 
 }  // namespace platform::sdl

@@ -31,29 +31,24 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFace face) : renderer_(renderer
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : texts_) {
-        if (entry.text.texture)
-            SDL_DestroyTexture(entry.text.texture);
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
     }
     for (auto& [size, font] : fonts_) {
-        if (font)
-            TTF_CloseFont(font);
+        if (font) TTF_CloseFont(font);
     }
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end())
-        return it->second;
+    if (it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), pixelSize, face_.index);
-    if (!font)
-        logWarning("cannot open font " + face_.path + " (" + TTF_GetError() + ")");
+    if (!font) logWarning("cannot open font " + face_.path + " (" + TTF_GetError() + ")");
     fonts_.emplace(pixelSize, font);
     return font;
 }
 
 TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapWidth, Align align) {
-    if (text.empty() || pixelSize <= 0)
-        return {};
+    if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     Key key{text, pixelSize, wrapWidth, align};
@@ -75,8 +70,7 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
                 rendered.width = surface->w;
                 rendered.height = surface->h;
                 SDL_FreeSurface(surface);
-                if (rendered.texture)
-                    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+                if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
             }
         }
         it = texts_.emplace(std::move(key), Entry{rendered, frame_}).first;
@@ -88,8 +82,7 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
 void TextCache::endFrame() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kStaleFrames) {
-            if (it->second.text.texture)
-                SDL_DestroyTexture(it->second.text.texture);
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
             it = texts_.erase(it);
         } else {
             ++it;
