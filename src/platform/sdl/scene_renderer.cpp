@@ -167,18 +167,22 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     if (label.text.empty() || colour.a <= 0.0f) return;
     CanvasBox box = canvasBox(node);
     Vec2 scale = node.canvasScale();
-    int pixelSize = static_cast<int>(std::lround(fit_.pixels(label.fontSize * std::fabs(scale.y))));
+    float desired = fit_.pixels(label.fontSize * std::fabs(scale.y));
+    int pixelSize = TextCache::renderSize(desired);
+    if (pixelSize <= 0) return;
+    // Text is rendered at a nearby size and drawn scaled to the size wanted.
+    float ratio = desired / static_cast<float>(pixelSize);
     float boxWidth = fit_.pixels(2 * box.half.x);
     TextCache::Text text =
-        text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth)), label.align);
+        text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth / ratio)), label.align);
     if (!text.texture) return;
 
     Vec2 centre = fit_.toPixels(box.centre);
-    SDL_FRect dst{centre.x - static_cast<float>(text.width) / 2,
-                  centre.y - static_cast<float>(text.height) / 2, static_cast<float>(text.width),
-                  static_cast<float>(text.height)};
+    float w = static_cast<float>(text.width) * ratio;
+    float h = static_cast<float>(text.height) * ratio;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     if (label.align == Align::Left) dst.x = centre.x - boxWidth / 2;
-    if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - dst.w;
+    if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - w;
     SDL_Color c = toSdl(colour);
     SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text.texture, c.a);

@@ -1,6 +1,7 @@
 #include "platform/sdl/text_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 #include "platform/sdl/line_breaking.h"
@@ -33,18 +34,25 @@ TextCache::~TextCache() {
     for (auto& [key, entry] : texts_) {
         if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
     }
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    if (font_) TTF_CloseFont(font_);
+}
+
+int TextCache::renderSize(float desired) {
+    int size = static_cast<int>(std::lround(desired));
+    if (size > 32) size = (size + 2) / 4 * 4;
+    return std::clamp(size, 0, kMaxPixelSize);
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face_.path.c_str(), pixelSize, face_.index);
-    if (!font) logWarning("cannot open font " + face_.path + " (" + TTF_GetError() + ")");
-    fonts_.emplace(pixelSize, font);
-    return font;
+    if (!font_ && !fontFailed_) {
+        font_ = TTF_OpenFontIndex(face_.path.c_str(), pixelSize, face_.index);
+        if (!font_) {
+            fontFailed_ = true;
+            logWarning("cannot open font " + face_.path + " (" + TTF_GetError() + "); texts are not drawn");
+        }
+    }
+    if (font_ && TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    return font_;
 }
 
 TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapWidth, Align align) {

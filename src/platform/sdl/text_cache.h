@@ -7,15 +7,14 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/scene.h"
 #include "platform/sdl/font_finder.h"
 
 namespace platform::sdl {
 
-// Rendered text: the font opened once per pixel size, and textures of wrapped text kept while they are
-// drawn. Glyphs are rendered white, so one texture serves every colour through the texture colour mod.
+// Rendered text: one font face resized as needed, and textures of wrapped text kept while they are drawn.
+// Glyphs are rendered white, so one texture serves every colour through the texture colour mod.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontFace face);
@@ -32,6 +31,9 @@ public:
     // line_breaking.h), the lines aligned.
     // Empty or unrenderable text gives a null texture.
     Text get(const std::string& text, int pixelSize, int wrapWidth, Align align);
+    // The pixel size to render text that is to appear at `desired` pixels: exact for small text, in steps
+    // of 4 above, so a growing or shrinking label does not make a new texture every frame.
+    static int renderSize(float desired);
     // Ends a frame: textures not drawn for a while are released.
     void endFrame();
     std::size_t size() const { return texts_.size(); }
@@ -42,11 +44,13 @@ private:
         Text text;
         std::uint64_t lastUsed = 0;
     };
+    // The face at that size; nullptr (after one warning) when the font file cannot be opened.
     TTF_Font* font(int pixelSize);
 
     SDL_Renderer* renderer_;
     FontFace face_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    bool fontFailed_ = false;
     std::map<Key, Entry> texts_;
     std::uint64_t frame_ = 0;
 };
