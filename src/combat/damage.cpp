@@ -103,6 +103,24 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     // The big attack needs a target: without an opponent the energy simply waits.
     const ManPtr opponent = GetThe_DuiShou(tMan);
     if (!opponent) return;
+    // Skills that give back a big attack's cost would nest releases without end. A chain of one fighter's
+    // releases goes at most kMaxBigAttackNesting deep; a deeper release waits, energy kept, for that
+    // fighter's first energy change after the whole chain has ended.
+    BigAttackChain& chain = bigAttackChains[tMan.get()];
+    if (chain.held || chain.depth >= kMaxBigAttackNesting) {
+        chain.held = true;
+        return;
+    }
+    ++chain.depth;
+    // Closes this release in the chain however the release is left.
+    struct EndOfRelease {
+        std::map<const BaseMan*, BigAttackChain>& chains;
+        const BaseMan* man;
+        ~EndOfRelease() {
+            auto it = chains.find(man);
+            if (it != chains.end() && --it->second.depth == 0) chains.erase(it);
+        }
+    } endOfRelease{bigAttackChains, tMan.get()};
     tMan->Energy -= 650;
     auto dam = std::make_shared<BaseDam>();
     dam->Type = kDamBig;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -358,6 +359,15 @@ public:
     void click_CloseShowManAllSkill();
 
 private:
+    // Big attacks of one fighter running inside each other (combat/damage.cpp): how deep the chain is,
+    // and whether a release was held back because the chain reached its limit.
+    struct BigAttackChain {
+        int depth = 0;
+        bool held = false;
+    };
+    static constexpr int kMaxBigAttackNesting = 8;
+    std::map<const BaseMan*, BigAttackChain> bigAttackChains;
+
     void bindWidgets();
     void bindFightWidgets();
     void bindProgressionWidgets();

@@ -23,8 +23,7 @@ void counterDamage(C_Fight& tFight, const ManPtr& Damer, const ManPtr& BeDamer, 
 // Counts one routed hit in SpellCount; true on every n-th, when the count starts again from 0.
 bool countHit(BaseSkill& tSkill, int n) {
     tSkill.SpellCount += 1;
-    if (tSkill.SpellCount < n)
-        return false;
+    if (tSkill.SpellCount < n) return false;
     tSkill.SpellCount -= n;
     return true;
 }
@@ -42,8 +41,7 @@ void Skill_ChaoXing::setInfo() {
 }
 void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 12)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 12) return;
     tFight.change_Power_InTime(BeDamer, tSkill->Lv, 1.5);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升1.5秒攻击", BeDamer->Where);
 }
@@ -59,8 +57,7 @@ void Skill_DuDianXin::setInfo() {
 }
 void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                     const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     poisonInTwoSteps(tFight, tSkill, BeDamer, Damer, 2 * tSkill->Lv);
 }
 
@@ -76,8 +73,7 @@ void Skill_NianYeShenQu::setInfo() {
 }
 void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 35)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 35) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
@@ -94,8 +90,7 @@ void Skill_YuNiShenQu::setInfo() {
 }
 void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 20) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
@@ -111,8 +106,7 @@ void Skill_ZhenCi::setInfo() {
 }
 void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 20) return;
     counterDamage(tFight, Damer, BeDamer, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusDamage, "", BeDamer->Where);
 }
@@ -128,8 +122,7 @@ void Skill_ShouShangHuiXue::setInfo() {
 }
 void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
@@ -146,8 +139,7 @@ void Skill_FanShang::setInfo() {
 }
 void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
     counterDamage(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
@@ -164,8 +156,7 @@ void Skill_JiNu::setInfo() {
 }
 void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 10)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 10) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "持续2秒的攻击力", BeDamer->Where);
@@ -183,8 +174,7 @@ void Skill_FanJi::setInfo() {
 }
 void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 17)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 17) return;
     tFight.OneAttack(BeDamer, Damer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", BeDamer->Where);
 }
@@ -217,8 +207,7 @@ void Skill_BeiBaoHuiXue::setInfo() {
 }
 void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                        const ManPtr& BeDamer, BaseDam& tDam) {
-    if (!tDam.isCrt)
-        return;
+    if (!tDam.isCrt) return;
     const int heal = 20 * tSkill->Lv;
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
@@ -236,8 +225,7 @@ void Skill_FanZhen::setInfo() {
 }
 void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 8)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 8) return;
     tFight.change_XuanYun(Damer, 0.12 * tSkill->Lv);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "触发次数", BeDamer->Where);
 }
@@ -254,8 +242,7 @@ void Skill_XiuBuJiang::setInfo() {
 }
 void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 70)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 70) return;
     tFight.change_Buff(BeDamer, kBuffArmour, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "获得护甲", BeDamer->Where);
 }
@@ -271,8 +258,7 @@ void Skill_PiFuTuDu::setInfo() {
 }
 void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 85)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 85) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(Damer, kBuffPoison, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeDamer->Where);
@@ -289,8 +275,7 @@ void Skill_ShouShangQuanYu::setInfo() {
 }
 void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 20) return;
     const int heal = stepped(tSkill->Lv, 6 * tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
@@ -307,8 +292,7 @@ void Skill_YingJiZhiLiao::setInfo() {
 }
 void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (!countHit(*tSkill, 10))
-        return;
+    if (!countHit(*tSkill, 10)) return;
     const int heal = stepped(tSkill->Lv, 30 * tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
@@ -326,8 +310,7 @@ void Skill_YingJiHuDun::setInfo() {
 }
 void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (!countHit(*tSkill, 25))
-        return;
+    if (!countHit(*tSkill, 25)) return;
     const int layers = stepped(tSkill->Lv, 8 * tSkill->Lv);
     tFight.change_Buff(BeDamer, kBuffArmour, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得护甲", BeDamer->Where);
@@ -344,8 +327,7 @@ void Skill_FuChouFanJi::setInfo() {
 }
 void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (!countHit(*tSkill, 30))
-        return;
+    if (!countHit(*tSkill, 30)) return;
     const int n = stepped(tSkill->Lv, 80 * tSkill->Lv);
     counterDamage(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
@@ -364,8 +346,7 @@ void Skill_HuiGuangFanZhao::setInfo() {
 }
 void Skill_HuiGuangFanZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (!(BeDamer->HpMax * 0.15 > BeDamer->Hp) || tSkill->SpellCount != 0)
-        return;
+    if (!(BeDamer->HpMax * 0.15 > BeDamer->Hp) || tSkill->SpellCount != 0) return;
     tSkill->SpellCount = 1;
     const int heal = stepped(tSkill->Lv, static_cast<int>((tSkill->Lv * BeDamer->HpMax) * 0.25));
     tFight.HealHP(BeDamer, heal);

@@ -25,8 +25,7 @@ void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& own
                       int how) {
     for (const double time : {0.0, 1.0}) {
         delayedStep(tFight, time, [&tFight, tSkill, owner, target, how] {
-            if (tFight.FightIsEnd)
-                return;
+            if (tFight.FightIsEnd) return;
             tFight.change_Buff(target, kBuffPoison, how);
             addSkillCensus(tFight, *tSkill, how, kCensusOther, "施加中毒", owner->Where);
         });
@@ -45,8 +44,7 @@ void Skill_BingZhiQuan::setInfo() {
 }
 void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 15) return;
     tFight.change_AttCD_InTime(BeDamer, -7 * tSkill->Lv, 1.0);
     addSkillCensus(tFight, *tSkill, -7 * tSkill->Lv, kCensusOther, "累计降低1秒攻速", Damer->Where);
 }
@@ -63,8 +61,7 @@ void Skill_ChuanShuoLianJi::setInfo() {
 }
 void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 28)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 28) return;
     tFight.OneAttack(Damer, BeDamer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
@@ -80,8 +77,7 @@ void Skill_DuYao::setInfo() {
 }
 void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 15) return;
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 2 * tSkill->Lv);
 }
 
@@ -96,8 +92,7 @@ void Skill_JvDuYao::setInfo() {
 }
 void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 20) return;
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 4 * tSkill->Lv);
 }
 
@@ -129,13 +124,12 @@ void Skill_NuQi::setInfo() {
 }
 void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 15) return;
     tFight.change_Crt_InTime(Damer, tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升2秒暴击", Damer->Where);
 }
 
-// The text promises 20 %, the skill has always triggered at 15 %.
+// Triggers at 15 % although its own text promises 20 %.
 Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi() {
     Id = 1;
     Type = 4;
@@ -148,8 +142,7 @@ void Skill_ShuangQiangSuJi::setInfo() {
 }
 void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 15) return;
     tFight.change_AttCD_InTime(Damer, 5, 1.0);
     addSkillCensus(tFight, *tSkill, 5, kCensusOther, "提升1秒攻速", Damer->Where);
 }
@@ -165,8 +158,7 @@ void Skill_XiaoZhaDan::setInfo() {
 }
 void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 3)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 3) return;
     const int n = 20 * tSkill->Lv;
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -201,8 +193,7 @@ void Skill_ZhuoReZhiShou::setInfo() {
 }
 void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 75)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 75) return;
     tFight.change_Crt(Damer, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "增加暴击", Damer->Where);
 }
@@ -218,8 +209,7 @@ void Skill_XiXue::setInfo() {
 }
 void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -236,8 +226,7 @@ void Skill_EWaiShangHai::setInfo() {
 }
 void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -256,8 +245,7 @@ void Skill_GuangMingShengJi::setInfo() {
 }
 void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                            const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 50)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 50) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv + tSkill->Lv * tSkill->SpellCount);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     tSkill->SpellCount += 1;
@@ -275,8 +263,7 @@ void Skill_EWaiNengLiang::setInfo() {
 }
 void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 30) return;
     const int energy = stepped(tSkill->Lv, 10 * tSkill->Lv);
     tFight.ChangeEnergy(Damer, energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
@@ -294,8 +281,7 @@ void Skill_LianJi::setInfo() {
 }
 void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 15) return;
     tFight.OneAttack(Damer, BeDamer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
@@ -311,8 +297,7 @@ void Skill_RuoHuaGongJi::setInfo() {
 }
 void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 7)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 7) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, -n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方2秒攻击", Damer->Where);
@@ -329,8 +314,7 @@ void Skill_CiLiao::setInfo() {
 }
 void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 20) return;
     const int heal = stepped(tSkill->Lv, 5 * tSkill->Lv);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -348,8 +332,7 @@ void Skill_BaoJiHuiXue::setInfo() {
 }
 void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    if (!tDam.isCrt)
-        return;
+    if (!tDam.isCrt) return;
     const int heal = 15 * tSkill->Lv;
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -366,8 +349,7 @@ void Skill_NengLiangKuiSun::setInfo() {
 }
 void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 40)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 40) return;
     const int energy = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.ChangeEnergy(BeDamer, -energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "减少对方能量", Damer->Where);
@@ -385,8 +367,7 @@ void Skill_GongJiZhiDun::setInfo() {
 }
 void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 8)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 8) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(Damer, kBuffHolyShield, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得圣盾", Damer->Where);
@@ -419,8 +400,7 @@ void Skill_DuGongJi::setInfo() {
 }
 void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 80)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 80) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(BeDamer, kBuffPoison, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", Damer->Where);
@@ -456,8 +436,7 @@ void Skill_ShiDuShu::setInfo() {
 }
 void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    if (tDam.Type != kDamPoison)
-        return;
+    if (tDam.Type != kDamPoison) return;
     const int heal = stepped(tSkill->Lv, static_cast<int>(0.2 * tSkill->Lv * tDam.HowDam));
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -474,8 +453,7 @@ void Skill_TuDuWuQi::setInfo() {
 }
 void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 60)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 60) return;
     const int n = stepped(tSkill->Lv, 3 * tSkill->Lv);
     extraDamage(tFight, Damer, BeDamer, n, kDamPoison);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -495,8 +473,7 @@ void Skill_QingYouFengYin::setInfo() {
 }
 void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 7)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 7) return;
     const int e = static_cast<int>(BeDamer->Energy * -0.2);
     tFight.ChangeEnergy(BeDamer, e);
     tFight.change_Buff(BeDamer, kBuffWound, -e);
@@ -534,8 +511,7 @@ void Skill_JiXue::setInfo() {
 }
 void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 60)
-        return;
+    if (tFight.svc.random.range(0, 100) >= 60) return;
     const int n = tFight.svc.random.range(5 * tSkill->Lv, 9 * tSkill->Lv + 1);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     tFight.HealHP(Damer, n);

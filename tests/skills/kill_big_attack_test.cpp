@@ -1,0 +1,365 @@
+// The kill, big-attack and enemy-attack families: records and texts, growth after a win, the extras of a
+// big attack, nested big attacks and their limit, and the strike back at an attacker.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+// Every value of both fighters a member can change, keyed "p.Hp", "e.Energy" and so on.
+using Values = std::map<std::string, int>;
+
+Values valuesOf(const ManPtr& p, const ManPtr& e) {
+    Values v;
+    for (const auto& [side, man] : {std::pair{"p.", p}, std::pair{"e.", e}}) {
+        const std::string s = side;
+        v[s + "Hp"] = man->Hp;
+        v[s + "HpMax"] = man->HpMax;
+        v[s + "Power"] = man->Power;
+        v[s + "Crt"] = man->Crt;
+        v[s + "Evd"] = man->Evd;
+        v[s + "AttCD"] = man->Attack_CD;
+        v[s + "Energy"] = man->Energy;
+    }
+    return v;
+}
+
+// The damage of a big attack of a default fighter: 7 × 9 + 230.
+constexpr int kBigAttack = 293;
+
+class KillBigAttackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        fresh();
+    }
+
+    void fresh() {
+        p = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv = 0;
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->tPlayer_YuanBen = p->Clone();
+        for (auto* list : censusLists())
+            list->clear();
+        t->newsLog.clear();
+        t.random().clear();
+    }
+
+    std::vector<std::vector<BaseDamageCensus>*> censusLists() {
+        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
+                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
+    }
+
+    const BaseDamageCensus* line(int who, int kind, const std::string& name) {
+        for (const BaseDamageCensus& entry : *censusLists()[static_cast<std::size_t>(who * 3 + kind)]) {
+            if (entry.Name == name) return &entry;
+        }
+        return nullptr;
+    }
+
+    int amountOf(int who, int kind, const std::string& name) {
+        const BaseDamageCensus* l = line(who, kind, name);
+        return l ? l->tNumber : 0;
+    }
+
+    // Lines written by skills: everything but the fight's own "普通攻击" and "大招".
+    int skillLines() {
+        int n = 0;
+        for (auto* list : censusLists()) {
+            for (const BaseDamageCensus& entry : *list)
+                n += entry.Name != "普通攻击" && entry.Name != "大招";
+        }
+        return n;
+    }
+
+    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
+        SkillPtr s = makeSkill(name, lv);
+        EXPECT_NE(s, nullptr) << name;
+        t->LearnSkill(man, s);
+        return man->Skills.back();
+    }
+
+    bool newsShown(const std::string& prefix) {
+        return std::any_of(t->newsLog.begin(), t->newsLog.end(),
+                           [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+    }
+
+    TestGame t;
+    ManPtr p, e;
+};
+
+TEST_F(KillBigAttackTest, RecordsAndTexts) {
+    struct Case {
+        const char* name;
+        int type, id, maxLv;
+        std::string info1;
+        int lv;
+        std::string info;
+    };
+    const std::vector<Case> cases = {
+        {"小成长一", 8, 1, 999, "每击败一个敌人，提升10点最大生命值", 3,
+         "每击败一个敌人，提升30点最大生命值"},
+        {"生命成长", 8, 16, 999, "每击败一个敌人，提升17点最大生命值", 2,
+         "每击败一个敌人，提升34点最大生命值"},
+        {"随机成长", 8, 57, 2,
+         "每击败一个敌人，随机提升一项：10点最大生命值、1点攻击力、1点暴击、1点闪避、2%攻速", 2,
+         "每击败一个敌人，随机提升一项：20点最大生命值、2点攻击力、2点暴击、2点闪避、4%攻速"},
+        {"狂暴成长", 8, 66, 1, "每击败一个敌人，提升1点攻击力，但会降低20点最大生命值", 2,
+         "每击败一个敌人，提升2点攻击力，但会降低40点最大生命值"},
+        {"闪避成长", 8, 69, 6, "每击败一个敌人，40%概率提升1点闪避", 6, "每击败一个敌人，40%概率提升6点闪避"},
+        {"暴击成长", 8, 70, 6, "每击败一个敌人，50%概率提升1点暴击", 6, "每击败一个敌人，50%概率提升6点暴击"},
+        {"生命大招", 9, 44, 999, "施放大招时还会回复150点血量", 5, "施放大招时还会回复900点血量"},
+        {"进攻大招", 9, 45, 999, "施放大招时额外发动7次普通攻击", 2, "施放大招时额外发动14次普通攻击"},
+        {"能量大招", 9, 46, 2, "施放大招时回复120点能量", 2, "施放大招时回复240点能量"},
+        {"感应之击", 10, 30, 999, "每当对方攻击时，40%概率对其造成6点伤害", 5,
+         "每当对方攻击时，40%概率对其造成36点伤害"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        SkillPtr s = makeSkill(c.name, 1);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Type, c.type);
+        EXPECT_EQ(s->Id, c.id);
+        EXPECT_EQ(s->MaxLv, c.maxLv);
+        EXPECT_EQ(s->Info, c.info1);
+        EXPECT_EQ(makeSkill(c.name, c.lv)->Info, c.info);
+    }
+}
+
+TEST_F(KillBigAttackTest, EveryAfterKillMember) {
+    struct Case {
+        const char* name;
+        int lv;
+        std::vector<int> draws;
+        Values change;
+        std::string news;  // empty: no news line
+    };
+    const std::vector<Case> cases = {
+        {"小成长一", 1, {}, {{"p.HpMax", 10}, {"p.Hp", 10}}, ""},
+        {"小成长一", 3, {}, {{"p.HpMax", 30}, {"p.Hp", 30}}, ""},
+        {"生命成长", 1, {}, {{"p.HpMax", 17}, {"p.Hp", 17}}, ""},
+        {"生命成长", 2, {}, {{"p.HpMax", 34}, {"p.Hp", 34}}, ""},
+        {"狂暴成长", 1, {}, {{"p.Power", 1}, {"p.HpMax", -20}, {"p.Hp", -20}}, ""},
+        {"闪避成长", 1, {39}, {{"p.Evd", 1}}, ""},
+        {"闪避成长", 6, {0}, {{"p.Evd", 6}}, ""},
+        {"闪避成长", 6, {40}, {}, ""},
+        {"暴击成长", 1, {49}, {{"p.Crt", 1}}, ""},
+        {"暴击成长", 6, {0}, {{"p.Crt", 6}}, ""},
+        {"暴击成长", 6, {50}, {}, ""},
+        {"随机成长", 1, {0}, {{"p.HpMax", 10}, {"p.Hp", 10}}, "随机成长：最大生命值+10"},
+        {"随机成长", 1, {1}, {{"p.HpMax", 10}, {"p.Hp", 10}}, "随机成长：最大生命值+10"},
+        {"随机成长", 1, {2}, {{"p.Power", 1}}, "随机成长：攻击力+1"},
+        {"随机成长", 1, {3}, {{"p.Crt", 1}}, "随机成长：暴击+1"},
+        {"随机成长", 1, {4}, {{"p.Crt", 1}}, "随机成长：暴击+1"},
+        {"随机成长", 1, {5}, {{"p.Evd", 1}}, "随机成长：闪避+1"},
+        {"随机成长", 1, {6}, {{"p.Evd", 1}}, "随机成长：闪避+1"},
+        {"随机成长", 1, {7}, {{"p.AttCD", 2}}, "随机成长：攻速提升2%"},
+        {"随机成长", 2, {0}, {{"p.HpMax", 20}, {"p.Hp", 20}}, "随机成长：最大生命值+20"},
+        {"随机成长", 2, {2}, {{"p.Power", 2}}, "随机成长：攻击力+2"},
+        {"随机成长", 2, {7}, {{"p.AttCD", 4}}, "随机成长：攻速提升4%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.name << " Lv " << c.lv << " draws " << testing::PrintToString(c.draws));
+        fresh();
+        learn(p, c.name, c.lv);
+        Values expected = valuesOf(p, e);
+        for (const auto& [key, delta] : c.change)
+            expected[key] += delta;
+        for (int d : c.draws)
+            t.random().pushInt(d);
+        t.random().pushInt(0);
+
+        t->Spell_AfterKill_All(p);
+
+        EXPECT_EQ(t.random().pending(), 1u);
+        EXPECT_EQ(valuesOf(p, e), expected);
+        EXPECT_EQ(t->newsLog, c.news.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.news});
+        EXPECT_EQ(skillLines(), 0);
+    }
+}
+
+TEST_F(KillBigAttackTest, AfterKillActsOnTheRestoredPlayerOnlyWhileEnemiesRemain) {
+    learn(p, "生命成长", 1);
+    learn(p, "随机成长", 1);
+    t->tPlayer_YuanBen = p->Clone();
+    p->HpMax = 5000;  // a change made during the fight, undone by the win
+    e->Hp = 10;
+    t.random().pushInt(2);
+    BaseDam kill;
+    kill.Type = kDamSkill;
+    kill.HowDam = 10;
+    t->CostHP(e, p, kill);
+    ASSERT_EQ(t->EnemyLv, 1);
+    EXPECT_EQ(t->tFighter[0]->HpMax, 917);
+    EXPECT_EQ(t->tFighter[0]->Power, 10);
+    EXPECT_TRUE(newsShown("随机成长：攻击力+1"));
+
+    // The last enemy of the map: the run ends and no after-kill skill acts.
+    fresh();
+    t->tEnemySet_All = {{1, 0, 0, 0, 0}};
+    learn(p, "随机成长", 1);
+    t->tPlayer_YuanBen = p->Clone();
+    e->Hp = 10;
+    t->CostHP(e, p, kill);
+    ASSERT_EQ(t->EnemyLv, 1);
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_FALSE(newsShown("随机成长"));
+}
+
+TEST_F(KillBigAttackTest, EveryAfterBigAttackMember) {
+    struct Case {
+        const char* name;
+        int lv;
+        std::function<void(BaseMan& p)> setup;
+        Values change;  // from energy 990 and a change of +10: the release itself costs 650
+        int kind, amount;
+        std::string info;
+    };
+    const auto none = [](BaseMan&) {};
+    const std::vector<Case> cases = {
+        {"生命大招", 1, [](BaseMan& p) { p.Hp = 500; }, {{"p.Energy", -640}, {"p.Hp", 150}}, 1, 150, ""},
+        {"生命大招",
+         5,
+         [](BaseMan& p) { p.HpMax = 2000, p.Hp = 500; },
+         {{"p.Energy", -640}, {"p.Hp", 900}},
+         1,
+         900,
+         ""},
+        // Seven full attacks: 4 energy for the attacker and 1 for the defender each.
+        {"进攻大招", 1, none, {{"p.Energy", -640 + 28}, {"e.Energy", 7}}, 2, 7, "额外攻击"},
+        {"进攻大招", 2, none, {{"p.Energy", -640 + 56}, {"e.Energy", 14}}, 2, 14, "额外攻击"},
+        // A stunned owner attacks not at all; the statistics still count the attacks asked for.
+        {"进攻大招", 1, [](BaseMan& p) { p.XuanYun = 1.0; }, {{"p.Energy", -640}}, 2, 7, "额外攻击"},
+        {"能量大招", 1, none, {{"p.Energy", -640 + 120}}, 2, 120, "获得能量"},
+        {"能量大招", 2, none, {{"p.Energy", -640 + 240}}, 2, 240, "获得能量"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
+        fresh();
+        learn(p, c.name, c.lv);
+        c.setup(*p);
+        p->Energy = 990;
+        Values expected = valuesOf(p, e);
+        for (const auto& [key, delta] : c.change)
+            expected[key] += delta;
+        t.random().pushInt(0);
+
+        t->ChangeEnergy(p, 10);
+
+        EXPECT_EQ(t.random().pending(), 1u);
+        EXPECT_EQ(valuesOf(p, e), expected);
+        const BaseDamageCensus* got = line(0, c.kind, c.name);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->tNumber, c.amount);
+        EXPECT_EQ(got->otherInfo, c.info);
+        EXPECT_EQ(skillLines(), 1);
+    }
+}
+
+TEST_F(KillBigAttackTest, GanYingZhiJiStrikesBackAtEveryAttackOfAnUnstunnedOpponent) {
+    struct Case {
+        int lv;
+        int draw;
+        bool stunned;
+        int damage;
+    };
+    const std::vector<Case> cases = {
+        {1, 39, false, 6}, {5, 0, false, 36}, {1, 40, false, 0}, {1, 0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " draw " << c.draw << " stunned " << c.stunned);
+        fresh();
+        learn(p, "感应之击", c.lv);
+        e->XuanYun = c.stunned ? 1.0 : 0.0;
+        if (!c.stunned) t.random().pushInt(c.draw);
+        t.random().pushInt(0);
+        t->OneAttack(e, p);
+        EXPECT_EQ(t.random().pending(), 1u);
+        // The strike back lands at once, before the attack that caused it.
+        EXPECT_EQ(e->Hp, 900 - c.damage);
+        EXPECT_EQ(p->Hp, 900);
+        EXPECT_EQ(amountOf(0, kCensusDamage, "感应之击"), c.damage);
+    }
+
+    // The extra attacks of the opponent's "进攻大招" draw it too, once each.
+    fresh();
+    learn(p, "感应之击", 1);
+    learn(e, "进攻大招", 1);
+    e->Energy = 999;
+    for (int i = 0; i < 7; ++i)
+        t.random().pushInt(0);
+    t->ChangeEnergy(e, 1);
+    EXPECT_TRUE(t.random().empty());
+    EXPECT_EQ(e->Hp, 900 - 7 * 6);
+}
+
+TEST_F(KillBigAttackTest, BigAttacksNestAsTheEnergyAllows) {
+    // 2100 → 1450 (+120) → 1570 → 920 (+120) → 1040 → 390 (+120): three big attacks, each nested in the last.
+    learn(p, "能量大招", 1);
+    p->Energy = 2090;
+    t->ChangeEnergy(p, 10);
+    EXPECT_EQ(p->Energy, 510);
+    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 3 * 120);
+    t.seconds(1.1);
+    EXPECT_EQ(e->Hp, 900 - 3 * kBigAttack);
+    EXPECT_EQ(amountOf(0, kCensusDamage, "大招"), 3 * kBigAttack);
+}
+
+TEST_F(KillBigAttackTest, ASelfSustainingChainStopsAtEightAndResumesAtTheNextEnergyChange) {
+    // 720 energy back for a cost of 650: every release would release the next one.
+    learn(p, "能量大招", 6);
+    p->Energy = 990;
+    t->ChangeEnergy(p, 10);
+    EXPECT_EQ(p->Energy, 1000 + 8 * 70);
+    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 8 * 720);
+
+    // The held release waits for the next change, whatever its size.
+    t->ChangeEnergy(p, 0);
+    EXPECT_EQ(p->Energy, 1560 + 8 * 70);
+    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 16 * 720);
+
+    // The opponent's chain is its own.
+    learn(e, "能量大招", 1);
+    e->Energy = 999;
+    t->ChangeEnergy(e, 1);
+    EXPECT_EQ(e->Energy, 470);
+}
+
+TEST_F(KillBigAttackTest, JinGongDaZhaoAtLevel24ChainsEightBigAttacksOf168Attacks) {
+    // 168 attacks give 672 energy per big attack; each chained release comes before the running one's
+    // last attacks, so all eight make all their attacks.
+    learn(p, "进攻大招", 24);
+    p->Energy = 990;
+    t->ChangeEnergy(p, 10);
+    EXPECT_EQ(amountOf(0, kCensusOther, "进攻大招"), 8 * 168);
+    EXPECT_EQ(p->Energy, 1000 + 8 * (672 - 650));
+    // One energy per attack for the defender, who released one big attack of its own at 1000.
+    EXPECT_EQ(e->Energy, 8 * 168 - 650);
+}
+
+TEST_F(KillBigAttackTest, ASelfSustainingBuildFightsToTheEnd) {
+    learn(p, "能量大招", 6);
+    learn(p, "进攻大招", 1);
+    // Both sides sturdy, so the fight runs through many chains; the player's build wins it.
+    p->HpMax = p->Hp = 30000;
+    e->HpMax = e->Hp = 30000;
+    t->StartFight();
+    for (int i = 0; i < 70 && !t->FightIsEnd; ++i)
+        t.seconds(1.0);
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_EQ(t->EnemyLv, 1);
+    EXPECT_GT(amountOf(0, kCensusOther, "能量大招"), 8 * 720);
+}
+
+}  // namespace
