@@ -40,8 +40,9 @@ bool outlineFont(FcPattern* font) {
 
 }  // namespace
 
-std::optional<FontFace> findChineseFont() {
-    if (!FcInit()) return std::nullopt;
+namespace {
+
+std::optional<FontFace> search() {
     std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
@@ -61,6 +62,16 @@ std::optional<FontFace> findChineseFont() {
         return FontFace{reinterpret_cast<const char*>(file), index};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+// Nothing else in the game uses fontconfig, so its configuration is released once the face is known.
+std::optional<FontFace> findChineseFont() {
+    if (!FcInit()) return std::nullopt;
+    std::optional<FontFace> face = search();
+    FcFini();
+    return face;
 }
 
 }  // namespace platform::sdl
