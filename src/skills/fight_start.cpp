@@ -69,8 +69,7 @@ void Skill_ShengMingBoLi::setInfo() {
 }
 void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-    if (!opponent)
-        return;
+    if (!opponent) return;
     const int n = static_cast<int>(opponent->HpMax * 0.25);
     tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);

@@ -1,3 +1,450 @@
+#include "skills/periodic_self.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "skills/catalogue.h"
 
-void registerPeriodicSelfSkills(SkillCatalogue& /*c*/) {}
+// Index: skill classes and actions, in catalogue order; registration.
+// Every action schedules one step of its chain; a step applies its effect, schedules its successor and then
+// writes its statistics, reading the level and the stats it needs as it fires.
+
+using std::to_string;
+
+namespace {
+
+constexpr int kTypeEveryTime = 3;
+
+}  // namespace
+
+Skill_HuiXue::Skill_HuiXue() {
+    Id = 3;
+    Type = kTypeEveryTime;
+    Name = "回血";
+    setInfo();
+}
+void Skill_HuiXue::setInfo() {
+    Info = "每秒回复" + to_string(stepped(Lv, 30 * Lv)) + "点血量";
+}
+void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, 30 * tSkill->Lv);
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_ShouJiNengLiang::Skill_ShouJiNengLiang() {
+    Id = 10;
+    Type = kTypeEveryTime;
+    Name = "收集能量";
+    setInfo();
+}
+void Skill_ShouJiNengLiang::setInfo() {
+    Info = "每秒额外获得" + to_string(stepped(Lv, 35 * Lv)) + "点能量";
+}
+void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, 35 * tSkill->Lv);
+        tFight.ChangeEnergy(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+    });
+}
+
+Skill_ManRe::Skill_ManRe() {
+    Id = 21;
+    Type = kTypeEveryTime;
+    Name = "慢热";
+    setInfo();
+}
+void Skill_ManRe::setInfo() {
+    Info = "战斗中每过1秒，提升" + to_string(stepped(Lv, Lv)) + "点攻击力";
+}
+void Skill_ManRe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, tSkill->Lv);
+        tFight.change_Power(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加攻击", tMan->Where);
+    });
+}
+
+Skill_ZiRanQuanYu::Skill_ZiRanQuanYu() {
+    Id = 35;
+    Type = kTypeEveryTime;
+    Name = "自然痊愈";
+    MaxLv = 20;
+    setInfo();
+}
+void Skill_ZiRanQuanYu::setInfo() {
+    Info = "每0.6秒恢复自身" + to_string(stepped(Lv, Lv)) + "%最大生命值点血量";
+}
+void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
+        const int Lv = tSkill->Lv;
+        const int b = static_cast<int>(static_cast<double>(tMan->HpMax) * Lv * 0.01);
+        const int n = stepped(Lv, b);
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_ShengMingLiLiang::Skill_ShengMingLiLiang() {
+    Id = 36;
+    Type = kTypeEveryTime;
+    Name = "生命力量";
+    setInfo();
+}
+void Skill_ShengMingLiLiang::setInfo() {
+    Info = "每秒回复" + to_string(30 * Lv) + "+2%最大生命值点生命";
+}
+void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int n = static_cast<int>(tMan->HpMax * 0.02) + 30 * tSkill->Lv;
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() {
+    Id = 36;
+    Type = kTypeEveryTime;
+    Name = "自然回复";
+    setInfo();
+}
+void Skill_ZiRanHuiFu::setInfo() {
+    Info = "每0.5秒回复" + to_string(2 * Lv) + "点生命";
+}
+void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
+        const int n = 2 * tSkill->Lv;
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_ShengMingChongPei::Skill_ShengMingChongPei() {
+    Id = 37;
+    Type = kTypeEveryTime;
+    Name = "生命充沛";
+    setInfo();
+}
+void Skill_ShengMingChongPei::setInfo() {
+    Info = "生命值在50%以上时，每秒回复" + to_string(stepped(Lv, 42 * Lv)) + "点血量";
+}
+void Skill_ShengMingChongPei_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const bool heals = tMan->Hp > tMan->HpMax * 0.5;
+        const int n = stepped(tSkill->Lv, 42 * tSkill->Lv);
+        if (heals) tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_ShengMingWanQiang::Skill_ShengMingWanQiang() {
+    Id = 38;
+    Type = kTypeEveryTime;
+    Name = "生命顽强";
+    setInfo();
+}
+void Skill_ShengMingWanQiang::setInfo() {
+    Info = "生命值在50%以下时，每秒回复" + to_string(stepped(Lv, 42 * Lv)) + "点血量";
+}
+void Skill_ShengMingWanQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const bool heals = tMan->Hp < tMan->HpMax * 0.5;
+        const int n = stepped(tSkill->Lv, 42 * tSkill->Lv);
+        if (heals) tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_QiXiGanShou::Skill_QiXiGanShou() {
+    Id = 42;
+    Type = kTypeEveryTime;
+    Name = "气息感受";
+    Info = "每0.7秒，回复等于对方攻击力*1点血量";
+}
+void Skill_QiXiGanShou::setInfo() {
+    Info = "每0.7秒，回复等于对方攻击力" + to_string(stepped(Lv, Lv)) + "点血量";
+}
+void Skill_QiXiGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.7, [&tFight, tSkill, tMan] {
+        // Without an opponent there is nothing to measure, and the chain ends.
+        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
+        if (!opponent) return;
+        const int Lv = tSkill->Lv;
+        const int n = stepped(Lv, static_cast<double>(opponent->Power) * Lv);
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_GuangZhiDun::Skill_GuangZhiDun() {
+    Id = 59;
+    Type = kTypeEveryTime;
+    Name = "光之盾";
+    MaxLv = 5;
+    setInfo();
+}
+void Skill_GuangZhiDun::setInfo() {
+    Info = "每秒获得" + to_string(stepped(Lv, Lv)) + "层圣盾";
+}
+void Skill_GuangZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, tSkill->Lv);
+        tFight.change_Buff(tMan, kBuffHolyShield, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得圣盾", tMan->Where);
+    });
+}
+
+Skill_LingDong::Skill_LingDong() {
+    Id = 67;
+    Type = kTypeEveryTime;
+    Name = "灵动";
+    MaxLv = 6;
+    setInfo();
+}
+void Skill_LingDong::setInfo() {
+    Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点闪避";
+}
+void Skill_LingDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, tSkill->Lv);
+        tFight.change_Evd(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加闪避", tMan->Where);
+    });
+}
+
+Skill_ReShou::Skill_ReShou() {
+    Id = 68;
+    Type = kTypeEveryTime;
+    Name = "热手";
+    MaxLv = 6;
+    setInfo();
+}
+void Skill_ReShou::setInfo() {
+    Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点暴击";
+}
+void Skill_ReShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, tSkill->Lv);
+        tFight.change_Crt(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得暴击", tMan->Where);
+    });
+}
+
+Skill_DingShiXiuBu::Skill_DingShiXiuBu() {
+    Id = 73;
+    Type = kTypeEveryTime;
+    Name = "定时修补";
+    MaxLv = 3;
+    setInfo();
+}
+void Skill_DingShiXiuBu::setInfo() {
+    Info = "每2秒，获得" + to_string(stepped(Lv, 5 * Lv)) + "层护甲";
+}
+void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
+        const int n = stepped(tSkill->Lv, 5 * tSkill->Lv);
+        tFight.change_Buff(tMan, kBuffArmour, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
+    });
+}
+
+Skill_WanNengJieYao::Skill_WanNengJieYao() {
+    Id = 88;
+    Type = kTypeEveryTime;
+    Name = "万能解药";
+    setInfo();
+}
+void Skill_WanNengJieYao::setInfo() {
+    Info = "每0.6秒，减少" + to_string(stepped(Lv, 5 * Lv)) + "层中毒，重伤，和" +
+           formatReal(0.02 * Lv * stepFactor(Lv)) + "秒眩晕";
+}
+void Skill_WanNengJieYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
+        const int Lv = tSkill->Lv;
+        const int n = stepped(Lv, 5 * Lv);
+        tFight.change_Buff(tMan, kBuffPoison, -n);
+        tFight.change_Buff(tMan, kBuffWound, -n);
+        // The stun is shortened by whole seconds only, so not at all below level 25.
+        tFight.change_XuanYun(tMan, std::trunc(-0.02 * Lv * stepFactor(Lv)));
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
+    });
+}
+
+Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv) {
+    Id = 89;
+    Type = kTypeEveryTime;
+    Name = "生命回复";
+    setInfo();
+    Lv = tLv;
+}
+void Skill_ShengMingHuiFu::setInfo() {
+    Info = "每0.3秒回复" + to_string(2 * Lv) + "点血量";
+}
+void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
+        const int n = 2 * tSkill->Lv;
+        tFight.HealHP(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv) {
+    Id = 91;
+    Type = kTypeEveryTime;
+    Name = "能量恢复";
+    setInfo();
+    Lv = tLv;
+}
+void Skill_NengLiangHuiFu::setInfo() {
+    Info = "每0.25秒恢复" + to_string(Lv) + "点能量";
+}
+void Skill_NengLiangHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.25, [&tFight, tSkill, tMan] {
+        const int n = tSkill->Lv;
+        tFight.ChangeEnergy(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+    });
+}
+
+Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv) {
+    Id = 93;
+    Type = kTypeEveryTime;
+    Name = "力量源泉";
+    setInfo();
+    Lv = tLv;
+}
+void Skill_LiLiangYuanQuan::setInfo() {
+    Info = "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(20 * Lv) + "点生命";
+}
+void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
+        const int Lv = tSkill->Lv;
+        tFight.change_Power(tMan, Lv);
+        tFight.HealHP(tMan, 20 * Lv);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "增加攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, 20 * Lv, kCensusHeal, "", tMan->Where);
+    });
+}
+
+Skill_JieDu::Skill_JieDu(int tLv) {
+    Id = 109;
+    Type = kTypeEveryTime;
+    Name = "解毒";
+    Info = "每0.6秒减少1层中毒";
+    Lv = tLv;
+}
+void Skill_JieDu::setInfo() {
+    Info = "每0.6秒，减少" + to_string(Lv) + "层中毒";
+}
+void Skill_JieDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
+        const int n = tSkill->Lv;
+        tFight.change_Buff(tMan, kBuffPoison, -n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "减少中毒", tMan->Where);
+    });
+}
+
+Skill_LiaoShang::Skill_LiaoShang(int tLv) {
+    Id = 110;
+    Type = kTypeEveryTime;
+    Name = "疗伤";
+    Info = "每0.6秒减少1层重伤";
+    Lv = tLv;
+}
+void Skill_LiaoShang::setInfo() {
+    Info = "每0.6秒，减少" + to_string(Lv) + "层重伤";
+}
+void Skill_LiaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
+        const int n = tSkill->Lv;
+        tFight.change_Buff(tMan, kBuffWound, -n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "减少重伤", tMan->Where);
+    });
+}
+
+Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv) {
+    Id = 111;
+    Type = kTypeEveryTime;
+    Name = "能量涌动";
+    MaxLv = 3;
+    setInfo();
+    Lv = std::min(tLv, MaxLv);
+}
+void Skill_NengLiangYongDong::setInfo() {
+    Info = "每0.3秒，回复" + to_string(3 * Lv) + "%当前能量值点能量";
+}
+void Skill_NengLiangYongDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
+        const int n = static_cast<int>(tSkill->Lv * 0.03 * tMan->Energy);
+        tFight.ChangeEnergy(tMan, n);
+        Action(tFight, tSkill, tMan);
+        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+    });
+}
+
+void registerPeriodicSelfSkills(SkillCatalogue& c) {
+    c.add<Skill_HuiXue>();
+    c.add<Skill_ShouJiNengLiang>();
+    c.add<Skill_ManRe>();
+    c.add<Skill_ZiRanQuanYu>();
+    c.add<Skill_ShengMingLiLiang>();
+    c.add<Skill_ZiRanHuiFu>();
+    c.add<Skill_ShengMingChongPei>();
+    c.add<Skill_ShengMingWanQiang>();
+    c.add<Skill_QiXiGanShou>();
+    c.add<Skill_GuangZhiDun>();
+    c.add<Skill_LingDong>();
+    c.add<Skill_ReShou>();
+    c.add<Skill_DingShiXiuBu>();
+    c.add<Skill_WanNengJieYao>();
+    c.add<Skill_ShengMingHuiFu>();
+    c.add<Skill_NengLiangHuiFu>();
+    c.add<Skill_LiLiangYuanQuan>();
+    c.add<Skill_JieDu>();
+    c.add<Skill_LiaoShang>();
+    c.add<Skill_NengLiangYongDong>();
+
+    c.everyTime.route("回血", &Skill_HuiXue_Action::Action);
+    c.everyTime.route("收集能量", &Skill_ShouJiNengLiang_Action::Action);
+    c.everyTime.route("慢热", &Skill_ManRe_Action::Action);
+    c.everyTime.route("自然痊愈", &Skill_ZiRanQuanYu_Action::Action);
+    c.everyTime.route("生命力量", &Skill_ShengMingLiLiang_Action::Action);
+    c.everyTime.route("自然回复", &Skill_ZiRanHuiFu_Action::Action);
+    c.everyTime.route("生命充沛", &Skill_ShengMingChongPei_Action::Action);
+    c.everyTime.route("生命顽强", &Skill_ShengMingWanQiang_Action::Action);
+    c.everyTime.route("气息感受", &Skill_QiXiGanShou_Action::Action);
+    c.everyTime.route("光之盾", &Skill_GuangZhiDun_Action::Action);
+    c.everyTime.route("灵动", &Skill_LingDong_Action::Action);
+    c.everyTime.route("热手", &Skill_ReShou_Action::Action);
+    c.everyTime.route("定时修补", &Skill_DingShiXiuBu_Action::Action);
+    c.everyTime.route("万能解药", &Skill_WanNengJieYao_Action::Action);
+    c.everyTime.route("生命回复", &Skill_ShengMingHuiFu_Action::Action);
+    c.everyTime.route("能量恢复", &Skill_NengLiangHuiFu_Action::Action);
+    c.everyTime.route("力量源泉", &Skill_LiLiangYuanQuan_Action::Action);
+    c.everyTime.route("解毒", &Skill_JieDu_Action::Action);
+    c.everyTime.route("疗伤", &Skill_LiaoShang_Action::Action);
+    c.everyTime.route("能量涌动", &Skill_NengLiangYongDong_Action::Action);
+}

@@ -4,10 +4,12 @@
 
 #include "core/timer.h"
 
+double stepFactor(int Lv) {
+    return C_Fight::JinJieBeiShu * (Lv / C_Fight::JinJieNeedLv) + 1.0;
+}
+
 int stepped(int Lv, double base) {
-    const int k = Lv / C_Fight::JinJieNeedLv;
-    const double m = C_Fight::JinJieBeiShu * k + 1.0;
-    return static_cast<int>(m * base);
+    return static_cast<int>(stepFactor(Lv) * base);
 }
 
 std::string formatReal(double value) {
@@ -16,8 +18,8 @@ std::string formatReal(double value) {
     return buffer;
 }
 
-void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind, const std::string& otherInfo,
-                    int who) {
+void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind,
+                    const std::string& otherInfo, int who) {
     BaseDamageCensus entry;
     entry.Name = tSkill.Name;
     entry.tNumber = amount;
@@ -34,6 +36,7 @@ void delayedStep(C_Fight& tFight, double time, std::function<void()> effect) {
 }
 
 void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, std::function<void()> step) {
+    if (tFight.FightIsEnd) return;
     const int tFightIsTheFight = tFight.EnemyLv;
     Timer::Wait(time, [&tFight, owner, tFightIsTheFight, step = std::move(step)] {
         if (owner->isLive && !tFight.FightIsEnd && tFight.EnemyLv == tFightIsTheFight) step();

@@ -17,19 +17,23 @@ public:
     SkillPtr Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
 };
 
-// trunc((JinJieBeiShu * (Lv div JinJieNeedLv) + 1) * base) in double precision.
+// The level-step factor JinJieBeiShu * (Lv div JinJieNeedLv) + 1, for texts and effects that use it
+// unrounded.
+double stepFactor(int Lv);
+// trunc(stepFactor(Lv) * base) in double precision.
 int stepped(int Lv, double base);
 
 // A real number with at most 15 significant digits and no trailing zeros (0.5 * 2 -> "1", 12 * 0.1 -> "1.2").
 std::string formatReal(double value);
 
 // Writes a statistics entry named after the skill for side `who`.
-void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind, const std::string& otherInfo,
-                    int who);
+void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind,
+                    const std::string& otherInfo, int who);
 
 // A one-shot step: runs `effect` after `time` seconds if the fight stamp (EnemyLv now) still matches.
 void delayedStep(C_Fight& tFight, double time, std::function<void()> effect);
 
 // A periodic step: after `time` seconds, runs `step` only while the owner lives, the fight has not ended
-// and the stamp still matches. The step applies its effect and then schedules its successor.
+// and the stamp still matches. The step applies its effect and then schedules its successor. Nothing is
+// scheduled once the fight has ended: a step taken then would carry the next fight's stamp and act in it.
 void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, std::function<void()> step);

@@ -1,0 +1,389 @@
+// The periodic skills that act on the opponent: their records and texts, one step of each at two levels,
+// extra attacks while stunned, the random doubling and extra attack, a step that kills, and the order of
+// the two hits of "白刃战".
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A fight in progress with no clocks running: only the skills under test act.
+struct QuietFight {
+    QuietFight() {
+        t.start();
+        u = t.fighter(0);
+        e = t.fighter(1);
+        t->FightIsEnd = false;
+        t->EnemyLv = 0;
+        t->tPlayer_YuanBen = u->Clone();
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->whichWorld = 0;
+        t.random().clear();
+    }
+
+    TestGame t;
+    ManPtr u, e;
+};
+
+// The statistics line of `name` in the list of side `who` and kind `kind`, or nullptr.
+const BaseDamageCensus* censusLine(C_Fight& f, int who, int kind, const std::string& name) {
+    std::vector<BaseDamageCensus>* lists[2][3] = {{&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2},
+                                                  {&f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5}};
+    for (const BaseDamageCensus& entry : *lists[who][kind]) {
+        if (entry.Name == name) return &entry;
+    }
+    return nullptr;
+}
+
+// The frames that cover `seconds` on the 60-per-second frame loop.
+int framesOf(double seconds) {
+    return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
+}
+
+// The values a skill changes, read from the owner and its opponent.
+using Probe = std::function<std::vector<int>(const BaseMan& u, const BaseMan& e)>;
+using Prepare = std::function<void(BaseMan& u, BaseMan& e)>;
+
+std::vector<int> scaled(const std::vector<int>& v, int k) {
+    std::vector<int> out;
+    for (int x : v)
+        out.push_back(x * k);
+    return out;
+}
+
+std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
+    std::vector<int> d;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d.push_back(a[i] - b[i]);
+    return d;
+}
+
+TEST(PeriodicOpponentRecords, ConstructorsAndTexts) {
+    struct Case {
+        const char* name;
+        int id, maxLv;
+        const char* ctorText;
+        const char* text1;  // setInfo() at level 1
+        int lv, lvAfter;    // a higher level asked for, and the level the skill keeps
+        const char* textLv;
+    };
+    const std::vector<Case> cases = {
+        {"自动攻击", 19, 9, "每秒额外攻击1次", "每秒额外攻击1次", 5, 5, "每秒额外攻击6次"},
+        {"生命吸取", 33, 999, "每0.5秒对对手造成6点伤害，同时回复自己6点生命",
+         "每0.5秒对对手造成6点伤害，同时回复自己6点生命", 5, 5,
+         "每0.5秒对对手造成36点伤害，同时回复自己36点生命"},
+        {"多头攻击", 36, 1, "每0.5秒额外攻击一次（30%概率额外攻击两次）",
+         "每0.5秒额外攻击一次（30%概率额外攻击两次）", 2, 2, "每0.5秒额外攻击一次（30%概率额外攻击两次）"},
+        {"死亡射线", 36, 1, "每3秒，对对方造成其15%最大生命值点伤害",
+         "每3秒，对对方造成其15%最大生命值点伤害", 2, 2, "每3秒，对对方造成其30%最大生命值点伤害"},
+        {"白刃战", 41, 999, "每0.25秒，双方对对方造成10点伤害", "每0.25秒，双方对对方造成10点伤害", 5, 5,
+         "每0.25秒，双方对对方造成60点伤害"},
+        {"自动激光", 62, 10, "每0.8秒对对手造成其1%最大生命值点伤害", "每0.8秒对对手造成其1%最大生命值点伤害",
+         5, 5, "每0.8秒对对手造成其6%最大生命值点伤害"},
+        {"持续致伤", 65, 999, "每0.5秒，对对方施加25层重伤", "每0.5秒，对对方施加25层重伤", 5, 5,
+         "每0.5秒，对对方施加150层重伤"},
+        {"持续下毒", 77, 999, "每0.15秒，使对方中1层毒", "每0.15秒，使对方中1层毒", 5, 5,
+         "每0.15秒，使对方中6层毒"},
+        {"勾刺", 95, 999, "每2秒发动一次勾刺，对对方造成攻击力*2点伤害，并施加攻击力*3层重伤",
+         "每2秒发动一次勾刺，对对方造成攻击力*2点伤害，并施加攻击力*3层重伤", 2, 2,
+         "每2秒发动一次勾刺，对对方造成攻击力*4点伤害，并施加攻击力*6层重伤"},
+        {"野性重击", 96, 1, "每3秒击晕对方0.5秒", "每3秒击晕对方0.5秒", 3, 1, "每3秒击晕对方0.5秒"},
+        {"紫毒", 112, 999, "每0.25秒，对对方施加1层毒和5层重伤", "每0.25秒，对对方施加1层毒和5层重伤", 4, 4,
+         "每0.25秒，对对方施加4层毒和20层重伤"},
+        {"力量窃取", 116, 999, "每秒窃取对方1点攻击力", "每秒窃取对方1点攻击力", 5, 5,
+         "每秒窃取对方5点攻击力"},
+        {"能量窃取", 117, 999, "每秒窃取对方2点能量", "每秒窃取对方2点能量", 5, 5, "每秒窃取对方10点能量"},
+        {"超魔法炮", 118, 999, "每2秒，发射超魔法炮，对对方造成200点伤害。该技能可以暴击造成双倍伤害",
+         "每2秒，发射超魔法炮，对对方造成200点伤害。该技能可以暴击造成双倍伤害", 5, 5,
+         "每2秒，发射超魔法炮，对对方造成1200点伤害。该技能可以暴击造成双倍伤害"},
+        {"自动飞弹", 118, 999, "每0.4秒对对手造成12点伤害", "每0.4秒对对手造成12点伤害", 5, 5,
+         "每0.4秒对对手造成72点伤害"},
+        {"重伤流血", 127, 999, "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害",
+         "对方身上的重伤会使其受到伤害。每0.4秒对方受到1.2倍重伤层数点伤害", 5, 5,
+         "对方身上的重伤会使其受到伤害。每0.4秒对方受到7.2倍重伤层数点伤害"},
+        {"黏性毒剂", 128, 10, "每0.4秒，使对方中1层毒，并使其攻击速度降低2%，持续2秒",
+         "每0.4秒，使对方中1层毒，并使其攻击速度降低2%，持续2秒", 5, 5,
+         "每0.4秒，使对方中6层毒，并使其攻击速度降低12%，持续2秒"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkillPtr one = makeSkill(c.name, 1);
+        ASSERT_NE(one, nullptr);
+        EXPECT_EQ(one->Name, c.name);
+        EXPECT_EQ(one->Id, c.id);
+        EXPECT_EQ(one->Type, 3);
+        EXPECT_EQ(one->MaxLv, c.maxLv);
+        EXPECT_EQ(one->Info, c.ctorText);
+        one->setInfo();
+        EXPECT_EQ(one->Info, c.text1);
+
+        SkillPtr higher = makeSkill(c.name, c.lv);
+        EXPECT_EQ(higher->Lv, c.lvAfter);
+        higher->setInfo();
+        EXPECT_EQ(higher->Info, c.textLv);
+    }
+    // Members built at a level still carry the level-1 constructor text.
+    for (const char* name : {"勾刺", "紫毒", "力量窃取", "能量窃取"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(makeSkill(name, 3)->Info, makeSkill(name, 1)->Info);
+    }
+    // The stun prints as a real number of seconds.
+    SkillPtr stun = makeSkill("野性重击", 1);
+    stun->Lv = 2;
+    stun->setInfo();
+    EXPECT_EQ(stun->Info, "每3秒击晕对方1秒");
+}
+
+// Each member over its first two steps: nothing during the first period, then the same step each period.
+TEST(PeriodicOpponentEffects, EachMemberAtTwoLevels) {
+    const Probe enemyHp = [](const BaseMan&, const BaseMan& e) { return std::vector<int>{e.Hp}; };
+    const Probe bothHp = [](const BaseMan& u, const BaseMan& e) { return std::vector<int>{e.Hp, u.Hp}; };
+    // Every launched normal attack gives the attacker 4 energy and the defender 1.
+    const Probe energies = [](const BaseMan& u, const BaseMan& e) {
+        return std::vector<int>{u.Energy, e.Energy};
+    };
+    const Probe bothPowers = [](const BaseMan& u, const BaseMan& e) {
+        return std::vector<int>{u.Power, e.Power};
+    };
+    const Probe enemyStun = [](const BaseMan&, const BaseMan& e) {
+        return std::vector<int>{static_cast<int>(std::lround(e.XuanYun * 100))};
+    };
+    const Probe enemyPoisonAndWound = [](const BaseMan&, const BaseMan& e) {
+        return std::vector<int>{e.Buffs[kBuffPoison], e.Buffs[kBuffWound]};
+    };
+    const Probe enemyHpAndWound = [](const BaseMan&, const BaseMan& e) {
+        return std::vector<int>{e.Hp, e.Buffs[kBuffWound]};
+    };
+    const Probe poisonAndSpeed = [](const BaseMan&, const BaseMan& e) {
+        return std::vector<int>{e.Buffs[kBuffPoison], e.Attack_CD};
+    };
+    const Prepare none = [](BaseMan&, BaseMan&) {};
+    const Prepare hurt = [](BaseMan& u, BaseMan&) { u.Hp = 100; };
+    auto enemyLife = [](int hpMax, int hp) -> Prepare {
+        return [hpMax, hp](BaseMan&, BaseMan& e) {
+            e.HpMax = hpMax;
+            e.Hp = hp;
+        };
+    };
+    auto wounded = [](int layers) -> Prepare {
+        return [layers](BaseMan&, BaseMan& e) { e.Buffs[kBuffWound] = layers; };
+    };
+    auto gunner = [](int crt) -> Prepare {
+        return [crt](BaseMan& u, BaseMan& e) {
+            u.Crt = crt;
+            e.HpMax = e.Hp = 10000;
+        };
+    };
+    const Prepare strong = [](BaseMan&, BaseMan& e) {
+        e.Power = 100;
+        e.Energy = 100;
+    };
+
+    // One statistics line per step, on the owner's side: its kind, amount and label.
+    struct Line {
+        int kind, number;
+        const char* otherInfo;
+    };
+    struct Case {
+        const char* name;
+        int lv;
+        double period;
+        Prepare prepare;
+        std::vector<int> draws;  // forced for each of the two steps
+        Probe probe;
+        std::vector<int> step;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"自动攻击", 1, 1.0, none, {}, energies, {4, 1}, {{2, 1, "额外攻击"}}},
+        {"自动攻击", 5, 1.0, none, {}, energies, {24, 6}, {{2, 6, "额外攻击"}}},
+        {"生命吸取", 1, 0.5, hurt, {}, bothHp, {-6, 6}, {{0, 6, ""}, {1, 6, ""}}},
+        {"生命吸取", 5, 0.5, hurt, {}, bothHp, {-36, 36}, {{0, 36, ""}, {1, 36, ""}}},
+        {"多头攻击", 1, 0.5, none, {0, 0}, energies, {4, 1}, {{2, 1, "额外攻击"}}},
+        {"多头攻击", 1, 0.5, none, {69, 69}, energies, {4, 1}, {{2, 1, "额外攻击"}}},
+        {"多头攻击", 1, 0.5, none, {70, 70}, energies, {8, 2}, {{2, 2, "额外攻击"}}},
+        {"多头攻击", 1, 0.5, none, {99, 99}, energies, {8, 2}, {{2, 2, "额外攻击"}}},
+        {"死亡射线", 1, 3.0, enemyLife(2000, 100000), {}, enemyHp, {-300}, {{0, 300, ""}}},
+        {"死亡射线", 5, 3.0, enemyLife(2000, 100000), {}, enemyHp, {-1500}, {{0, 1500, ""}}},
+        {"白刃战", 1, 0.25, none, {}, bothHp, {-10, -10}, {{0, 10, ""}}},
+        {"白刃战", 5, 0.25, none, {}, bothHp, {-60, -60}, {{0, 60, ""}}},
+        {"自动激光", 1, 0.8, enemyLife(1000, 1000), {}, enemyHp, {-10}, {{0, 10, ""}}},
+        {"自动激光", 5, 0.8, enemyLife(1000, 1000), {}, enemyHp, {-60}, {{0, 60, ""}}},
+        {"持续致伤", 1, 0.5, none, {}, enemyPoisonAndWound, {0, 25}, {{2, 25, "施加重伤"}}},
+        {"持续致伤", 5, 0.5, none, {}, enemyPoisonAndWound, {0, 150}, {{2, 150, "施加重伤"}}},
+        {"持续下毒", 1, 0.15, none, {}, enemyPoisonAndWound, {1, 0}, {{2, 1, "施加中毒"}}},
+        {"持续下毒", 5, 0.15, none, {}, enemyPoisonAndWound, {6, 0}, {{2, 6, "施加中毒"}}},
+        {"勾刺", 1, 2.0, none, {}, enemyHpAndWound, {-18, 27}, {{0, 18, ""}, {2, 27, "施加重伤"}}},
+        {"勾刺", 5, 2.0, none, {}, enemyHpAndWound, {-90, 135}, {{0, 90, ""}, {2, 135, "施加重伤"}}},
+        {"野性重击", 1, 3.0, none, {}, enemyStun, {50}, {{2, 1, "发动次数"}}},
+        {"野性重击", 5, 3.0, none, {}, enemyStun, {50}, {{2, 1, "发动次数"}}},
+        {"紫毒", 1, 0.25, none, {}, enemyPoisonAndWound, {1, 5}, {{2, 1, "发动次数"}}},
+        {"紫毒", 5, 0.25, none, {}, enemyPoisonAndWound, {5, 25}, {{2, 1, "发动次数"}}},
+        {"力量窃取", 1, 1.0, strong, {}, bothPowers, {1, -1}, {{2, 1, "窃取攻击"}}},
+        {"力量窃取", 5, 1.0, strong, {}, bothPowers, {5, -5}, {{2, 5, "窃取攻击"}}},
+        {"能量窃取", 1, 1.0, strong, {}, energies, {2, -2}, {{2, 2, "窃取能量"}}},
+        {"能量窃取", 5, 1.0, strong, {}, energies, {10, -10}, {{2, 10, "窃取能量"}}},
+        {"超魔法炮", 1, 2.0, gunner(0), {0, 0}, enemyHp, {-200}, {{0, 200, ""}}},
+        {"超魔法炮", 1, 2.0, gunner(0), {99, 99}, enemyHp, {-200}, {{0, 200, ""}}},
+        {"超魔法炮", 1, 2.0, gunner(50), {49, 49}, enemyHp, {-400}, {{0, 400, ""}}},
+        {"超魔法炮", 1, 2.0, gunner(50), {50, 50}, enemyHp, {-200}, {{0, 200, ""}}},
+        {"超魔法炮", 1, 2.0, gunner(100), {0, 0}, enemyHp, {-400}, {{0, 400, ""}}},
+        {"超魔法炮", 1, 2.0, gunner(100), {99, 99}, enemyHp, {-400}, {{0, 400, ""}}},
+        {"超魔法炮", 5, 2.0, gunner(0), {0, 0}, enemyHp, {-1200}, {{0, 1200, ""}}},
+        {"自动飞弹", 1, 0.4, none, {}, enemyHp, {-12}, {{0, 12, ""}}},
+        {"自动飞弹", 5, 0.4, none, {}, enemyHp, {-72}, {{0, 72, ""}}},
+        {"重伤流血", 1, 0.4, wounded(100), {}, enemyHpAndWound, {-10, 0}, {{0, 10, ""}}},
+        {"重伤流血", 5, 0.4, wounded(100), {}, enemyHpAndWound, {-60, 0}, {{0, 60, ""}}},
+        {"重伤流血", 1, 0.4, wounded(0), {}, enemyHpAndWound, {-1, 0}, {{0, 0, ""}}},
+        {"黏性毒剂", 1, 0.4, none, {}, poisonAndSpeed, {1, -2}, {{2, 1, "发动次数"}}},
+        {"黏性毒剂", 5, 0.4, none, {}, poisonAndSpeed, {6, -10}, {{2, 1, "发动次数"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
+        QuietFight f;
+        c.prepare(*f.u, *f.e);
+        f.t->LearnSkill(f.u, makeSkill(c.name, c.lv));
+        const std::vector<int> before = c.probe(*f.u, *f.e);
+        f.t->Spell_EveryTime_All(f.u);
+
+        const int period = framesOf(c.period);
+        f.t.frames(period - 1);
+        EXPECT_EQ(c.probe(*f.u, *f.e), before) << "acted during the first period";
+        for (const Line& line : c.lines)
+            EXPECT_EQ(censusLine(f.t.game(), 0, line.kind, c.name), nullptr)
+                << "counted during the first period";
+
+        for (int steps : {1, 2}) {
+            SCOPED_TRACE(steps);
+            if (!c.draws.empty()) f.t.random().pushInt(c.draws[static_cast<std::size_t>(steps - 1)]);
+            f.t.frames(steps == 1 ? 2 : period + 1);
+            if (!c.draws.empty()) {
+                EXPECT_TRUE(f.t.random().empty()) << "the step did not draw";
+            }
+            EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), scaled(c.step, steps));
+            for (const Line& line : c.lines) {
+                const BaseDamageCensus* entry = censusLine(f.t.game(), 0, line.kind, c.name);
+                ASSERT_NE(entry, nullptr);
+                EXPECT_EQ(entry->tNumber, line.number * steps);
+                EXPECT_EQ(entry->otherInfo, line.otherInfo);
+            }
+        }
+    }
+}
+
+// A stunned owner's extra attacks do not happen, but the statistics count every attempt.
+TEST(PeriodicOpponentEffects, ZiDongGongJiCountsAttemptsWhileStunned) {
+    QuietFight f;
+    f.u->XuanYun = 10.0;
+    f.t->LearnSkill(f.u, makeSkill("自动攻击", 5));
+    f.t->Spell_EveryTime_All(f.u);
+    f.t.seconds(3.1);
+    EXPECT_EQ(f.u->Energy, 0);
+    EXPECT_EQ(f.e->Energy, 0);
+    EXPECT_EQ(f.e->Hp, 900);
+    EXPECT_EQ(censusLine(f.t.game(), 0, 2, "自动攻击")->tNumber, 18);
+}
+
+// A step whose damage wins the fight still writes its statistics; its successor stops at the fight's end.
+TEST(PeriodicOpponentEffects, StepThatKillsCountsAndTheChainStops) {
+    QuietFight f;
+    f.e->Hp = 10;
+    f.t->LearnSkill(f.u, makeSkill("自动飞弹", 1));
+    f.t->Spell_EveryTime_All(f.u);
+    f.t.seconds(0.5);
+    EXPECT_TRUE(f.t->FightIsEnd);
+    EXPECT_EQ(f.t->EnemyLv, 1);
+    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹")->tNumber, 12);
+    f.t.seconds(2.0);
+    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹")->tNumber, 12);
+}
+
+// A chain whose fight was won before its next step never reaches the next fight, even when that fight
+// begins within one period: neither after a step that wins nor after an opening blow that wins.
+TEST(PeriodicOpponentEffects, ChainOfAWonFightNeverReachesTheNext) {
+    struct Case {
+        const char* how;
+        std::vector<const char*> skills;
+        double secondFightAt;
+    };
+    const std::vector<Case> cases = {
+        {"won by a step", {"自动飞弹"}, 0.45},
+        {"won by the opening blow", {"生命剥离", "自动飞弹"}, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TestGame t;
+        t.start();
+        const ManPtr u = t.fighter(0);
+        ManPtr e = t.fighter(1);
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->whichWorld = 0;
+        t->EnemyLv = 0;
+        e->Hp = 10;
+        for (const char* name : c.skills)
+            t->LearnSkill(u, makeSkill(name, 1));
+        t->StartFight();
+        t.seconds(c.secondFightAt);
+        ASSERT_EQ(t->EnemyLv, 1);
+
+        e = t.fighter(1);
+        t->StartFight();
+        const int hp = e->Hp;
+        // The new fight's own chain fires 0.4 s after its start; nothing may come before.
+        t.frames(framesOf(0.4));
+        EXPECT_EQ(e->Hp, hp);
+        EXPECT_EQ(censusLine(t.game(), 0, 0, "自动飞弹"), nullptr);
+        t.frames(2);
+        EXPECT_EQ(e->Hp, hp - 12);
+    }
+}
+
+// "白刃战" hits the opponent first: with both sides low, the owner wins and its own hit never lands.
+TEST(PeriodicOpponentEffects, BaiRenZhanHitsTheOpponentFirst) {
+    QuietFight f;
+    f.u->Hp = 10;
+    f.e->Hp = 10;
+    f.t->LearnSkill(f.u, makeSkill("白刃战", 1));
+    f.t->Spell_EveryTime_All(f.u);
+    f.t.seconds(0.3);
+    EXPECT_EQ(f.t->EnemyLv, 1) << "the fight was won";
+    EXPECT_EQ(f.u->Hp, 10);
+    EXPECT_EQ(f.e->Hp, 0);
+}
+
+// Each slow of "黏性毒剂" lasts 2 seconds, so five overlap; all are taken back once the chain has ended.
+TEST(PeriodicOpponentEffects, NianXingDuJiSlowsOverlap) {
+    QuietFight f;
+    f.t->LearnSkill(f.u, makeSkill("黏性毒剂", 1));
+    f.t->Spell_EveryTime_All(f.u);
+    const int period = framesOf(0.4) + 1;
+    f.t.frames(5 * period);
+    EXPECT_EQ(f.e->Attack_CD, 100 - 5 * 2);
+    EXPECT_EQ(f.e->Buffs[kBuffPoison], 5);
+    f.t->FightIsEnd = true;
+    f.t.seconds(2.1);
+    EXPECT_EQ(f.e->Attack_CD, 100);
+}
+
+// Statistics go to the side of the owner, and the owner's opponent is whoever faces it.
+TEST(PeriodicOpponentEffects, EnemyChainsStrikeThePlayer) {
+    QuietFight f;
+    f.t->LearnSkill(f.e, makeSkill("自动飞弹", 1));
+    f.t->Spell_EveryTime_All(f.e);
+    f.t.seconds(0.5);
+    EXPECT_EQ(f.u->Hp, 900 - 12);
+    EXPECT_EQ(f.e->Hp, 900);
+    ASSERT_NE(censusLine(f.t.game(), 1, 0, "自动飞弹"), nullptr);
+    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹"), nullptr);
+}
+
+}  // namespace
