@@ -154,6 +154,14 @@ void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& pictur
         shoulders.push_back({0.8f * ux * std::cos(a), -1.0f + 0.7f * vy * std::sin(a)});
     }
     fillPolygon(box, shoulders, times(cloth, alpha));
+    if (picture.find("boss") != std::string::npos) {
+        // Bosses wear horns.
+        Color horn = times({0.55f, 0.12f, 0.10f, 1}, alpha);
+        fillPolygon(box, {{-0.42f * ux, 0.55f * vy}, {-0.18f * ux, 0.70f * vy}, {-0.50f * ux, 0.98f * vy}},
+                    horn);
+        fillPolygon(box, {{0.42f * ux, 0.55f * vy}, {0.50f * ux, 0.98f * vy}, {0.18f * ux, 0.70f * vy}},
+                    horn);
+    }
     fillEllipse(box, 0, 0.27f * vy, 0.5f * ux, 0.5f * vy, times(hair, alpha));
     fillEllipse(box, 0, 0.17f * vy, 0.42f * ux, 0.45f * vy, times(skin, alpha));
     Color eye = times({0.1f, 0.1f, 0.12f, 1}, alpha);

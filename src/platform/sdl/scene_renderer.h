@@ -13,7 +13,7 @@ namespace platform::sdl {
 
 // Draws the scene graph into an SDL renderer: depth first in child order (last on top), invisible
 // subtrees skipped, scroll contents clipped to their box. Pictures are procedural: a rounded panel in the
-// picture's colour, and a simple face for names starting with "portrait".
+// picture's colour, and a simple face for names starting with "portrait" (horned when the name holds "boss").
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontFace face);
