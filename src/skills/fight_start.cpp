@@ -6,6 +6,8 @@
 #include "skills/catalogue.h"
 
 // Index: skill classes and actions, in catalogue order; the energy drain of "爆发能量"; registration.
+// The three delayed members schedule nothing when an opening blow has already ended the fight: their step
+// would carry the next fight's stamp and act in it.
 
 using std::to_string;
 
@@ -164,6 +166,7 @@ void Skill_YanChiBuJi::setInfo() {
     Info = "战斗第6秒时，回复" + to_string(stepped(Lv, 250 * Lv)) + "点血量";
 }
 void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    if (tFight.FightIsEnd) return;
     delayedStep(tFight, 6.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, 250 * tSkill->Lv);
         tFight.HealHP(tMan, n);
@@ -181,6 +184,7 @@ void Skill_XuLi::setInfo() {
     Info = "战斗开始5秒后，本场战斗获得" + to_string(stepped(Lv, 9 * Lv)) + "点攻击力";
 }
 void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    if (tFight.FightIsEnd) return;
     delayedStep(tFight, 5.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, 9 * tSkill->Lv);
         tFight.change_Power(tMan, n);
@@ -325,6 +329,7 @@ void Skill_KuangLi::setInfo() {
     Info = "战斗开始1.1秒后，你每有10点暴击，就获得" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
 void Skill_KuangLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
+    if (tFight.FightIsEnd) return;
     delayedStep(tFight, 1.1, [&tFight, tSkill, tMan] {
         const int Lv = tSkill->Lv;
         const int n = stepped(Lv, static_cast<double>(Lv) * (tMan->Crt / 10));

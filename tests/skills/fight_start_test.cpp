@@ -395,37 +395,53 @@ TEST(FightStartEffects, DelayedStepChecksOnlyTheStamp) {
     EXPECT_EQ(f.u->Power, 18);
 }
 
-TEST(FightStartEffects, DelayedStepLeftFromAWonFightDoesNothingInTheNext) {
-    TestGame t;
-    t.start();
-    const ManPtr u = t.fighter(0);
-    ManPtr e = t.fighter(1);
-    t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-    t->tMap_Select = 0;
-    t->whichWorld = 0;
-    t->EnemyLv = 0;
-    u->HpMax = u->Hp = 100000;
-    u->Attack_CD = 1;
-    t->LearnSkill(u, makeSkill("延迟补给", 1));
-    t->StartFight();
-    t.seconds(0.5);
-    t->CostHP(e, u, BaseDam{.HowDam = 100000, .Type = kDamSkill});
-    ASSERT_EQ(t->EnemyLv, 1);
+// A delayed step of a won fight does nothing in the next one, whether it was scheduled before the win or
+// after an opening blow had already won; the next fight's own step is unaffected.
+TEST(FightStartEffects, DelayedStepOfAWonFightDoesNothingInTheNext) {
+    struct Case {
+        const char* how;
+        std::vector<const char*> skills;
+        bool openingWin;
+    };
+    const std::vector<Case> cases = {
+        {"won later", {"延迟补给"}, false},
+        {"won by the opening blow", {"生命剥离", "延迟补给"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TestGame t;
+        t.start();
+        const ManPtr u = t.fighter(0);
+        ManPtr e = t.fighter(1);
+        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
+        t->tMap_Select = 0;
+        t->whichWorld = 0;
+        t->EnemyLv = 0;
+        u->HpMax = u->Hp = 100000;
+        u->Attack_CD = 1;
+        e->Hp = 100;
+        for (const char* name : c.skills)
+            t->LearnSkill(u, makeSkill(name, 1));
+        t->StartFight();
+        t.seconds(0.5);
+        if (!c.openingWin) t->CostHP(e, u, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+        ASSERT_EQ(t->EnemyLv, 1);
 
-    // The next fight starts one second after the first; the old heal would come 5 seconds into it.
-    t.seconds(0.5);
-    e = t.fighter(1);
-    e->HpMax = e->Hp = 100000;
-    e->Attack_CD = 1;
-    u->Hp = 100;
-    t->StartFight();
-    t.seconds(5.5);
-    EXPECT_EQ(censusLine(t.game(), 0, 1, "延迟补给"), nullptr);
-    EXPECT_EQ(u->Hp, 100) << "the old record was healed";
-    t.seconds(0.6);
-    const BaseDamageCensus* line = censusLine(t.game(), 0, 1, "延迟补给");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->tNumber, 250);
+        // The next fight starts one second after the first; the old heal would come 5 seconds into it.
+        t.seconds(0.5);
+        e = t.fighter(1);
+        e->HpMax = e->Hp = 100000;
+        e->Attack_CD = 1;
+        u->Hp = 100;
+        t->StartFight();
+        t.seconds(5.5);
+        EXPECT_EQ(censusLine(t.game(), 0, 1, "延迟补给"), nullptr);
+        EXPECT_EQ(u->Hp, 100) << "the old record was healed";
+        t.seconds(0.6);
+        const BaseDamageCensus* line = censusLine(t.game(), 0, 1, "延迟补给");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->tNumber, 250);
+    }
 }
 
 // The player's fight-start skills run first: the enemy's "超级力量" takes 30 % of the power left to it.
