@@ -1,0 +1,175 @@
+// What the renderer puts on screen, read back from a software target: letterbox bars, draw order,
+// tint, hidden subtrees, scroll clipping, slider fill and label alignment.
+
+#include "platform/sdl/scene_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/scene.h"
+#include "platform/sdl/font_finder.h"
+
+using platform::Align;
+using platform::Color;
+using platform::Image;
+using platform::Label;
+using platform::Node;
+using platform::ScrollContent;
+using platform::Slider;
+using platform::Vec2;
+using platform::sdl::Letterbox;
+using platform::sdl::SceneRenderer;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+template <class W>
+W* addWidget(Node& parent, Vec2 pos, Vec2 size) {
+    Node* node = parent.addChild("w");
+    node->position = pos;
+    auto* w = node->setWidget(std::make_unique<W>());
+    w->size = size;
+    return w;
+}
+
+Image* addImage(Node& parent, Vec2 pos, Vec2 size, Color colour) {
+    auto* image = addWidget<Image>(parent, pos, size);
+    image->color = colour;
+    return image;
+}
+
+// A 900 x 800 software target: the canvas is drawn at scale 0.625 between bars left and right.
+class SceneRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        auto font = platform::sdl::findChineseFont();
+        ASSERT_TRUE(font) << platform::sdl::kNoChineseFontMessage;
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 900, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target_, nullptr) << SDL_GetError();
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        drawer_ = std::make_unique<SceneRenderer>(renderer_, *font);
+    }
+    void TearDown() override {
+        drawer_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (target_) SDL_FreeSurface(target_);
+        TTF_Quit();
+    }
+
+    void draw() {
+        drawer_->draw(scene_);
+        SDL_RenderPresent(renderer_);
+    }
+    // The colour at a canvas point, as 0xRRGGBB.
+    Uint32 at(Vec2 canvas) const {
+        Vec2 px = drawer_->letterbox().toPixels(canvas);
+        return pixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    }
+    Uint32 pixel(int x, int y) const {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) + y * target_->pitch);
+        return row[x] & 0xFFFFFF;
+    }
+    // Canvas x of the first and last columns in a box that differ from the box's background.
+    std::pair<float, float> inkSpan(Vec2 centre, Vec2 size, Uint32 background) const {
+        Letterbox fit = drawer_->letterbox();
+        Vec2 a = fit.toPixels({centre.x - size.x / 2, centre.y + size.y / 2});
+        Vec2 b = fit.toPixels({centre.x + size.x / 2, centre.y - size.y / 2});
+        int first = -1;
+        int last = -1;
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+                if (pixel(x, y) == background) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+        }
+        if (first < 0) return {0, 0};
+        return {fit.toCanvas({static_cast<float>(first), 0}).x,
+                fit.toCanvas({static_cast<float>(last), 0}).x};
+    }
+
+    platform::Scene scene_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> drawer_;
+};
+
+}  // namespace
+
+TEST_F(SceneRendererTest, BarsOutsideTheCanvasAndLaterSiblingsOnTop) {
+    addImage(scene_.root(), {0, 0}, {200, 200}, kRed);
+    addImage(scene_.root(), {100, 0}, {200, 200}, kBlue);
+    Image* tinted = addImage(scene_.root(), {0, 400}, {100, 100}, {1, 1, 1, 1});
+    tinted->node()->tint = {0, 1, 0, 1};
+    draw();
+
+    EXPECT_EQ(pixel(10, 400), 0x000000u) << "letterbox bar";
+    EXPECT_EQ(pixel(890, 400), 0x000000u) << "letterbox bar";
+    EXPECT_NE(at({-340, 600}), 0x000000u) << "the canvas is filled";
+    EXPECT_EQ(at({-50, 0}), 0xFF0000u);
+    EXPECT_EQ(at({50, 0}), 0x0000FFu) << "the later sibling is drawn over the earlier one";
+    EXPECT_EQ(at({0, 400}), 0x00FF00u) << "white times a green tint";
+}
+
+TEST_F(SceneRendererTest, HiddenSubtreesAndContentOutsideAScrollViewAreNotDrawn) {
+    draw();
+    Uint32 empty = at({0, 0});
+    Node* hidden = scene_.root().addChild("hidden");
+    hidden->visible = false;
+    addImage(*hidden, {0, 0}, {100, 100}, kRed);
+    auto* view = addWidget<ScrollContent>(scene_.root(), {0, -400}, {200, 100});
+    view->contentSize = {200, 400};
+    addImage(*view->node(), {0, -100}, {200, 40}, kBlue);
+    draw();
+    EXPECT_EQ(at({0, 0}), empty);
+    EXPECT_EQ(at({0, -500}), empty) << "below the viewport";
+
+    view->scrollBy({0, 100});
+    draw();
+    EXPECT_EQ(at({0, -400}), 0x0000FFu) << "scrolled into the viewport";
+}
+
+TEST_F(SceneRendererTest, SliderFillFollowsItsValue) {
+    auto* slider = addWidget<Slider>(scene_.root(), {0, 0}, {400, 40});  // x -200..200
+    slider->back = kBlue;
+    slider->fill = kRed;
+    slider->minValue = 100;
+    slider->maxValue = 200;
+    slider->setValue(125);
+    draw();
+    EXPECT_EQ(at({-180, 0}), 0xFF0000u);
+    EXPECT_EQ(at({-120, 0}), 0xFF0000u);
+    EXPECT_EQ(at({-80, 0}), 0x0000FFu);
+    EXPECT_EQ(at({180, 0}), 0x0000FFu);
+}
+
+TEST_F(SceneRendererTest, LabelsDrawTextAlignedInTheirBox) {
+    struct Case {
+        Align align;
+        float left, right;  // where the ink must lie, in canvas x
+    };
+    const Case cases[] = {{Align::Left, -300, -100}, {Align::Center, -100, 100}, {Align::Right, 100, 300}};
+    draw();
+    Uint32 empty = at({0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align));
+        auto* label = addWidget<Label>(scene_.root(), {0, 0}, {600, 80});
+        label->text = "对决";
+        label->fontSize = 40;
+        label->align = c.align;
+        draw();
+        auto [first, last] = inkSpan({0, 0}, {600, 80}, empty);
+        EXPECT_GT(first, c.left);
+        EXPECT_LT(last, c.right);
+        EXPECT_GT(last - first, 50) << "two characters of 40 units";
+        scene_.root().removeChild(label->node());
+    }
+}
