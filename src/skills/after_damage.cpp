@@ -431,8 +431,7 @@ Skill_ShiDuShu::Skill_ShiDuShu() {
 }
 void Skill_ShiDuShu::setInfo() {
     // The text shows the whole factor, level step included.
-    const double A = C_Fight::JinJieBeiShu * (Lv / C_Fight::JinJieNeedLv) + 1.0;
-    Info = "每当对方受到毒伤害时，你回复" + formatReal(0.2 * Lv * A) + "倍该伤害血量";
+    Info = "每当对方受到毒伤害时，你回复" + formatReal(0.2 * Lv * stepFactor(Lv)) + "倍该伤害血量";
 }
 void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
