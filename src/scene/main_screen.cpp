@@ -13,7 +13,6 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
                     Color::rgb255(255, 255, 255));
     scene::addLabel(*main, "text_GameSubTitle", "自动对战 · 构筑你的技能", {0, 300}, {600, 50}, 30,
                     Color::rgb255(110, 90, 70));
-    scene::addButton(*main, "btn_Start", "开始冒险", {0, -40}, {360, 110}, Color::rgb255(236, 138, 121), 40);
 }
 
 void bindMainScreen(platform::Scene& /*scene*/, C_Fight& /*game*/) {}
