@@ -71,6 +71,9 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"TimeByTime_FightTime", op(&C_Fight::TimeByTime_FightTime)},
         {"show_FightTime", op(&C_Fight::show_FightTime)},
         // Damage statistics and their window.
+        {"addDamageConsus_Attack", op(&C_Fight::addDamageConsus_Attack)},
+        {"addDamageConsus_Du", op(&C_Fight::addDamageConsus_Du)},
+        {"addDamageConsus_BigSkill", op(&C_Fight::addDamageConsus_BigSkill)},
         {"click_show_DamageCensus", op(&C_Fight::click_show_DamageCensus)},
         {"click_changeCensus_UE", op(&C_Fight::click_changeCensus_UE)},
         {"click_show_DamageCensus_012", op(&C_Fight::click_show_DamageCensus_012)},
