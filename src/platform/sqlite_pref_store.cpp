@@ -201,7 +201,7 @@ struct SqlitePrefStore::Impl {
                 " is read-only (make it writable, or choose another folder with --data-dir)");
         }
 
-        const std::vector<std::string> check = run("PRAGMA quick_check");
+        const std::vector<std::string> check = run("PRAGMA integrity_check");
         if (check.empty() || check.front() != "ok") {
             throw Unreadable{"integrity check: " +
                              (check.empty() ? std::string("no answer") : check.front())};
