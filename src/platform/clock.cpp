@@ -27,8 +27,7 @@ std::int64_t ticksOf(const timespec& ts) {
 std::int64_t BootClock::nowTicks() const {
     timespec ts{};
 #ifdef CLOCK_BOOTTIME
-    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
-        return ticksOf(ts);
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0) return ticksOf(ts);
 #endif
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ticksOf(ts);
@@ -102,8 +101,7 @@ bool readDigits(const std::string& text, std::size_t pos, std::size_t count, int
     int value = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const char c = text[pos + i];
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
     out = value;
@@ -120,9 +118,13 @@ std::string formatLocalDateTime(std::int64_t ticks) {
     long offsetMinutes = 0;
     const time_t t = static_cast<time_t>(seconds);
     tm local{};
-    if (localtime_r(&t, &local) != nullptr)
-        offsetMinutes = local.tm_gmtoff / 60;
-    const Civil c = civilFromSeconds(seconds + offsetMinutes * 60);
+    if (localtime_r(&t, &local) != nullptr) offsetMinutes = local.tm_gmtoff / 60;
+    Civil c = civilFromSeconds(seconds + offsetMinutes * 60);
+    // Near the ends of the four-digit years the local date may leave them; UTC keeps the text readable.
+    if (c.year < 0 || c.year > 9999) {
+        offsetMinutes = 0;
+        c = civilFromSeconds(seconds);
+    }
     const long absMinutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%04lld-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
@@ -134,8 +136,7 @@ std::string formatLocalDateTime(std::int64_t ticks) {
 // Accepts exactly "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+HH:MM" / "-HH:MM": a real calendar date,
 // hours 00-23, minutes and seconds 00-59, offset hours 00-23. Anything else is malformed.
 std::optional<std::int64_t> parseDateTime(const std::string& text) {
-    if (text.size() != 20 && text.size() != 25)
-        return std::nullopt;
+    if (text.size() != 20 && text.size() != 25) return std::nullopt;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!readDigits(text, 0, 4, year) || text[4] != '-' || !readDigits(text, 5, 2, month) || text[7] != '-' ||
         !readDigits(text, 8, 2, day) || text[10] != 'T' || !readDigits(text, 11, 2, hour) ||
@@ -143,15 +144,12 @@ std::optional<std::int64_t> parseDateTime(const std::string& text) {
         !readDigits(text, 17, 2, second)) {
         return std::nullopt;
     }
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        return std::nullopt;
-    if (hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
 
     int offsetSeconds = 0;
     if (text.size() == 20) {
-        if (text[19] != 'Z')
-            return std::nullopt;
+        if (text[19] != 'Z') return std::nullopt;
     } else {
         const char sign = text[19];
         int offHours = 0, offMinutes = 0;

@@ -114,8 +114,7 @@ struct SqlitePrefStore::Impl {
     void close() {
         for (Statement* s : {&get, &has, &put, &del, &beginTx, &commitTx, &rollbackTx})
             s->reset();
-        if (db)
-            sqlite3_close_v2(db);
+        if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
 
@@ -130,8 +129,7 @@ struct SqlitePrefStore::Impl {
         sqlite3_stmt* raw = nullptr;
         const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
         if (rc != SQLITE_OK) {
-            if (isContentFault(rc))
-                throw Unreadable{sqlite3_errmsg(db)};
+            if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
             fail(std::string("preparing \"") + sql + "\"", rc);
         }
         return Statement(raw, &sqlite3_finalize);
@@ -143,11 +141,9 @@ struct SqlitePrefStore::Impl {
         std::vector<std::string> rows;
         for (;;) {
             const int rc = sqlite3_step(stmt.get());
-            if (rc == SQLITE_DONE)
-                return rows;
+            if (rc == SQLITE_DONE) return rows;
             if (rc != SQLITE_ROW) {
-                if (isContentFault(rc))
-                    throw Unreadable{sqlite3_errmsg(db)};
+                if (isContentFault(rc)) throw Unreadable{sqlite3_errmsg(db)};
                 fail(std::string("running \"") + sql + "\"", rc);
             }
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
@@ -159,11 +155,9 @@ struct SqlitePrefStore::Impl {
     void checkBeforeOpening() const {
         namespace fs = std::filesystem;
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec))
-            return;
+        if (!fs::is_regular_file(path, ec)) return;
         const std::uintmax_t size = fs::file_size(path, ec);
-        if (ec)
-            return;
+        if (ec) return;
         if (size == 0) {
             if (fs::file_size(path + "-wal", ec) > 0 && !ec)
                 throw Unreadable{"it is empty but has a journal"};
@@ -208,24 +202,25 @@ struct SqlitePrefStore::Impl {
         }
         const std::vector<std::string> appId = run("PRAGMA application_id");
         const long id = appId.empty() ? 0 : std::strtol(appId.front().c_str(), nullptr, 10);
-        if (id != 0 && id != kApplicationId)
-            throw Unreadable{"the file belongs to another program"};
+        if (id != 0 && id != kApplicationId) throw Unreadable{"the file belongs to another program"};
 
-        const std::vector<std::string> tables = run("SELECT name FROM sqlite_master");
-        if (tables.empty()) {
-            run("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
-                "rvalue REAL, tvalue TEXT)");
+        // A store holds our one table and its key index, exactly: another layout (a view, a trigger, a table
+        // without the key) would lose or hide writes, so such a file is kept aside like any unreadable one.
+        static constexpr const char* kCreate =
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+            "rvalue REAL, tvalue TEXT)";
+        const std::vector<std::string> schema = run(
+            "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master ORDER BY type, name");
+        if (schema.empty()) {
+            run(kCreate);
             // Pragmas take no bound parameters: the values are literals, checked against the constants.
             static_assert(kApplicationId == 1685415276 && kSchemaVersion == 1);
             run("PRAGMA application_id = 1685415276");
             run("PRAGMA user_version = 1");
         } else {
-            const std::vector<std::string> columns = run("SELECT name FROM pragma_table_info('prefs')");
-            const std::set<std::string> have(columns.begin(), columns.end());
-            for (const char* c : {"key", "kind", "ivalue", "rvalue", "tvalue"}) {
-                if (have.count(c) == 0)
-                    throw Unreadable{"it has no prefs table of duelrun's columns"};
-            }
+            const std::vector<std::string> expected = {"index sqlite_autoindex_prefs_1 ",
+                                                       std::string("table prefs ") + kCreate};
+            if (schema != expected) throw Unreadable{"it has no prefs table of duelrun's layout"};
         }
         run("PRAGMA journal_mode = WAL");
         run("PRAGMA synchronous = FULL");
@@ -243,24 +238,20 @@ struct SqlitePrefStore::Impl {
     // Operations: any SQLite fault throws std::runtime_error.
     void bindKey(sqlite3_stmt* stmt, const std::string& key) const {
         const int rc = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (rc != SQLITE_OK)
-            fail("binding the key \"" + key + "\"", rc);
+        if (rc != SQLITE_OK) fail("binding the key \"" + key + "\"", rc);
     }
 
     void step(sqlite3_stmt* stmt, const std::string& what) const {
         const int rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            fail(what, rc);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(what, rc);
     }
 
     // Steps the lookup of key; true when a row of that kind is ready to read.
     bool seek(const std::string& key, int kind) const {
         bindKey(get.get(), key);
         const int rc = sqlite3_step(get.get());
-        if (rc == SQLITE_DONE)
-            return false;
-        if (rc != SQLITE_ROW)
-            fail("reading \"" + key + "\"", rc);
+        if (rc == SQLITE_DONE) return false;
+        if (rc != SQLITE_ROW) fail("reading \"" + key + "\"", rc);
         return sqlite3_column_int(get.get(), 0) == kind;
     }
 
@@ -269,18 +260,14 @@ struct SqlitePrefStore::Impl {
         ResetOnExit reset{stmt};
         bindKey(stmt, key);
         int rc = sqlite3_bind_int(stmt, 2, kind);
-        if (rc == SQLITE_OK)
-            rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
-        if (rc == SQLITE_OK && r)
-            rc = sqlite3_bind_int64(stmt, 3, std::bit_cast<std::uint32_t>(*r));
-        if (rc == SQLITE_OK)
-            rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
+        if (rc == SQLITE_OK) rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
+        if (rc == SQLITE_OK && r) rc = sqlite3_bind_int64(stmt, 3, std::bit_cast<std::uint32_t>(*r));
+        if (rc == SQLITE_OK) rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
         if (rc == SQLITE_OK) {
             rc = t ? sqlite3_bind_text(stmt, 5, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT)
                    : sqlite3_bind_null(stmt, 5);
         }
-        if (rc != SQLITE_OK)
-            fail("binding the value of \"" + key + "\"", rc);
+        if (rc != SQLITE_OK) fail("binding the value of \"" + key + "\"", rc);
         step(stmt, "writing \"" + key + "\"");
     }
 
@@ -308,8 +295,7 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : impl_(std::make_uniq
         }
         // The journal files belong to the old file: a new store must not replay them.
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            if (fs::exists(path + suffix, ec))
-                fs::rename(path + suffix, aside + suffix, ec);
+            if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
         }
         movedAside_ = aside;
         logWarning("the preference store " + path + " was unreadable (" + fault.why + "); kept it as " +
@@ -324,8 +310,7 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : impl_(std::make_uniq
 }
 
 SqlitePrefStore::~SqlitePrefStore() {
-    if (impl_ && impl_->inTransaction() && impl_->rollbackTx)
-        sqlite3_step(impl_->rollbackTx.get());
+    if (impl_ && impl_->inTransaction() && impl_->rollbackTx) sqlite3_step(impl_->rollbackTx.get());
 }
 
 bool SqlitePrefStore::hasKey(const std::string& key) const {
@@ -333,40 +318,33 @@ bool SqlitePrefStore::hasKey(const std::string& key) const {
     ResetOnExit reset{stmt};
     impl_->bindKey(stmt, key);
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        impl_->fail("reading \"" + key + "\"", rc);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->fail("reading \"" + key + "\"", rc);
     return rc == SQLITE_ROW;
 }
 
 int SqlitePrefStore::getInt(const std::string& key, int fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kInt))
-        return fallback;
+    if (!impl_->seek(key, kInt)) return fallback;
     const sqlite3_int64 v = sqlite3_column_int64(impl_->get.get(), 1);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return fallback;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
     return static_cast<int>(v);
 }
 
 float SqlitePrefStore::getFloat(const std::string& key, float fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kReal))
-        return fallback;
+    if (!impl_->seek(key, kReal)) return fallback;
     sqlite3_stmt* row = impl_->get.get();
     if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
         const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
-        if (bits >= 0 && bits <= 0xFFFFFFFF)
-            return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (bits >= 0 && bits <= 0xFFFFFFFF) return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
     }
-    if (sqlite3_column_type(row, 2) == SQLITE_NULL)
-        return std::numeric_limits<float>::quiet_NaN();
+    if (sqlite3_column_type(row, 2) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(sqlite3_column_double(row, 2));
 }
 
 std::string SqlitePrefStore::getString(const std::string& key, const std::string& fallback) const {
     ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kText))
-        return fallback;
+    if (!impl_->seek(key, kText)) return fallback;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get.get(), 3));
     const int bytes = sqlite3_column_bytes(impl_->get.get(), 3);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
@@ -392,22 +370,19 @@ void SqlitePrefStore::deleteKey(const std::string& key) {
 }
 
 void SqlitePrefStore::begin() {
-    if (impl_->inTransaction())
-        throw std::logic_error("PrefStore::begin: a transaction is already open");
+    if (impl_->inTransaction()) throw std::logic_error("PrefStore::begin: a transaction is already open");
     ResetOnExit reset{impl_->beginTx.get()};
     impl_->step(impl_->beginTx.get(), "starting a transaction");
 }
 
 void SqlitePrefStore::commit() {
-    if (!impl_->inTransaction())
-        return;
+    if (!impl_->inTransaction()) return;
     ResetOnExit reset{impl_->commitTx.get()};
     impl_->step(impl_->commitTx.get(), "committing a transaction");
 }
 
 void SqlitePrefStore::rollback() {
-    if (!impl_->inTransaction())
-        return;
+    if (!impl_->inTransaction()) return;
     ResetOnExit reset{impl_->rollbackTx.get()};
     impl_->step(impl_->rollbackTx.get(), "rolling back a transaction");
 }
@@ -439,8 +414,7 @@ std::string defaultDataDir() {
 
 std::string prefStorePath(const std::string& dataDir) {
     namespace fs = std::filesystem;
-    if (dataDir.empty())
-        throw std::runtime_error("no data folder given (choose one with --data-dir)");
+    if (dataDir.empty()) throw std::runtime_error("no data folder given (choose one with --data-dir)");
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir, ec)) {
