@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
@@ -32,12 +32,6 @@ class CensusTest : public ::testing::Test {
 protected:
     void SetUp() override { t.start(); }
 
-    // The six lists, player damage/heal/other then enemy damage/heal/other.
-    std::vector<std::vector<BaseDamageCensus>*> lists() {
-        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
-                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
-    }
-
     std::vector<std::string> rowTexts() {
         std::vector<std::string> texts;
         for (platform::Node* row : t->images_DamageCensus_All) {
@@ -52,16 +46,16 @@ protected:
 TEST_F(CensusTest, EntriesGoToTheListOfTheirSideAndKind) {
     struct Case {
         int who, type;
-        int list;  // index into lists(), -1 for dropped
+        int list;  // index into censusLists(), -1 for dropped
     };
     const std::vector<Case> cases = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 7, 2},  {0, -1, 2},
                                      {1, 0, 3}, {1, 1, 4}, {1, 2, 5}, {2, 0, -1}, {-1, 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "who " << c.who << " type " << c.type);
-        for (auto* list : lists())
+        for (auto* list : censusLists(t.game()))
             list->clear();
         t->Fight_Add_OneDamageCensus(entry("重击", 12, c.type), c.who);
-        const auto all = lists();
+        const auto all = censusLists(t.game());
         for (int i = 0; i < static_cast<int>(all.size()); ++i) {
             EXPECT_EQ(all[i]->size(), i == c.list ? 1u : 0u) << "list " << i;
         }

@@ -6,50 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-// The amount of a statistics line, or -1 when the source has no line.
-int censusOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
-    for (const BaseDamageCensus& entry : list) {
-        if (entry.Name == name) return entry.tNumber;
-    }
-    return -1;
-}
-
-// A running fight between two default fighters with no clocks: only the operations under test act.
-class DamageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    // New fighters and empty statistics, in a fight that runs.
-    void fresh() {
-        p = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->tPlayer_YuanBen = p->Clone();
-        // More enemies follow, so a win does not end the run.
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->DamageCensus_0.clear();
-        t->DamageCensus_3.clear();
-        t.random().clear();
-    }
-
-    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
-        BaseDam dam;
-        dam.Type = kind;
-        dam.HowDam = amount;
-        t->CostHP(coster, damer, dam);
-    }
-
-    TestGame t;
-    ManPtr p, e;
-};
+// Two default fighters in a running fight with no clocks: the player (u) and the enemy (e).
+using DamageTest = SkillTest;
 
 TEST_F(DamageTest, PipelineSteps) {
     struct Case {
@@ -164,44 +126,43 @@ TEST_F(DamageTest, PipelineSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        p->Crt = c.atkCrt;
-        p->Evd = c.atkEvd;
+        u->Crt = c.atkCrt;
+        u->Evd = c.atkEvd;
         e->Crt = c.defCrt;
         e->Evd = c.defEvd;
         e->Buffs[kBuffArmour] = c.armour;
         e->Buffs[kBuffHolyShield] = c.shield;
-        for (int draw : c.draws)
-            t.random().pushInt(draw);
+        push(c.draws);
         // A sentinel: it must still be waiting afterwards, so the hit drew exactly the forced values.
-        t.random().pushInt(0);
+        push({0});
 
-        hit(e, p, c.kind, c.amount);
+        hit(e, u, c.kind, c.amount);
 
         EXPECT_EQ(t.random().pending(), 1u);
         EXPECT_EQ(e->Hp, 900 - c.loss);
         EXPECT_EQ(e->Buffs[kBuffArmour], c.armourAfter);
         EXPECT_EQ(e->Buffs[kBuffHolyShield], c.shieldAfter);
-        EXPECT_EQ(censusOf(t->DamageCensus_0, "普通攻击"), c.attackLine);
-        EXPECT_EQ(censusOf(t->DamageCensus_0, "大招"), c.bigLine);
+        EXPECT_EQ(amountOf(0, kCensusDamage, "普通攻击", -1), c.attackLine);
+        EXPECT_EQ(amountOf(0, kCensusDamage, "大招", -1), c.bigLine);
         EXPECT_TRUE(t->DamageCensus_3.empty());
-        EXPECT_EQ(p->Hp, 900);
+        EXPECT_EQ(u->Hp, 900);
     }
 }
 
 TEST_F(DamageTest, NoHitAfterTheFightOrOnTheDead) {
     t->FightIsEnd = true;
-    hit(e, p, kDamSkill, 100);
+    hit(e, u, kDamSkill, 100);
     EXPECT_EQ(e->Hp, 900);
 
     t->FightIsEnd = false;
     e->isLive = false;
-    hit(e, p, kDamSkill, 100);
+    hit(e, u, kDamSkill, 100);
     EXPECT_EQ(e->Hp, 900);
 }
 
 TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
     e->Hp = 50;
-    hit(e, p, kDamSkill, 80);
+    hit(e, u, kDamSkill, 80);
     EXPECT_EQ(e->Hp, 0);
     EXPECT_FALSE(e->isLive);
     EXPECT_TRUE(t->FightIsEnd);
@@ -209,9 +170,9 @@ TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
 
     // The fight is over: a hit on the player (the old record or the restored one) changes nothing.
     const int gold = t->tGold;
-    hit(p, e, kDamSkill, 5000);
+    hit(u, e, kDamSkill, 5000);
     hit(t->tFighter[0], e, kDamSkill, 5000);
-    EXPECT_EQ(p->Hp, 900);
+    EXPECT_EQ(u->Hp, 900);
     EXPECT_EQ(t->tFighter[0]->Hp, 900);
     EXPECT_EQ(t->tGold, gold);
     EXPECT_EQ(t->EnemyLv, 1);
@@ -220,9 +181,9 @@ TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
 TEST_F(DamageTest, PlayerDeathLoses) {
     t->EnemyLv = 3;
     const int gold = t->tGold;
-    hit(p, e, kDamSkill, 5000);
+    hit(u, e, kDamSkill, 5000);
     EXPECT_TRUE(t->FightIsEnd);
-    EXPECT_FALSE(p->isLive);
+    EXPECT_FALSE(u->isLive);
     EXPECT_EQ(t->tGold, gold + (0 * 2 + 12) * 3);
     EXPECT_EQ(t->EnemyLv, 3);
 }
@@ -230,7 +191,7 @@ TEST_F(DamageTest, PlayerDeathLoses) {
 TEST_F(DamageTest, RecordNoLongerInTheFightIsStillHit) {
     const ManPtr old = e;
     const ManPtr next = t.fighter(1);
-    hit(old, p, kDamSkill, 100);
+    hit(old, u, kDamSkill, 100);
     EXPECT_EQ(old->Hp, 800);
     EXPECT_EQ(next->Hp, 900);
 }
@@ -249,53 +210,53 @@ TEST_F(DamageTest, HealAgainstGrievousWound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heal " << c.heal << " against wound " << c.wound);
-        p->Hp = c.hp;
-        p->Buffs[kBuffWound] = c.wound;
-        t->HealHP(p, c.heal);
-        EXPECT_EQ(p->Hp, c.hpAfter);
-        EXPECT_EQ(p->Buffs[kBuffWound], c.woundAfter);
+        u->Hp = c.hp;
+        u->Buffs[kBuffWound] = c.wound;
+        t->HealHP(u, c.heal);
+        EXPECT_EQ(u->Hp, c.hpAfter);
+        EXPECT_EQ(u->Buffs[kBuffWound], c.woundAfter);
     }
 
     t->FightIsEnd = true;
-    p->Hp = 100;
-    p->Buffs[kBuffWound] = 5;
-    t->HealHP(p, 50);
-    EXPECT_EQ(p->Hp, 100);
-    EXPECT_EQ(p->Buffs[kBuffWound], 5);
+    u->Hp = 100;
+    u->Buffs[kBuffWound] = 5;
+    t->HealHP(u, 50);
+    EXPECT_EQ(u->Hp, 100);
+    EXPECT_EQ(u->Buffs[kBuffWound], 5);
 }
 
 TEST_F(DamageTest, NegativeHealAddsNoWound) {
-    p->Hp = 500;
-    t->HealHP(p, -30);
-    EXPECT_EQ(p->Hp, 500);
-    EXPECT_EQ(p->Buffs[kBuffWound], 0);
+    u->Hp = 500;
+    t->HealHP(u, -30);
+    EXPECT_EQ(u->Hp, 500);
+    EXPECT_EQ(u->Buffs[kBuffWound], 0);
 }
 
 TEST_F(DamageTest, EnergyReleasesOneBigAttackPerChange) {
-    const int big = 7 * p->Power + 230;
+    const int big = 7 * u->Power + 230;
 
-    p->Energy = 990;
-    t->ChangeEnergy(p, 20);
-    EXPECT_EQ(p->Energy, 360);
+    u->Energy = 990;
+    t->ChangeEnergy(u, 20);
+    EXPECT_EQ(u->Energy, 360);
     t.seconds(0.9);
     EXPECT_EQ(e->Hp, 900) << "the big attack flies for a whole second";
     t.seconds(0.2);
     EXPECT_EQ(e->Hp, 900 - big);
-    EXPECT_EQ(censusOf(t->DamageCensus_0, "大招"), big);
+    EXPECT_EQ(amountOf(0, kCensusDamage, "大招", -1), big);
 
     e->Hp = 900;
-    p->Energy = 0;
-    t->ChangeEnergy(p, 2000);
-    EXPECT_EQ(p->Energy, 1350);
+    u->Energy = 0;
+    t->ChangeEnergy(u, 2000);
+    EXPECT_EQ(u->Energy, 1350);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 900 - big);
-    t->ChangeEnergy(p, 0);
-    EXPECT_EQ(p->Energy, 700);
+    t->ChangeEnergy(u, 0);
+    EXPECT_EQ(u->Energy, 700);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 900 - 2 * big);
 
-    t->ChangeEnergy(p, 299);
-    EXPECT_EQ(p->Energy, 999);
+    t->ChangeEnergy(u, 299);
+    EXPECT_EQ(u->Energy, 999);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 900 - 2 * big);
 }
@@ -306,8 +267,8 @@ TEST_F(DamageTest, BigAttackLandsInALaterFightButANormalAttackDoesNot) {
     auto big = std::make_shared<BaseDam>();
     big->Type = kDamBig;
     big->HowDam = 300;
-    t->ManAttackOtherMan(p, e, normal);
-    t->ManAttackOtherMan_BigAtt(p, e, big);
+    t->ManAttackOtherMan(u, e, normal);
+    t->ManAttackOtherMan_BigAtt(u, e, big);
     t->EnemyLv += 1;
     t.seconds(1.2);
     EXPECT_EQ(e->Hp, 600);
@@ -320,7 +281,7 @@ TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {
         if (!screen) t->pf_Attack = nullptr;
         auto dam = std::make_shared<BaseDam>();
         dam->HowDam = 50;
-        t->ManAttackOtherMan(p, e, dam);
+        t->ManAttackOtherMan(u, e, dam);
         t.seconds(0.65);
         EXPECT_EQ(e->Hp, 900);
         t.seconds(0.1);
@@ -336,15 +297,15 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     const std::size_t before = canvas.children().size();
     const auto* original = t->pf_Attack->find("sound")->as<platform::Sound>();
     ASSERT_TRUE(original);
-    t.random().pushInt(0);
+    push({0});
 
     auto normal = std::make_shared<BaseDam>();
     normal->HowDam = 1;
     auto big = std::make_shared<BaseDam>();
     big->Type = kDamBig;
     big->HowDam = 1;
-    t->ManAttackOtherMan(p, e, normal);
-    t->ManAttackOtherMan_BigAtt(e, p, big);
+    t->ManAttackOtherMan(u, e, normal);
+    t->ManAttackOtherMan_BigAtt(e, u, big);
     EXPECT_EQ(t.random().pending(), 1u) << "launching draws nothing from the gameplay stream";
 
     ASSERT_EQ(canvas.children().size(), before + 2);
@@ -378,7 +339,7 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     t.seconds(1.2);
     EXPECT_EQ(inFlight(), 0);
     EXPECT_EQ(e->Hp, 899);
-    EXPECT_EQ(p->Hp, 899);
+    EXPECT_EQ(u->Hp, 899);
 }
 
 }  // namespace

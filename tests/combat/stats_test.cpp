@@ -4,23 +4,12 @@
 
 #include <vector>
 
-#include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-class StatsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-    }
-
-    TestGame t;
-    ManPtr p, e;
-};
+// Two default fighters in a running fight with no clocks: the player (u) and the enemy (e).
+using StatsTest = SkillTest;
 
 enum class Stat { Power, Crt, Evd, AttCD };
 
@@ -99,60 +88,60 @@ TEST_F(StatsTest, ChangeDebtsAndFloors) {
 }
 
 TEST_F(StatsTest, OverlappingTimedFallsReverseExactly) {
-    p->Crt = 15;
-    t->change_Crt_InTime(p, -10, 2.0);
+    u->Crt = 15;
+    t->change_Crt_InTime(u, -10, 2.0);
     t.seconds(0.5);
-    t->change_Crt_InTime(p, -10, 2.0);
-    EXPECT_EQ(p->Crt, 0);
-    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 5);
+    t->change_Crt_InTime(u, -10, 2.0);
+    EXPECT_EQ(u->Crt, 0);
+    EXPECT_EQ(u->ChangeShuXing_YiChu[1], 5);
     t.seconds(1.6);
-    EXPECT_EQ(p->Crt, 5);
-    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+    EXPECT_EQ(u->Crt, 5);
+    EXPECT_EQ(u->ChangeShuXing_YiChu[1], 0);
     t.seconds(0.5);
-    EXPECT_EQ(p->Crt, 15);
-    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+    EXPECT_EQ(u->Crt, 15);
+    EXPECT_EQ(u->ChangeShuXing_YiChu[1], 0);
 }
 
 TEST_F(StatsTest, TimedFallBelowZeroComesBack) {
-    p->Crt = 4;
-    t->change_Crt_InTime(p, -10, 2.0);
-    EXPECT_EQ(p->Crt, 0);
-    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 6);
+    u->Crt = 4;
+    t->change_Crt_InTime(u, -10, 2.0);
+    EXPECT_EQ(u->Crt, 0);
+    EXPECT_EQ(u->ChangeShuXing_YiChu[1], 6);
     t.seconds(1.9);
-    EXPECT_EQ(p->Crt, 0);
+    EXPECT_EQ(u->Crt, 0);
     t.seconds(0.2);
-    EXPECT_EQ(p->Crt, 4);
-    EXPECT_EQ(p->ChangeShuXing_YiChu[1], 0);
+    EXPECT_EQ(u->Crt, 4);
+    EXPECT_EQ(u->ChangeShuXing_YiChu[1], 0);
 }
 
 TEST_F(StatsTest, ReversalFollowsTheStampNotTheEndOfTheFight) {
-    t->change_Power_InTime(p, 5, 1.0);
+    t->change_Power_InTime(u, 5, 1.0);
     t->change_AttCD_InTime(e, 50, 1.0);
-    t->change_Evd_InTime(p, 7, 1.0);
-    EXPECT_EQ(p->Power, 14);
+    t->change_Evd_InTime(u, 7, 1.0);
+    EXPECT_EQ(u->Power, 14);
     EXPECT_EQ(e->Attack_CD, 150);
     t->FightIsEnd = true;
     t.seconds(1.1);
-    EXPECT_EQ(p->Power, 9);
+    EXPECT_EQ(u->Power, 9);
     EXPECT_EQ(e->Attack_CD, 100);
-    EXPECT_EQ(p->Evd, 0);
+    EXPECT_EQ(u->Evd, 0);
 
-    t->change_Power_InTime(p, 5, 1.0);
-    t->change_Buff_InTime(p, kBuffArmour, 10, 1.0);
+    t->change_Power_InTime(u, 5, 1.0);
+    t->change_Buff_InTime(u, kBuffArmour, 10, 1.0);
     t->EnemyLv += 1;
     t.seconds(1.1);
-    EXPECT_EQ(p->Power, 14);
-    EXPECT_EQ(p->Buffs[kBuffArmour], 10);
+    EXPECT_EQ(u->Power, 14);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 10);
 }
 
 TEST_F(StatsTest, TimedStatusReversalTakesOtherStacksDownToZero) {
-    t->change_Buff_InTime(p, kBuffArmour, 10, 1.0);
-    EXPECT_EQ(p->Buffs[kBuffArmour], 10);
-    t->change_Buff(p, kBuffArmour, -8);
-    EXPECT_EQ(p->Buffs[kBuffArmour], 2);
-    t->change_Buff(p, kBuffArmour, 5);
+    t->change_Buff_InTime(u, kBuffArmour, 10, 1.0);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 10);
+    t->change_Buff(u, kBuffArmour, -8);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 2);
+    t->change_Buff(u, kBuffArmour, 5);
     t.seconds(1.1);
-    EXPECT_EQ(p->Buffs[kBuffArmour], 0);
+    EXPECT_EQ(u->Buffs[kBuffArmour], 0);
 }
 
 TEST_F(StatsTest, StatusSlotsStayInRange) {
@@ -168,7 +157,7 @@ TEST_F(StatsTest, StatusSlotsStayInRange) {
 
 TEST_F(StatsTest, OnlyAddedStacksPassTheReceiversModifiers) {
     // "坚定" at level 1 takes 3 from every poison or grievous-wound gain of its owner.
-    t->LearnSkill(e, makeSkill("坚定", 1));
+    learn(e, "坚定", 1);
     t->change_Buff(e, kBuffPoison, 5);
     EXPECT_EQ(e->Buffs[kBuffPoison], 2);
     t->change_Buff(e, kBuffWound, 10);
@@ -181,28 +170,28 @@ TEST_F(StatsTest, OnlyAddedStacksPassTheReceiversModifiers) {
 
 TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
     ASSERT_TRUE(t->text_ShuXings_U[3] && t->text_ShuXings_E[0] && t->text_Buffs_E[1] && t->slider_Hp[0]);
-    t->change_AttCD(p, 50);
+    t->change_AttCD(u, 50);
     EXPECT_EQ(t->text_ShuXings_U[3]->text, "150%");
     t->change_Power(e, 6);
     EXPECT_EQ(t->text_ShuXings_E[0]->text, "15");
-    t->change_Crt(p, 7);
+    t->change_Crt(u, 7);
     EXPECT_EQ(t->text_ShuXings_U[1]->text, "7");
     t->change_Evd(e, 3);
     EXPECT_EQ(t->text_ShuXings_E[2]->text, "3");
     t->change_Buff(e, kBuffPoison, 4);
     EXPECT_EQ(t->text_Buffs_E[1]->text, "4");
-    t->change_HPMax(p, 100);
+    t->change_HPMax(u, 100);
     EXPECT_FLOAT_EQ(t->slider_Hp[0]->maxValue, 1000.0f);
     EXPECT_EQ(t->text_Hp[0]->text, "1000 / 1000");
 }
 
 TEST_F(StatsTest, MaximumLifeNeverBelowTen) {
-    t->change_HPMax(p, -1000);
-    EXPECT_EQ(p->HpMax, 10);
-    EXPECT_EQ(p->Hp, 10);
-    t->change_HPMax(p, 100);
-    EXPECT_EQ(p->HpMax, 110);
-    EXPECT_EQ(p->Hp, 110);
+    t->change_HPMax(u, -1000);
+    EXPECT_EQ(u->HpMax, 10);
+    EXPECT_EQ(u->Hp, 10);
+    t->change_HPMax(u, 100);
+    EXPECT_EQ(u->HpMax, 110);
+    EXPECT_EQ(u->Hp, 110);
 
     e->Hp = 300;
     t->change_HPMax_Main(e, -200);
@@ -214,10 +203,10 @@ TEST_F(StatsTest, MaximumLifeNeverBelowTen) {
 }
 
 TEST_F(StatsTest, StunNeverBelowZero) {
-    t->change_XuanYun(p, 0.5);
-    EXPECT_DOUBLE_EQ(p->XuanYun, 0.5);
-    t->change_XuanYun(p, -1.0);
-    EXPECT_DOUBLE_EQ(p->XuanYun, 0.0);
+    t->change_XuanYun(u, 0.5);
+    EXPECT_DOUBLE_EQ(u->XuanYun, 0.5);
+    t->change_XuanYun(u, -1.0);
+    EXPECT_DOUBLE_EQ(u->XuanYun, 0.0);
 }
 
 }  // namespace

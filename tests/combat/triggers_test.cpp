@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "combat/skill_walk.h"
-#include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
@@ -60,27 +59,15 @@ TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
     EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), 6, [](const SkillPtr&) { return 5; }), 0);
 }
 
-class TriggersTest : public ::testing::Test {
+// Two default fighters, the player (u) and the enemy (e), with skills of the catalogue in other categories.
+class TriggersTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->DamageCensus_2.clear();
-        t->DamageCensus_5.clear();
-    }
-
     // A skill of the catalogue with its Type replaced.
     SkillPtr skillAs(const std::string& name, int type, int lv = 1) {
-        SkillPtr skill = makeSkill(name, lv);
-        EXPECT_NE(skill, nullptr) << name;
+        SkillPtr skill = knownSkill(name, lv);
         if (skill) skill->Type = type;
         return skill;
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 // "增伤" adds stepped 2·Lv to every hit of its owner and is routed only by the outgoing-damage dispatcher.
@@ -91,62 +78,62 @@ TEST_F(TriggersTest, OutgoingModifierReachedByItsCategoryOrSeveral) {
     };
     for (const Case& c : std::vector<Case>{{6, 2}, {-1, 2}, {7, 0}, {0, 0}}) {
         SCOPED_TRACE(c.type);
-        p->Skills = {skillAs("增伤", c.type)};
+        u->Skills = {skillAs("增伤", c.type)};
         BaseDam dam;
         dam.Type = kDamSkill;
         dam.HowDam = 50;
-        EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), c.expected);
+        EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), c.expected);
     }
 }
 
 TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
-    p->Skills = {skillAs("增伤", -1)};
-    const ManPtr before = p->Clone();
+    u->Skills = {skillAs("增伤", -1)};
+    const ManPtr before = u->Clone();
     BaseDam dam;
     dam.Type = kDamAttack;
     dam.HowDam = 50;
-    t->Spell_FightStart_All(p);
-    t->Spell_EveryTime_All(p);
-    t->Spell_AfterDam_All(p, e, dam);
-    t->Spell_AfterBeDam_All(e, p, dam);
-    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, p, dam), 0);
-    t->Spell_AfterKill_All(p);
-    t->Spell_AfterSpellBig_All(p, e, dam);
-    t->Spell_WhenEnemyAtt_All(p, e, dam);
-    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(p, 30), 0);
-    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, p, kBuffPoison, 5), 0);
+    t->Spell_FightStart_All(u);
+    t->Spell_EveryTime_All(u);
+    t->Spell_AfterDam_All(u, e, dam);
+    t->Spell_AfterBeDam_All(e, u, dam);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, dam), 0);
+    t->Spell_AfterKill_All(u);
+    t->Spell_AfterSpellBig_All(u, e, dam);
+    t->Spell_WhenEnemyAtt_All(u, e, dam);
+    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 30), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, kBuffPoison, 5), 0);
     EXPECT_TRUE(t->DamageCensus_2.empty());
-    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 2);
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 2);
     EXPECT_EQ(dam.HowDam, 50);
-    EXPECT_EQ(p->Hp, before->Hp);
-    EXPECT_EQ(p->Power, before->Power);
-    EXPECT_EQ(p->Buffs, before->Buffs);
-    EXPECT_EQ(p->Energy, before->Energy);
+    EXPECT_EQ(u->Hp, before->Hp);
+    EXPECT_EQ(u->Power, before->Power);
+    EXPECT_EQ(u->Buffs, before->Buffs);
+    EXPECT_EQ(u->Energy, before->Energy);
 }
 
 TEST_F(TriggersTest, ModifierWalksSumEveryEntryOfTheRightFighter) {
     // Two entries of one skill both act: stepped 2·1 = 2 and stepped 2·5 = 12.
-    p->Skills = {skillAs("增伤", 6), skillAs("增伤", 6, 5)};
+    u->Skills = {skillAs("增伤", 6), skillAs("增伤", 6, 5)};
     BaseDam dam;
     dam.Type = kDamSkill;
     dam.HowDam = 50;
-    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 14);
-    EXPECT_EQ(t->Spell_ToDamChangeDam_All(e, p, dam), 0);
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 14);
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(e, u, dam), 0);
 
     // "岩石身躯" prevents Lv on every hit of its owner, the victim.
     e->Skills = {skillAs("岩石身躯", 7, 4)};
-    EXPECT_EQ(t->Spell_BeDamChangeDam_All(p, e, dam), 4);
-    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, p, dam), 0);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, dam), 4);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, dam), 0);
 }
 
 TEST_F(TriggersTest, FighterWithoutSkillsModifiesNothing) {
     BaseDam dam;
     dam.Type = kDamAttack;
     dam.HowDam = 50;
-    EXPECT_EQ(t->Spell_ToDamChangeDam_All(p, e, dam), 0);
-    EXPECT_EQ(t->Spell_BeDamChangeDam_All(p, e, dam), 0);
-    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(p, 40), 0);
-    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, p, kBuffArmour, 7), 0);
+    EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 0);
+    EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, dam), 0);
+    EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 40), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, kBuffArmour, 7), 0);
 }
 
 // "攻击提升" gives 3 power at learn time; only categories 1 and -1 reach the learn-time dispatcher.

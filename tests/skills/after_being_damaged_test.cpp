@@ -3,111 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-// Every value of both fighters a member can change, keyed "p.Hp", "e.Stun" (hundredths of a second) ...
-using Values = std::map<std::string, int>;
-
-Values valuesOf(const ManPtr& p, const ManPtr& e) {
-    Values v;
-    for (const auto& [side, man] : {std::pair{"p.", p}, std::pair{"e.", e}}) {
-        const std::string s = side;
-        v[s + "Hp"] = man->Hp;
-        v[s + "Power"] = man->Power;
-        v[s + "Evd"] = man->Evd;
-        v[s + "AttCD"] = man->Attack_CD;
-        v[s + "Energy"] = man->Energy;
-        v[s + "Stun"] = static_cast<int>(std::lround(man->XuanYun * 100));
-        v[s + "Armour"] = man->Buffs[kBuffArmour];
-        v[s + "Poison"] = man->Buffs[kBuffPoison];
-    }
-    return v;
-}
-
-struct Line {
-    int kind;
-    int amount;
-    std::string info;
-};
-
-// The enemy (e) hits the player (p), who owns the skills under test, in a running fight with no clocks.
-class AfterBeingDamagedTest : public ::testing::Test {
+// The enemy (e) hits the player (u), who owns the skills under test and has room to heal.
+class AfterBeingDamagedTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    void fresh() {
-        p = t.fighter(0);
-        e = t.fighter(1);
-        p->Hp = 500;
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = p->Clone();
-        for (auto* list : censusLists())
-            list->clear();
-        t.random().clear();
-    }
-
-    std::vector<std::vector<BaseDamageCensus>*> censusLists() {
-        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
-                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
-    }
-
-    const BaseDamageCensus* line(int who, int kind, const std::string& name) {
-        for (const BaseDamageCensus& entry : *censusLists()[static_cast<std::size_t>(who * 3 + kind)]) {
-            if (entry.Name == name) return &entry;
-        }
-        return nullptr;
-    }
-
-    int amountOf(int who, int kind, const std::string& name) {
-        const BaseDamageCensus* l = line(who, kind, name);
-        return l ? l->tNumber : 0;
-    }
-
-    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr s = makeSkill(name, lv);
-        EXPECT_NE(s, nullptr) << name;
-        t->LearnSkill(man, s);
-        return man->Skills.back();
-    }
-
-    // A hit of `kind` on `coster`; an ordinary attack gets its critical and dodge draws forced to 99 first.
-    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
-             const std::vector<int>& draws = {}) {
-        if (kind == kDamAttack) {
-            t.random().pushInt(99);
-            t.random().pushInt(99);
-        }
-        for (int d : draws)
-            t.random().pushInt(d);
-        BaseDam dam;
-        dam.Type = kind;
-        dam.HowDam = amount;
-        t->CostHP(coster, damer, dam);
-    }
+    AfterBeingDamagedTest() : SkillTest({.playerHp = 500}) {}
 
     // One poison tick of `amount` on the player, credited to the enemy.
     void poisonTick(int amount) {
-        p->Buffs[kBuffPoison] = amount;
-        t->OneDuDam(p, e);
+        u->Buffs[kBuffPoison] = amount;
+        t->OneDuDam(u, e);
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 TEST_F(AfterBeingDamagedTest, RecordsAndTexts) {
@@ -164,86 +77,71 @@ TEST_F(AfterBeingDamagedTest, EveryMemberOnAnOrdinaryAttack) {
         const char* name;
         int lv;
         std::vector<int> draws;
-        std::function<void(BaseMan& p, BaseMan& e)> setup;
+        Prepare setup;
         Values change;  // every value that changes, the hit of 10 on the player included
-        std::vector<Line> lines;
+        std::vector<CensusLine> lines;
     };
     const auto none = [](BaseMan&, BaseMan&) {};
     const std::vector<Case> cases = {
-        {"吵醒", 1, {11}, none, {{"p.Hp", -10}, {"p.Power", 1}}, {{2, 1, "提升1.5秒攻击"}}},
-        {"吵醒", 1, {12}, none, {{"p.Hp", -10}}, {}},
-        {"黏液身躯", 1, {34}, none, {{"p.Hp", -10}, {"e.AttCD", -1}}, {{2, 1, "降低对方2秒攻速"}}},
-        {"黏液身躯", 3, {0}, none, {{"p.Hp", -10}, {"e.AttCD", -3}}, {{2, 3, "降低对方2秒攻速"}}},
-        {"黏液身躯", 1, {35}, none, {{"p.Hp", -10}}, {}},
-        {"淤泥身躯", 1, {19}, none, {{"p.Hp", -10}, {"e.AttCD", -1}}, {{2, 1, "降低对方2秒攻速"}}},
-        {"淤泥身躯", 1, {20}, none, {{"p.Hp", -10}}, {}},
-        {"针刺", 1, {19}, none, {{"p.Hp", -10}, {"e.Hp", -1}}, {{0, 1, ""}}},
-        {"针刺", 7, {0}, none, {{"p.Hp", -10}, {"e.Hp", -7}}, {{0, 7, ""}}},
-        {"针刺", 1, {20}, none, {{"p.Hp", -10}}, {}},
-        {"受伤回血", 1, {29}, none, {{"p.Hp", -10 + 7}}, {{1, 7, ""}}},
-        {"受伤回血", 5, {0}, none, {{"p.Hp", -10 + 42}}, {{1, 42, ""}}},
-        {"受伤回血", 1, {30}, none, {{"p.Hp", -10}}, {}},
-        {"反伤", 1, {29}, none, {{"p.Hp", -10}, {"e.Hp", -7}}, {{0, 7, ""}}},
-        {"反伤", 5, {0}, none, {{"p.Hp", -10}, {"e.Hp", -42}}, {{0, 42, ""}}},
-        {"反伤", 1, {30}, none, {{"p.Hp", -10}}, {}},
-        {"激怒", 1, {9}, none, {{"p.Hp", -10}, {"p.Power", 1}}, {{2, 1, "持续2秒的攻击力"}}},
-        {"激怒", 5, {0}, none, {{"p.Hp", -10}, {"p.Power", 6}}, {{2, 6, "持续2秒的攻击力"}}},
-        {"激怒", 1, {10}, none, {{"p.Hp", -10}}, {}},
-        {"反击", 1, {16}, none, {{"p.Hp", -10}, {"p.Energy", 4}, {"e.Energy", 1}}, {{2, 1, "额外攻击"}}},
-        {"反击", 1, {17}, none, {{"p.Hp", -10}}, {}},
-        {"警觉", 1, {}, none, {{"p.Hp", -10}, {"p.Evd", 1}}, {{2, 1, "在1.5秒内提升闪避"}}},
-        {"警觉", 5, {}, none, {{"p.Hp", -10}, {"p.Evd", 6}}, {{2, 6, "在1.5秒内提升闪避"}}},
+        {"吵醒", 1, {11}, none, {{"u.Hp", -10}, {"u.Power", 1}}, {{2, 1, "提升1.5秒攻击"}}},
+        {"吵醒", 1, {12}, none, {{"u.Hp", -10}}, {}},
+        {"黏液身躯", 1, {34}, none, {{"u.Hp", -10}, {"e.AttCD", -1}}, {{2, 1, "降低对方2秒攻速"}}},
+        {"黏液身躯", 3, {0}, none, {{"u.Hp", -10}, {"e.AttCD", -3}}, {{2, 3, "降低对方2秒攻速"}}},
+        {"黏液身躯", 1, {35}, none, {{"u.Hp", -10}}, {}},
+        {"淤泥身躯", 1, {19}, none, {{"u.Hp", -10}, {"e.AttCD", -1}}, {{2, 1, "降低对方2秒攻速"}}},
+        {"淤泥身躯", 1, {20}, none, {{"u.Hp", -10}}, {}},
+        {"针刺", 1, {19}, none, {{"u.Hp", -10}, {"e.Hp", -1}}, {{0, 1, ""}}},
+        {"针刺", 7, {0}, none, {{"u.Hp", -10}, {"e.Hp", -7}}, {{0, 7, ""}}},
+        {"针刺", 1, {20}, none, {{"u.Hp", -10}}, {}},
+        {"受伤回血", 1, {29}, none, {{"u.Hp", -10 + 7}}, {{1, 7, ""}}},
+        {"受伤回血", 5, {0}, none, {{"u.Hp", -10 + 42}}, {{1, 42, ""}}},
+        {"受伤回血", 1, {30}, none, {{"u.Hp", -10}}, {}},
+        {"反伤", 1, {29}, none, {{"u.Hp", -10}, {"e.Hp", -7}}, {{0, 7, ""}}},
+        {"反伤", 5, {0}, none, {{"u.Hp", -10}, {"e.Hp", -42}}, {{0, 42, ""}}},
+        {"反伤", 1, {30}, none, {{"u.Hp", -10}}, {}},
+        {"激怒", 1, {9}, none, {{"u.Hp", -10}, {"u.Power", 1}}, {{2, 1, "持续2秒的攻击力"}}},
+        {"激怒", 5, {0}, none, {{"u.Hp", -10}, {"u.Power", 6}}, {{2, 6, "持续2秒的攻击力"}}},
+        {"激怒", 1, {10}, none, {{"u.Hp", -10}}, {}},
+        {"反击", 1, {16}, none, {{"u.Hp", -10}, {"u.Energy", 4}, {"e.Energy", 1}}, {{2, 1, "额外攻击"}}},
+        {"反击", 1, {17}, none, {{"u.Hp", -10}}, {}},
+        {"警觉", 1, {}, none, {{"u.Hp", -10}, {"u.Evd", 1}}, {{2, 1, "在1.5秒内提升闪避"}}},
+        {"警觉", 5, {}, none, {{"u.Hp", -10}, {"u.Evd", 6}}, {{2, 6, "在1.5秒内提升闪避"}}},
         // A critical rate of 100 makes the forced critical draw hit: 10 becomes 25.
-        {"被暴回血", 1, {}, [](BaseMan&, BaseMan& e) { e.Crt = 100; }, {{"p.Hp", -25 + 20}}, {{1, 20, ""}}},
-        {"被暴回血", 2, {}, [](BaseMan&, BaseMan& e) { e.Crt = 100; }, {{"p.Hp", -25 + 40}}, {{1, 40, ""}}},
-        {"被暴回血", 1, {}, none, {{"p.Hp", -10}}, {}},
-        {"反震", 1, {7}, none, {{"p.Hp", -10}, {"e.Stun", 12}}, {{2, 1, "触发次数"}}},
+        {"被暴回血", 1, {}, [](BaseMan&, BaseMan& e) { e.Crt = 100; }, {{"u.Hp", -25 + 20}}, {{1, 20, ""}}},
+        {"被暴回血", 2, {}, [](BaseMan&, BaseMan& e) { e.Crt = 100; }, {{"u.Hp", -25 + 40}}, {{1, 40, ""}}},
+        {"被暴回血", 1, {}, none, {{"u.Hp", -10}}, {}},
+        {"反震", 1, {7}, none, {{"u.Hp", -10}, {"e.Stun", 12}}, {{2, 1, "触发次数"}}},
         // A running stun is lengthened.
         {"反震",
          2,
          {0},
          [](BaseMan&, BaseMan& e) { e.XuanYun = 0.5; },
-         {{"p.Hp", -10}, {"e.Stun", 24}},
+         {{"u.Hp", -10}, {"e.Stun", 24}},
          {{2, 1, "触发次数"}}},
-        {"反震", 1, {8}, none, {{"p.Hp", -10}}, {}},
-        {"修补匠", 1, {69}, none, {{"p.Hp", -10}, {"p.Armour", 1}}, {{2, 1, "获得护甲"}}},
-        {"修补匠", 1, {70}, none, {{"p.Hp", -10}}, {}},
-        {"皮肤涂毒", 1, {84}, none, {{"p.Hp", -10}, {"e.Poison", 1}}, {{2, 1, "施加中毒"}}},
-        {"皮肤涂毒", 5, {0}, none, {{"p.Hp", -10}, {"e.Poison", 6}}, {{2, 6, "施加中毒"}}},
-        {"皮肤涂毒", 1, {85}, none, {{"p.Hp", -10}}, {}},
-        {"受伤痊愈", 1, {19}, none, {{"p.Hp", -10 + 6}}, {{1, 6, ""}}},
-        {"受伤痊愈", 5, {0}, none, {{"p.Hp", -10 + 36}}, {{1, 36, ""}}},
-        {"受伤痊愈", 1, {20}, none, {{"p.Hp", -10}}, {}},
+        {"反震", 1, {8}, none, {{"u.Hp", -10}}, {}},
+        {"修补匠", 1, {69}, none, {{"u.Hp", -10}, {"u.Armour", 1}}, {{2, 1, "获得护甲"}}},
+        {"修补匠", 1, {70}, none, {{"u.Hp", -10}}, {}},
+        {"皮肤涂毒", 1, {84}, none, {{"u.Hp", -10}, {"e.Poison", 1}}, {{2, 1, "施加中毒"}}},
+        {"皮肤涂毒", 5, {0}, none, {{"u.Hp", -10}, {"e.Poison", 6}}, {{2, 6, "施加中毒"}}},
+        {"皮肤涂毒", 1, {85}, none, {{"u.Hp", -10}}, {}},
+        {"受伤痊愈", 1, {19}, none, {{"u.Hp", -10 + 6}}, {{1, 6, ""}}},
+        {"受伤痊愈", 5, {0}, none, {{"u.Hp", -10 + 36}}, {{1, 36, ""}}},
+        {"受伤痊愈", 1, {20}, none, {{"u.Hp", -10}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.name << " Lv " << c.lv << " draws " << testing::PrintToString(c.draws));
         fresh();
-        learn(p, c.name, c.lv);
-        c.setup(*p, *e);
-        Values expected = valuesOf(p, e);
-        for (const auto& [key, delta] : c.change)
-            expected[key] += delta;
+        learn(u, c.name, c.lv);
+        c.setup(*u, *e);
+        const Values expected = plus(values(), c.change);
 
-        hit(p, e, kDamAttack, 10, c.draws);
-        t.random().pushInt(0);
+        landedHit(u, e, kDamAttack, 10, c.draws);
+        push({0});
 
         EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(valuesOf(p, e), expected);
-        for (int kind = 0; kind < 3; ++kind) {
-            SCOPED_TRACE(testing::Message() << "statistics kind " << kind);
-            const Line* want = nullptr;
-            for (const Line& l : c.lines) {
-                if (l.kind == kind) want = &l;
-            }
-            const BaseDamageCensus* got = line(0, kind, c.name);
-            ASSERT_EQ(got != nullptr, want != nullptr);
-            if (want) {
-                EXPECT_EQ(got->tNumber, want->amount);
-                EXPECT_EQ(got->otherInfo, want->info);
-            }
-            EXPECT_EQ(line(1, kind, c.name), nullptr);
-        }
+        EXPECT_EQ(values(), expected);
+        expectOwnLines(c.name, c.lines);
     }
 }
 
@@ -252,20 +150,20 @@ TEST_F(AfterBeingDamagedTest, OnlyShouShangQuanYuAndFuChouFanJiSeeOtherDamageKin
         SCOPED_TRACE(testing::Message() << "damage kind " << kind);
         fresh();
         for (const std::string& name : allSkillNames()) {
-            if (makeSkill(name, 1)->Type == 5) learn(p, name, 1);
+            if (makeSkill(name, 1)->Type == 5) learn(u, name, 1);
         }
-        ASSERT_EQ(p->Skills.size(), 19u);
+        ASSERT_EQ(u->Skills.size(), 19u);
         // Below 15 % after the hit: "回光返照" would heal if it were reached.
-        p->Hp = 140;
-        hit(p, e, kind, 10, {0});
-        t.random().pushInt(0);
+        u->Hp = 140;
+        landedHit(u, e, kind, 10, {0});
+        push({0});
         EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(p->Hp, 130 + 6);
-        for (const SkillPtr& s : p->Skills)
+        EXPECT_EQ(u->Hp, 130 + 6);
+        for (const SkillPtr& s : u->Skills)
             EXPECT_EQ(s->SpellCount, s->Name == "复仇反击" ? 1 : 0) << s->Name;
-        for (const SkillPtr& s : p->Skills) {
+        for (const SkillPtr& s : u->Skills) {
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(line(0, k, s->Name) != nullptr, s->Name == "受伤痊愈" && k == kCensusHeal)
+                EXPECT_EQ(entry(0, k, s->Name) != nullptr, s->Name == "受伤痊愈" && k == kCensusHeal)
                     << s->Name;
         }
     }
@@ -273,26 +171,24 @@ TEST_F(AfterBeingDamagedTest, OnlyShouShangQuanYuAndFuChouFanJiSeeOtherDamageKin
 
 TEST_F(AfterBeingDamagedTest, KillingAndShieldedHitsFireNothing) {
     for (const std::string& name : allSkillNames()) {
-        if (makeSkill(name, 1)->Type == 5) learn(p, name, 1);
+        if (makeSkill(name, 1)->Type == 5) learn(u, name, 1);
     }
-    p->Buffs[kBuffHolyShield] = 1;
-    t.random().pushInt(0);
-    BaseDam dam;
-    dam.HowDam = 10;
-    t->CostHP(p, e, dam);
+    u->Buffs[kBuffHolyShield] = 1;
+    push({0});
+    hit(u, e, kDamAttack, 10);
     EXPECT_EQ(t.random().pending(), 1u);
-    EXPECT_EQ(p->Hp, 500);
-    for (const SkillPtr& s : p->Skills)
+    EXPECT_EQ(u->Hp, 500);
+    for (const SkillPtr& s : u->Skills)
         EXPECT_EQ(s->SpellCount, 0) << s->Name;
 
     // The killing hit: "警觉" acts without a chance and would have written its line.
     t.random().clear();
-    p->Hp = 10;
-    hit(p, e, kDamAttack, 10);
-    EXPECT_FALSE(p->isLive);
-    for (const SkillPtr& s : p->Skills)
+    u->Hp = 10;
+    landedHit(u, e, kDamAttack, 10);
+    EXPECT_FALSE(u->isLive);
+    for (const SkillPtr& s : u->Skills)
         EXPECT_EQ(s->SpellCount, 0) << s->Name;
-    EXPECT_EQ(line(0, kCensusOther, "警觉"), nullptr);
+    EXPECT_EQ(entry(0, kCensusOther, "警觉"), nullptr);
 }
 
 TEST_F(AfterBeingDamagedTest, HitCountersActOnEveryNthCountedHit) {
@@ -306,12 +202,12 @@ TEST_F(AfterBeingDamagedTest, HitCountersActOnEveryNthCountedHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        p->HpMax = p->Hp = 5000;
-        const SkillPtr s = learn(p, c.name, 1);
+        u->HpMax = u->Hp = 5000;
+        const SkillPtr s = learn(u, c.name, 1);
         for (int i = 1; i <= 2 * c.n + 1; ++i) {
-            hit(p, e, kDamAttack, 10);
+            landedHit(u, e, kDamAttack, 10);
             // Damage of other kinds is not counted.
-            hit(p, e, kDamSkill, 10);
+            landedHit(u, e, kDamSkill, 10);
             poisonTick(10);
             EXPECT_EQ(amountOf(0, c.kind, c.name), (i / c.n) * c.amount) << "after ordinary attack " << i;
         }
@@ -320,18 +216,18 @@ TEST_F(AfterBeingDamagedTest, HitCountersActOnEveryNthCountedHit) {
 }
 
 TEST_F(AfterBeingDamagedTest, FuChouFanJiCountsEveryKindAndStrikesTheCreditedFighter) {
-    const SkillPtr s = learn(p, "复仇反击", 1);
-    p->HpMax = p->Hp = 5000;
+    const SkillPtr s = learn(u, "复仇反击", 1);
+    u->HpMax = u->Hp = 5000;
     for (int i = 1; i <= 29; ++i) {
         switch (i % 4) {
             case 0:
-                hit(p, e, kDamAttack, 10);
+                landedHit(u, e, kDamAttack, 10);
                 break;
             case 1:
-                hit(p, e, kDamBig, 10);
+                landedHit(u, e, kDamBig, 10);
                 break;
             case 2:
-                hit(p, e, kDamSkill, 10);
+                landedHit(u, e, kDamSkill, 10);
                 break;
             default:
                 poisonTick(10);
@@ -348,86 +244,82 @@ TEST_F(AfterBeingDamagedTest, FuChouFanJiCountsEveryKindAndStrikesTheCreditedFig
 }
 
 TEST_F(AfterBeingDamagedTest, CounterDamageIsSkillDamage) {
-    learn(p, "针刺", 1);
+    learn(u, "针刺", 1);
     learn(e, "受伤痊愈", 1);
     learn(e, "反伤", 1);
     learn(e, "针刺", 1);
     e->Hp = 500;
     // The pipeline's two draws, "针刺" of the player, then only "受伤痊愈" of the enemy.
-    hit(p, e, kDamAttack, 10, {0, 0});
-    t.random().pushInt(0);
+    landedHit(u, e, kDamAttack, 10, {0, 0});
+    push({0});
     EXPECT_EQ(t.random().pending(), 1u);
     EXPECT_EQ(e->Hp, 500 - 1 + 6);
 }
 
 TEST_F(AfterBeingDamagedTest, FanJiAnswersAndCanBeAnswered) {
-    learn(p, "反击", 1);
+    learn(u, "反击", 1);
     learn(e, "反击", 1);
-    hit(p, e, kDamAttack, 10, {0});
+    landedHit(u, e, kDamAttack, 10, {0});
     // The player's answer lands on the enemy 0.7 s later and draws the enemy's answer, which misses.
-    t.random().pushInt(99);
-    t.random().pushInt(99);
-    t.random().pushInt(16);
+    push({kNoCrt, kNoDodge, 16});
     t.seconds(0.8);
-    t.random().pushInt(99);
-    t.random().pushInt(99);
-    t.random().pushInt(17);
+    push({kNoCrt, kNoDodge, 17});
     t.seconds(0.8);
     EXPECT_TRUE(t.random().empty());
     EXPECT_EQ(amountOf(0, kCensusOther, "反击"), 1);
     EXPECT_EQ(amountOf(1, kCensusOther, "反击"), 1);
-    EXPECT_EQ(e->Hp, 900 - p->Power);
-    EXPECT_EQ(p->Hp, 500 - 10 - e->Power);
+    EXPECT_EQ(e->Hp, 900 - u->Power);
+    EXPECT_EQ(u->Hp, 500 - 10 - e->Power);
 }
 
 TEST_F(AfterBeingDamagedTest, HuiGuangFanZhaoOncePerFightAfterAnOrdinaryAttack) {
-    const SkillPtr s = learn(p, "回光返照", 1);
-    p->HpMax = 1000;
+    const SkillPtr s = learn(u, "回光返照", 1);
+    u->HpMax = 1000;
 
     // Above 15 % after the hit: nothing.
-    p->Hp = 200;
-    hit(p, e, kDamAttack, 20);
-    EXPECT_EQ(p->Hp, 180);
+    u->Hp = 200;
+    landedHit(u, e, kDamAttack, 20);
+    EXPECT_EQ(u->Hp, 180);
     EXPECT_EQ(s->SpellCount, 0);
 
     // Poison below 15 % is not looked at; the next ordinary attack is.
-    p->Hp = 160;
+    u->Hp = 160;
     poisonTick(20);
-    EXPECT_EQ(p->Hp, 140);
+    EXPECT_EQ(u->Hp, 140);
     EXPECT_EQ(s->SpellCount, 0);
-    hit(p, e, kDamAttack, 10);
-    EXPECT_EQ(p->Hp, 130 + 250);
+    landedHit(u, e, kDamAttack, 10);
+    EXPECT_EQ(u->Hp, 130 + 250);
     EXPECT_EQ(s->SpellCount, 1);
     EXPECT_EQ(amountOf(0, kCensusHeal, "回光返照"), 250);
 
     // Once per fight.
-    p->Hp = 100;
-    hit(p, e, kDamAttack, 10);
-    EXPECT_EQ(p->Hp, 90);
+    u->Hp = 100;
+    landedHit(u, e, kDamAttack, 10);
+    EXPECT_EQ(u->Hp, 90);
     EXPECT_EQ(amountOf(0, kCensusHeal, "回光返照"), 250);
 }
 
 TEST_F(AfterBeingDamagedTest, DuDianXinPoisonsTheAttackerInTwoStepsThatStopWithTheFight) {
-    learn(p, "毒点心", 2);
-    hit(p, e, kDamAttack, 10, {29});
+    learn(u, "毒点心", 2);
+    landedHit(u, e, kDamAttack, 10, {29});
     t.frames(1);
     EXPECT_EQ(e->Buffs[kBuffPoison], 4);
     t.seconds(1.1);
     EXPECT_EQ(e->Buffs[kBuffPoison], 8);
     EXPECT_EQ(amountOf(0, kCensusOther, "毒点心"), 8);
-    EXPECT_EQ(line(0, kCensusOther, "毒点心")->otherInfo, "施加中毒");
+    EXPECT_EQ(entry(0, kCensusOther, "毒点心")->otherInfo, "施加中毒");
 
     fresh();
-    learn(p, "毒点心", 1);
-    hit(p, e, kDamAttack, 10, {29});
+    learn(u, "毒点心", 1);
+    landedHit(u, e, kDamAttack, 10, {29});
     t.frames(1);
     t->FightIsEnd = true;
     t.seconds(1.1);
     EXPECT_EQ(e->Buffs[kBuffPoison], 2);
 
     fresh();
-    learn(p, "毒点心", 1);
-    hit(p, e, kDamAttack, 10, {30});
+    learn(u, "毒点心", 1);
+    landedHit(u, e, kDamAttack, 10, {30});
     t.seconds(1.5);
     EXPECT_EQ(e->Buffs[kBuffPoison], 0);
 }

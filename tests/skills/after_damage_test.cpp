@@ -3,107 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-// Every value of both fighters a member can change, keyed "p.Hp", "e.Poison" and so on.
-using Values = std::map<std::string, int>;
-
-Values valuesOf(const ManPtr& p, const ManPtr& e) {
-    Values v;
-    for (const auto& [side, man] : {std::pair{"p.", p}, std::pair{"e.", e}}) {
-        const std::string s = side;
-        v[s + "Hp"] = man->Hp;
-        v[s + "HpMax"] = man->HpMax;
-        v[s + "Power"] = man->Power;
-        v[s + "Crt"] = man->Crt;
-        v[s + "Evd"] = man->Evd;
-        v[s + "AttCD"] = man->Attack_CD;
-        v[s + "Energy"] = man->Energy;
-        v[s + "Armour"] = man->Buffs[kBuffArmour];
-        v[s + "Poison"] = man->Buffs[kBuffPoison];
-        v[s + "Shield"] = man->Buffs[kBuffHolyShield];
-        v[s + "Wound"] = man->Buffs[kBuffWound];
-    }
-    return v;
-}
-
-// One statistics line a member is expected to write for its owner's side.
-struct Line {
-    int kind;
-    int amount;
-    std::string info;
-};
-
-// The player (p) attacks the enemy (e) in a running fight with no clocks: only the hits a test makes act.
-class AfterDamageTest : public ::testing::Test {
+// The player (u), who owns the skills under test and has room to heal, attacks the enemy (e).
+class AfterDamageTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    // New fighters with room to heal, and empty statistics and draws.
-    void fresh() {
-        p = t.fighter(0);
-        e = t.fighter(1);
-        p->Hp = 500;
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = p->Clone();
-        for (auto* list : censusLists())
-            list->clear();
-        t.random().clear();
-    }
-
-    std::vector<std::vector<BaseDamageCensus>*> censusLists() {
-        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
-                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
-    }
-
-    // The line of source `name` in the list of side `who` and statistics kind `kind`, or nullptr.
-    const BaseDamageCensus* line(int who, int kind, const std::string& name) {
-        for (const BaseDamageCensus& entry : *censusLists()[static_cast<std::size_t>(who * 3 + kind)]) {
-            if (entry.Name == name) return &entry;
-        }
-        return nullptr;
-    }
-
-    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr s = makeSkill(name, lv);
-        EXPECT_NE(s, nullptr) << name;
-        t->LearnSkill(man, s);
-        return man->Skills.back();
-    }
-
-    // A hit of `kind` on `coster`. An ordinary attack is neither critical nor dodged unless the fighters'
-    // values say otherwise: its two pipeline draws are forced to 99 before the skills' draws.
-    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
-             const std::vector<int>& draws = {}) {
-        if (kind == kDamAttack) {
-            t.random().pushInt(99);
-            t.random().pushInt(99);
-        }
-        for (int d : draws)
-            t.random().pushInt(d);
-        BaseDam dam;
-        dam.Type = kind;
-        dam.HowDam = amount;
-        t->CostHP(coster, damer, dam);
-    }
-
-    TestGame t;
-    ManPtr p, e;
+    AfterDamageTest() : SkillTest({.playerHp = 500}) {}
 };
 
 TEST_F(AfterDamageTest, RecordsAndTexts) {
@@ -190,9 +102,9 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
         const char* name;
         int lv, kind;
         std::vector<int> draws;  // the member's own draws
-        std::function<void(BaseMan& p, BaseMan& e)> setup;
+        Prepare setup;
         Values change;  // every value that changes, the hit of 10 included
-        std::vector<Line> lines;
+        std::vector<CensusLine> lines;
     };
     const auto none = [](BaseMan&, BaseMan&) {};
     const std::vector<Case> cases = {
@@ -203,7 +115,7 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
          0,
          {27},
          none,
-         {{"e.Hp", -10}, {"p.Energy", 4}, {"e.Energy", 1}},
+         {{"e.Hp", -10}, {"u.Energy", 4}, {"e.Energy", 1}},
          {{2, 1, "额外攻击"}}},
         {"传说连击", 1, 0, {28}, none, {{"e.Hp", -10}}, {}},
         {"看破身影",
@@ -213,19 +125,19 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
          [](BaseMan&, BaseMan& e) { e.Evd = 10; },
          {{"e.Hp", -10}, {"e.Evd", -1}},
          {{2, 1, "减少对方闪避"}}},
-        {"怒气", 1, 0, {14}, none, {{"e.Hp", -10}, {"p.Crt", 1}}, {{2, 1, "提升2秒暴击"}}},
+        {"怒气", 1, 0, {14}, none, {{"e.Hp", -10}, {"u.Crt", 1}}, {{2, 1, "提升2秒暴击"}}},
         {"怒气", 1, 0, {15}, none, {{"e.Hp", -10}}, {}},
         // Triggers on 15 draws out of 100, whatever its text says.
-        {"双枪速击", 1, 0, {14}, none, {{"e.Hp", -10}, {"p.AttCD", 5}}, {{2, 5, "提升1秒攻速"}}},
+        {"双枪速击", 1, 0, {14}, none, {{"e.Hp", -10}, {"u.AttCD", 5}}, {{2, 5, "提升1秒攻速"}}},
         {"双枪速击", 1, 0, {15}, none, {{"e.Hp", -10}}, {}},
         {"小炸弹", 1, 0, {2}, none, {{"e.Hp", -30}}, {{0, 20, ""}}},
         {"小炸弹", 3, 0, {0}, none, {{"e.Hp", -70}}, {{0, 60, ""}}},
         {"小炸弹", 1, 0, {3}, none, {{"e.Hp", -10}}, {}},
-        {"远古吸血", 1, 0, {}, none, {{"e.Hp", -10}, {"p.Hp", 3}}, {{1, 3, ""}}},
-        {"灼热之手", 1, 0, {74}, none, {{"e.Hp", -10}, {"p.Crt", 1}}, {{2, 1, "增加暴击"}}},
+        {"远古吸血", 1, 0, {}, none, {{"e.Hp", -10}, {"u.Hp", 3}}, {{1, 3, ""}}},
+        {"灼热之手", 1, 0, {74}, none, {{"e.Hp", -10}, {"u.Crt", 1}}, {{2, 1, "增加暴击"}}},
         {"灼热之手", 1, 0, {75}, none, {{"e.Hp", -10}}, {}},
-        {"吸血", 1, 0, {29}, none, {{"e.Hp", -10}, {"p.Hp", 7}}, {{1, 7, ""}}},
-        {"吸血", 5, 0, {0}, none, {{"e.Hp", -10}, {"p.Hp", 42}}, {{1, 42, ""}}},
+        {"吸血", 1, 0, {29}, none, {{"e.Hp", -10}, {"u.Hp", 7}}, {{1, 7, ""}}},
+        {"吸血", 5, 0, {0}, none, {{"e.Hp", -10}, {"u.Hp", 42}}, {{1, 42, ""}}},
         {"吸血", 1, 0, {30}, none, {{"e.Hp", -10}}, {}},
         {"额外伤害", 1, 0, {29}, none, {{"e.Hp", -17}}, {{0, 7, ""}}},
         {"额外伤害", 5, 0, {0}, none, {{"e.Hp", -52}}, {{0, 42, ""}}},
@@ -233,31 +145,31 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
         {"光明圣击", 1, 0, {49}, none, {{"e.Hp", -11}}, {{0, 1, ""}}},
         {"光明圣击", 5, 0, {0}, none, {{"e.Hp", -16}}, {{0, 6, ""}}},
         {"光明圣击", 1, 0, {50}, none, {{"e.Hp", -10}}, {}},
-        {"额外能量", 1, 0, {29}, none, {{"e.Hp", -10}, {"p.Energy", 10}}, {{2, 10, "获得能量"}}},
-        {"额外能量", 5, 0, {0}, none, {{"e.Hp", -10}, {"p.Energy", 60}}, {{2, 60, "获得能量"}}},
+        {"额外能量", 1, 0, {29}, none, {{"e.Hp", -10}, {"u.Energy", 10}}, {{2, 10, "获得能量"}}},
+        {"额外能量", 5, 0, {0}, none, {{"e.Hp", -10}, {"u.Energy", 60}}, {{2, 60, "获得能量"}}},
         {"额外能量", 1, 0, {30}, none, {{"e.Hp", -10}}, {}},
-        {"连击", 1, 0, {14}, none, {{"e.Hp", -10}, {"p.Energy", 4}, {"e.Energy", 1}}, {{2, 1, "额外攻击"}}},
+        {"连击", 1, 0, {14}, none, {{"e.Hp", -10}, {"u.Energy", 4}, {"e.Energy", 1}}, {{2, 1, "额外攻击"}}},
         {"连击", 1, 0, {15}, none, {{"e.Hp", -10}}, {}},
         {"弱化攻击", 1, 0, {6}, none, {{"e.Hp", -10}, {"e.Power", -1}}, {{2, 1, "降低对方2秒攻击"}}},
         {"弱化攻击", 5, 0, {0}, none, {{"e.Hp", -10}, {"e.Power", -6}}, {{2, 6, "降低对方2秒攻击"}}},
         {"弱化攻击", 1, 0, {7}, none, {{"e.Hp", -10}}, {}},
-        {"刺疗", 1, 0, {19}, none, {{"e.Hp", -10}, {"p.Hp", 5}}, {{1, 5, ""}}},
-        {"刺疗", 5, 0, {0}, none, {{"e.Hp", -10}, {"p.Hp", 30}}, {{1, 30, ""}}},
+        {"刺疗", 1, 0, {19}, none, {{"e.Hp", -10}, {"u.Hp", 5}}, {{1, 5, ""}}},
+        {"刺疗", 5, 0, {0}, none, {{"e.Hp", -10}, {"u.Hp", 30}}, {{1, 30, ""}}},
         {"刺疗", 1, 0, {20}, none, {{"e.Hp", -10}}, {}},
         // A critical rate of 100 makes the forced critical draw hit: 10 becomes 25.
         {"暴击回血",
          1,
          0,
          {},
-         [](BaseMan& p, BaseMan&) { p.Crt = 100; },
-         {{"e.Hp", -25}, {"p.Hp", 15}},
+         [](BaseMan& u, BaseMan&) { u.Crt = 100; },
+         {{"e.Hp", -25}, {"u.Hp", 15}},
          {{1, 15, ""}}},
         {"暴击回血", 1, 0, {}, none, {{"e.Hp", -10}}, {}},
         {"能量亏损", 1, 0, {39}, none, {{"e.Hp", -10}, {"e.Energy", -7}}, {{2, 7, "减少对方能量"}}},
         {"能量亏损", 5, 0, {0}, none, {{"e.Hp", -10}, {"e.Energy", -42}}, {{2, 42, "减少对方能量"}}},
         {"能量亏损", 1, 0, {40}, none, {{"e.Hp", -10}}, {}},
-        {"攻击之盾", 1, 0, {7}, none, {{"e.Hp", -10}, {"p.Shield", 1}}, {{2, 1, "获得圣盾"}}},
-        {"攻击之盾", 5, 0, {0}, none, {{"e.Hp", -10}, {"p.Shield", 6}}, {{2, 6, "获得圣盾"}}},
+        {"攻击之盾", 1, 0, {7}, none, {{"e.Hp", -10}, {"u.Shield", 1}}, {{2, 1, "获得圣盾"}}},
+        {"攻击之盾", 5, 0, {0}, none, {{"e.Hp", -10}, {"u.Shield", 6}}, {{2, 6, "获得圣盾"}}},
         {"攻击之盾", 1, 0, {8}, none, {{"e.Hp", -10}}, {}},
         {"致伤攻击", 1, 0, {}, none, {{"e.Hp", -10}, {"e.Wound", 5}}, {{2, 5, "施加重伤"}}},
         {"致伤攻击", 5, 0, {}, none, {{"e.Hp", -10}, {"e.Wound", 30}}, {{2, 30, "施加重伤"}}},
@@ -280,8 +192,8 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
          [](BaseMan&, BaseMan& e) { e.Buffs[kBuffArmour] = 2; },
          {{"e.Hp", -8}, {"e.Armour", -2}},
          {{2, 6, "减少对方护甲"}}},
-        {"食毒术", 1, 3, {}, none, {{"e.Hp", -10}, {"p.Hp", 2}}, {{1, 2, ""}}},
-        {"食毒术", 5, 3, {}, none, {{"e.Hp", -10}, {"p.Hp", 12}}, {{1, 12, ""}}},
+        {"食毒术", 1, 3, {}, none, {{"e.Hp", -10}, {"u.Hp", 2}}, {{1, 2, ""}}},
+        {"食毒术", 5, 3, {}, none, {{"e.Hp", -10}, {"u.Hp", 12}}, {{1, 12, ""}}},
         {"食毒术", 5, 0, {}, none, {{"e.Hp", -10}}, {}},
         {"涂毒武器", 1, 0, {59}, none, {{"e.Hp", -13}}, {{0, 3, ""}}},
         {"涂毒武器", 5, 0, {0}, none, {{"e.Hp", -28}}, {{0, 18, ""}}},
@@ -304,8 +216,8 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
         {"涂毒", 1, 0, {2}, none, {{"e.Hp", -12}, {"e.Poison", 2}}, {{0, 2, ""}, {2, 2, "施加中毒"}}},
         {"涂毒", 1, 0, {5}, none, {{"e.Hp", -15}, {"e.Poison", 5}}, {{0, 5, ""}, {2, 5, "施加中毒"}}},
         {"涂毒", 3, 0, {15}, none, {{"e.Hp", -25}, {"e.Poison", 15}}, {{0, 15, ""}, {2, 15, "施加中毒"}}},
-        {"汲血", 1, 0, {59, 5}, none, {{"e.Hp", -15}, {"p.Hp", 5}}, {{2, 5, "窃取生命"}}},
-        {"汲血", 2, 0, {0, 18}, none, {{"e.Hp", -28}, {"p.Hp", 18}}, {{2, 18, "窃取生命"}}},
+        {"汲血", 1, 0, {59, 5}, none, {{"e.Hp", -15}, {"u.Hp", 5}}, {{2, 5, "窃取生命"}}},
+        {"汲血", 2, 0, {0, 18}, none, {{"e.Hp", -28}, {"u.Hp", 18}}, {{2, 18, "窃取生命"}}},
         {"汲血", 1, 0, {60}, none, {{"e.Hp", -10}}, {}},
         {"屠龙", 1, 0, {}, none, {{"e.Hp", -12}}, {{0, 2, ""}}},
         {"屠龙", 3, 0, {}, none, {{"e.Hp", -18}}, {{0, 8, ""}}},
@@ -316,48 +228,33 @@ TEST_F(AfterDamageTest, EveryMemberOnAnOrdinaryAttack) {
         SCOPED_TRACE(testing::Message()
                      << c.name << " Lv " << c.lv << " draws " << testing::PrintToString(c.draws));
         fresh();
-        learn(p, c.name, c.lv);
-        c.setup(*p, *e);
-        Values expected = valuesOf(p, e);
-        for (const auto& [key, delta] : c.change)
-            expected[key] += delta;
+        learn(u, c.name, c.lv);
+        c.setup(*u, *e);
+        const Values expected = plus(values(), c.change);
 
-        hit(e, p, c.kind, 10, c.draws);
+        landedHit(e, u, c.kind, 10, c.draws);
         // A sentinel: still waiting afterwards, so the member drew exactly the forced values.
-        t.random().pushInt(0);
+        push({0});
 
         EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(valuesOf(p, e), expected);
-        for (int kind = 0; kind < 3; ++kind) {
-            SCOPED_TRACE(testing::Message() << "statistics kind " << kind);
-            const Line* want = nullptr;
-            for (const Line& l : c.lines) {
-                if (l.kind == kind) want = &l;
-            }
-            const BaseDamageCensus* got = line(0, kind, c.name);
-            ASSERT_EQ(got != nullptr, want != nullptr);
-            if (want) {
-                EXPECT_EQ(got->tNumber, want->amount);
-                EXPECT_EQ(got->otherInfo, want->info);
-            }
-            EXPECT_EQ(line(1, kind, c.name), nullptr);
-        }
+        EXPECT_EQ(values(), expected);
+        expectOwnLines(c.name, c.lines);
     }
 }
 
 TEST_F(AfterDamageTest, DrawRangesOfTheRandomAmounts) {
     // "涂毒" draws in [2·Lv, 5·Lv] and "汲血" in [5·Lv, 9·Lv]: a forced value just outside is refused.
-    learn(p, "涂毒", 1);
-    EXPECT_THROW(hit(e, p, kDamAttack, 10, {6}), std::logic_error);
+    learn(u, "涂毒", 1);
+    EXPECT_THROW(landedHit(e, u, kDamAttack, 10, {6}), std::logic_error);
     fresh();
-    learn(p, "涂毒", 1);
-    EXPECT_THROW(hit(e, p, kDamAttack, 10, {1}), std::logic_error);
+    learn(u, "涂毒", 1);
+    EXPECT_THROW(landedHit(e, u, kDamAttack, 10, {1}), std::logic_error);
     fresh();
-    learn(p, "汲血", 1);
-    EXPECT_THROW(hit(e, p, kDamAttack, 10, {0, 10}), std::logic_error);
+    learn(u, "汲血", 1);
+    EXPECT_THROW(landedHit(e, u, kDamAttack, 10, {0, 10}), std::logic_error);
     fresh();
-    learn(p, "汲血", 1);
-    EXPECT_THROW(hit(e, p, kDamAttack, 10, {0, 4}), std::logic_error);
+    learn(u, "汲血", 1);
+    EXPECT_THROW(landedHit(e, u, kDamAttack, 10, {0, 4}), std::logic_error);
 }
 
 TEST_F(AfterDamageTest, OnlyCiLiaoAndShiDuShuSeeOtherDamageKinds) {
@@ -366,56 +263,45 @@ TEST_F(AfterDamageTest, OnlyCiLiaoAndShiDuShuSeeOtherDamageKinds) {
         fresh();
         for (const std::string& name : allSkillNames()) {
             SkillPtr s = makeSkill(name, 1);
-            if (s->Type == 4) learn(p, name, 1);
+            if (s->Type == 4) learn(u, name, 1);
         }
-        ASSERT_EQ(p->Skills.size(), 29u);
+        ASSERT_EQ(u->Skills.size(), 29u);
         // "刺疗" draws once and heals 5; poison damage of 100 also gives "食毒术" its 0.2 share.
-        hit(e, p, kind, 100, {0});
-        t.random().pushInt(0);
+        landedHit(e, u, kind, 100, {0});
+        push({0});
         EXPECT_EQ(t.random().pending(), 1u);
         EXPECT_EQ(e->Hp, 800);
-        EXPECT_EQ(p->Hp, kind == kDamPoison ? 525 : 505);
+        EXPECT_EQ(u->Hp, kind == kDamPoison ? 525 : 505);
         for (const std::string& name : allSkillNames()) {
             const bool acted = name == "刺疗" || (name == "食毒术" && kind == kDamPoison);
             for (int k = 0; k < 3; ++k)
-                EXPECT_EQ(line(0, k, name) != nullptr, acted && k == kCensusHeal) << name;
+                EXPECT_EQ(entry(0, k, name) != nullptr, acted && k == kCensusHeal) << name;
         }
     }
 }
 
 TEST_F(AfterDamageTest, CiLiaoIsConsideredOncePerHitOfAnyKind) {
-    learn(p, "刺疗", 1);
+    learn(u, "刺疗", 1);
     for (int kind : {kDamAttack, kDamBig, kDamSkill, kDamPoison}) {
         SCOPED_TRACE(testing::Message() << "damage kind " << kind);
-        const int hp = p->Hp;
-        hit(e, p, kind, 10, {19});
-        t.random().pushInt(0);
+        const int hp = u->Hp;
+        landedHit(e, u, kind, 10, {19});
+        push({0});
         EXPECT_EQ(t.random().pending(), 1u);
         t.random().clear();
-        EXPECT_EQ(p->Hp, hp + 5);
+        EXPECT_EQ(u->Hp, hp + 5);
     }
-    EXPECT_EQ(line(0, kCensusHeal, "刺疗")->tNumber, 20);
+    EXPECT_EQ(entry(0, kCensusHeal, "刺疗")->tNumber, 20);
 }
 
 TEST_F(AfterDamageTest, KillingAndShieldedHitsFireNothing) {
     for (const std::string& name : allSkillNames()) {
-        if (makeSkill(name, 1)->Type == 4) learn(p, name, 1);
+        if (makeSkill(name, 1)->Type == 4) learn(u, name, 1);
     }
-    const auto skillLines = [this] {
-        int n = 0;
-        for (auto* list : censusLists()) {
-            for (const BaseDamageCensus& entry : *list)
-                n += entry.Name != "普通攻击" && entry.Name != "大招";
-        }
-        return n;
-    };
-
     // The holy shield takes the hit before any draw.
     e->Buffs[kBuffHolyShield] = 1;
-    t.random().pushInt(0);
-    BaseDam dam;
-    dam.HowDam = 10;
-    t->CostHP(e, p, dam);
+    push({0});
+    hit(e, u, kDamAttack, 10);
     EXPECT_EQ(t.random().pending(), 1u);
     EXPECT_EQ(e->Hp, 900);
     EXPECT_EQ(skillLines(), 0);
@@ -423,94 +309,87 @@ TEST_F(AfterDamageTest, KillingAndShieldedHitsFireNothing) {
     // The killing hit: the members that act without a chance would have written their lines.
     t.random().clear();
     e->Hp = 10;
-    hit(e, p, kDamAttack, 10);
+    landedHit(e, u, kDamAttack, 10);
     EXPECT_FALSE(e->isLive);
     EXPECT_EQ(e->Buffs[kBuffWound], 0);
     EXPECT_EQ(skillLines(), 0);
 }
 
 TEST_F(AfterDamageTest, ShiDuShuHealsOnThePoisonOfTuDuWuQiTuDuAndTicks) {
-    learn(p, "涂毒武器", 1);
-    learn(p, "涂毒", 1);
-    learn(p, "食毒术", 5);
+    learn(u, "涂毒武器", 1);
+    learn(u, "涂毒", 1);
+    learn(u, "食毒术", 5);
     // The ordinary attack itself heals nothing; 3 and 5 poison damage heal trunc(1.2 × trunc(1.0 × n)).
-    hit(e, p, kDamAttack, 10, {0, 5});
+    landedHit(e, u, kDamAttack, 10, {0, 5});
     EXPECT_EQ(e->Hp, 900 - 10 - 3 - 5);
-    EXPECT_EQ(p->Hp, 500 + 3 + 6);
+    EXPECT_EQ(u->Hp, 500 + 3 + 6);
     EXPECT_EQ(e->Buffs[kBuffPoison], 5);
 
     // A poison tick on the enemy is credited to the player.
     e->Buffs[kBuffPoison] = 20;
-    t->OneDuDam(e, p);
-    EXPECT_EQ(p->Hp, 509 + 24);
-    EXPECT_EQ(line(0, kCensusHeal, "食毒术")->tNumber, 3 + 6 + 24);
+    t->OneDuDam(e, u);
+    EXPECT_EQ(u->Hp, 509 + 24);
+    EXPECT_EQ(entry(0, kCensusHeal, "食毒术")->tNumber, 3 + 6 + 24);
 }
 
 TEST_F(AfterDamageTest, AnEvadedAttackStillFiresOrdinaryAttackMembers) {
-    learn(p, "远古吸血", 1);
-    learn(p, "额外伤害", 1);
+    learn(u, "远古吸血", 1);
+    learn(u, "额外伤害", 1);
     e->Evd = 100;
     // Not critical; dodged at 0 (chance 80): the attack deals 1.
-    t.random().pushInt(99);
-    t.random().pushInt(0);
-    t.random().pushInt(0);
-    BaseDam dam;
-    dam.HowDam = 10;
-    t->CostHP(e, p, dam);
+    hit(e, u, kDamAttack, 10, {kNoCrt, 0, 0});
     EXPECT_EQ(e->Hp, 900 - 1 - 7);
-    ASSERT_NE(line(0, kCensusHeal, "远古吸血"), nullptr);
-    EXPECT_EQ(line(0, kCensusHeal, "远古吸血")->tNumber, 0);
-    EXPECT_EQ(p->Hp, 500);
+    ASSERT_NE(entry(0, kCensusHeal, "远古吸血"), nullptr);
+    EXPECT_EQ(entry(0, kCensusHeal, "远古吸血")->tNumber, 0);
+    EXPECT_EQ(u->Hp, 500);
 }
 
 TEST_F(AfterDamageTest, GuangMingShengJiGrowsInAFightAndStartsAgainInTheNext) {
-    learn(p, "光明圣击", 1);
+    learn(u, "光明圣击", 1);
     t->StartFight();
     const ManPtr player = t->tFighter[0];
     for (int n = 1; n <= 3; ++n) {
         const int hp = e->Hp;
-        hit(e, player, kDamAttack, 10, {0});
+        landedHit(e, player, kDamAttack, 10, {0});
         EXPECT_EQ(e->Hp, hp - 10 - n);
     }
-    hit(e, player, kDamAttack, 10, {50});
+    landedHit(e, player, kDamAttack, 10, {50});
     EXPECT_EQ(player->Skills.back()->SpellCount, 3);
-    EXPECT_EQ(line(0, kCensusDamage, "光明圣击")->tNumber, 1 + 2 + 3);
+    EXPECT_EQ(entry(0, kCensusDamage, "光明圣击")->tNumber, 1 + 2 + 3);
 
     // The win restores the player from its pre-fight copy.
-    hit(e, player, kDamSkill, 5000);
+    landedHit(e, player, kDamSkill, 5000);
     ASSERT_EQ(t->EnemyLv, 1);
     t.random().clear();
     const ManPtr next = t.fighter(1);
     t->StartFight();
-    hit(next, t->tFighter[0], kDamAttack, 10, {0});
+    landedHit(next, t->tFighter[0], kDamAttack, 10, {0});
     EXPECT_EQ(next->Hp, 900 - 10 - 1);
 }
 
 TEST_F(AfterDamageTest, LianJiChains) {
-    learn(p, "连击", 1);
+    learn(u, "连击", 1);
     // The first attack draws 连击; so does each extra attack when it lands 0.7 s later.
-    hit(e, p, kDamAttack, 10, {0});
+    landedHit(e, u, kDamAttack, 10, {0});
     for (int chance : {14, 15}) {
-        t.random().pushInt(99);
-        t.random().pushInt(99);
-        t.random().pushInt(chance);
+        push({kNoCrt, kNoDodge, chance});
         t.seconds(0.8);
         EXPECT_TRUE(t.random().empty());
     }
     t.seconds(1.0);
-    EXPECT_EQ(line(0, kCensusOther, "连击")->tNumber, 2);
-    EXPECT_EQ(e->Hp, 900 - 10 - 2 * p->Power);
-    EXPECT_EQ(p->Energy, 8);
+    EXPECT_EQ(entry(0, kCensusOther, "连击")->tNumber, 2);
+    EXPECT_EQ(e->Hp, 900 - 10 - 2 * u->Power);
+    EXPECT_EQ(u->Energy, 8);
 }
 
 TEST_F(AfterDamageTest, ExtraAttacksAreCountedEvenWhenStunned) {
-    learn(p, "连击", 1);
-    learn(p, "传说连击", 1);
-    p->XuanYun = 1.0;
-    hit(e, p, kDamAttack, 10, {0, 0});
-    EXPECT_EQ(line(0, kCensusOther, "连击")->tNumber, 1);
-    EXPECT_EQ(line(0, kCensusOther, "传说连击")->tNumber, 1);
-    EXPECT_EQ(p->Energy, 0);
+    learn(u, "连击", 1);
+    learn(u, "传说连击", 1);
+    u->XuanYun = 1.0;
+    landedHit(e, u, kDamAttack, 10, {0, 0});
+    EXPECT_EQ(entry(0, kCensusOther, "连击")->tNumber, 1);
+    EXPECT_EQ(entry(0, kCensusOther, "传说连击")->tNumber, 1);
+    EXPECT_EQ(u->Energy, 0);
     EXPECT_EQ(e->Energy, 0);
 }
 
@@ -525,20 +404,20 @@ TEST_F(AfterDamageTest, PoisonBitesInTwoStepsThatStopWithTheFight) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
         // Both steps in a fight that runs on.
         fresh();
-        learn(p, c.name, c.lv);
-        hit(e, p, kDamAttack, 10, {c.chance});
+        learn(u, c.name, c.lv);
+        landedHit(e, u, kDamAttack, 10, {c.chance});
         EXPECT_EQ(e->Buffs[kBuffPoison], 0);
         t.frames(1);
         EXPECT_EQ(e->Buffs[kBuffPoison], c.perStep);
         t.seconds(1.1);
         EXPECT_EQ(e->Buffs[kBuffPoison], 2 * c.perStep);
-        EXPECT_EQ(line(0, kCensusOther, c.name)->tNumber, 2 * c.perStep);
-        EXPECT_EQ(line(0, kCensusOther, c.name)->otherInfo, "施加中毒");
+        EXPECT_EQ(entry(0, kCensusOther, c.name)->tNumber, 2 * c.perStep);
+        EXPECT_EQ(entry(0, kCensusOther, c.name)->otherInfo, "施加中毒");
 
         // The fight ends between the steps.
         fresh();
-        learn(p, c.name, c.lv);
-        hit(e, p, kDamAttack, 10, {c.chance});
+        learn(u, c.name, c.lv);
+        landedHit(e, u, kDamAttack, 10, {c.chance});
         t.frames(1);
         t->FightIsEnd = true;
         t.seconds(1.1);
@@ -546,8 +425,8 @@ TEST_F(AfterDamageTest, PoisonBitesInTwoStepsThatStopWithTheFight) {
 
         // The fight is won and the next one runs before the second step.
         fresh();
-        learn(p, c.name, c.lv);
-        hit(e, p, kDamAttack, 10, {c.chance});
+        learn(u, c.name, c.lv);
+        landedHit(e, u, kDamAttack, 10, {c.chance});
         t.frames(1);
         t->EnemyLv += 1;
         t.seconds(1.1);
@@ -555,17 +434,17 @@ TEST_F(AfterDamageTest, PoisonBitesInTwoStepsThatStopWithTheFight) {
     }
     // A missed chance schedules nothing.
     fresh();
-    learn(p, "毒咬", 1);
-    hit(e, p, kDamAttack, 10, {15});
+    learn(u, "毒咬", 1);
+    landedHit(e, u, kDamAttack, 10, {15});
     t.seconds(1.5);
     EXPECT_EQ(e->Buffs[kBuffPoison], 0);
-    EXPECT_EQ(line(0, kCensusOther, "毒咬"), nullptr);
+    EXPECT_EQ(entry(0, kCensusOther, "毒咬"), nullptr);
 }
 
 TEST_F(AfterDamageTest, NengLiangKuiSunCanDriveEnergyBelowZero) {
-    learn(p, "能量亏损", 5);
+    learn(u, "能量亏损", 5);
     e->Energy = 10;
-    hit(e, p, kDamAttack, 10, {0});
+    landedHit(e, u, kDamAttack, 10, {0});
     EXPECT_EQ(e->Energy, -32);
 }
 

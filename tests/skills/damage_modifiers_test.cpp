@@ -7,20 +7,9 @@
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
-
-// Forced draws that make an ordinary attack neither critical nor dodged.
-constexpr int kNoCrt = 99;
-constexpr int kNoDodge = 99;
-
-const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
-    for (const BaseDamageCensus& entry : list) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
 
 // One modifier owned by the player: the amount it returns for one hit and the one entry it writes.
 struct ModifierCase {
@@ -37,60 +26,9 @@ struct ModifierCase {
     const char* otherInfo;
 };
 
-// A running fight between the player (side 0) and an enemy (side 1) with no clocks, a line-up that goes on
-// after a win, and empty statistics.
-class DamageModifierTest : public ::testing::Test {
+// The player (u) owns the modifiers under test and fights the enemy (e).
+class DamageModifierTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    void fresh() {
-        t.random().clear();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
-                           &t->DamageCensus_4, &t->DamageCensus_5})
-            list->clear();
-    }
-
-    void learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr skill = makeSkill(name, lv);
-        ASSERT_NE(skill, nullptr) << name;
-        t->LearnSkill(man, skill);
-    }
-
-    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
-        t->CostHP(coster, damer, BaseDam{amount, kind, false});
-    }
-
-    void push(const std::vector<int>& draws) {
-        for (int d : draws)
-            t.random().pushInt(d);
-    }
-
-    // The player's statistics entry of `name` in statistics kind `kind`.
-    const BaseDamageCensus* playerEntry(const std::string& name, int kind) {
-        const auto& list = kind == kCensusDamage ? t->DamageCensus_0
-                           : kind == kCensusHeal ? t->DamageCensus_1
-                                                 : t->DamageCensus_2;
-        return entryOf(list, name);
-    }
-    int playerEntryCount() {
-        return static_cast<int>(t->DamageCensus_0.size() + t->DamageCensus_1.size() +
-                                t->DamageCensus_2.size());
-    }
-    int enemyEntryCount() {
-        return static_cast<int>(t->DamageCensus_3.size() + t->DamageCensus_4.size() +
-                                t->DamageCensus_5.size());
-    }
-
     // Runs one case on a fresh fight.
     void expectCase(const ModifierCase& c, bool outgoing) {
         SCOPED_TRACE(testing::Message()
@@ -107,18 +45,12 @@ protected:
         EXPECT_TRUE(t.random().empty()) << "every forced draw is used";
         EXPECT_EQ(d.HowDam, c.howDam) << "a modifier never changes the record";
         if (c.censusKind < 0) {
-            EXPECT_EQ(playerEntryCount(), 0);
+            EXPECT_EQ(entryCount(0), 0);
         } else {
-            const BaseDamageCensus* entry = playerEntry(c.name, c.censusKind);
-            ASSERT_NE(entry, nullptr);
-            EXPECT_EQ(entry->tNumber, c.censusNumber);
-            EXPECT_EQ(entry->otherInfo, c.otherInfo);
+            expectEntry(0, c.censusKind, c.name, c.censusNumber, c.otherInfo);
         }
-        EXPECT_EQ(enemyEntryCount(), 0);
+        EXPECT_EQ(entryCount(1), 0);
     }
-
-    TestGame t;
-    ManPtr u, e;
 };
 
 TEST_F(DamageModifierTest, OutgoingAmountsAndEntries) {
@@ -227,7 +159,7 @@ TEST_F(DamageModifierTest, ZengShangRaisesEveryKind) {
         hit(e, u, kind, 10);
         EXPECT_EQ(e->Hp, 888);
     }
-    EXPECT_EQ(playerEntry("增伤", kCensusOther)->tNumber, 8);
+    EXPECT_EQ(entry(0, kCensusOther, "增伤")->tNumber, 8);
 }
 
 TEST_F(DamageModifierTest, TriggeredCutLeavesExactlyOne) {
@@ -248,8 +180,7 @@ TEST_F(DamageModifierTest, TriggeredCutLeavesExactlyOne) {
         learn(e, "增伤", 20);
         learn(u, c.name);
         u->Buffs[kBuffArmour] = 3;
-        push(c.draws);
-        hit(u, e, c.kind, 500);
+        hit(u, e, c.kind, 500, c.draws);
         EXPECT_EQ(u->Hp, 899);
         EXPECT_TRUE(t.random().empty());
     }
@@ -261,28 +192,25 @@ TEST_F(DamageModifierTest, PerfectReflectionSendsBackTheCriticalHitBeforeModifie
     learn(e, "完美反射");
     learn(e, "痛苦感受");
     e->Crt = 100;
-    push({0, 17, kNoDodge});
-    hit(u, e, kDamAttack, 40);
+    hit(u, e, kDamAttack, 40, {0, 17, kNoDodge});
     EXPECT_EQ(e->Hp, 800) << "2.5 times 40, without the attacker's own extra amount";
     EXPECT_EQ(u->Hp, 899);
-    EXPECT_EQ(playerEntry("完美反射", kCensusOther)->tNumber, 99);
-    EXPECT_EQ(playerEntry("完美反射", kCensusDamage)->tNumber, 100);
+    EXPECT_EQ(entry(0, kCensusOther, "完美反射")->tNumber, 99);
+    EXPECT_EQ(entry(0, kCensusDamage, "完美反射")->tNumber, 100);
     EXPECT_TRUE(t.random().empty()) << "the reflected hit is skill damage: no reflecting skill draws for it";
 }
 
 TEST_F(DamageModifierTest, PainFeelingHitsBackAndStillTakesTheWholeHit) {
     learn(u, "痛苦感受");
     learn(e, "痛苦感受");
-    push({kNoCrt, kNoDodge});
-    hit(u, e, kDamAttack, 100);
+    hit(u, e, kDamAttack, 100, {kNoCrt, kNoDodge});
     EXPECT_EQ(u->Hp, 800);
     EXPECT_EQ(e->Hp, 870);
 }
 
 TEST_F(DamageModifierTest, RecklessAttackFailureHurtsItsOwner) {
     learn(u, "鲁莽攻击", 5);
-    push({kNoCrt, 70, kNoDodge});
-    hit(e, u, kDamAttack, 10);
+    hit(e, u, kDamAttack, 10, {kNoCrt, 70, kNoDodge});
     EXPECT_EQ(u->Hp, 900 - 24) << "stepped 4 times 5";
     EXPECT_EQ(e->Hp, 890);
 }
@@ -327,16 +255,15 @@ TEST_F(DamageModifierTest, SideEffectThatKillsEndsTheFightOnce) {
     learn(e, "坚毅之躯");
     u->Hp = 4;
     const int gold = t->tGold;
-    push({kNoCrt, 70, kNoDodge});
-    hit(e, u, kDamAttack, 10);
+    hit(e, u, kDamAttack, 10, {kNoCrt, 70, kNoDodge});
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_FALSE(u->isLive);
     EXPECT_EQ(t->tGold, gold + 12 * 3) << "exactly one loss";
     EXPECT_EQ(t->EnemyLv, 3) << "no win";
     EXPECT_EQ(e->Hp, 900);
     EXPECT_EQ(e->Skills.back()->SpellCount, 0) << "no after-being-damaged trigger";
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "增伤"), nullptr);
-    EXPECT_EQ(entryOf(t->DamageCensus_5, "岩石身躯"), nullptr);
+    EXPECT_EQ(entry(0, kCensusOther, "增伤"), nullptr);
+    EXPECT_EQ(entry(1, kCensusOther, "岩石身躯"), nullptr);
 
     // The defender's reflection kills the attacker: one win.
     fresh();
@@ -344,12 +271,11 @@ TEST_F(DamageModifierTest, SideEffectThatKillsEndsTheFightOnce) {
     learn(u, "岩石身躯");
     learn(e, "增伤");
     e->Hp = 50;
-    push({kNoCrt, 17, kNoDodge});
-    hit(u, e, kDamAttack, 60);
+    hit(u, e, kDamAttack, 60, {kNoCrt, 17, kNoDodge});
     EXPECT_FALSE(e->isLive);
     EXPECT_EQ(t->EnemyLv, 1) << "exactly one win";
     EXPECT_EQ(u->Hp, 900);
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "岩石身躯"), nullptr);
+    EXPECT_EQ(entry(0, kCensusOther, "岩石身躯"), nullptr);
 }
 
 TEST(DamageModifierTexts, MatchTheLevel) {
@@ -394,14 +320,7 @@ TEST(DamageModifierTexts, MatchTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr skill = makeSkill(c.name, 1);
-        ASSERT_NE(skill, nullptr);
-        if (c.lv == 1) {
-            EXPECT_EQ(skill->Info, c.text) << "constructor text";
-        }
-        skill->Lv = c.lv;
-        skill->setInfo();
-        EXPECT_EQ(skill->Info, c.text);
+        expectTextAtLevel(c.name, c.lv, c.text);
     }
 }
 

@@ -3,61 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
-
-// A fight in progress with no clocks running: only the skills under test act.
-struct QuietFight {
-    QuietFight() {
-        t.start();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->whichWorld = 0;
-        t.random().clear();
-    }
-
-    TestGame t;
-    ManPtr u, e;
-};
-
-// The statistics line of `name` in the list of side `who` and kind `kind`, or nullptr.
-const BaseDamageCensus* censusLine(C_Fight& f, int who, int kind, const std::string& name) {
-    std::vector<BaseDamageCensus>* lists[2][3] = {{&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2},
-                                                  {&f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5}};
-    for (const BaseDamageCensus& entry : *lists[who][kind]) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-// The frames that cover `seconds` on the 60-per-second frame loop.
-int framesOf(double seconds) {
-    return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
-}
-
-// The values a skill changes, read from the owner and its opponent.
-using Probe = std::function<std::vector<int>(const BaseMan& u, const BaseMan& e)>;
-using Prepare = std::function<void(BaseMan& u, BaseMan& e)>;
-
-std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> d;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d.push_back(a[i] - b[i]);
-    return d;
-}
 
 TEST(FightStartRecords, ConstructorsAndTexts) {
     struct Case {
@@ -105,24 +58,8 @@ TEST(FightStartRecords, ConstructorsAndTexts) {
         {"爆发能量", 108, 1, "战斗开始时，获得250点能量；但接下来的10秒内，每秒减少20点能量", 2, 2,
          "战斗开始时，获得500点能量；但接下来的10秒内，每秒减少20点能量"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SkillPtr one = makeSkill(c.name, 1);
-        ASSERT_NE(one, nullptr);
-        EXPECT_EQ(one->Name, c.name);
-        EXPECT_EQ(one->Id, c.id);
-        EXPECT_EQ(one->Type, 2);
-        EXPECT_EQ(one->MaxLv, c.maxLv);
-        EXPECT_EQ(one->Lv, 1);
-        EXPECT_EQ(one->Info, c.text1);
-        one->setInfo();
-        EXPECT_EQ(one->Info, c.text1);
-
-        SkillPtr higher = makeSkill(c.name, c.lv);
-        EXPECT_EQ(higher->Lv, c.lvAfter);
-        higher->setInfo();
-        EXPECT_EQ(higher->Info, c.textLv);
-    }
+    for (const Case& c : cases)
+        expectRecord({c.name, c.id, c.maxLv, c.text1, c.text1, c.lv, c.lvAfter, c.textLv}, 2);
 }
 
 // Members built at a level still carry the level-1 text until it is rebuilt.
@@ -158,6 +95,11 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
         };
     };
     const Prepare none = [](BaseMan&, BaseMan&) {};
+    const Prepare blessed = [](BaseMan& u, BaseMan&) {
+        u.Power = 50;
+        u.Crt = 20;
+        u.Evd = 30;
+    };
 
     struct Case {
         const char* name;
@@ -268,34 +210,8 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
         {"狂力", 5, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {12}, 2, 12, "攻击提升"},
         {"生命增强", 1, none, {}, 0, hpMax, {90, 90}, 2, 90, "生命提升"},
         {"生命增强", 5, none, {}, 0, hpMax, {540, 540}, 2, 540, "生命提升"},
-        {"神圣祝福",
-         1,
-         [](BaseMan& u, BaseMan&) {
-             u.Power = 50;
-             u.Crt = 20;
-             u.Evd = 30;
-         },
-         {},
-         0,
-         allFour,
-         {90, 5, 2, 3},
-         2,
-         1,
-         "生命、攻击、暴击、闪避提升10%"},
-        {"神圣祝福",
-         5,
-         [](BaseMan& u, BaseMan&) {
-             u.Power = 50;
-             u.Crt = 20;
-             u.Evd = 30;
-         },
-         {},
-         0,
-         allFour,
-         {450, 25, 10, 15},
-         2,
-         5,
-         "生命、攻击、暴击、闪避提升50%"},
+        {"神圣祝福", 1, blessed, {}, 0, allFour, {90, 5, 2, 3}, 2, 1, "生命、攻击、暴击、闪避提升10%"},
+        {"神圣祝福", 5, blessed, {}, 0, allFour, {450, 25, 10, 15}, 2, 5, "生命、攻击、暴击、闪避提升50%"},
         {"攻击增加", 1, none, {}, 0, power, {1}, 2, 1, "攻击提升"},
         {"攻击增加", 5, none, {}, 0, power, {5}, 2, 5, "攻击提升"},
         {"追风", 1, none, {}, 0, attackSpeed, {1}, 2, 1, "攻速提升"},
@@ -309,25 +225,21 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
-        QuietFight f;
+        SkillFight f;
         c.setup(*f.u, *f.e);
-        for (int draw : c.draws)
-            f.t.random().pushInt(draw);
-        f.t->LearnSkill(f.u, makeSkill(c.name, c.lv));
+        f.push(c.draws);
+        f.learn(f.u, c.name, c.lv);
         const std::vector<int> before = c.probe(*f.u, *f.e);
         f.t->Spell_FightStart_All(f.u);
         if (c.delay > 0) {
-            f.t.frames(framesOf(c.delay) - 1);
+            f.t.frames(TestGame::framesOf(c.delay) - 1);
             EXPECT_EQ(c.probe(*f.u, *f.e), before) << "too early";
-            EXPECT_EQ(censusLine(f.t.game(), 0, c.kind, c.name), nullptr) << "counted before it fired";
+            EXPECT_EQ(f.entry(0, c.kind, c.name), nullptr) << "counted before it fired";
             f.t.frames(2);
         }
         EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), c.change);
         EXPECT_TRUE(f.t.random().empty());
-        const BaseDamageCensus* line = censusLine(f.t.game(), 0, c.kind, c.name);
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->tNumber, c.number);
-        EXPECT_EQ(line->otherInfo, c.otherInfo);
+        f.expectEntry(0, c.kind, c.name, c.number, c.otherInfo);
     }
 }
 
@@ -337,10 +249,10 @@ TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
     };
     for (const Case& c : std::vector<Case>{{1, 100, 100}, {1, 200, 200}, {5, 500, 600}, {5, 1004, 1204}}) {
         SCOPED_TRACE(c.draw);
-        QuietFight f;
+        SkillFight f;
         f.e->HpMax = f.e->Hp = 5000;
-        f.t->LearnSkill(f.u, makeSkill("先发制人", c.lv));
-        f.t.random().pushInt(c.draw);
+        f.learn(f.u, "先发制人", c.lv);
+        f.push({c.draw});
         f.t->Spell_FightStart_All(f.u);
         EXPECT_EQ(f.e->Hp, 5000 - c.damage);
     }
@@ -350,34 +262,34 @@ TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
     };
     for (const Outside& c : std::vector<Outside>{{1, 99}, {1, 201}, {5, 499}, {5, 1005}}) {
         SCOPED_TRACE(c.draw);
-        QuietFight f;
-        f.t->LearnSkill(f.u, makeSkill("先发制人", c.lv));
-        f.t.random().pushInt(c.draw);
+        SkillFight f;
+        f.learn(f.u, "先发制人", c.lv);
+        f.push({c.draw});
         EXPECT_THROW(f.t->Spell_FightStart_All(f.u), std::logic_error);
     }
 }
 
 // The timed changes last exactly as long as their texts say.
 TEST(FightStartEffects, TimedChangesWearOff) {
-    QuietFight f;
+    SkillFight f;
     for (const char* name : {"亢奋", "短暂力量", "飞舞"})
-        f.t->LearnSkill(f.u, makeSkill(name, 1));
+        f.learn(f.u, name, 1);
     f.t->Spell_FightStart_All(f.u);
-    f.t.frames(framesOf(1.5) - 1);
+    f.t.frames(TestGame::framesOf(1.5) - 1);
     EXPECT_EQ(f.u->Attack_CD, 130);
     f.t.frames(2);
     EXPECT_EQ(f.u->Attack_CD, 100);
     EXPECT_EQ(f.u->Power, 15);
     EXPECT_EQ(f.u->Evd, 30);
-    f.t.frames(framesOf(0.5));
+    f.t.frames(TestGame::framesOf(0.5));
     EXPECT_EQ(f.u->Power, 9);
     EXPECT_EQ(f.u->Evd, 0);
 }
 
 // A delayed member reads its level and the owner's stats when it fires, not when the fight starts.
 TEST(FightStartEffects, DelayedStepReadsLevelAndStatsWhenItFires) {
-    QuietFight f;
-    f.t->LearnSkill(f.u, makeSkill("狂力", 1));
+    SkillFight f;
+    f.learn(f.u, "狂力", 1);
     f.t->Spell_FightStart_All(f.u);
     f.u->Crt = 35;
     f.u->Skills[0]->Lv = 5;
@@ -387,8 +299,8 @@ TEST(FightStartEffects, DelayedStepReadsLevelAndStatsWhenItFires) {
 
 // A delayed member checks only the stamp: it still fires after the fight has ended, but not in a later one.
 TEST(FightStartEffects, DelayedStepChecksOnlyTheStamp) {
-    QuietFight f;
-    f.t->LearnSkill(f.u, makeSkill("蓄力", 1));
+    SkillFight f;
+    f.learn(f.u, "蓄力", 1);
     f.t->Spell_FightStart_All(f.u);
     f.t->FightIsEnd = true;
     f.t.seconds(5.1);
@@ -409,65 +321,51 @@ TEST(FightStartEffects, DelayedStepOfAWonFightDoesNothingInTheNext) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        TestGame t;
-        t.start();
-        const ManPtr u = t.fighter(0);
-        ManPtr e = t.fighter(1);
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->whichWorld = 0;
-        t->EnemyLv = 0;
-        u->HpMax = u->Hp = 100000;
-        u->Attack_CD = 1;
-        e->Hp = 100;
+        SkillFight f;
+        f.u->HpMax = f.u->Hp = 100000;
+        f.u->Attack_CD = 1;
+        f.e->Hp = 100;
         for (const char* name : c.skills)
-            t->LearnSkill(u, makeSkill(name, 1));
-        t->StartFight();
-        t.seconds(0.5);
-        if (!c.openingWin) t->CostHP(e, u, BaseDam{.HowDam = 100000, .Type = kDamSkill});
-        ASSERT_EQ(t->EnemyLv, 1);
+            f.learn(f.u, name, 1);
+        f.t->StartFight();
+        f.t.seconds(0.5);
+        if (!c.openingWin) f.hit(f.e, f.u, kDamSkill, 100000);
+        ASSERT_EQ(f.t->EnemyLv, 1);
 
         // The next fight starts one second after the first; the old heal would come 5 seconds into it.
-        t.seconds(0.5);
-        e = t.fighter(1);
-        e->HpMax = e->Hp = 100000;
-        e->Attack_CD = 1;
-        u->Hp = 100;
-        t->StartFight();
-        t.seconds(5.5);
-        EXPECT_EQ(censusLine(t.game(), 0, 1, "延迟补给"), nullptr);
-        EXPECT_EQ(u->Hp, 100) << "the old record was healed";
-        t.seconds(0.6);
-        const BaseDamageCensus* line = censusLine(t.game(), 0, 1, "延迟补给");
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->tNumber, 250);
+        f.t.seconds(0.5);
+        f.e = f.t.fighter(1);
+        f.e->HpMax = f.e->Hp = 100000;
+        f.e->Attack_CD = 1;
+        f.u->Hp = 100;
+        f.t->StartFight();
+        f.t.seconds(5.5);
+        EXPECT_EQ(f.entry(0, kCensusHeal, "延迟补给"), nullptr);
+        EXPECT_EQ(f.u->Hp, 100) << "the old record was healed";
+        f.t.seconds(0.6);
+        f.expectEntry(0, kCensusHeal, "延迟补给", 250, "");
     }
 }
 
 // The player's fight-start skills run first: the enemy's "超级力量" takes 30 % of the power left to it.
 TEST(FightStartEffects, EnemySkillsSeeWhatThePlayersDid) {
-    TestGame t;
-    t.start();
-    const ManPtr u = t.fighter(0);
-    const ManPtr e = t.fighter(1);
-    e->Power = 10;
-    t->LearnSkill(u, makeSkill("窃取力量", 1));
-    t->LearnSkill(e, makeSkill("超级力量", 1));
-    t->StartFight();
-    EXPECT_EQ(u->Power, 10);
-    EXPECT_EQ(e->Power, 9 + 2);
-    const BaseDamageCensus* line = censusLine(t.game(), 1, 2, "超级力量");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->tNumber, 2);
+    SkillFight f;
+    f.e->Power = 10;
+    f.learn(f.u, "窃取力量", 1);
+    f.learn(f.e, "超级力量", 1);
+    f.t->StartFight();
+    EXPECT_EQ(f.u->Power, 10);
+    EXPECT_EQ(f.e->Power, 9 + 2);
+    f.expectEntry(1, kCensusOther, "超级力量", 2, "攻击提升");
 }
 
 // "爆发能量" drains for the whole fight, past ten seconds and below zero, and its line shows the net energy.
 TEST(FightStartEffects, BaoFaNengLiangDrainsUntilTheFightEnds) {
-    QuietFight f;
-    f.t->LearnSkill(f.u, makeSkill("爆发能量", 1));
+    SkillFight f;
+    f.learn(f.u, "爆发能量", 1);
     f.t->Spell_FightStart_All(f.u);
     EXPECT_EQ(f.u->Energy, 250);
-    f.t.frames(framesOf(1.0) - 1);
+    f.t.frames(TestGame::framesOf(1.0) - 1);
     EXPECT_EQ(f.u->Energy, 250);
     f.t.frames(2);
     EXPECT_EQ(f.u->Energy, 230);
@@ -475,10 +373,7 @@ TEST(FightStartEffects, BaoFaNengLiangDrainsUntilTheFightEnds) {
     f.t.seconds(24.0);
     EXPECT_LT(f.u->Energy, 250 - 20 * 20);
     EXPECT_LT(f.u->Energy, 0);
-    const BaseDamageCensus* line = censusLine(f.t.game(), 0, 2, "爆发能量");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->tNumber, f.u->Energy);
-    EXPECT_EQ(line->otherInfo, "获得能量");
+    f.expectEntry(0, kCensusOther, "爆发能量", f.u->Energy, "获得能量");
 
     f.t->FightIsEnd = true;
     const int atEnd = f.u->Energy;

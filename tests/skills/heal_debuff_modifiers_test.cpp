@@ -7,49 +7,12 @@
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
-    for (const BaseDamageCensus& entry : list) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-// A running fight between the player (side 0) and an enemy (side 1) with no clocks.
-class HealDebuffTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    void fresh() {
-        t.random().clear();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
-                           &t->DamageCensus_4, &t->DamageCensus_5})
-            list->clear();
-    }
-
-    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr skill = makeSkill(name, lv);
-        EXPECT_NE(skill, nullptr) << name;
-        t->LearnSkill(man, skill);
-        return man->Skills.back();
-    }
-
-    TestGame t;
-    ManPtr u, e;
-};
+// The player (u) owns the modifiers under test and fights the enemy (e).
+using HealDebuffTest = SkillTest;
 
 TEST_F(HealDebuffTest, HealModifiersAddOrSetOff) {
     struct Case {
@@ -78,20 +41,16 @@ TEST_F(HealDebuffTest, HealModifiersAddOrSetOff) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
         fresh();
         learn(u, c.name, c.lv);
-        for (int d : c.draws)
-            t.random().pushInt(d);
+        push(c.draws);
         EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 50), c.returned);
         EXPECT_TRUE(t.random().empty());
         EXPECT_EQ(e->Buffs[kBuffPoison], c.enemyPoison);
         EXPECT_EQ(u->Attack_CD, c.attackCd);
         EXPECT_EQ(u->Power, c.power);
-        const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, c.name);
         if (c.censusNumber < 0) {
-            EXPECT_EQ(entry, nullptr);
+            EXPECT_EQ(entry(0, kCensusOther, c.name), nullptr);
         } else {
-            ASSERT_NE(entry, nullptr);
-            EXPECT_EQ(entry->tNumber, c.censusNumber);
-            EXPECT_EQ(entry->otherInfo, c.otherInfo);
+            expectEntry(0, kCensusOther, c.name, c.censusNumber, c.otherInfo);
         }
         t.seconds(1.6);
         EXPECT_EQ(u->Attack_CD, 100) << "timed changes undo themselves";
@@ -112,7 +71,7 @@ TEST_F(HealDebuffTest, LifeOverflowBanksTheAskedHealAndStrikesPerHundred) {
     t->HealHP(u, 250);
     EXPECT_EQ(e->Hp, 860) << "two blows of 20 from one heal";
     EXPECT_EQ(bank->SpellCount, 50);
-    EXPECT_EQ(entryOf(t->DamageCensus_0, "生命溢击")->tNumber, 40);
+    EXPECT_EQ(entry(0, kCensusDamage, "生命溢击")->tNumber, 40);
 
     // A heal swallowed whole by grievous wound still counts with the amount asked for.
     u->Buffs[kBuffWound] = 500;
@@ -140,7 +99,7 @@ TEST_F(HealDebuffTest, LifeOverflowStopsSpendingOnceABlowEndsTheFight) {
     t->HealHP(u, 1000);
     EXPECT_FALSE(e->isLive);
     EXPECT_EQ(t->EnemyLv, 1) << "exactly one win";
-    EXPECT_EQ(entryOf(t->DamageCensus_0, "生命溢击")->tNumber, 40);
+    EXPECT_EQ(entry(0, kCensusDamage, "生命溢击")->tNumber, 40);
     EXPECT_EQ(bank->SpellCount, 800);
 }
 
@@ -161,13 +120,13 @@ TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
         EXPECT_EQ(u->Buffs[c.slot], c.after);
         if (c.how > 0 && (c.slot == kBuffPoison || c.slot == kBuffWound)) applied += c.how;
     }
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "坚定")->tNumber, -applied) << "the negated layers being applied";
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "坚定")->otherInfo, "减少负面buff");
+    EXPECT_EQ(entry(0, kCensusOther, "坚定")->tNumber, -applied) << "the negated layers being applied";
+    EXPECT_EQ(entry(0, kCensusOther, "坚定")->otherInfo, "减少负面buff");
     EXPECT_EQ(firm->Lv, 1);
 
     // The opponent's poison from "药毒" passes through "坚定" too.
     learn(e, "药毒", 5);
-    t.random().pushInt(0);
+    push({0});
     t->HealHP(e, 10);
     EXPECT_EQ(u->Buffs[kBuffPoison], 3);
 }
@@ -192,14 +151,7 @@ TEST(HealDebuffTexts, MatchTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr skill = makeSkill(c.name, 1);
-        ASSERT_NE(skill, nullptr);
-        if (c.lv == 1) {
-            EXPECT_EQ(skill->Info, c.text) << "constructor text";
-        }
-        skill->Lv = c.lv;
-        skill->setInfo();
-        EXPECT_EQ(skill->Info, c.text);
+        expectTextAtLevel(c.name, c.lv, c.text);
     }
     EXPECT_EQ(makeSkill("坚定", 2)->Lv, 2);
 }

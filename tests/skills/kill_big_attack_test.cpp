@@ -5,98 +5,23 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
-
-// Every value of both fighters a member can change, keyed "p.Hp", "e.Energy" and so on.
-using Values = std::map<std::string, int>;
-
-Values valuesOf(const ManPtr& p, const ManPtr& e) {
-    Values v;
-    for (const auto& [side, man] : {std::pair{"p.", p}, std::pair{"e.", e}}) {
-        const std::string s = side;
-        v[s + "Hp"] = man->Hp;
-        v[s + "HpMax"] = man->HpMax;
-        v[s + "Power"] = man->Power;
-        v[s + "Crt"] = man->Crt;
-        v[s + "Evd"] = man->Evd;
-        v[s + "AttCD"] = man->Attack_CD;
-        v[s + "Energy"] = man->Energy;
-    }
-    return v;
-}
 
 // The damage of a big attack of a default fighter: 7 × 9 + 230.
 constexpr int kBigAttack = 293;
 
-class KillBigAttackTest : public ::testing::Test {
+class KillBigAttackTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    void fresh() {
-        p = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = p->Clone();
-        for (auto* list : censusLists())
-            list->clear();
-        t->newsLog.clear();
-        t.random().clear();
-    }
-
-    std::vector<std::vector<BaseDamageCensus>*> censusLists() {
-        return {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2,
-                &t->DamageCensus_3, &t->DamageCensus_4, &t->DamageCensus_5};
-    }
-
-    const BaseDamageCensus* line(int who, int kind, const std::string& name) {
-        for (const BaseDamageCensus& entry : *censusLists()[static_cast<std::size_t>(who * 3 + kind)]) {
-            if (entry.Name == name) return &entry;
-        }
-        return nullptr;
-    }
-
-    int amountOf(int who, int kind, const std::string& name) {
-        const BaseDamageCensus* l = line(who, kind, name);
-        return l ? l->tNumber : 0;
-    }
-
-    // Lines written by skills: everything but the fight's own "普通攻击" and "大招".
-    int skillLines() {
-        int n = 0;
-        for (auto* list : censusLists()) {
-            for (const BaseDamageCensus& entry : *list)
-                n += entry.Name != "普通攻击" && entry.Name != "大招";
-        }
-        return n;
-    }
-
-    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr s = makeSkill(name, lv);
-        EXPECT_NE(s, nullptr) << name;
-        t->LearnSkill(man, s);
-        return man->Skills.back();
-    }
-
     bool newsShown(const std::string& prefix) {
         return std::any_of(t->newsLog.begin(), t->newsLog.end(),
                            [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 TEST_F(KillBigAttackTest, RecordsAndTexts) {
@@ -146,61 +71,58 @@ TEST_F(KillBigAttackTest, EveryAfterKillMember) {
         std::string news;  // empty: no news line
     };
     const std::vector<Case> cases = {
-        {"小成长一", 1, {}, {{"p.HpMax", 10}, {"p.Hp", 10}}, ""},
-        {"小成长一", 3, {}, {{"p.HpMax", 30}, {"p.Hp", 30}}, ""},
-        {"生命成长", 1, {}, {{"p.HpMax", 17}, {"p.Hp", 17}}, ""},
-        {"生命成长", 2, {}, {{"p.HpMax", 34}, {"p.Hp", 34}}, ""},
-        {"狂暴成长", 1, {}, {{"p.Power", 1}, {"p.HpMax", -20}, {"p.Hp", -20}}, ""},
-        {"闪避成长", 1, {39}, {{"p.Evd", 1}}, ""},
-        {"闪避成长", 6, {0}, {{"p.Evd", 6}}, ""},
+        {"小成长一", 1, {}, {{"u.HpMax", 10}, {"u.Hp", 10}}, ""},
+        {"小成长一", 3, {}, {{"u.HpMax", 30}, {"u.Hp", 30}}, ""},
+        {"生命成长", 1, {}, {{"u.HpMax", 17}, {"u.Hp", 17}}, ""},
+        {"生命成长", 2, {}, {{"u.HpMax", 34}, {"u.Hp", 34}}, ""},
+        {"狂暴成长", 1, {}, {{"u.Power", 1}, {"u.HpMax", -20}, {"u.Hp", -20}}, ""},
+        {"闪避成长", 1, {39}, {{"u.Evd", 1}}, ""},
+        {"闪避成长", 6, {0}, {{"u.Evd", 6}}, ""},
         {"闪避成长", 6, {40}, {}, ""},
-        {"暴击成长", 1, {49}, {{"p.Crt", 1}}, ""},
-        {"暴击成长", 6, {0}, {{"p.Crt", 6}}, ""},
+        {"暴击成长", 1, {49}, {{"u.Crt", 1}}, ""},
+        {"暴击成长", 6, {0}, {{"u.Crt", 6}}, ""},
         {"暴击成长", 6, {50}, {}, ""},
-        {"随机成长", 1, {0}, {{"p.HpMax", 10}, {"p.Hp", 10}}, "随机成长：最大生命值+10"},
-        {"随机成长", 1, {1}, {{"p.HpMax", 10}, {"p.Hp", 10}}, "随机成长：最大生命值+10"},
-        {"随机成长", 1, {2}, {{"p.Power", 1}}, "随机成长：攻击力+1"},
-        {"随机成长", 1, {3}, {{"p.Crt", 1}}, "随机成长：暴击+1"},
-        {"随机成长", 1, {4}, {{"p.Crt", 1}}, "随机成长：暴击+1"},
-        {"随机成长", 1, {5}, {{"p.Evd", 1}}, "随机成长：闪避+1"},
-        {"随机成长", 1, {6}, {{"p.Evd", 1}}, "随机成长：闪避+1"},
-        {"随机成长", 1, {7}, {{"p.AttCD", 2}}, "随机成长：攻速提升2%"},
-        {"随机成长", 2, {0}, {{"p.HpMax", 20}, {"p.Hp", 20}}, "随机成长：最大生命值+20"},
-        {"随机成长", 2, {2}, {{"p.Power", 2}}, "随机成长：攻击力+2"},
-        {"随机成长", 2, {7}, {{"p.AttCD", 4}}, "随机成长：攻速提升4%"},
+        {"随机成长", 1, {0}, {{"u.HpMax", 10}, {"u.Hp", 10}}, "随机成长：最大生命值+10"},
+        {"随机成长", 1, {1}, {{"u.HpMax", 10}, {"u.Hp", 10}}, "随机成长：最大生命值+10"},
+        {"随机成长", 1, {2}, {{"u.Power", 1}}, "随机成长：攻击力+1"},
+        {"随机成长", 1, {3}, {{"u.Crt", 1}}, "随机成长：暴击+1"},
+        {"随机成长", 1, {4}, {{"u.Crt", 1}}, "随机成长：暴击+1"},
+        {"随机成长", 1, {5}, {{"u.Evd", 1}}, "随机成长：闪避+1"},
+        {"随机成长", 1, {6}, {{"u.Evd", 1}}, "随机成长：闪避+1"},
+        {"随机成长", 1, {7}, {{"u.AttCD", 2}}, "随机成长：攻速提升2%"},
+        {"随机成长", 2, {0}, {{"u.HpMax", 20}, {"u.Hp", 20}}, "随机成长：最大生命值+20"},
+        {"随机成长", 2, {2}, {{"u.Power", 2}}, "随机成长：攻击力+2"},
+        {"随机成长", 2, {7}, {{"u.AttCD", 4}}, "随机成长：攻速提升4%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.name << " Lv " << c.lv << " draws " << testing::PrintToString(c.draws));
         fresh();
-        learn(p, c.name, c.lv);
-        Values expected = valuesOf(p, e);
-        for (const auto& [key, delta] : c.change)
-            expected[key] += delta;
-        for (int d : c.draws)
-            t.random().pushInt(d);
-        t.random().pushInt(0);
+        learn(u, c.name, c.lv);
+        const Values expected = plus(values(), c.change);
+        push(c.draws);
+        push({0});
 
-        t->Spell_AfterKill_All(p);
+        t->Spell_AfterKill_All(u);
 
         EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(valuesOf(p, e), expected);
+        EXPECT_EQ(values(), expected);
         EXPECT_EQ(t->newsLog, c.news.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.news});
         EXPECT_EQ(skillLines(), 0);
     }
 }
 
 TEST_F(KillBigAttackTest, AfterKillActsOnTheRestoredPlayerOnlyWhileEnemiesRemain) {
-    learn(p, "生命成长", 1);
-    learn(p, "随机成长", 1);
-    t->tPlayer_YuanBen = p->Clone();
-    p->HpMax = 5000;  // a change made during the fight, undone by the win
+    learn(u, "生命成长", 1);
+    learn(u, "随机成长", 1);
+    t->tPlayer_YuanBen = u->Clone();
+    u->HpMax = 5000;  // a change made during the fight, undone by the win
     e->Hp = 10;
-    t.random().pushInt(2);
+    push({2});
     BaseDam kill;
     kill.Type = kDamSkill;
     kill.HowDam = 10;
-    t->CostHP(e, p, kill);
+    t->CostHP(e, u, kill);
     ASSERT_EQ(t->EnemyLv, 1);
     EXPECT_EQ(t->tFighter[0]->HpMax, 917);
     EXPECT_EQ(t->tFighter[0]->Power, 10);
@@ -209,10 +131,10 @@ TEST_F(KillBigAttackTest, AfterKillActsOnTheRestoredPlayerOnlyWhileEnemiesRemain
     // The last enemy of the map: the run ends and no after-kill skill acts.
     fresh();
     t->tEnemySet_All = {{1, 0, 0, 0, 0}};
-    learn(p, "随机成长", 1);
-    t->tPlayer_YuanBen = p->Clone();
+    learn(u, "随机成长", 1);
+    t->tPlayer_YuanBen = u->Clone();
     e->Hp = 10;
-    t->CostHP(e, p, kill);
+    t->CostHP(e, u, kill);
     ASSERT_EQ(t->EnemyLv, 1);
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_FALSE(newsShown("随机成长"));
@@ -222,48 +144,43 @@ TEST_F(KillBigAttackTest, EveryAfterBigAttackMember) {
     struct Case {
         const char* name;
         int lv;
-        std::function<void(BaseMan& p)> setup;
+        std::function<void(BaseMan& u)> setup;
         Values change;  // from energy 990 and a change of +10: the release itself costs 650
         int kind, amount;
         std::string info;
     };
     const auto none = [](BaseMan&) {};
     const std::vector<Case> cases = {
-        {"生命大招", 1, [](BaseMan& p) { p.Hp = 500; }, {{"p.Energy", -640}, {"p.Hp", 150}}, 1, 150, ""},
+        {"生命大招", 1, [](BaseMan& u) { u.Hp = 500; }, {{"u.Energy", -640}, {"u.Hp", 150}}, 1, 150, ""},
         {"生命大招",
          5,
-         [](BaseMan& p) { p.HpMax = 2000, p.Hp = 500; },
-         {{"p.Energy", -640}, {"p.Hp", 900}},
+         [](BaseMan& u) { u.HpMax = 2000, u.Hp = 500; },
+         {{"u.Energy", -640}, {"u.Hp", 900}},
          1,
          900,
          ""},
         // Seven full attacks: 4 energy for the attacker and 1 for the defender each.
-        {"进攻大招", 1, none, {{"p.Energy", -640 + 28}, {"e.Energy", 7}}, 2, 7, "额外攻击"},
-        {"进攻大招", 2, none, {{"p.Energy", -640 + 56}, {"e.Energy", 14}}, 2, 14, "额外攻击"},
+        {"进攻大招", 1, none, {{"u.Energy", -640 + 28}, {"e.Energy", 7}}, 2, 7, "额外攻击"},
+        {"进攻大招", 2, none, {{"u.Energy", -640 + 56}, {"e.Energy", 14}}, 2, 14, "额外攻击"},
         // A stunned owner attacks not at all; the statistics still count the attacks asked for.
-        {"进攻大招", 1, [](BaseMan& p) { p.XuanYun = 1.0; }, {{"p.Energy", -640}}, 2, 7, "额外攻击"},
-        {"能量大招", 1, none, {{"p.Energy", -640 + 120}}, 2, 120, "获得能量"},
-        {"能量大招", 2, none, {{"p.Energy", -640 + 240}}, 2, 240, "获得能量"},
+        {"进攻大招", 1, [](BaseMan& u) { u.XuanYun = 1.0; }, {{"u.Energy", -640}}, 2, 7, "额外攻击"},
+        {"能量大招", 1, none, {{"u.Energy", -640 + 120}}, 2, 120, "获得能量"},
+        {"能量大招", 2, none, {{"u.Energy", -640 + 240}}, 2, 240, "获得能量"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
         fresh();
-        learn(p, c.name, c.lv);
-        c.setup(*p);
-        p->Energy = 990;
-        Values expected = valuesOf(p, e);
-        for (const auto& [key, delta] : c.change)
-            expected[key] += delta;
-        t.random().pushInt(0);
+        learn(u, c.name, c.lv);
+        c.setup(*u);
+        u->Energy = 990;
+        const Values expected = plus(values(), c.change);
+        push({0});
 
-        t->ChangeEnergy(p, 10);
+        t->ChangeEnergy(u, 10);
 
         EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(valuesOf(p, e), expected);
-        const BaseDamageCensus* got = line(0, c.kind, c.name);
-        ASSERT_NE(got, nullptr);
-        EXPECT_EQ(got->tNumber, c.amount);
-        EXPECT_EQ(got->otherInfo, c.info);
+        EXPECT_EQ(values(), expected);
+        expectEntry(0, c.kind, c.name, c.amount, c.info);
         EXPECT_EQ(skillLines(), 1);
     }
 }
@@ -280,25 +197,24 @@ TEST_F(KillBigAttackTest, GanYingZhiJiStrikesBackAtEveryAttackOfAnUnstunnedOppon
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " draw " << c.draw << " stunned " << c.stunned);
         fresh();
-        learn(p, "感应之击", c.lv);
+        learn(u, "感应之击", c.lv);
         e->XuanYun = c.stunned ? 1.0 : 0.0;
-        if (!c.stunned) t.random().pushInt(c.draw);
-        t.random().pushInt(0);
-        t->OneAttack(e, p);
+        if (!c.stunned) push({c.draw});
+        push({0});
+        t->OneAttack(e, u);
         EXPECT_EQ(t.random().pending(), 1u);
         // The strike back lands at once, before the attack that caused it.
         EXPECT_EQ(e->Hp, 900 - c.damage);
-        EXPECT_EQ(p->Hp, 900);
+        EXPECT_EQ(u->Hp, 900);
         EXPECT_EQ(amountOf(0, kCensusDamage, "感应之击"), c.damage);
     }
 
     // The extra attacks of the opponent's "进攻大招" draw it too, once each.
     fresh();
-    learn(p, "感应之击", 1);
+    learn(u, "感应之击", 1);
     learn(e, "进攻大招", 1);
     e->Energy = 999;
-    for (int i = 0; i < 7; ++i)
-        t.random().pushInt(0);
+    push(std::vector<int>(7, 0));
     t->ChangeEnergy(e, 1);
     EXPECT_TRUE(t.random().empty());
     EXPECT_EQ(e->Hp, 900 - 7 * 6);
@@ -306,10 +222,10 @@ TEST_F(KillBigAttackTest, GanYingZhiJiStrikesBackAtEveryAttackOfAnUnstunnedOppon
 
 TEST_F(KillBigAttackTest, BigAttacksNestAsTheEnergyAllows) {
     // 2100 → 1450 (+120) → 1570 → 920 (+120) → 1040 → 390 (+120): three big attacks, each nested in the last.
-    learn(p, "能量大招", 1);
-    p->Energy = 2090;
-    t->ChangeEnergy(p, 10);
-    EXPECT_EQ(p->Energy, 510);
+    learn(u, "能量大招", 1);
+    u->Energy = 2090;
+    t->ChangeEnergy(u, 10);
+    EXPECT_EQ(u->Energy, 510);
     EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 3 * 120);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 900 - 3 * kBigAttack);
@@ -318,15 +234,15 @@ TEST_F(KillBigAttackTest, BigAttacksNestAsTheEnergyAllows) {
 
 TEST_F(KillBigAttackTest, ASelfSustainingChainStopsAtEightAndResumesAtTheNextEnergyChange) {
     // 720 energy back for a cost of 650: every release would release the next one.
-    learn(p, "能量大招", 6);
-    p->Energy = 990;
-    t->ChangeEnergy(p, 10);
-    EXPECT_EQ(p->Energy, 1000 + 8 * 70);
+    learn(u, "能量大招", 6);
+    u->Energy = 990;
+    t->ChangeEnergy(u, 10);
+    EXPECT_EQ(u->Energy, 1000 + 8 * 70);
     EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 8 * 720);
 
     // The held release waits for the next change, whatever its size.
-    t->ChangeEnergy(p, 0);
-    EXPECT_EQ(p->Energy, 1560 + 8 * 70);
+    t->ChangeEnergy(u, 0);
+    EXPECT_EQ(u->Energy, 1560 + 8 * 70);
     EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 16 * 720);
 
     // The opponent's chain is its own.
@@ -339,20 +255,20 @@ TEST_F(KillBigAttackTest, ASelfSustainingChainStopsAtEightAndResumesAtTheNextEne
 TEST_F(KillBigAttackTest, JinGongDaZhaoAtLevel24ChainsEightBigAttacksOf168Attacks) {
     // 168 attacks give 672 energy per big attack; each chained release comes before the running one's
     // last attacks, so all eight make all their attacks.
-    learn(p, "进攻大招", 24);
-    p->Energy = 990;
-    t->ChangeEnergy(p, 10);
+    learn(u, "进攻大招", 24);
+    u->Energy = 990;
+    t->ChangeEnergy(u, 10);
     EXPECT_EQ(amountOf(0, kCensusOther, "进攻大招"), 8 * 168);
-    EXPECT_EQ(p->Energy, 1000 + 8 * (672 - 650));
+    EXPECT_EQ(u->Energy, 1000 + 8 * (672 - 650));
     // One energy per attack for the defender, who released one big attack of its own at 1000.
     EXPECT_EQ(e->Energy, 8 * 168 - 650);
 }
 
 TEST_F(KillBigAttackTest, ASelfSustainingBuildFightsToTheEnd) {
-    learn(p, "能量大招", 6);
-    learn(p, "进攻大招", 1);
+    learn(u, "能量大招", 6);
+    learn(u, "进攻大招", 1);
     // Both sides sturdy, so the fight runs through many chains; the player's build wins it.
-    p->HpMax = p->Hp = 30000;
+    u->HpMax = u->Hp = 30000;
     e->HpMax = e->Hp = 30000;
     t->StartFight();
     for (int i = 0; i < 70 && !t->FightIsEnd; ++i)

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "skills/factory.h"
 #include "skills/skill_common.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
@@ -26,15 +25,10 @@ TEST(LevelStep, StepsEveryFiveLevelsInDoublePrecision) {
     }
 }
 
+// A started game outside any fight.
 class LearnTimeTest : public ::testing::Test {
 protected:
     void SetUp() override { t.start(); }
-
-    SkillPtr skill(const std::string& name, int lv = 1) {
-        SkillPtr s = makeSkill(name, lv);
-        EXPECT_NE(s, nullptr) << name;
-        return s;
-    }
 
     TestGame t;
 };
@@ -63,7 +57,7 @@ TEST_F(LearnTimeTest, RecordsTextsAndOneLearningEachFromDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SkillPtr s = skill(c.name);
+        SkillPtr s = knownSkill(c.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->Type, 1);
         EXPECT_EQ(s->Id, c.id);
@@ -95,7 +89,7 @@ TEST_F(LearnTimeTest, FeverOnALowLifeFighterStopsAtTen) {
     ManPtr man = t.fighter(0);
     man->HpMax = 100;
     man->Hp = 100;
-    t->LearnSkill(man, skill("狂热"));
+    t->LearnSkill(man, knownSkill("狂热"));
     EXPECT_EQ(man->HpMax, 10);
     EXPECT_EQ(man->Hp, 10);
     EXPECT_EQ(man->Power, 14);
@@ -103,7 +97,7 @@ TEST_F(LearnTimeTest, FeverOnALowLifeFighterStopsAtTen) {
 
 TEST_F(LearnTimeTest, LearningTwiceMergesLevelsAndAppliesTwice) {
     ManPtr man = t.fighter(0);
-    SkillPtr offer = skill("攻击提升");
+    SkillPtr offer = knownSkill("攻击提升");
     t->LearnSkill(man, offer);
     t->LearnSkill(man, offer);
     ASSERT_EQ(man->Skills.size(), 1u);
@@ -116,11 +110,11 @@ TEST_F(LearnTimeTest, LearningTwiceMergesLevelsAndAppliesTwice) {
 
 TEST_F(LearnTimeTest, HigherLevelRecordAppliesOnceAndAddsItsLevels) {
     ManPtr man = t.fighter(0);
-    t->LearnSkill(man, skill("攻击提升", 3));
+    t->LearnSkill(man, knownSkill("攻击提升", 3));
     ASSERT_EQ(man->Skills.size(), 1u);
     EXPECT_EQ(man->Skills[0]->Lv, 3);
     EXPECT_EQ(man->Power, 9 + 3);
-    t->LearnSkill(man, skill("攻击提升", 3));
+    t->LearnSkill(man, knownSkill("攻击提升", 3));
     EXPECT_EQ(man->Skills[0]->Lv, 6);
     EXPECT_EQ(man->Power, 9 + 6);
 }
@@ -128,10 +122,10 @@ TEST_F(LearnTimeTest, HigherLevelRecordAppliesOnceAndAddsItsLevels) {
 // No cap at learning, and the last record of the name gains the levels.
 TEST_F(LearnTimeTest, MergeGoesToTheLastSameNamedRecordWithoutCap) {
     ManPtr man = t.fighter(0);
-    SkillPtr first = skill("暴击提升", 10);
-    SkillPtr second = skill("暴击提升", 10);
-    man->Skills = {first, skill("攻击提升"), second};
-    t->LearnSkill(man, skill("暴击提升", 2));
+    SkillPtr first = knownSkill("暴击提升", 10);
+    SkillPtr second = knownSkill("暴击提升", 10);
+    man->Skills = {first, knownSkill("攻击提升"), second};
+    t->LearnSkill(man, knownSkill("暴击提升", 2));
     EXPECT_EQ(first->Lv, 10);
     EXPECT_EQ(second->Lv, 12);
     EXPECT_EQ(man->Skills.size(), 3u);
@@ -139,8 +133,8 @@ TEST_F(LearnTimeTest, MergeGoesToTheLastSameNamedRecordWithoutCap) {
 
 TEST_F(LearnTimeTest, EnemyLearnsTheSameWay) {
     ManPtr enemy = t.fighter(1);
-    t->LearnSkill(enemy, skill("大幅增强"));
-    t->LearnSkill(enemy, skill("战斗技巧"));
+    t->LearnSkill(enemy, knownSkill("大幅增强"));
+    t->LearnSkill(enemy, knownSkill("战斗技巧"));
     EXPECT_EQ(enemy->HpMax, 1100);
     EXPECT_EQ(enemy->Hp, 1100);
     EXPECT_EQ(enemy->Power, 13);
@@ -152,7 +146,7 @@ TEST_F(LearnTimeTest, EnemyLearnsTheSameWay) {
 TEST_F(LearnTimeTest, MissingFighterOrSkillIsIgnored) {
     ManPtr man = t.fighter(0);
     t->LearnSkill(man, nullptr);
-    t->LearnSkill(nullptr, skill("攻击提升"));
+    t->LearnSkill(nullptr, knownSkill("攻击提升"));
     EXPECT_TRUE(man->Skills.empty());
     EXPECT_EQ(man->Power, 9);
 }

@@ -3,74 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/frame_loop.h"
-#include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
-    for (const BaseDamageCensus& entry : list) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-// A running fight between the player (side 0) and an enemy (side 1) with no clocks but the skills' own.
-// Each fresh() is a new fight, so loops left over from an earlier case stop at their stamp.
-class MultiTriggerTest : public ::testing::Test {
+// Each fresh() is a new fight one stage on, so loops left over from an earlier case stop at their stamp; the
+// fifty enemies keep the run going.
+class MultiTriggerTest : public SkillTest {
 protected:
-    void SetUp() override {
-        t.start();
-        fresh();
-    }
-
-    void fresh() {
-        t.random().clear();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv += 1;
-        t->tEnemySet_All = {{50, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        for (auto* list : {&t->DamageCensus_0, &t->DamageCensus_1, &t->DamageCensus_2, &t->DamageCensus_3,
-                           &t->DamageCensus_4, &t->DamageCensus_5})
-            list->clear();
-        framesDone = 0;
-    }
-
-    SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1) {
-        SkillPtr skill = makeSkill(name, lv);
-        EXPECT_NE(skill, nullptr) << name;
-        t->LearnSkill(man, skill);
-        return man->Skills.back();
-    }
-
-    // Steps frames until `seconds` have passed since fresh().
-    void until(double seconds) {
-        const int target =
-            static_cast<int>(std::ceil(seconds * platform::FrameLoop::kFramesPerSecond - 1e-9));
-        t.frames(target - framesDone);
-        framesDone = target;
-    }
+    MultiTriggerTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
 
     // The damage `coster` takes from a hit of `amount` and `kind`, its life restored afterwards.
     int lossFrom(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
         const int before = coster->Hp;
-        t->CostHP(coster, damer, BaseDam{amount, kind, false});
+        hit(coster, damer, kind, amount);
         const int loss = before - coster->Hp;
         coster->Hp = before;
         return loss;
     }
-
-    TestGame t;
-    ManPtr u, e;
-    int framesDone = 0;
 };
 
 TEST_F(MultiTriggerTest, WardComesAndGoesOnTheClock) {
@@ -91,10 +44,7 @@ TEST_F(MultiTriggerTest, WardComesAndGoesOnTheClock) {
         EXPECT_EQ(lossFrom(u, e, kDamAttack, 100), 100) << "attacks are never warded";
         EXPECT_EQ(lossFrom(u, e, kDamBig, 100), 100) << "big attacks are never warded";
     }
-    const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, "万法莫侵");
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->tNumber, 5 * 2 * 99);
-    EXPECT_EQ(entry->otherInfo, "减少伤害");
+    expectEntry(0, kCensusOther, "万法莫侵", 5 * 2 * 99, "减少伤害");
 }
 
 TEST_F(MultiTriggerTest, AttackAndDefenceDrawSeparately) {
@@ -112,17 +62,14 @@ TEST_F(MultiTriggerTest, AttackAndDefenceDrawSeparately) {
         fresh();
         learn(u, "攻与防", c.lv);
         learn(e, "攻与防", c.lv);
-        for (int d : c.draws)
-            t.random().pushInt(d);
+        push(c.draws);
         BaseDam d{100, c.kind, false};
         EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, d), c.toDam);
         EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, d), c.beDam);
         EXPECT_TRUE(t.random().empty());
-        const BaseDamageCensus* out = entryOf(t->DamageCensus_0, "攻与防");
-        const BaseDamageCensus* in = entryOf(t->DamageCensus_5, "攻与防");
-        EXPECT_EQ(out ? out->tNumber : 0, c.toDam);
-        EXPECT_EQ(in ? in->tNumber : 0, c.beDam);
-        if (in) {
+        EXPECT_EQ(amountOf(0, kCensusDamage, "攻与防"), c.toDam);
+        EXPECT_EQ(amountOf(1, kCensusOther, "攻与防"), c.beDam);
+        if (const BaseDamageCensus* in = entry(1, kCensusOther, "攻与防")) {
             EXPECT_EQ(in->otherInfo, "减少伤害");
         }
     }
@@ -132,22 +79,22 @@ TEST_F(MultiTriggerTest, CounterPunishmentBanksAQuarterAndStrikesBack) {
     const SkillPtr bank = learn(u, "反击惩戒");
     t->Spell_EveryTime_All(u);
     for (int amount : {10, 10, 3})
-        t->CostHP(u, e, BaseDam{amount, kDamAttack, false});
+        hit(u, e, kDamAttack, amount);
     EXPECT_EQ(bank->SpellCount, 4);
     for (int kind : {kDamBig, kDamSkill, kDamPoison})
-        t->CostHP(u, e, BaseDam{100, kind, false});
+        hit(u, e, kind, 100);
     EXPECT_EQ(bank->SpellCount, 4) << "only ordinary attacks are banked";
 
     until(2.1);
     EXPECT_EQ(e->Hp, 894) << "1.5 times the bank of 4";
     EXPECT_EQ(bank->SpellCount, 0);
-    EXPECT_EQ(entryOf(t->DamageCensus_0, "反击惩戒")->tNumber, 6);
+    EXPECT_EQ(entry(0, kCensusDamage, "反击惩戒")->tNumber, 6);
 
     until(4.1);
     EXPECT_EQ(e->Hp, 894) << "nothing banked, nothing dealt";
-    EXPECT_EQ(entryOf(t->DamageCensus_0, "反击惩戒")->tNumber, 6);
+    EXPECT_EQ(entry(0, kCensusDamage, "反击惩戒")->tNumber, 6);
 
-    t->CostHP(u, e, BaseDam{8, kDamAttack, false});
+    hit(u, e, kDamAttack, 8);
     until(6.1);
     EXPECT_EQ(e->Hp, 891) << "the loop goes on";
 }
@@ -168,8 +115,7 @@ TEST_F(MultiTriggerTest, LastStandBelowThirtyPercent) {
         u->Hp = c.hp;
         BaseDam d{100, c.kind, false};
         EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, d), c.prevented);
-        const BaseDamageCensus* entry = entryOf(t->DamageCensus_2, "绝地求生");
-        EXPECT_EQ(entry ? entry->tNumber : 0, c.prevented);
+        EXPECT_EQ(amountOf(0, kCensusOther, "绝地求生"), c.prevented);
     }
 
     // Every 0.3 seconds below 30 %: armour and a heal; nothing once life reaches exactly 30 %.
@@ -183,7 +129,7 @@ TEST_F(MultiTriggerTest, LastStandBelowThirtyPercent) {
     until(0.35);
     EXPECT_EQ(u->Hp, 300);
     EXPECT_EQ(u->Buffs[kBuffArmour], 6);
-    EXPECT_EQ(entryOf(t->DamageCensus_1, "绝地求生")->tNumber, 60);
+    EXPECT_EQ(entry(0, kCensusHeal, "绝地求生")->tNumber, 60);
     until(1.0);
     EXPECT_EQ(u->Hp, 300);
     EXPECT_EQ(u->Buffs[kBuffArmour], 6);
@@ -202,9 +148,9 @@ TEST_F(MultiTriggerTest, AngerRaisesAttacksBothWays) {
         EXPECT_EQ(lossFrom(e, u, kind, 10), 10);
         EXPECT_EQ(lossFrom(u, e, kind, 10), 10);
     }
-    EXPECT_EQ(entryOf(t->DamageCensus_0, "怒意")->tNumber, 10);
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "怒意")->tNumber, -4);
-    EXPECT_EQ(entryOf(t->DamageCensus_2, "怒意")->otherInfo, "受到伤害提升");
+    EXPECT_EQ(entry(0, kCensusDamage, "怒意")->tNumber, 10);
+    EXPECT_EQ(entry(0, kCensusOther, "怒意")->tNumber, -4);
+    EXPECT_EQ(entry(0, kCensusOther, "怒意")->otherInfo, "受到伤害提升");
 }
 
 TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
@@ -224,14 +170,14 @@ TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
         until(1.1);
         EXPECT_EQ(u->Hp, 500 + c.first);
         for (int i = 0; i < c.attacks; ++i)
-            t->CostHP(u, e, BaseDam{10, kDamAttack, false});
+            hit(u, e, kDamAttack, 10);
         for (int kind : {kDamBig, kDamSkill, kDamPoison})
-            t->CostHP(u, e, BaseDam{10, kind, false});
+            hit(u, e, kind, 10);
         EXPECT_EQ(body->SpellCount, c.attacks) << "only ordinary attacks count";
         u->Hp = 500;
         until(2.1);
         EXPECT_EQ(u->Hp, 500 + c.second);
-        EXPECT_EQ(entryOf(t->DamageCensus_1, "坚毅之躯")->tNumber, c.first + c.second);
+        EXPECT_EQ(entry(0, kCensusHeal, "坚毅之躯")->tNumber, c.first + c.second);
     }
 }
 
@@ -255,15 +201,7 @@ TEST(MultiTriggerTexts, MatchTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr skill = makeSkill(c.name, 1);
-        ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(skill->Type, -1);
-        if (c.lv == 1) {
-            EXPECT_EQ(skill->Info, c.text) << "constructor text";
-        }
-        skill->Lv = c.lv;
-        skill->setInfo();
-        EXPECT_EQ(skill->Info, c.text);
+        expectTextAtLevel(c.name, c.lv, c.text, -1);
     }
 }
 

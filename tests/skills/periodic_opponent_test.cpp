@@ -5,77 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-// A fight in progress with no clocks running: only the skills under test act.
-struct QuietFight {
-    QuietFight() {
-        t.start();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->whichWorld = 0;
-        t.random().clear();
-    }
-
-    TestGame t;
-    ManPtr u, e;
-};
-
-// The statistics line of `name` in the list of side `who` and kind `kind`, or nullptr.
-const BaseDamageCensus* censusLine(C_Fight& f, int who, int kind, const std::string& name) {
-    std::vector<BaseDamageCensus>* lists[2][3] = {{&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2},
-                                                  {&f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5}};
-    for (const BaseDamageCensus& entry : *lists[who][kind]) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-// The frames that cover `seconds` on the 60-per-second frame loop.
-int framesOf(double seconds) {
-    return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
-}
-
-// The values a skill changes, read from the owner and its opponent.
-using Probe = std::function<std::vector<int>(const BaseMan& u, const BaseMan& e)>;
-using Prepare = std::function<void(BaseMan& u, BaseMan& e)>;
-
-std::vector<int> scaled(const std::vector<int>& v, int k) {
-    std::vector<int> out;
-    for (int x : v)
-        out.push_back(x * k);
-    return out;
-}
-
-std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> d;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d.push_back(a[i] - b[i]);
-    return d;
-}
-
 TEST(PeriodicOpponentRecords, ConstructorsAndTexts) {
-    struct Case {
-        const char* name;
-        int id, maxLv;
-        const char* ctorText;
-        const char* text1;  // setInfo() at level 1
-        int lv, lvAfter;    // a higher level asked for, and the level the skill keeps
-        const char* textLv;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<SkillRecord> cases = {
         {"自动攻击", 19, 9, "每秒额外攻击1次", "每秒额外攻击1次", 5, 5, "每秒额外攻击6次"},
         {"生命吸取", 33, 999, "每0.5秒对对手造成6点伤害，同时回复自己6点生命",
          "每0.5秒对对手造成6点伤害，同时回复自己6点生命", 5, 5,
@@ -113,23 +52,8 @@ TEST(PeriodicOpponentRecords, ConstructorsAndTexts) {
          "每0.4秒，使对方中1层毒，并使其攻击速度降低2%，持续2秒", 5, 5,
          "每0.4秒，使对方中6层毒，并使其攻击速度降低12%，持续2秒"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SkillPtr one = makeSkill(c.name, 1);
-        ASSERT_NE(one, nullptr);
-        EXPECT_EQ(one->Name, c.name);
-        EXPECT_EQ(one->Id, c.id);
-        EXPECT_EQ(one->Type, 3);
-        EXPECT_EQ(one->MaxLv, c.maxLv);
-        EXPECT_EQ(one->Info, c.ctorText);
-        one->setInfo();
-        EXPECT_EQ(one->Info, c.text1);
-
-        SkillPtr higher = makeSkill(c.name, c.lv);
-        EXPECT_EQ(higher->Lv, c.lvAfter);
-        higher->setInfo();
-        EXPECT_EQ(higher->Info, c.textLv);
-    }
+    for (const SkillRecord& c : cases)
+        expectRecord(c, 3);
     // Members built at a level still carry the level-1 constructor text.
     for (const char* name : {"勾刺", "紫毒", "力量窃取", "能量窃取"}) {
         SCOPED_TRACE(name);
@@ -187,22 +111,7 @@ TEST(PeriodicOpponentEffects, EachMemberAtTwoLevels) {
         e.Energy = 100;
     };
 
-    // One statistics line per step, on the owner's side: its kind, amount and label.
-    struct Line {
-        int kind, number;
-        const char* otherInfo;
-    };
-    struct Case {
-        const char* name;
-        int lv;
-        double period;
-        Prepare prepare;
-        std::vector<int> draws;  // forced for each of the two steps
-        Probe probe;
-        std::vector<int> step;
-        std::vector<Line> lines;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PeriodicCase> cases = {
         {"自动攻击", 1, 1.0, none, {}, energies, {4, 1}, {{2, 1, "额外攻击"}}},
         {"自动攻击", 5, 1.0, none, {}, energies, {24, 6}, {{2, 6, "额外攻击"}}},
         {"生命吸取", 1, 0.5, hurt, {}, bothHp, {-6, 6}, {{0, 6, ""}, {1, 6, ""}}},
@@ -246,64 +155,35 @@ TEST(PeriodicOpponentEffects, EachMemberAtTwoLevels) {
         {"黏性毒剂", 1, 0.4, none, {}, poisonAndSpeed, {1, -2}, {{2, 1, "发动次数"}}},
         {"黏性毒剂", 5, 0.4, none, {}, poisonAndSpeed, {6, -10}, {{2, 1, "发动次数"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
-        QuietFight f;
-        c.prepare(*f.u, *f.e);
-        f.t->LearnSkill(f.u, makeSkill(c.name, c.lv));
-        const std::vector<int> before = c.probe(*f.u, *f.e);
-        f.t->Spell_EveryTime_All(f.u);
-
-        const int period = framesOf(c.period);
-        f.t.frames(period - 1);
-        EXPECT_EQ(c.probe(*f.u, *f.e), before) << "acted during the first period";
-        for (const Line& line : c.lines)
-            EXPECT_EQ(censusLine(f.t.game(), 0, line.kind, c.name), nullptr)
-                << "counted during the first period";
-
-        for (int steps : {1, 2}) {
-            SCOPED_TRACE(steps);
-            if (!c.draws.empty()) f.t.random().pushInt(c.draws[static_cast<std::size_t>(steps - 1)]);
-            f.t.frames(steps == 1 ? 2 : period + 1);
-            if (!c.draws.empty()) {
-                EXPECT_TRUE(f.t.random().empty()) << "the step did not draw";
-            }
-            EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), scaled(c.step, steps));
-            for (const Line& line : c.lines) {
-                const BaseDamageCensus* entry = censusLine(f.t.game(), 0, line.kind, c.name);
-                ASSERT_NE(entry, nullptr);
-                EXPECT_EQ(entry->tNumber, line.number * steps);
-                EXPECT_EQ(entry->otherInfo, line.otherInfo);
-            }
-        }
-    }
+    for (const PeriodicCase& c : cases)
+        expectTwoSteps(c);
 }
 
 // A stunned owner's extra attacks do not happen, but the statistics count every attempt.
 TEST(PeriodicOpponentEffects, ZiDongGongJiCountsAttemptsWhileStunned) {
-    QuietFight f;
+    SkillFight f;
     f.u->XuanYun = 10.0;
-    f.t->LearnSkill(f.u, makeSkill("自动攻击", 5));
+    f.learn(f.u, "自动攻击", 5);
     f.t->Spell_EveryTime_All(f.u);
     f.t.seconds(3.1);
     EXPECT_EQ(f.u->Energy, 0);
     EXPECT_EQ(f.e->Energy, 0);
     EXPECT_EQ(f.e->Hp, 900);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 2, "自动攻击")->tNumber, 18);
+    EXPECT_EQ(f.entry(0, 2, "自动攻击")->tNumber, 18);
 }
 
 // A step whose damage wins the fight still writes its statistics; its successor stops at the fight's end.
 TEST(PeriodicOpponentEffects, StepThatKillsCountsAndTheChainStops) {
-    QuietFight f;
+    SkillFight f;
     f.e->Hp = 10;
-    f.t->LearnSkill(f.u, makeSkill("自动飞弹", 1));
+    f.learn(f.u, "自动飞弹", 1);
     f.t->Spell_EveryTime_All(f.u);
     f.t.seconds(0.5);
     EXPECT_TRUE(f.t->FightIsEnd);
     EXPECT_EQ(f.t->EnemyLv, 1);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹")->tNumber, 12);
+    EXPECT_EQ(f.entry(0, 0, "自动飞弹")->tNumber, 12);
     f.t.seconds(2.0);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹")->tNumber, 12);
+    EXPECT_EQ(f.entry(0, 0, "自动飞弹")->tNumber, 12);
 }
 
 // A chain whose fight was won before its next step never reaches the next fight, even when that fight
@@ -320,39 +200,32 @@ TEST(PeriodicOpponentEffects, ChainOfAWonFightNeverReachesTheNext) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        TestGame t;
-        t.start();
-        const ManPtr u = t.fighter(0);
-        ManPtr e = t.fighter(1);
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->whichWorld = 0;
-        t->EnemyLv = 0;
-        e->Hp = 10;
+        SkillFight f;
+        f.e->Hp = 10;
         for (const char* name : c.skills)
-            t->LearnSkill(u, makeSkill(name, 1));
-        t->StartFight();
-        t.seconds(c.secondFightAt);
-        ASSERT_EQ(t->EnemyLv, 1);
+            f.learn(f.u, name, 1);
+        f.t->StartFight();
+        f.t.seconds(c.secondFightAt);
+        ASSERT_EQ(f.t->EnemyLv, 1);
 
-        e = t.fighter(1);
-        t->StartFight();
-        const int hp = e->Hp;
+        f.e = f.t.fighter(1);
+        f.t->StartFight();
+        const int hp = f.e->Hp;
         // The new fight's own chain fires 0.4 s after its start; nothing may come before.
-        t.frames(framesOf(0.4));
-        EXPECT_EQ(e->Hp, hp);
-        EXPECT_EQ(censusLine(t.game(), 0, 0, "自动飞弹"), nullptr);
-        t.frames(2);
-        EXPECT_EQ(e->Hp, hp - 12);
+        f.t.frames(TestGame::framesOf(0.4));
+        EXPECT_EQ(f.e->Hp, hp);
+        EXPECT_EQ(f.entry(0, kCensusDamage, "自动飞弹"), nullptr);
+        f.t.frames(2);
+        EXPECT_EQ(f.e->Hp, hp - 12);
     }
 }
 
 // "白刃战" hits the opponent first: with both sides low, the owner wins and its own hit never lands.
 TEST(PeriodicOpponentEffects, BaiRenZhanHitsTheOpponentFirst) {
-    QuietFight f;
+    SkillFight f;
     f.u->Hp = 10;
     f.e->Hp = 10;
-    f.t->LearnSkill(f.u, makeSkill("白刃战", 1));
+    f.learn(f.u, "白刃战", 1);
     f.t->Spell_EveryTime_All(f.u);
     f.t.seconds(0.3);
     EXPECT_EQ(f.t->EnemyLv, 1) << "the fight was won";
@@ -362,10 +235,10 @@ TEST(PeriodicOpponentEffects, BaiRenZhanHitsTheOpponentFirst) {
 
 // Each slow of "黏性毒剂" lasts 2 seconds, so five overlap; all are taken back once the chain has ended.
 TEST(PeriodicOpponentEffects, NianXingDuJiSlowsOverlap) {
-    QuietFight f;
-    f.t->LearnSkill(f.u, makeSkill("黏性毒剂", 1));
+    SkillFight f;
+    f.learn(f.u, "黏性毒剂", 1);
     f.t->Spell_EveryTime_All(f.u);
-    const int period = framesOf(0.4) + 1;
+    const int period = TestGame::framesOf(0.4) + 1;
     f.t.frames(5 * period);
     EXPECT_EQ(f.e->Attack_CD, 100 - 5 * 2);
     EXPECT_EQ(f.e->Buffs[kBuffPoison], 5);
@@ -376,14 +249,14 @@ TEST(PeriodicOpponentEffects, NianXingDuJiSlowsOverlap) {
 
 // Statistics go to the side of the owner, and the owner's opponent is whoever faces it.
 TEST(PeriodicOpponentEffects, EnemyChainsStrikeThePlayer) {
-    QuietFight f;
-    f.t->LearnSkill(f.e, makeSkill("自动飞弹", 1));
+    SkillFight f;
+    f.learn(f.e, "自动飞弹", 1);
     f.t->Spell_EveryTime_All(f.e);
     f.t.seconds(0.5);
     EXPECT_EQ(f.u->Hp, 900 - 12);
     EXPECT_EQ(f.e->Hp, 900);
-    ASSERT_NE(censusLine(f.t.game(), 1, 0, "自动飞弹"), nullptr);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 0, "自动飞弹"), nullptr);
+    ASSERT_NE(f.entry(1, 0, "自动飞弹"), nullptr);
+    EXPECT_EQ(f.entry(0, 0, "自动飞弹"), nullptr);
 }
 
 }  // namespace

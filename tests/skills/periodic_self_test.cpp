@@ -3,78 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/skill_fixture.h"
 
 namespace {
 
-// A fight in progress with no clocks running: only the skills under test act.
-struct QuietFight {
-    QuietFight() {
-        t.start();
-        u = t.fighter(0);
-        e = t.fighter(1);
-        t->FightIsEnd = false;
-        t->EnemyLv = 0;
-        t->tPlayer_YuanBen = u->Clone();
-        t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-        t->tMap_Select = 0;
-        t->whichWorld = 0;
-        t.random().clear();
-    }
-
-    TestGame t;
-    ManPtr u, e;
-};
-
-// The statistics line of `name` in the list of side `who` and kind `kind`, or nullptr.
-const BaseDamageCensus* censusLine(C_Fight& f, int who, int kind, const std::string& name) {
-    std::vector<BaseDamageCensus>* lists[2][3] = {{&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2},
-                                                  {&f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5}};
-    for (const BaseDamageCensus& entry : *lists[who][kind]) {
-        if (entry.Name == name) return &entry;
-    }
-    return nullptr;
-}
-
-// The frames that cover `seconds` on the 60-per-second frame loop.
-int framesOf(double seconds) {
-    return static_cast<int>(std::ceil(seconds * 60 - 1e-9));
-}
-
-// The values a skill changes, read from the owner and its opponent.
-using Probe = std::function<std::vector<int>(const BaseMan& u, const BaseMan& e)>;
-using Prepare = std::function<void(BaseMan& u, BaseMan& e)>;
-
-std::vector<int> scaled(const std::vector<int>& v, int k) {
-    std::vector<int> out;
-    for (int x : v)
-        out.push_back(x * k);
-    return out;
-}
-
-std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> d;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        d.push_back(a[i] - b[i]);
-    return d;
-}
-
 TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
-    struct Case {
-        const char* name;
-        int id, maxLv;
-        const char* ctorText;
-        const char* text1;  // setInfo() at level 1
-        int lv, lvAfter;    // a higher level asked for, and the level the skill keeps
-        const char* textLv;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<SkillRecord> cases = {
         {"回血", 3, 999, "每秒回复30点血量", "每秒回复30点血量", 5, 5, "每秒回复180点血量"},
         {"收集能量", 10, 999, "每秒额外获得35点能量", "每秒额外获得35点能量", 10, 10,
          "每秒额外获得489点能量"},
@@ -109,23 +48,8 @@ TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
         {"能量涌动", 111, 3, "每0.3秒，回复3%当前能量值点能量", "每0.3秒，回复3%当前能量值点能量", 5, 3,
          "每0.3秒，回复9%当前能量值点能量"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SkillPtr one = makeSkill(c.name, 1);
-        ASSERT_NE(one, nullptr);
-        EXPECT_EQ(one->Name, c.name);
-        EXPECT_EQ(one->Id, c.id);
-        EXPECT_EQ(one->Type, 3);
-        EXPECT_EQ(one->MaxLv, c.maxLv);
-        EXPECT_EQ(one->Info, c.ctorText);
-        one->setInfo();
-        EXPECT_EQ(one->Info, c.text1);
-
-        SkillPtr higher = makeSkill(c.name, c.lv);
-        EXPECT_EQ(higher->Lv, c.lvAfter);
-        higher->setInfo();
-        EXPECT_EQ(higher->Info, c.textLv);
-    }
+    for (const SkillRecord& c : cases)
+        expectRecord(c, 3);
     // Members built at a level still carry the level-1 constructor text.
     for (const char* name : {"生命回复", "能量恢复", "力量源泉", "解毒", "疗伤", "能量涌动"}) {
         SCOPED_TRACE(name);
@@ -171,99 +95,60 @@ TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
         return [energy](BaseMan& u, BaseMan&) { u.Energy = energy; };
     };
 
-    // One statistics line per step: its kind, amount and label.
-    struct Line {
-        int kind, number;
-        const char* otherInfo;
+    const std::vector<PeriodicCase> cases = {
+        {"回血", 1, 1.0, hurt, {}, hp, {30}, {{1, 30, ""}}},
+        {"回血", 5, 1.0, hurt, {}, hp, {180}, {{1, 180, ""}}},
+        {"收集能量", 1, 1.0, none, {}, energy, {35}, {{2, 35, "获得能量"}}},
+        {"收集能量", 10, 1.0, none, {}, energy, {489}, {{2, 489, "获得能量"}}},
+        {"慢热", 1, 1.0, none, {}, power, {1}, {{2, 1, "增加攻击"}}},
+        {"慢热", 5, 1.0, none, {}, power, {6}, {{2, 6, "增加攻击"}}},
+        {"自然痊愈", 1, 0.6, life(1000, 100), {}, hp, {10}, {{1, 10, ""}}},
+        {"自然痊愈", 5, 0.6, life(1000, 100), {}, hp, {60}, {{1, 60, ""}}},
+        {"生命力量", 1, 1.0, life(1000, 100), {}, hp, {50}, {{1, 50, ""}}},
+        {"生命力量", 5, 1.0, life(1000, 100), {}, hp, {170}, {{1, 170, ""}}},
+        {"自然回复", 1, 0.5, hurt, {}, hp, {2}, {{1, 2, ""}}},
+        {"自然回复", 5, 0.5, hurt, {}, hp, {10}, {{1, 10, ""}}},
+        {"生命充沛", 1, 1.0, life(10000, 6000), {}, hp, {42}, {{1, 42, ""}}},
+        {"生命充沛", 10, 1.0, life(10000, 6000), {}, hp, {588}, {{1, 588, ""}}},
+        {"生命顽强", 1, 1.0, life(10000, 100), {}, hp, {42}, {{1, 42, ""}}},
+        {"生命顽强", 5, 1.0, life(10000, 100), {}, hp, {252}, {{1, 252, ""}}},
+        {"气息感受", 1, 0.7, hurt, {}, hp, {9}, {{1, 9, ""}}},
+        {"气息感受", 5, 0.7, hurt, {}, hp, {54}, {{1, 54, ""}}},
+        {"光之盾", 1, 1.0, none, {}, slot(kBuffHolyShield), {1}, {{2, 1, "获得圣盾"}}},
+        {"光之盾", 5, 1.0, none, {}, slot(kBuffHolyShield), {6}, {{2, 6, "获得圣盾"}}},
+        {"灵动", 1, 0.5, none, {}, evasion, {1}, {{2, 1, "增加闪避"}}},
+        {"灵动", 5, 0.5, none, {}, evasion, {6}, {{2, 6, "增加闪避"}}},
+        {"热手", 1, 0.5, none, {}, critical, {1}, {{2, 1, "获得暴击"}}},
+        {"热手", 5, 0.5, none, {}, critical, {6}, {{2, 6, "获得暴击"}}},
+        {"定时修补", 1, 2.0, none, {}, slot(kBuffArmour), {5}, {{2, 5, "获得护甲"}}},
+        {"定时修补", 5, 2.0, none, {}, slot(kBuffArmour), {30}, {{2, 30, "获得护甲"}}},
+        {"万能解药", 1, 0.6, afflicted, {}, poisonAndWound, {-5, -5}, {{2, 1, "发动次数"}}},
+        {"万能解药", 5, 0.6, afflicted, {}, poisonAndWound, {-30, -30}, {{2, 1, "发动次数"}}},
+        {"生命回复", 1, 0.3, hurt, {}, hp, {2}, {{1, 2, ""}}},
+        {"生命回复", 5, 0.3, hurt, {}, hp, {10}, {{1, 10, ""}}},
+        {"能量恢复", 1, 0.25, none, {}, energy, {1}, {{2, 1, "获得能量"}}},
+        {"能量恢复", 5, 0.25, none, {}, energy, {5}, {{2, 5, "获得能量"}}},
+        {"力量源泉", 1, 0.3, hurt, {}, powerAndHp, {1, 20}, {{2, 1, "增加攻击"}, {1, 20, ""}}},
+        {"力量源泉", 5, 0.3, hurt, {}, powerAndHp, {5, 100}, {{2, 5, "增加攻击"}, {1, 100, ""}}},
+        {"解毒", 1, 0.6, afflicted, {}, poisonAndWound, {-1, 0}, {{2, 1, "减少中毒"}}},
+        {"解毒", 5, 0.6, afflicted, {}, poisonAndWound, {-5, 0}, {{2, 5, "减少中毒"}}},
+        {"疗伤", 1, 0.6, afflicted, {}, poisonAndWound, {0, -1}, {{2, 1, "减少重伤"}}},
+        {"疗伤", 5, 0.6, afflicted, {}, poisonAndWound, {0, -5}, {{2, 5, "减少重伤"}}},
+        {"能量涌动", 1, 0.3, withEnergy(0), {}, energy, {0}, {{2, 0, "获得能量"}}},
+        {"能量涌动", 1, 0.3, withEnergy(500), {}, energy, {15}, {{2, 15, "获得能量"}}},
+        {"能量涌动", 5, 0.3, withEnergy(100), {}, energy, {9}, {{2, 9, "获得能量"}}},
     };
-    struct Case {
-        const char* name;
-        int lv;
-        double period;
-        Prepare prepare;
-        Probe probe;
-        std::vector<int> step;
-        std::vector<Line> lines;
-    };
-    const std::vector<Case> cases = {
-        {"回血", 1, 1.0, hurt, hp, {30}, {{1, 30, ""}}},
-        {"回血", 5, 1.0, hurt, hp, {180}, {{1, 180, ""}}},
-        {"收集能量", 1, 1.0, none, energy, {35}, {{2, 35, "获得能量"}}},
-        {"收集能量", 10, 1.0, none, energy, {489}, {{2, 489, "获得能量"}}},
-        {"慢热", 1, 1.0, none, power, {1}, {{2, 1, "增加攻击"}}},
-        {"慢热", 5, 1.0, none, power, {6}, {{2, 6, "增加攻击"}}},
-        {"自然痊愈", 1, 0.6, life(1000, 100), hp, {10}, {{1, 10, ""}}},
-        {"自然痊愈", 5, 0.6, life(1000, 100), hp, {60}, {{1, 60, ""}}},
-        {"生命力量", 1, 1.0, life(1000, 100), hp, {50}, {{1, 50, ""}}},
-        {"生命力量", 5, 1.0, life(1000, 100), hp, {170}, {{1, 170, ""}}},
-        {"自然回复", 1, 0.5, hurt, hp, {2}, {{1, 2, ""}}},
-        {"自然回复", 5, 0.5, hurt, hp, {10}, {{1, 10, ""}}},
-        {"生命充沛", 1, 1.0, life(10000, 6000), hp, {42}, {{1, 42, ""}}},
-        {"生命充沛", 10, 1.0, life(10000, 6000), hp, {588}, {{1, 588, ""}}},
-        {"生命顽强", 1, 1.0, life(10000, 100), hp, {42}, {{1, 42, ""}}},
-        {"生命顽强", 5, 1.0, life(10000, 100), hp, {252}, {{1, 252, ""}}},
-        {"气息感受", 1, 0.7, hurt, hp, {9}, {{1, 9, ""}}},
-        {"气息感受", 5, 0.7, hurt, hp, {54}, {{1, 54, ""}}},
-        {"光之盾", 1, 1.0, none, slot(kBuffHolyShield), {1}, {{2, 1, "获得圣盾"}}},
-        {"光之盾", 5, 1.0, none, slot(kBuffHolyShield), {6}, {{2, 6, "获得圣盾"}}},
-        {"灵动", 1, 0.5, none, evasion, {1}, {{2, 1, "增加闪避"}}},
-        {"灵动", 5, 0.5, none, evasion, {6}, {{2, 6, "增加闪避"}}},
-        {"热手", 1, 0.5, none, critical, {1}, {{2, 1, "获得暴击"}}},
-        {"热手", 5, 0.5, none, critical, {6}, {{2, 6, "获得暴击"}}},
-        {"定时修补", 1, 2.0, none, slot(kBuffArmour), {5}, {{2, 5, "获得护甲"}}},
-        {"定时修补", 5, 2.0, none, slot(kBuffArmour), {30}, {{2, 30, "获得护甲"}}},
-        {"万能解药", 1, 0.6, afflicted, poisonAndWound, {-5, -5}, {{2, 1, "发动次数"}}},
-        {"万能解药", 5, 0.6, afflicted, poisonAndWound, {-30, -30}, {{2, 1, "发动次数"}}},
-        {"生命回复", 1, 0.3, hurt, hp, {2}, {{1, 2, ""}}},
-        {"生命回复", 5, 0.3, hurt, hp, {10}, {{1, 10, ""}}},
-        {"能量恢复", 1, 0.25, none, energy, {1}, {{2, 1, "获得能量"}}},
-        {"能量恢复", 5, 0.25, none, energy, {5}, {{2, 5, "获得能量"}}},
-        {"力量源泉", 1, 0.3, hurt, powerAndHp, {1, 20}, {{2, 1, "增加攻击"}, {1, 20, ""}}},
-        {"力量源泉", 5, 0.3, hurt, powerAndHp, {5, 100}, {{2, 5, "增加攻击"}, {1, 100, ""}}},
-        {"解毒", 1, 0.6, afflicted, poisonAndWound, {-1, 0}, {{2, 1, "减少中毒"}}},
-        {"解毒", 5, 0.6, afflicted, poisonAndWound, {-5, 0}, {{2, 5, "减少中毒"}}},
-        {"疗伤", 1, 0.6, afflicted, poisonAndWound, {0, -1}, {{2, 1, "减少重伤"}}},
-        {"疗伤", 5, 0.6, afflicted, poisonAndWound, {0, -5}, {{2, 5, "减少重伤"}}},
-        {"能量涌动", 1, 0.3, withEnergy(0), energy, {0}, {{2, 0, "获得能量"}}},
-        {"能量涌动", 1, 0.3, withEnergy(500), energy, {15}, {{2, 15, "获得能量"}}},
-        {"能量涌动", 5, 0.3, withEnergy(100), energy, {9}, {{2, 9, "获得能量"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
-        QuietFight f;
-        c.prepare(*f.u, *f.e);
-        f.t->LearnSkill(f.u, makeSkill(c.name, c.lv));
-        const std::vector<int> before = c.probe(*f.u, *f.e);
-        f.t->Spell_EveryTime_All(f.u);
-
-        const int period = framesOf(c.period);
-        f.t.frames(period - 1);
-        EXPECT_EQ(c.probe(*f.u, *f.e), before) << "acted during the first period";
-        for (const Line& line : c.lines)
-            EXPECT_EQ(censusLine(f.t.game(), 0, line.kind, c.name), nullptr)
-                << "counted during the first period";
-
-        for (int steps : {1, 2}) {
-            SCOPED_TRACE(steps);
-            f.t.frames(steps == 1 ? 2 : period + 1);
-            EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), scaled(c.step, steps));
-            for (const Line& line : c.lines) {
-                const BaseDamageCensus* entry = censusLine(f.t.game(), 0, line.kind, c.name);
-                ASSERT_NE(entry, nullptr);
-                EXPECT_EQ(entry->tNumber, line.number * steps);
-                EXPECT_EQ(entry->otherInfo, line.otherInfo);
-            }
-        }
-    }
+    for (const PeriodicCase& c : cases)
+        expectTwoSteps(c);
 }
 
 // At exactly half life neither half-life member heals, yet both keep ticking.
 TEST(PeriodicSelfEffects, HalfLifeThresholdsAreStrict) {
-    QuietFight f;
+    SkillFight f;
     f.u->HpMax = 1000;
     f.u->Hp = 500;
-    f.t->LearnSkill(f.u, makeSkill("生命充沛", 1));
-    f.t->LearnSkill(f.u, makeSkill("生命顽强", 1));
+    f.learn(f.u, "生命充沛", 1);
+    f.learn(f.u, "生命顽强", 1);
     f.t->Spell_EveryTime_All(f.u);
     f.t.seconds(2.1);
     EXPECT_EQ(f.u->Hp, 500);
@@ -272,14 +157,14 @@ TEST(PeriodicSelfEffects, HalfLifeThresholdsAreStrict) {
     f.u->Hp = 501;
     f.t.seconds(1.0);
     EXPECT_EQ(f.u->Hp, 543);
-    ASSERT_NE(censusLine(f.t.game(), 0, 1, "生命充沛"), nullptr);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 1, "生命顽强"), nullptr);
+    ASSERT_NE(f.entry(0, 1, "生命充沛"), nullptr);
+    EXPECT_EQ(f.entry(0, 1, "生命顽强"), nullptr);
 
     f.u->Hp = 499;
     f.t.seconds(1.0);
     EXPECT_EQ(f.u->Hp, 541);
-    ASSERT_NE(censusLine(f.t.game(), 0, 1, "生命顽强"), nullptr);
-    EXPECT_EQ(censusLine(f.t.game(), 0, 1, "生命充沛")->tNumber, 42);
+    ASSERT_NE(f.entry(0, 1, "生命顽强"), nullptr);
+    EXPECT_EQ(f.entry(0, 1, "生命充沛")->tNumber, 42);
 }
 
 // "万能解药" shortens a stun by whole seconds only, so not at all below level 25.
@@ -290,13 +175,13 @@ TEST(PeriodicSelfEffects, WanNengJieYaoShortensAStunOnlyFromLevel25) {
     };
     for (const Case& c : std::vector<Case>{{1, 5.0}, {24, 5.0}, {25, 3.0}}) {
         SCOPED_TRACE(c.lv);
-        QuietFight f;
+        SkillFight f;
         f.u->XuanYun = 5.0;
-        f.t->LearnSkill(f.u, makeSkill("万能解药", c.lv));
+        f.learn(f.u, "万能解药", c.lv);
         f.t->Spell_EveryTime_All(f.u);
         f.t.seconds(1.25);
         EXPECT_DOUBLE_EQ(f.u->XuanYun, c.stunAfterTwoSteps);
-        EXPECT_EQ(censusLine(f.t.game(), 0, 2, "万能解药")->tNumber, 2);
+        EXPECT_EQ(f.entry(0, 2, "万能解药")->tNumber, 2);
     }
 }
 
@@ -304,28 +189,24 @@ TEST(PeriodicSelfEffects, WanNengJieYaoShortensAStunOnlyFromLevel25) {
 TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
     struct Case {
         const char* how;
-        std::function<void(QuietFight&)> stop, resume;
+        std::function<void(SkillFight&)> stop, resume;
     };
     const std::vector<Case> cases = {
-        {"owner dead", [](QuietFight& f) { f.u->isLive = false; }, [](QuietFight& f) { f.u->isLive = true; }},
-        {"fight over", [](QuietFight& f) { f.t->FightIsEnd = true; },
-         [](QuietFight& f) { f.t->FightIsEnd = false; }},
-        {"owner killed",
-         [](QuietFight& f) { f.t->CostHP(f.u, f.e, BaseDam{.HowDam = 100000, .Type = kDamSkill}); },
-         [](QuietFight&) {}},
-        {"opponent killed",
-         [](QuietFight& f) { f.t->CostHP(f.e, f.u, BaseDam{.HowDam = 100000, .Type = kDamSkill}); },
-         [](QuietFight&) {}},
+        {"owner dead", [](SkillFight& f) { f.u->isLive = false; }, [](SkillFight& f) { f.u->isLive = true; }},
+        {"fight over", [](SkillFight& f) { f.t->FightIsEnd = true; },
+         [](SkillFight& f) { f.t->FightIsEnd = false; }},
+        {"owner killed", [](SkillFight& f) { f.hit(f.u, f.e, kDamSkill, 100000); }, [](SkillFight&) {}},
+        {"opponent killed", [](SkillFight& f) { f.hit(f.e, f.u, kDamSkill, 100000); }, [](SkillFight&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        QuietFight f;
+        SkillFight f;
         f.u->HpMax = 10000;
         f.u->Hp = 5000;
-        f.t->LearnSkill(f.u, makeSkill("回血", 1));
+        f.learn(f.u, "回血", 1);
         f.t->Spell_EveryTime_All(f.u);
         f.t.seconds(1.1);
-        ASSERT_EQ(censusLine(f.t.game(), 0, 1, "回血")->tNumber, 30);
+        ASSERT_EQ(f.entry(0, 1, "回血")->tNumber, 30);
 
         c.stop(f);
         const int hp = f.u->Hp;
@@ -333,50 +214,41 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
         c.resume(f);
         f.t.seconds(3.0);
         EXPECT_EQ(f.u->Hp, hp);
-        EXPECT_EQ(censusLine(f.t.game(), 0, 1, "回血")->tNumber, 30);
+        EXPECT_EQ(f.entry(0, 1, "回血")->tNumber, 30);
     }
 }
 
 // A step left over from a won fight fires in the next fight's time but does nothing; the next fight's own
 // chain is unaffected.
 TEST(PeriodicSelfEffects, StepLeftFromAWonFightDoesNothingInTheNext) {
-    TestGame t;
-    t.start();
-    const ManPtr u = t.fighter(0);
-    ManPtr e = t.fighter(1);
-    t->tEnemySet_All = {{5, 0, 0, 0, 0}};
-    t->tMap_Select = 0;
-    t->whichWorld = 0;
-    t->EnemyLv = 0;
-    t->LearnSkill(u, makeSkill("回血", 1));
-    t->StartFight();
-    t.seconds(0.5);
-    t->CostHP(e, u, BaseDam{.HowDam = 100000, .Type = kDamSkill});
-    ASSERT_EQ(t->EnemyLv, 1);
+    SkillFight f;
+    f.learn(f.u, "回血", 1);
+    f.t->StartFight();
+    f.t.seconds(0.5);
+    f.hit(f.e, f.u, kDamSkill, 100000);
+    ASSERT_EQ(f.t->EnemyLv, 1);
 
     // The old chain's first step comes 0.4 s into the next fight, the new chain's 1 s into it.
-    t.seconds(0.1);
-    e = t.fighter(1);
-    u->Hp = 100;
-    t->StartFight();
-    t.seconds(0.9);
-    EXPECT_EQ(censusLine(t.game(), 0, 1, "回血"), nullptr);
-    EXPECT_EQ(u->Hp, 100) << "the old record was healed";
-    t.seconds(0.2);
-    const BaseDamageCensus* line = censusLine(t.game(), 0, 1, "回血");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->tNumber, 30);
+    f.t.seconds(0.1);
+    f.e = f.t.fighter(1);
+    f.u->Hp = 100;
+    f.t->StartFight();
+    f.t.seconds(0.9);
+    EXPECT_EQ(f.entry(0, kCensusHeal, "回血"), nullptr);
+    EXPECT_EQ(f.u->Hp, 100) << "the old record was healed";
+    f.t.seconds(0.2);
+    f.expectEntry(0, kCensusHeal, "回血", 30, "");
 }
 
 // Statistics go to the side of the owner.
 TEST(PeriodicSelfEffects, EnemyChainsCountForTheEnemy) {
-    QuietFight f;
+    SkillFight f;
     f.e->Hp = 100;
-    f.t->LearnSkill(f.e, makeSkill("回血", 1));
+    f.learn(f.e, "回血", 1);
     f.t->Spell_EveryTime_All(f.e);
     f.t.seconds(1.1);
     EXPECT_EQ(f.e->Hp, 130);
-    ASSERT_NE(censusLine(f.t.game(), 1, 1, "回血"), nullptr);
+    ASSERT_NE(f.entry(1, 1, "回血"), nullptr);
     EXPECT_TRUE(f.t->DamageCensus_1.empty());
 }
 

@@ -11,18 +11,23 @@ TestGame::TestGame(std::uint64_t seed) {
 }
 
 void TestGame::start(bool agreed) {
-    if (agreed)
-        host_->prefs().setInt("agreeYSZC", 1);
+    if (agreed) host_->prefs().setInt("agreeYSZC", 1);
     host_->start();
 }
 
 void TestGame::frames(int n) {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         host_->frame();
+        ++frameCount_;
+    }
 }
 
 void TestGame::seconds(double seconds) {
-    frames(static_cast<int>(std::ceil(seconds * platform::FrameLoop::kFramesPerSecond - 1e-9)));
+    frames(framesOf(seconds));
+}
+
+int TestGame::framesOf(double seconds) {
+    return static_cast<int>(std::ceil(seconds * platform::FrameLoop::kFramesPerSecond - 1e-9));
 }
 
 ManPtr TestGame::fighter(int where) {

@@ -16,8 +16,12 @@ public:
     // The controller's start-up handler; with agreed = true the consent is stored first, so the game starts.
     void start(bool agreed = true);
     void frames(int n);
-    // The smallest number of frames covering `seconds`.
+    // Steps framesOf(seconds) frames.
     void seconds(double seconds);
+    // The smallest number of frames covering `seconds` on the frame loop.
+    static int framesOf(double seconds);
+    // The frames stepped since the game was made.
+    int frameCount() const { return frameCount_; }
 
     C_Fight& game() { return host_->game(); }
     C_Fight* operator->() { return &host_->game(); }
@@ -32,4 +36,5 @@ public:
 private:
     platform::NullAudio audio_;
     std::unique_ptr<GameHost> host_;
+    int frameCount_ = 0;
 };
