@@ -385,6 +385,8 @@ void walk(Walk& w, SkillPtr& field, const Rule& rule) {
     if (w.value) field->setInfo();
 }
 
+// BaseEquip is only declared so far: empty slots read as null, and a piece, which only the equipment code
+// can make, is reported instead of read until its record's fields can be listed like the others.
 void walk(Walk& w, EquipPtr& field, const Rule& rule) {
     if (field) throw CommandError(w.walked() + ": equipment records are not readable yet");
     if (!w.atEnd()) throw CommandError(w.walked() + " is empty");
