@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/random.h"
 #include "skills/after_damage.h"
 #include "skills/catalogue.h"
 
@@ -41,7 +40,7 @@ void Skill_ChaoXing::setInfo() {
 }
 void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 12) return;
+    if (!chance(tFight, 12)) return;
     tFight.change_Power_InTime(BeDamer, tSkill->Lv, 1.5);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升1.5秒攻击", BeDamer->Where);
 }
@@ -57,7 +56,7 @@ void Skill_DuDianXin::setInfo() {
 }
 void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                     const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     poisonInTwoSteps(tFight, tSkill, BeDamer, Damer, 2 * tSkill->Lv);
 }
 
@@ -73,7 +72,7 @@ void Skill_NianYeShenQu::setInfo() {
 }
 void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 35) return;
+    if (!chance(tFight, 35)) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
@@ -90,7 +89,7 @@ void Skill_YuNiShenQu::setInfo() {
 }
 void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20) return;
+    if (!chance(tFight, 20)) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
@@ -106,7 +105,7 @@ void Skill_ZhenCi::setInfo() {
 }
 void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20) return;
+    if (!chance(tFight, 20)) return;
     counterDamage(tFight, Damer, BeDamer, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusDamage, "", BeDamer->Where);
 }
@@ -122,7 +121,7 @@ void Skill_ShouShangHuiXue::setInfo() {
 }
 void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
@@ -139,7 +138,7 @@ void Skill_FanShang::setInfo() {
 }
 void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
     counterDamage(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
@@ -156,7 +155,7 @@ void Skill_JiNu::setInfo() {
 }
 void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 10) return;
+    if (!chance(tFight, 10)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "持续2秒的攻击力", BeDamer->Where);
@@ -174,7 +173,7 @@ void Skill_FanJi::setInfo() {
 }
 void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 17) return;
+    if (!chance(tFight, 17)) return;
     tFight.OneAttack(BeDamer, Damer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", BeDamer->Where);
 }
@@ -225,7 +224,7 @@ void Skill_FanZhen::setInfo() {
 }
 void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 8) return;
+    if (!chance(tFight, 8)) return;
     tFight.change_XuanYun(Damer, 0.12 * tSkill->Lv);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "触发次数", BeDamer->Where);
 }
@@ -242,7 +241,7 @@ void Skill_XiuBuJiang::setInfo() {
 }
 void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 70) return;
+    if (!chance(tFight, 70)) return;
     tFight.change_Buff(BeDamer, kBuffArmour, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "获得护甲", BeDamer->Where);
 }
@@ -258,7 +257,7 @@ void Skill_PiFuTuDu::setInfo() {
 }
 void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 85) return;
+    if (!chance(tFight, 85)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(Damer, kBuffPoison, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeDamer->Where);
@@ -275,7 +274,7 @@ void Skill_ShouShangQuanYu::setInfo() {
 }
 void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20) return;
+    if (!chance(tFight, 20)) return;
     const int heal = stepped(tSkill->Lv, 6 * tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);

@@ -44,7 +44,7 @@ void Skill_BingZhiQuan::setInfo() {
 }
 void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15) return;
+    if (!chance(tFight, 15)) return;
     tFight.change_AttCD_InTime(BeDamer, -7 * tSkill->Lv, 1.0);
     addSkillCensus(tFight, *tSkill, -7 * tSkill->Lv, kCensusOther, "累计降低1秒攻速", Damer->Where);
 }
@@ -61,7 +61,7 @@ void Skill_ChuanShuoLianJi::setInfo() {
 }
 void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 28) return;
+    if (!chance(tFight, 28)) return;
     tFight.OneAttack(Damer, BeDamer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
@@ -77,7 +77,7 @@ void Skill_DuYao::setInfo() {
 }
 void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15) return;
+    if (!chance(tFight, 15)) return;
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 2 * tSkill->Lv);
 }
 
@@ -92,7 +92,7 @@ void Skill_JvDuYao::setInfo() {
 }
 void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20) return;
+    if (!chance(tFight, 20)) return;
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 4 * tSkill->Lv);
 }
 
@@ -124,7 +124,7 @@ void Skill_NuQi::setInfo() {
 }
 void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15) return;
+    if (!chance(tFight, 15)) return;
     tFight.change_Crt_InTime(Damer, tSkill->Lv, 2.0);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升2秒暴击", Damer->Where);
 }
@@ -142,7 +142,7 @@ void Skill_ShuangQiangSuJi::setInfo() {
 }
 void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15) return;
+    if (!chance(tFight, 15)) return;
     tFight.change_AttCD_InTime(Damer, 5, 1.0);
     addSkillCensus(tFight, *tSkill, 5, kCensusOther, "提升1秒攻速", Damer->Where);
 }
@@ -158,7 +158,7 @@ void Skill_XiaoZhaDan::setInfo() {
 }
 void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 3) return;
+    if (!chance(tFight, 3)) return;
     const int n = 20 * tSkill->Lv;
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -193,7 +193,7 @@ void Skill_ZhuoReZhiShou::setInfo() {
 }
 void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 75) return;
+    if (!chance(tFight, 75)) return;
     tFight.change_Crt(Damer, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "增加暴击", Damer->Where);
 }
@@ -209,7 +209,7 @@ void Skill_XiXue::setInfo() {
 }
 void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -226,7 +226,7 @@ void Skill_EWaiShangHai::setInfo() {
 }
 void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -245,7 +245,7 @@ void Skill_GuangMingShengJi::setInfo() {
 }
 void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                            const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 50) return;
+    if (!chance(tFight, 50)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv + tSkill->Lv * tSkill->SpellCount);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     tSkill->SpellCount += 1;
@@ -263,7 +263,7 @@ void Skill_EWaiNengLiang::setInfo() {
 }
 void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 30) return;
+    if (!chance(tFight, 30)) return;
     const int energy = stepped(tSkill->Lv, 10 * tSkill->Lv);
     tFight.ChangeEnergy(Damer, energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
@@ -281,7 +281,7 @@ void Skill_LianJi::setInfo() {
 }
 void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 15) return;
+    if (!chance(tFight, 15)) return;
     tFight.OneAttack(Damer, BeDamer);
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
@@ -297,7 +297,7 @@ void Skill_RuoHuaGongJi::setInfo() {
 }
 void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 7) return;
+    if (!chance(tFight, 7)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, -n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方2秒攻击", Damer->Where);
@@ -314,7 +314,7 @@ void Skill_CiLiao::setInfo() {
 }
 void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 20) return;
+    if (!chance(tFight, 20)) return;
     const int heal = stepped(tSkill->Lv, 5 * tSkill->Lv);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
@@ -349,7 +349,7 @@ void Skill_NengLiangKuiSun::setInfo() {
 }
 void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 40) return;
+    if (!chance(tFight, 40)) return;
     const int energy = stepped(tSkill->Lv, 7 * tSkill->Lv);
     tFight.ChangeEnergy(BeDamer, -energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "减少对方能量", Damer->Where);
@@ -367,7 +367,7 @@ void Skill_GongJiZhiDun::setInfo() {
 }
 void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 8) return;
+    if (!chance(tFight, 8)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(Damer, kBuffHolyShield, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得圣盾", Damer->Where);
@@ -400,7 +400,7 @@ void Skill_DuGongJi::setInfo() {
 }
 void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 80) return;
+    if (!chance(tFight, 80)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Buff(BeDamer, kBuffPoison, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", Damer->Where);
@@ -452,7 +452,7 @@ void Skill_TuDuWuQi::setInfo() {
 }
 void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 60) return;
+    if (!chance(tFight, 60)) return;
     const int n = stepped(tSkill->Lv, 3 * tSkill->Lv);
     extraDamage(tFight, Damer, BeDamer, n, kDamPoison);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -472,7 +472,7 @@ void Skill_QingYouFengYin::setInfo() {
 }
 void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 7) return;
+    if (!chance(tFight, 7)) return;
     const int e = static_cast<int>(BeDamer->Energy * -0.2);
     tFight.ChangeEnergy(BeDamer, e);
     tFight.change_Buff(BeDamer, kBuffWound, -e);
@@ -510,7 +510,7 @@ void Skill_JiXue::setInfo() {
 }
 void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 60) return;
+    if (!chance(tFight, 60)) return;
     const int n = tFight.svc.random.range(5 * tSkill->Lv, 9 * tSkill->Lv + 1);
     extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
     tFight.HealHP(Damer, n);

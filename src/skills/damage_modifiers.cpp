@@ -19,11 +19,6 @@ constexpr int kTypeBeDam = 7;
 // The prevented amount that cuts a hit to 1.
 constexpr int kCutToOne = 99999;
 
-// A chance of p %: one draw in [0, 100) below p.
-bool chance(C_Fight& tFight, int p) {
-    return tFight.svc.random.range(0, 100) < p;
-}
-
 // The owner's life as a share of its maximum, read while the hit is being resolved; 0 without a maximum.
 double lifeRatio(const BaseMan& tMan) {
     return tMan.HpMax > 0 ? static_cast<double>(tMan.Hp) / tMan.HpMax : 0.0;

@@ -5,18 +5,12 @@
 #include <string>
 
 #include "core/c_fight.h"
-#include "platform/random.h"
 #include "skills/catalogue.h"
 
 namespace {
 
 constexpr int kTypeToHeal = 11;
 constexpr int kTypeBeAddBuff = 12;
-
-// A chance of p %: one draw in [0, 100) below p.
-bool chance(C_Fight& tFight, int p) {
-    return tFight.svc.random.range(0, 100) < p;
-}
 
 }  // namespace
 

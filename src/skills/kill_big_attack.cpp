@@ -103,7 +103,7 @@ void Skill_ShanBiChengZhang::setInfo() {
     Info = "每击败一个敌人，40%概率提升" + to_string(Lv) + "点闪避";
 }
 void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    if (tFight.svc.random.range(0, 100) < 40) tFight.change_Evd(tMan, tSkill->Lv);
+    if (chance(tFight, 40)) tFight.change_Evd(tMan, tSkill->Lv);
 }
 
 Skill_BaoJiChengZhang::Skill_BaoJiChengZhang() {
@@ -117,7 +117,7 @@ void Skill_BaoJiChengZhang::setInfo() {
     Info = "每击败一个敌人，50%概率提升" + to_string(Lv) + "点暴击";
 }
 void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    if (tFight.svc.random.range(0, 100) < 50) tFight.change_Crt(tMan, tSkill->Lv);
+    if (chance(tFight, 50)) tFight.change_Crt(tMan, tSkill->Lv);
 }
 
 Skill_ShengMingDaZhao::Skill_ShengMingDaZhao() {
@@ -181,7 +181,7 @@ void Skill_GanYingZhiJi::setInfo() {
 }
 void Skill_GanYingZhiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
                                        const ManPtr& BeSpeller, BaseDam& /*tDam*/) {
-    if (tFight.svc.random.range(0, 100) >= 40) return;
+    if (!chance(tFight, 40)) return;
     const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
     BaseDam strike;
     strike.HowDam = n;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/c_fight.h"
-#include "platform/random.h"
 #include "skills/catalogue.h"
 
 namespace {
@@ -14,11 +13,6 @@ constexpr int kTypeSeveral = -1;
 
 // The prevented amount that cuts a hit to 1.
 constexpr int kCutToOne = 99999;
-
-// A chance of p %: one draw in [0, 100) below p.
-bool chance(C_Fight& tFight, int p) {
-    return tFight.svc.random.range(0, 100) < p;
-}
 
 // Strictly below 30 % of maximum life.
 bool nearDeath(const BaseMan& tMan) {

@@ -319,9 +319,9 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int r = tFight.svc.random.range(0, 100);
+        const bool critical = chance(tFight, tMan->Crt);
         int n = stepped(tSkill->Lv, 200 * tSkill->Lv);
-        if (r < tMan->Crt) n *= 2;
+        if (critical) n *= 2;
         tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/timer.h"
+#include "platform/random.h"
 
 double stepFactor(int Lv) {
     return C_Fight::JinJieBeiShu * (Lv / C_Fight::JinJieNeedLv) + 1.0;
@@ -10,6 +11,10 @@ double stepFactor(int Lv) {
 
 int stepped(int Lv, double base) {
     return static_cast<int>(stepFactor(Lv) * base);
+}
+
+bool chance(C_Fight& tFight, int p) {
+    return tFight.svc.random.range(0, 100) < p;
 }
 
 std::string formatReal(double value) {

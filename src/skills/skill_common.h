@@ -1,7 +1,7 @@
 #pragma once
 
-// What every skill family shares: the class pattern, the level-step multiplier, real-number text,
-// statistics entries, and the delayed and periodic steps with their fight-stamp guards.
+// What every skill family shares: the class pattern, the level-step multiplier, the p % chance,
+// real-number text, statistics entries, and the delayed and periodic steps with their fight-stamp guards.
 
 #include <functional>
 #include <memory>
@@ -22,6 +22,9 @@ public:
 double stepFactor(int Lv);
 // trunc(stepFactor(Lv) * base) in double precision.
 int stepped(int Lv, double base);
+
+// A chance of p %: one gameplay draw, a uniform integer in [0, 100), below p.
+bool chance(C_Fight& tFight, int p);
 
 // A real number with at most 15 significant digits and no trailing zeros (0.5 * 2 -> "1", 12 * 0.1 -> "1.2").
 std::string formatReal(double value);
