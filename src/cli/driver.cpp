@@ -344,7 +344,7 @@ Driver::Query Driver::give(const Args& args) {
     expectWords(args.words, 3, 3, "give SIDE NAME LV");
     C_Fight& g = game().game();
     const int where = side(args.words[0]);
-    const auto lv = static_cast<int>(integer(args.words[2], "LV", 1, std::numeric_limits<int>::max()));
+    const auto lv = static_cast<int>(integer(args.words[2], "LV", 1, kTopSkillLv));
     const ManPtr& man = g.tFighter[where];
     if (!man) throw CommandError("no fighter on side " + args.words[0] + ": `fighter SIDE` first");
     SkillPtr skill = makeSkill(args.words[1], lv);

@@ -81,8 +81,8 @@ void fieldsOf(BaseSkill& s, V&& field) {
     field("Name", s.Name, kReadOnly);
     field("Id", s.Id, kReadOnly);
     field("Type", s.Type, kReadOnly);
-    field("Lv", s.Lv, atLeast(1));
-    field("MaxLv", s.MaxLv, atLeast(1));
+    field("Lv", s.Lv, between(1, kTopSkillLv));
+    field("MaxLv", s.MaxLv, between(1, kTopSkillLv));
     field("SpellCount", s.SpellCount, kWritable);
     field("SpellCount_Two", s.SpellCount_Two, kWritable);
     field("Info", s.Info, kReadOnly);

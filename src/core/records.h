@@ -25,6 +25,9 @@ enum DamKind : int { kDamAttack = 0, kDamBig = 1, kDamSkill = 2, kDamPoison = 3,
 // Statistics kinds of BaseDamageCensus::Type.
 enum CensusKind : int { kCensusDamage = 0, kCensusHeal = 1, kCensusOther = 2 };
 
+// The highest level a skill reaches by learning: the cap of skills that have no cap of their own.
+constexpr std::int32_t kTopSkillLv = 999;
+
 // One skill held by a fighter, an equipment piece or a catalogue list; the base of every skill class.
 class BaseSkill {
 public:
@@ -34,7 +37,7 @@ public:
     std::int32_t Id = 0;
     std::int32_t Type = 0;
     std::string Info;
-    std::int32_t MaxLv = 999;
+    std::int32_t MaxLv = kTopSkillLv;
     std::int32_t Lv = 1;
     std::int32_t SpellCount = 0;
     std::int32_t SpellCount_Two = 0;
