@@ -5,19 +5,11 @@
 #include "skills/after_damage.h"
 #include "skills/catalogue.h"
 
-// Index: shared pieces (counter-damage, hit counter); the members in table order; registration.
+// Index: shared pieces (the hit counter); the members in table order; registration.
 
 using std::to_string;
 
 namespace {
-
-// Counter-damage: skill damage from the owner to the fighter credited with the hit.
-void counterDamage(C_Fight& tFight, const ManPtr& Damer, const ManPtr& BeDamer, int howDam) {
-    BaseDam counter;
-    counter.HowDam = howDam;
-    counter.Type = kDamSkill;
-    tFight.CostHP(Damer, BeDamer, counter);
-}
 
 // Counts one routed hit in SpellCount; true on every n-th, when the count starts again from 0.
 bool countHit(BaseSkill& tSkill, int n) {
@@ -106,7 +98,7 @@ void Skill_ZhenCi::setInfo() {
 void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
-    counterDamage(tFight, Damer, BeDamer, tSkill->Lv);
+    skillHit(tFight, Damer, BeDamer, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusDamage, "", BeDamer->Where);
 }
 
@@ -140,7 +132,7 @@ void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
-    counterDamage(tFight, Damer, BeDamer, n);
+    skillHit(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
 }
 
@@ -328,7 +320,7 @@ void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!countHit(*tSkill, 30)) return;
     const int n = stepped(tSkill->Lv, 80 * tSkill->Lv);
-    counterDamage(tFight, Damer, BeDamer, n);
+    skillHit(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
 }
 

@@ -5,21 +5,9 @@
 #include "platform/random.h"
 #include "skills/catalogue.h"
 
-// Index: shared pieces (extra damage, two-step poison); the members in table order; registration.
+// Index: the two-step poison the families share; the members in table order; registration.
 
 using std::to_string;
-
-namespace {
-
-// Extra damage of `kind` from the owner to the target: a complete hit through both sides' modifiers.
-void extraDamage(C_Fight& tFight, const ManPtr& Damer, const ManPtr& BeDamer, int howDam, int kind) {
-    BaseDam extra;
-    extra.HowDam = howDam;
-    extra.Type = kind;
-    tFight.CostHP(BeDamer, Damer, extra);
-}
-
-}  // namespace
 
 void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& owner, const ManPtr& target,
                       int how) {
@@ -160,7 +148,7 @@ void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 3)) return;
     const int n = 20 * tSkill->Lv;
-    extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
+    skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
@@ -228,7 +216,7 @@ void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
-    extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
+    skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
@@ -247,7 +235,7 @@ void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
                                            const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 50)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv + tSkill->Lv * tSkill->SpellCount);
-    extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
+    skillHit(tFight, BeDamer, Damer, n);
     tSkill->SpellCount += 1;
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
@@ -454,7 +442,7 @@ void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 60)) return;
     const int n = stepped(tSkill->Lv, 3 * tSkill->Lv);
-    extraDamage(tFight, Damer, BeDamer, n, kDamPoison);
+    skillHit(tFight, BeDamer, Damer, n, kDamPoison);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
@@ -492,7 +480,7 @@ void Skill_TuDu::setInfo() {
 void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int n = tFight.svc.random.range(2 * tSkill->Lv, 5 * tSkill->Lv + 1);
-    extraDamage(tFight, Damer, BeDamer, n, kDamPoison);
+    skillHit(tFight, BeDamer, Damer, n, kDamPoison);
     tFight.change_Buff(BeDamer, kBuffPoison, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", Damer->Where);
@@ -512,7 +500,7 @@ void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 60)) return;
     const int n = tFight.svc.random.range(5 * tSkill->Lv, 9 * tSkill->Lv + 1);
-    extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
+    skillHit(tFight, BeDamer, Damer, n);
     tFight.HealHP(Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取生命", Damer->Where);
 }
@@ -531,7 +519,7 @@ void Skill_TuLong::setInfo() {
 void Skill_TuLong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int n = static_cast<int>(BeDamer->HpMax * 0.003 * tSkill->Lv);
-    extraDamage(tFight, Damer, BeDamer, n, kDamSkill);
+    skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 

@@ -16,9 +16,6 @@ namespace {
 constexpr int kTypeToDam = 6;
 constexpr int kTypeBeDam = 7;
 
-// The prevented amount that cuts a hit to 1.
-constexpr int kCutToOne = 99999;
-
 // The owner's life as a share of its maximum, read while the hit is being resolved; 0 without a maximum.
 double lifeRatio(const BaseMan& tMan) {
     return tMan.HpMax > 0 ? static_cast<double>(tMan.Hp) / tMan.HpMax : 0.0;
@@ -35,11 +32,6 @@ void raised(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer, int am
 
 void prevented(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeDamer, int amount) {
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
-}
-
-// A hit of skill damage of `how`, dealt to `target` and credited to `source`.
-void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how) {
-    tFight.CostHP(target, source, BaseDam{how, kDamSkill, false});
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
     if (!opponent) return;
     const int n = static_cast<int>(opponent->HpMax * 0.25);
-    tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+    skillHit(tFight, opponent, tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
 
@@ -152,7 +152,7 @@ void Skill_XianFaZhiRen::setInfo() {
 void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
     const int n = stepped(Lv, tFight.svc.random.range(100 * Lv, 201 * Lv));
-    tFight.CostHP(tFight.GetThe_DuiShou(tMan), tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+    skillHit(tFight, tFight.GetThe_DuiShou(tMan), tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
 

@@ -111,7 +111,7 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
         tSkill->SpellCount -= 100;
         const int dam = stepped(tSkill->Lv, 20 * tSkill->Lv);
         addSkillCensus(tFight, *tSkill, dam, kCensusDamage, "", BeHealer->Where);
-        tFight.CostHP(opponent, BeHealer, BaseDam{dam, kDamSkill, false});
+        skillHit(tFight, opponent, BeHealer, dam);
     }
 }
 

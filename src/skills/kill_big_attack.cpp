@@ -183,10 +183,7 @@ void Skill_GanYingZhiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
                                        const ManPtr& BeSpeller, BaseDam& /*tDam*/) {
     if (!chance(tFight, 40)) return;
     const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
-    BaseDam strike;
-    strike.HowDam = n;
-    strike.Type = kDamSkill;
-    tFight.CostHP(BeSpeller, Speller, strike);
+    skillHit(tFight, BeSpeller, Speller, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Speller->Where);
 }
 

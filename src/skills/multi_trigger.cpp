@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kTypeSeveral = -1;
 
-// The prevented amount that cuts a hit to 1.
-constexpr int kCutToOne = 99999;
-
 // Strictly below 30 % of maximum life.
 bool nearDeath(const BaseMan& tMan) {
     return tMan.HpMax * 0.3 > tMan.Hp;
@@ -93,7 +90,7 @@ void Skill_FanJiChengJie_Action::Action_EveryTime(C_Fight& tFight, const SkillPt
         if (c > 0 && opponent) {
             tSkill->SpellCount = 0;
             addSkillCensus(tFight, *tSkill, c, kCensusDamage, "", tMan->Where);
-            tFight.CostHP(opponent, tMan, BaseDam{c, kDamSkill, false});
+            skillHit(tFight, opponent, tMan, c);
         }
         Action_EveryTime(tFight, tSkill, tMan);
     });

@@ -56,7 +56,7 @@ void Skill_ShengMingXiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
@@ -102,7 +102,7 @@ void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = static_cast<int>(opponent->HpMax * 0.15 * tSkill->Lv);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });
@@ -122,8 +122,8 @@ void Skill_BaiRenZhan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = stepped(tSkill->Lv, 10 * tSkill->Lv);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
-        tFight.CostHP(tMan, opponent, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
+        skillHit(tFight, tMan, opponent, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });
@@ -146,7 +146,7 @@ void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const int Lv = tSkill->Lv;
         const int b = static_cast<int>(opponent->HpMax * 0.01 * Lv);
         const int n = stepped(Lv, b);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });
@@ -209,7 +209,7 @@ void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
         if (!opponent) return;
         const int Lv = tSkill->Lv;
         const int damage = tMan->Power * Lv * 2;
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = damage, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, damage);
         // The damage's own triggers may have changed the power: the wound layers use it as it is now.
         const int wound = tMan->Power * Lv * 3;
         tFight.change_Buff(opponent, kBuffWound, wound);
@@ -322,7 +322,7 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         const bool critical = chance(tFight, tMan->Crt);
         int n = stepped(tSkill->Lv, 200 * tSkill->Lv);
         if (critical) n *= 2;
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });
@@ -342,7 +342,7 @@ void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = stepped(tSkill->Lv, 12 * tSkill->Lv);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });
@@ -365,7 +365,7 @@ void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSki
         const int Lv = tSkill->Lv;
         const int b = static_cast<int>(Lv * 0.1 * opponent->Buffs[kBuffWound]);
         const int n = stepped(Lv, b);
-        tFight.CostHP(opponent, tMan, BaseDam{.HowDam = n, .Type = kDamSkill});
+        skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
     });

@@ -17,6 +17,13 @@ bool chance(C_Fight& tFight, int p) {
     return tFight.svc.random.range(0, 100) < p;
 }
 
+void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, int kind) {
+    BaseDam dam;
+    dam.HowDam = how;
+    dam.Type = kind;
+    tFight.CostHP(target, source, dam);
+}
+
 std::string formatReal(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -1,7 +1,8 @@
 #pragma once
 
-// What every skill family shares: the class pattern, the level-step multiplier, the p % chance,
-// real-number text, statistics entries, and the delayed and periodic steps with their fight-stamp guards.
+// What every skill family shares: the class pattern, the cut to 1, the level-step multiplier, the p %
+// chance, the hits skills deal, real-number text, statistics entries, and the delayed and periodic steps
+// with their fight-stamp guards.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@ public:
     SkillPtr Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
 };
 
+// The amount an incoming-damage modifier prevents to cut a hit to 1: the damage pipeline raises anything
+// below 1 to 1.
+constexpr int kCutToOne = 99999;
+
 // The level-step factor JinJieBeiShu * (Lv div JinJieNeedLv) + 1, for texts and effects that use it
 // unrounded.
 double stepFactor(int Lv);
@@ -25,6 +30,10 @@ int stepped(int Lv, double base);
 
 // A chance of p %: one gameplay draw, a uniform integer in [0, 100), below p.
 bool chance(C_Fight& tFight, int p);
+
+// A hit a skill deals: `how` damage of `kind`, skill damage unless given, on `target` and credited to
+// `source`, through the whole damage pipeline.
+void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, int kind = kDamSkill);
 
 // A real number with at most 15 significant digits and no trailing zeros (0.5 * 2 -> "1", 12 * 0.1 -> "1.2").
 std::string formatReal(double value);
