@@ -6,27 +6,6 @@
 #include "core/c_fight.h"
 #include "skills/dispatchers.h"
 
-namespace {
-
-// Trigger categories (BaseSkill::Type); -1 marks a skill that reacts to several.
-enum Category : int {
-    kWhenLearn = 1,
-    kFightStart = 2,
-    kEveryTime = 3,
-    kAfterDam = 4,
-    kAfterBeDam = 5,
-    kToDamChangeDam = 6,
-    kBeDamChangeDam = 7,
-    kAfterKill = 8,
-    kAfterSpellBig = 9,
-    kWhenEnemyAtt = 10,
-    kToHealChangeHeal = 11,
-    kBeAddBuffChangeBuff = 12,
-    kSeveral = -1,
-};
-
-}  // namespace
-
 int walkSkills(const ManPtr& owner, int category, const std::function<int(const SkillPtr&)>& step,
                const bool* fightEnded) {
     int sum = 0;
@@ -36,7 +15,7 @@ int walkSkills(const ManPtr& owner, int category, const std::function<int(const 
         if (stopAtEnd && *fightEnded) break;
         const SkillPtr skill = owner->Skills[i];
         if (!skill) continue;
-        if (skill->Type == category || skill->Type == kSeveral) sum += step(skill);
+        if (skill->Type == category || skill->Type == kTypeSeveral) sum += step(skill);
     }
     return sum;
 }
@@ -59,11 +38,12 @@ void C_Fight::FirstSetSpell() {
 // Learning hands over any skill, so this step checks the category itself.
 void C_Fight::Spell_WhenLearn_One(const SkillPtr& tSkill, const ManPtr& tMan) {
     if (!tSkill || !tSpell_WhenLearn) return;
-    if (tSkill->Type == kWhenLearn || tSkill->Type == kSeveral) tSpell_WhenLearn->Action(*this, tSkill, tMan);
+    if (tSkill->Type == kTypeWhenLearn || tSkill->Type == kTypeSeveral)
+        tSpell_WhenLearn->Action(*this, tSkill, tMan);
 }
 
 void C_Fight::Spell_FightStart_All(const ManPtr& tMan) {
-    walkSkills(tMan, kFightStart, [&](const SkillPtr& s) {
+    walkSkills(tMan, kTypeFightStart, [&](const SkillPtr& s) {
         Spell_FightStart_One(s, tMan);
         return 0;
     });
@@ -74,7 +54,7 @@ void C_Fight::Spell_FightStart_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 }
 
 void C_Fight::Spell_EveryTime_All(const ManPtr& tMan) {
-    walkSkills(tMan, kEveryTime, [&](const SkillPtr& s) {
+    walkSkills(tMan, kTypeEveryTime, [&](const SkillPtr& s) {
         Spell_EveryTime_One(s, tMan);
         return 0;
     });
@@ -85,7 +65,7 @@ void C_Fight::Spell_EveryTime_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 }
 
 void C_Fight::Spell_AfterKill_All(const ManPtr& tMan) {
-    walkSkills(tMan, kAfterKill, [&](const SkillPtr& s) {
+    walkSkills(tMan, kTypeAfterKill, [&](const SkillPtr& s) {
         Spell_AfterKill_One(s, tMan);
         return 0;
     });
@@ -97,7 +77,7 @@ void C_Fight::Spell_AfterKill_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 
 void C_Fight::Spell_AfterDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     walkSkills(
-        Damer, kAfterDam,
+        Damer, kTypeAfterDam,
         [&](const SkillPtr& s) {
             Spell_AfterDam_One(s, Damer, BeDamer, tDam);
             return 0;
@@ -112,7 +92,7 @@ void C_Fight::Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, co
 
 void C_Fight::Spell_AfterBeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     walkSkills(
-        BeDamer, kAfterBeDam,
+        BeDamer, kTypeAfterBeDam,
         [&](const SkillPtr& s) {
             Spell_AfterBeDam_One(s, Damer, BeDamer, tDam);
             return 0;
@@ -126,7 +106,7 @@ void C_Fight::Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, 
 }
 
 void C_Fight::Spell_AfterSpellBig_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    walkSkills(Damer, kAfterSpellBig, [&](const SkillPtr& s) {
+    walkSkills(Damer, kTypeAfterSpellBig, [&](const SkillPtr& s) {
         Spell_AfterSpellBig_One(s, Damer, BeDamer, tDam);
         return 0;
     });
@@ -138,7 +118,7 @@ void C_Fight::Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 void C_Fight::Spell_WhenEnemyAtt_All(const ManPtr& Speller, const ManPtr& BeSpeller, BaseDam& tDam) {
-    walkSkills(Speller, kWhenEnemyAtt, [&](const SkillPtr& s) {
+    walkSkills(Speller, kTypeWhenEnemyAtt, [&](const SkillPtr& s) {
         Spell_WhenEnemyAtt_One(s, Speller, BeSpeller, tDam);
         return 0;
     });
@@ -151,7 +131,7 @@ void C_Fight::Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Spell
 
 int C_Fight::Spell_ToDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
-        Damer, kToDamChangeDam,
+        Damer, kTypeToDam,
         [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
@@ -162,7 +142,7 @@ int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 
 int C_Fight::Spell_BeDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
-        BeDamer, kBeDamChangeDam,
+        BeDamer, kTypeBeDam,
         [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
@@ -172,7 +152,7 @@ int C_Fight::Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 int C_Fight::Spell_ToHealChangeHeal_All(const ManPtr& BeHealer, int HowHeal) {
-    return walkSkills(BeHealer, kToHealChangeHeal,
+    return walkSkills(BeHealer, kTypeToHeal,
                       [&](const SkillPtr& s) { return Spell_ToHealChangeHeal_One(s, BeHealer, HowHeal); });
 }
 
@@ -182,7 +162,7 @@ int C_Fight::Spell_ToHealChangeHeal_One(const SkillPtr& tSkill, const ManPtr& Be
 
 int C_Fight::Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff,
                                            int how) {
-    return walkSkills(BeBuffer, kBeAddBuffChangeBuff, [&](const SkillPtr& s) {
+    return walkSkills(BeBuffer, kTypeBeAddBuff, [&](const SkillPtr& s) {
         return Spell_BeAddBuffChangeBuff_One(s, Buffer, BeBuffer, whichBuff, how);
     });
 }

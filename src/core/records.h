@@ -22,6 +22,24 @@ enum BuffSlot : int { kBuffArmour = 0, kBuffPoison = 1, kBuffHolyShield = 2, kBu
 // Damage kinds of BaseDam::Type; floating-text kind 4 is healing.
 enum DamKind : int { kDamAttack = 0, kDamBig = 1, kDamSkill = 2, kDamPoison = 3, kTextHeal = 4 };
 
+// Trigger categories of BaseSkill::Type: what a skill reacts to; kTypeSeveral marks a skill that reacts to
+// several, each through its own route.
+enum SkillType : int {
+    kTypeWhenLearn = 1,
+    kTypeFightStart = 2,
+    kTypeEveryTime = 3,
+    kTypeAfterDam = 4,
+    kTypeAfterBeDam = 5,
+    kTypeToDam = 6,
+    kTypeBeDam = 7,
+    kTypeAfterKill = 8,
+    kTypeAfterSpellBig = 9,
+    kTypeWhenEnemyAtt = 10,
+    kTypeToHeal = 11,
+    kTypeBeAddBuff = 12,
+    kTypeSeveral = -1,
+};
+
 // Statistics kinds of BaseDamageCensus::Type.
 enum CensusKind : int { kCensusDamage = 0, kCensusHeal = 1, kCensusOther = 2 };
 

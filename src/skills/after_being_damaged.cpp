@@ -23,7 +23,7 @@ bool countHit(BaseSkill& tSkill, int n) {
 
 Skill_ChaoXing::Skill_ChaoXing() {
     Id = 1;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "吵醒";
     setInfo();
 }
@@ -39,7 +39,7 @@ void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 Skill_DuDianXin::Skill_DuDianXin() {
     Id = 1;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "毒点心";
     setInfo();
 }
@@ -54,7 +54,7 @@ void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
 
 Skill_NianYeShenQu::Skill_NianYeShenQu() {
     Id = 1;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "黏液身躯";
     MaxLv = 6;
     setInfo();
@@ -71,7 +71,7 @@ void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 
 Skill_YuNiShenQu::Skill_YuNiShenQu() {
     Id = 1;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "淤泥身躯";
     MaxLv = 6;
     setInfo();
@@ -88,7 +88,7 @@ void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 
 Skill_ZhenCi::Skill_ZhenCi() {
     Id = 1;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "针刺";
     setInfo();
 }
@@ -104,7 +104,7 @@ void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 
 Skill_ShouShangHuiXue::Skill_ShouShangHuiXue() {
     Id = 11;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "受伤回血";
     setInfo();
 }
@@ -121,7 +121,7 @@ void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_FanShang::Skill_FanShang() {
     Id = 12;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "反伤";
     setInfo();
 }
@@ -138,7 +138,7 @@ void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 Skill_JiNu::Skill_JiNu() {
     Id = 17;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "激怒";
     setInfo();
 }
@@ -155,7 +155,7 @@ void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 
 Skill_FanJi::Skill_FanJi() {
     Id = 36;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "反击";
     MaxLv = 1;
     setInfo();
@@ -172,7 +172,7 @@ void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 
 Skill_JingJue::Skill_JingJue() {
     Id = 48;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "警觉";
     setInfo();
 }
@@ -188,7 +188,7 @@ void Skill_JingJue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 
 Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue() {
     Id = 49;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "被暴回血";
     MaxLv = 2;
     setInfo();
@@ -206,7 +206,7 @@ void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 
 Skill_FanZhen::Skill_FanZhen() {
     Id = 51;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "反震";
     MaxLv = 2;
     setInfo();
@@ -223,7 +223,7 @@ void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 
 Skill_XiuBuJiang::Skill_XiuBuJiang() {
     Id = 72;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "修补匠";
     MaxLv = 1;
     setInfo();
@@ -240,7 +240,7 @@ void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 
 Skill_PiFuTuDu::Skill_PiFuTuDu() {
     Id = 75;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "皮肤涂毒";
     setInfo();
 }
@@ -257,7 +257,7 @@ void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 Skill_ShouShangQuanYu::Skill_ShouShangQuanYu() {
     Id = 107;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "受伤痊愈";
     setInfo();
 }
@@ -274,7 +274,7 @@ void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_YingJiZhiLiao::Skill_YingJiZhiLiao() {
     Id = 120;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "应急治疗";
     setInfo();
 }
@@ -291,7 +291,7 @@ void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 
 Skill_YingJiHuDun::Skill_YingJiHuDun() {
     Id = 121;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "应急护盾";
     MaxLv = 3;
     setInfo();
@@ -309,7 +309,7 @@ void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 
 Skill_FuChouFanJi::Skill_FuChouFanJi() {
     Id = 122;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "复仇反击";
     setInfo();
 }
@@ -327,7 +327,7 @@ void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 // SpellCount: 1 once the heal has been used in this fight.
 Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao() {
     Id = 123;
-    Type = 5;
+    Type = kTypeAfterBeDam;
     Name = "回光返照";
     MaxLv = 1;
     setInfo();

@@ -22,7 +22,7 @@ void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& own
 
 Skill_BingZhiQuan::Skill_BingZhiQuan() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "冰之拳";
     MaxLv = 1;
     setInfo();
@@ -39,7 +39,7 @@ void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 
 Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "传说连击";
     MaxLv = 1;
     setInfo();
@@ -56,7 +56,7 @@ void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_DuYao::Skill_DuYao() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "毒咬";
     setInfo();
 }
@@ -71,7 +71,7 @@ void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 
 Skill_JvDuYao::Skill_JvDuYao() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "剧毒咬";
     setInfo();
 }
@@ -86,7 +86,7 @@ void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 
 Skill_KanPoShenYing::Skill_KanPoShenYing() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "看破身影";
     MaxLv = 1;
     setInfo();
@@ -102,7 +102,7 @@ void Skill_KanPoShenYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 
 Skill_NuQi::Skill_NuQi() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "怒气";
     MaxLv = 1;
     setInfo();
@@ -120,7 +120,7 @@ void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 // Triggers at 15 % although its own text promises 20 %.
 Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "双枪速击";
     MaxLv = 1;
     setInfo();
@@ -137,7 +137,7 @@ void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_XiaoZhaDan::Skill_XiaoZhaDan() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "小炸弹";
     Info = "普通攻击时3%概率造成额外20点伤害";
 }
@@ -154,7 +154,7 @@ void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 
 Skill_YuanGuXiXue::Skill_YuanGuXiXue() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "远古吸血";
     MaxLv = 1;
     setInfo();
@@ -171,7 +171,7 @@ void Skill_YuanGuXiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 
 Skill_ZhuoReZhiShou::Skill_ZhuoReZhiShou() {
     Id = 1;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "灼热之手";
     MaxLv = 1;
     setInfo();
@@ -188,7 +188,7 @@ void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 
 Skill_XiXue::Skill_XiXue() {
     Id = 6;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "吸血";
     setInfo();
 }
@@ -205,7 +205,7 @@ void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 
 Skill_EWaiShangHai::Skill_EWaiShangHai() {
     Id = 8;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "额外伤害";
     setInfo();
 }
@@ -223,7 +223,7 @@ void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 // SpellCount: the successes so far in this fight; the n-th success deals stepped n * Lv.
 Skill_GuangMingShengJi::Skill_GuangMingShengJi() {
     Id = 8;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "光明圣击";
     setInfo();
 }
@@ -242,7 +242,7 @@ void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 
 Skill_EWaiNengLiang::Skill_EWaiNengLiang() {
     Id = 9;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "额外能量";
     setInfo();
 }
@@ -259,7 +259,7 @@ void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 
 Skill_LianJi::Skill_LianJi() {
     Id = 13;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "连击";
     MaxLv = 1;
     setInfo();
@@ -276,7 +276,7 @@ void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 
 Skill_RuoHuaGongJi::Skill_RuoHuaGongJi() {
     Id = 29;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "弱化攻击";
     setInfo();
 }
@@ -293,7 +293,7 @@ void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 
 Skill_CiLiao::Skill_CiLiao() {
     Id = 39;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "刺疗";
     setInfo();
 }
@@ -310,7 +310,7 @@ void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 
 Skill_BaoJiHuiXue::Skill_BaoJiHuiXue() {
     Id = 43;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "暴击回血";
     MaxLv = 1;
     setInfo();
@@ -328,7 +328,7 @@ void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 
 Skill_NengLiangKuiSun::Skill_NengLiangKuiSun() {
     Id = 47;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "能量亏损";
     setInfo();
 }
@@ -345,7 +345,7 @@ void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_GongJiZhiDun::Skill_GongJiZhiDun() {
     Id = 60;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "攻击之盾";
     MaxLv = 5;
     setInfo();
@@ -363,7 +363,7 @@ void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 
 Skill_ZhiShangGongJi::Skill_ZhiShangGongJi() {
     Id = 63;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "致伤攻击";
     setInfo();
 }
@@ -379,7 +379,7 @@ void Skill_ZhiShangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 
 Skill_DuGongJi::Skill_DuGongJi() {
     Id = 76;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "毒攻击";
     setInfo();
 }
@@ -396,7 +396,7 @@ void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 Skill_PoJiaGongJi::Skill_PoJiaGongJi() {
     Id = 78;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "破甲攻击";
     setInfo();
 }
@@ -413,7 +413,7 @@ void Skill_PoJiaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 // Routed for every damage kind, acts on poison damage only.
 Skill_ShiDuShu::Skill_ShiDuShu() {
     Id = 79;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "食毒术";
     setInfo();
 }
@@ -431,7 +431,7 @@ void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 Skill_TuDuWuQi::Skill_TuDuWuQi() {
     Id = 86;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "涂毒武器";
     setInfo();
 }
@@ -449,7 +449,7 @@ void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 // The level plays no part in the effect.
 Skill_QingYouFengYin::Skill_QingYouFengYin(int tLv) {
     Id = 97;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "清幽封印";
     MaxLv = 1;
     setInfo();
@@ -469,7 +469,7 @@ void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 
 Skill_TuDu::Skill_TuDu(int tLv) {
     Id = 113;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "涂毒";
     setInfo();
     Lv = tLv;
@@ -488,7 +488,7 @@ void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 
 Skill_JiXue::Skill_JiXue(int tLv) {
     Id = 114;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "汲血";
     setInfo();
     Lv = tLv;
@@ -507,7 +507,7 @@ void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 
 Skill_TuLong::Skill_TuLong(int tLv) {
     Id = 115;
-    Type = 4;
+    Type = kTypeAfterDam;
     Name = "屠龙";
     MaxLv = 3;
     setInfo();

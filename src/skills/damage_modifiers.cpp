@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kTypeToDam = 6;
-constexpr int kTypeBeDam = 7;
-
 // The owner's life as a share of its maximum, read while the hit is being resolved; 0 without a maximum.
 double lifeRatio(const BaseMan& tMan) {
     return tMan.HpMax > 0 ? static_cast<double>(tMan.Hp) / tMan.HpMax : 0.0;

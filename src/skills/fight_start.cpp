@@ -13,8 +13,6 @@ using std::to_string;
 
 namespace {
 
-constexpr int kTypeFightStart = 2;
-
 // One drain step of "爆发能量": runs every second while the owner lives and the fight goes on.
 void drainEnergy(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {

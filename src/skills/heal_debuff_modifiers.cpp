@@ -7,13 +7,6 @@
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
-namespace {
-
-constexpr int kTypeToHeal = 11;
-constexpr int kTypeBeAddBuff = 12;
-
-}  // namespace
-
 Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng() {
     Id = 80;
     Type = kTypeToHeal;

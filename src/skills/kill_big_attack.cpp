@@ -11,7 +11,7 @@ using std::to_string;
 
 Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi() {
     Id = 1;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "小成长一";
     setInfo();
 }
@@ -24,7 +24,7 @@ void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 
 Skill_ShengMingChengZhang::Skill_ShengMingChengZhang() {
     Id = 16;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "生命成长";
     setInfo();
 }
@@ -37,7 +37,7 @@ void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& t
 
 Skill_SuiJiChengZhang::Skill_SuiJiChengZhang() {
     Id = 57;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "随机成长";
     MaxLv = 2;
     setInfo();
@@ -78,7 +78,7 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang() {
     Id = 66;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "狂暴成长";
     MaxLv = 1;
     setInfo();
@@ -94,7 +94,7 @@ void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tS
 
 Skill_ShanBiChengZhang::Skill_ShanBiChengZhang() {
     Id = 69;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "闪避成长";
     MaxLv = 6;
     setInfo();
@@ -108,7 +108,7 @@ void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 
 Skill_BaoJiChengZhang::Skill_BaoJiChengZhang() {
     Id = 70;
-    Type = 8;
+    Type = kTypeAfterKill;
     Name = "暴击成长";
     MaxLv = 6;
     setInfo();
@@ -122,7 +122,7 @@ void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_ShengMingDaZhao::Skill_ShengMingDaZhao() {
     Id = 44;
-    Type = 9;
+    Type = kTypeAfterSpellBig;
     Name = "生命大招";
     setInfo();
 }
@@ -138,7 +138,7 @@ void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_JinGongDaZhao::Skill_JinGongDaZhao() {
     Id = 45;
-    Type = 9;
+    Type = kTypeAfterSpellBig;
     Name = "进攻大招";
     setInfo();
 }
@@ -155,7 +155,7 @@ void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 
 Skill_NengLiangDaZhao::Skill_NengLiangDaZhao() {
     Id = 46;
-    Type = 9;
+    Type = kTypeAfterSpellBig;
     Name = "能量大招";
     MaxLv = 2;
     setInfo();
@@ -172,7 +172,7 @@ void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 
 Skill_GanYingZhiJi::Skill_GanYingZhiJi() {
     Id = 30;
-    Type = 10;
+    Type = kTypeWhenEnemyAtt;
     Name = "感应之击";
     setInfo();
 }

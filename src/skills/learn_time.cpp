@@ -7,12 +7,6 @@
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
-namespace {
-
-constexpr int kTypeWhenLearn = 1;
-
-}  // namespace
-
 Skill_ShengMingTiSheng::Skill_ShengMingTiSheng() {
     Id = 0;
     Type = kTypeWhenLearn;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kTypeSeveral = -1;
-
 // Strictly below 30 % of maximum life.
 bool nearDeath(const BaseMan& tMan) {
     return tMan.HpMax * 0.3 > tMan.Hp;

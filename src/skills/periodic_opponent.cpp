@@ -12,12 +12,6 @@
 
 using std::to_string;
 
-namespace {
-
-constexpr int kTypeEveryTime = 3;
-
-}  // namespace
-
 Skill_ZiDongGongJi::Skill_ZiDongGongJi() {
     Id = 19;
     Type = kTypeEveryTime;

@@ -12,12 +12,6 @@
 
 using std::to_string;
 
-namespace {
-
-constexpr int kTypeEveryTime = 3;
-
-}  // namespace
-
 Skill_HuiXue::Skill_HuiXue() {
     Id = 3;
     Type = kTypeEveryTime;
