@@ -75,14 +75,7 @@ void C_Fight::beforeFight_SetU() {
     player->Hp = player->HpMax;
     player->Energy = 0;
     player->Buffs.fill(0);
-    show_Hp(player);
-    show_Energy(player);
-    for (int slot = 0; slot < 4; ++slot)
-        show_Buffs(player, slot);
-    show_ShuXings(player, 0, std::to_string(player->Power));
-    show_ShuXings(player, 1, std::to_string(player->Crt));
-    show_ShuXings(player, 2, std::to_string(player->Evd));
-    show_ShuXings(player, 3, std::to_string(player->Attack_CD) + "%");
+    showFighter(player);
 }
 
 void C_Fight::StartFight() {

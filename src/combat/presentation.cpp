@@ -132,6 +132,17 @@ void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tS
     setText(texts[which], tSay);
 }
 
+void C_Fight::showFighter(const ManPtr& tMan) {
+    show_Hp(tMan);
+    show_Energy(tMan);
+    for (int slot = 0; slot < 4; ++slot)
+        show_Buffs(tMan, slot);
+    show_ShuXings(tMan, 0, std::to_string(tMan->Power));
+    show_ShuXings(tMan, 1, std::to_string(tMan->Crt));
+    show_ShuXings(tMan, 2, std::to_string(tMan->Evd));
+    show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
+}
+
 void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText) {
     if (!onScreenSide(tMan) || isWhichText < 0 || isWhichText >= static_cast<int>(pf_InManFlyTMP.size()))
         return;

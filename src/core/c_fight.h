@@ -341,12 +341,14 @@ public:
     void Add_JM_DamageCensus(const BaseDamageCensus& tDC);
     void change_CensusBtnColor(int which);
 
-    // Fight presentation and the skill-list window (combat/presentation.cpp).
+    // Fight presentation and the skill-list window (combat/presentation.cpp); showFighter shows every bar,
+    // counter and stat text of a fighter's side.
     void show_Hp(const ManPtr& tMan);
     void show_Energy(const ManPtr& tMan);
     void show_GuanQia();
     void show_Buffs(const ManPtr& tMan, int whichbuff);
     void show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay);
+    void showFighter(const ManPtr& tMan);
     void show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText);
     void show_DamBoom_InMan(const ManPtr& tMan, int ifBig);
     void show_News(const std::string& tNews);

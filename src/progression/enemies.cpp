@@ -21,8 +21,7 @@ const std::array<std::int32_t, 5>* C_Fight::currentLineUp() const {
         const auto index = static_cast<std::size_t>(whichWorld - 1);
         return index < tEnemySet_All_OtherWorld.size() ? &tEnemySet_All_OtherWorld[index] : nullptr;
     }
-    if (tMap_Select < 0 || static_cast<std::size_t>(tMap_Select) >= tEnemySet_All.size())
-        return nullptr;
+    if (tMap_Select < 0 || static_cast<std::size_t>(tMap_Select) >= tEnemySet_All.size()) return nullptr;
     return &tEnemySet_All[static_cast<std::size_t>(tMap_Select)];
 }
 
@@ -35,12 +34,10 @@ int draw(C_Fight& f) {
 
 // Learns one skill of the enemies' or the legend pool; a pool the enemy has exhausted gives nothing.
 void learnE(C_Fight& f, const ManPtr& e) {
-    if (SkillPtr s = f.tGiveLearnSkill_E(e))
-        f.LearnSkill(e, s);
+    if (SkillPtr s = f.tGiveLearnSkill_E(e)) f.LearnSkill(e, s);
 }
 void learnLegend(C_Fight& f, const ManPtr& e) {
-    if (SkillPtr s = f.tGiveLearnSkill_Legend(e))
-        f.LearnSkill(e, s);
+    if (SkillPtr s = f.tGiveLearnSkill_Legend(e)) f.LearnSkill(e, s);
 }
 void learnE(C_Fight& f, const ManPtr& e, int times) {
     for (int i = 0; i < times; ++i)
@@ -53,13 +50,24 @@ void learnLegend(C_Fight& f, const ManPtr& e, int times) {
 
 // Learns a new instance of the named skill unless the enemy already holds it at its cap.
 void offer(C_Fight& f, const ManPtr& e, const std::string& name, int lv = 1) {
-    if (f.check_tGiveLearnSkillMaxLv(e, makeSkill(name, lv)))
-        f.LearnSkill(e, makeSkill(name, lv));
+    if (f.check_tGiveLearnSkillMaxLv(e, makeSkill(name, lv))) f.LearnSkill(e, makeSkill(name, lv));
 }
 
 // Learns the named skill unconditionally.
 void learn(C_Fight& f, const ManPtr& e, const std::string& name) {
     f.LearnSkill(e, makeSkill(name));
+}
+
+// The pool skills every enemy of the other worlds learns by its level L: one for each two levels, one for
+// each fifteen, and for each three one more when a draw comes out at 30 or less.
+void learnByLevel(C_Fight& f, const ManPtr& e, int L) {
+    if (L >= 2) learnE(f, e, L / 2);
+    if (L >= 15) learnE(f, e, L / 15);
+    if (L >= 3) {
+        for (int i = 0; i < L / 3; ++i) {
+            if (draw(f) <= 30) learnE(f, e);
+        }
+    }
 }
 
 void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
@@ -69,27 +77,23 @@ void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
     e->Power += row[2] + row[4] * (L / 4) + L / 19 + 2 * (L / 29);
     if (L >= 2) {
         learnE(f, e, L / 2);
-        if (L >= 15)
-            learnE(f, e, L / 15);
+        if (L >= 15) learnE(f, e, L / 15);
     }
     if (m >= 4) {
         if (L >= 3) {
             for (int i = 0; i < L / 3; ++i) {
-                if (draw(f) < m * 4 + 3)
-                    learnE(f, e);
+                if (draw(f) < m * 4 + 3) learnE(f, e);
             }
         }
         if (m >= 7) {
             int r = draw(f);
             if (L >= 9) {
                 for (int i = 0; i < L / 9; ++i) {
-                    if (r < m * 3 + 2)
-                        learnE(f, e);
+                    if (r < m * 3 + 2) learnE(f, e);
                     r = draw(f);
                 }
             }
-            if (r <= 19)
-                offer(f, e, "飞舞");
+            if (r <= 19) offer(f, e, "飞舞");
         }
     }
 }
@@ -106,30 +110,17 @@ void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t,
     e->Power += random.range(-2, 2 * (L / 39) + 2);
     e->Crt += random.range(0, 4 * (L / 29) + 6);
     e->Evd += random.range(0, 4 * (L / 29) + 2);
-    if (L >= 2)
-        learnE(f, e, L / 2);
-    if (L >= 15)
-        learnE(f, e, L / 15);
-    if (L >= 3) {
-        for (int i = 0; i < L / 3; ++i) {
-            if (draw(f) <= 30)
-                learnE(f, e);
-        }
-    }
+    learnByLevel(f, e, L);
     if (L >= 9) {
         for (int i = 0; i < L / 9; ++i) {
-            if (draw(f) < m * 3 + 2)
-                learnE(f, e);
+            if (draw(f) < m * 3 + 2) learnE(f, e);
         }
     }
-    if (L >= 100)
-        learnE(f, e, L / 25);
-    if (draw(f) <= 24)
-        offer(f, e, "飞舞");
+    if (L >= 100) learnE(f, e, L / 25);
+    if (draw(f) <= 24) offer(f, e, "飞舞");
     if (L >= 39) {
         for (int i = 0; i < L / 39; ++i) {
-            if (draw(f) <= 24)
-                offer(f, e, "光之盾");
+            if (draw(f) <= 24) offer(f, e, "光之盾");
         }
     }
 }
@@ -139,26 +130,15 @@ void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
     e->HpMax += row[1] + L * row[3] + row[3] * (L / 9) + row[3] * (L / 19) + n + n * (L / 5) + n * (L / 9);
     e->Hp = e->HpMax;
     e->Power += row[2] + row[4] * (L / 4) + L / 19 + 2 * (L / 29) + n / 30 + (L / 7) * (n / 30);
-    if (L >= 2)
-        learnE(f, e, L / 2);
-    if (L >= 15)
-        learnE(f, e, L / 15);
-    if (L >= 3) {
-        for (int i = 0; i < L / 3; ++i) {
-            if (draw(f) <= 30)
-                learnE(f, e);
-        }
-    }
+    learnByLevel(f, e, L);
     if (L >= 30) {
         for (int pass = 0; pass < L / 30; ++pass) {
             for (int i = 0; i < n / 5; ++i) {
-                if (draw(f) <= 30)
-                    learnE(f, e);
+                if (draw(f) <= 30) learnE(f, e);
             }
         }
     }
-    if (n >= 30)
-        learnE(f, e, (L / 30) * (n / 30));
+    if (n >= 30) learnE(f, e, (L / 30) * (n / 30));
 }
 
 }  // namespace
@@ -196,13 +176,10 @@ void C_Fight::beforeFight_SetE() {
         enemy->Attack_CD = Man_AttCD[entry];
         enemy->Crt = Man_Crt[entry];
         enemy->Evd = Man_Evd[entry];
-        if (Man_Skill_0[entry])
-            LearnSkill(enemy, Man_Skill_0[entry]);
-        if (Man_Skill_1[entry])
-            LearnSkill(enemy, Man_Skill_1[entry]);
+        if (Man_Skill_0[entry]) LearnSkill(enemy, Man_Skill_0[entry]);
+        if (Man_Skill_1[entry]) LearnSkill(enemy, Man_Skill_1[entry]);
     }
-    if (image_ManPortrait[1])
-        image_ManPortrait[1]->picture = portraitOf(entry);
+    if (image_ManPortrait[1]) image_ManPortrait[1]->picture = portraitOf(entry);
 
     if (whichWorld == 1) {
         growSecondWorld(*this, enemy, row, L);
@@ -218,25 +195,15 @@ void C_Fight::beforeFight_SetE() {
         SetBoss();
     }
 
-    if (slider_Hp[1])
-        slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
-    if (slider_Energy[1])
-        slider_Energy[1]->setMaxValue(1000.0f);
-    show_Hp(enemy);
-    show_Energy(enemy);
-    for (int slot = 0; slot < 4; ++slot)
-        show_Buffs(enemy, slot);
-    show_ShuXings(enemy, 0, std::to_string(enemy->Power));
-    show_ShuXings(enemy, 1, std::to_string(enemy->Crt));
-    show_ShuXings(enemy, 2, std::to_string(enemy->Evd));
-    show_ShuXings(enemy, 3, std::to_string(enemy->Attack_CD) + "%");
+    if (slider_Hp[1]) slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
+    if (slider_Energy[1]) slider_Energy[1]->setMaxValue(1000.0f);
+    showFighter(enemy);
 }
 
 void C_Fight::SetLittleBoss() {
     const ManPtr& e = tFighter[1];
     learn(*this, e, "大幅增强");
-    if (draw(*this) <= 24)
-        offer(*this, e, "飞舞");
+    if (draw(*this) <= 24) offer(*this, e, "飞舞");
     if (whichWorld == 1 || whichWorld == 2) {
         learnE(*this, e);
         int learned = 1;
@@ -257,8 +224,7 @@ void C_Fight::SetBoss() {
         learn(*this, e, "大幅增强");
         learnLegend(*this, e, 10);
         for (int i = 0; i < 2; ++i) {
-            if (draw(*this) <= 79)
-                offer(*this, e, "飞舞");
+            if (draw(*this) <= 79) offer(*this, e, "飞舞");
         }
         learnE(*this, e, 15);
         return;
@@ -267,8 +233,7 @@ void C_Fight::SetBoss() {
         learn(*this, e, "大幅增强");
         learnLegend(*this, e, n / 70 + 4);
         for (int i = 0; i < 2; ++i) {
-            if (draw(*this) <= 79)
-                offer(*this, e, "飞舞");
+            if (draw(*this) <= 79) offer(*this, e, "飞舞");
         }
         learnE(*this, e, n / 70 + 10);
     }
@@ -311,8 +276,7 @@ void C_Fight::SetBoss() {
             break;
     }
     for (int i = 0; i < 2; ++i) {
-        if (draw(*this) <= 79)
-            offer(*this, e, "飞舞");
+        if (draw(*this) <= 79) offer(*this, e, "飞舞");
     }
     learnE(*this, e, m);
 }
