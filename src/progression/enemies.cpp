@@ -70,6 +70,22 @@ void learnByLevel(C_Fight& f, const ManPtr& e, int L) {
     }
 }
 
+// Two chances, each a draw of 79 or less, that a boss is offered "飞舞".
+void offerFlightTwice(C_Fight& f, const ManPtr& e) {
+    for (int i = 0; i < 2; ++i) {
+        if (draw(f) <= 79) offer(f, e, "飞舞");
+    }
+}
+
+// The skills of a boss of the other worlds: "大幅增强", `legends` of the legend pool, two chances of
+// "飞舞", and `pool` of the enemies' pool.
+void otherWorldBoss(C_Fight& f, const ManPtr& e, int legends, int pool) {
+    learn(f, e, "大幅增强");
+    learnLegend(f, e, legends);
+    offerFlightTwice(f, e);
+    learnE(f, e, pool);
+}
+
 void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int m = f.tMap_Select;
     e->HpMax += row[1] + L * row[3] + row[3] * (L / 9) + row[3] * (L / 19);
@@ -221,22 +237,10 @@ void C_Fight::SetBoss() {
     const int m = tMap_Select;
     const int n = num_otherWorld_TongGuan[1];
     if (whichWorld == 1) {
-        learn(*this, e, "大幅增强");
-        learnLegend(*this, e, 10);
-        for (int i = 0; i < 2; ++i) {
-            if (draw(*this) <= 79) offer(*this, e, "飞舞");
-        }
-        learnE(*this, e, 15);
+        otherWorldBoss(*this, e, 10, 15);
         return;
     }
-    if (whichWorld == 2) {
-        learn(*this, e, "大幅增强");
-        learnLegend(*this, e, n / 70 + 4);
-        for (int i = 0; i < 2; ++i) {
-            if (draw(*this) <= 79) offer(*this, e, "飞舞");
-        }
-        learnE(*this, e, n / 70 + 10);
-    }
+    if (whichWorld == 2) otherWorldBoss(*this, e, n / 70 + 4, n / 70 + 10);
     change_HPMax(e, m * 50 + 50);
     switch (m) {
         case 1:
@@ -275,8 +279,6 @@ void C_Fight::SetBoss() {
         default:
             break;
     }
-    for (int i = 0; i < 2; ++i) {
-        if (draw(*this) <= 79) offer(*this, e, "飞舞");
-    }
+    offerFlightTwice(*this, e);
     learnE(*this, e, m);
 }
