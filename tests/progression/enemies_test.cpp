@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_game.h"
 
@@ -51,6 +52,46 @@ TEST(EnemyTest, FirstEnemyOfTheFirstMapIsTheEntryLessThreeHundredLife) {
     EXPECT_FALSE(e.isPlayerMan);
     EXPECT_EQ(run.t->If_Buy_tMan_Appear[20], 1);
     EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_minion_20");
+}
+
+TEST(EnemyTest, GrowthFollowsTheWorldsFormulas) {
+    struct Case {
+        int world, map, position, thirdWorldWins;
+        std::vector<int> statDraws;  // the second world's life, power, critical and evasion draws
+        int hpMax, power, crt, evd;
+    };
+    const std::vector<Case> cases = {
+        {0, 4, 20, 0, {}, 900 - 250 + 20 * 18 + 18 * 2 + 18 * 1, 9 + 5 + 1, 0, 0},
+        {0, 9, 40, 0, {}, 900 - 50 + 40 * 32 + 32 * 4 + 32 * 2, 9 + 2 + 3 * 10 + 2 + 2, 0, 0},
+        {1, 3, 50, 0, {100, 1, 5, 3}, 900 - 200 + 50 * 30 + 30 * 3 + 100 + 200, 9 + 3 * 12 + 2 + 2 + 1, 5, 3},
+        {2,
+         0,
+         35,
+         60,
+         {},
+         900 - 100 + 35 * 15 + 15 * 3 + 15 + 60 + 60 * 7 + 60 * 3,
+         9 + 8 + 1 + 2 + 2 + 5 * 2,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "world " << c.world << " map " << c.map << " L " << c.position);
+        EnemyRun run(c.map, c.position, c.world);
+        run.t->num_otherWorld_TongGuan[1] = c.thirdWorldWins;
+        // A pool of one skill without a learn-time effect keeps the formulas visible.
+        run.t->allLearnSkill_E = {run.t->allLearnSkill_E[11]};
+        ASSERT_EQ(run.t->allLearnSkill_E[0]->Name, "反伤");
+        run.t.random().pushInt(20);  // roster entry 20: the default minion
+        for (int v : c.statDraws)
+            run.t.random().pushInt(v);
+        run.t->beforeFight_SetE();
+        const BaseMan& e = *run.t->tFighter[1];
+        EXPECT_EQ(e.HpMax, c.hpMax);
+        EXPECT_EQ(e.Hp, c.hpMax);
+        EXPECT_EQ(e.Power, c.power);
+        EXPECT_EQ(e.Crt, c.crt);
+        EXPECT_EQ(e.Evd, c.evd);
+    }
 }
 
 TEST(EnemyTest, EliteOfTheFirstMapLooksLikeAMinionAndGetsItsExtraSkills) {
