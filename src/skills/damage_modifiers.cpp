@@ -215,8 +215,8 @@ Skill_MoNeng::Skill_MoNeng(int tLv) {
     Id = 103;
     Type = kTypeToDam;
     Name = "魔能";
-    Lv = tLv;
     setInfo();
+    Lv = tLv;
 }
 void Skill_MoNeng::setInfo() {
     Info = "你技能造成的伤害+" + std::to_string(Lv) + "（不包括毒伤害）";
@@ -427,8 +427,8 @@ Skill_KangGong::Skill_KangGong(int tLv) {
     Type = kTypeBeDam;
     Name = "抗攻";
     MaxLv = 50;
-    Lv = std::min(tLv, MaxLv);
     setInfo();
+    Lv = std::min(tLv, MaxLv);
 }
 void Skill_KangGong::setInfo() {
     Info = "受到普通攻击时50%概率减少" + std::to_string(Lv) + "%+" + std::to_string(Lv) + "点伤害";
@@ -445,8 +445,8 @@ Skill_KangDu::Skill_KangDu(int tLv) {
     Id = 99;
     Type = kTypeBeDam;
     Name = "抗毒";
-    Lv = tLv;
     setInfo();
+    Lv = tLv;
 }
 void Skill_KangDu::setInfo() {
     Info = "减少" + std::to_string(Lv) + "点受到的毒伤害";
@@ -462,8 +462,8 @@ Skill_KangBao::Skill_KangBao(int tLv) {
     Type = kTypeBeDam;
     Name = "抗暴";
     MaxLv = 15;
-    Lv = std::min(tLv, MaxLv);
     setInfo();
+    Lv = std::min(tLv, MaxLv);
 }
 void Skill_KangBao::setInfo() {
     Info = "减少" + std::to_string(5 * Lv) + "%受到的暴击伤害";
@@ -480,8 +480,8 @@ Skill_FangBao::Skill_FangBao(int tLv) {
     Id = 102;
     Type = kTypeBeDam;
     Name = "防暴";
-    Lv = tLv;
     setInfo();
+    Lv = tLv;
 }
 void Skill_FangBao::setInfo() {
     Info = "减少" + std::to_string(3 * Lv) + "点受到的暴击伤害";
@@ -517,8 +517,8 @@ Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv) {
     Type = kTypeBeDam;
     Name = "远古抗体";
     MaxLv = 1;
-    Lv = std::min(tLv, MaxLv);
     setInfo();
+    Lv = std::min(tLv, MaxLv);
 }
 void Skill_YuanGuKangTi::setInfo() {
     Info = "受到的大招伤害降为1，并在" + std::to_string(Lv + 1) + "秒后以80%其他伤害承受";

@@ -112,8 +112,8 @@ Skill_JianDing::Skill_JianDing(int tLv) {
     Id = 104;
     Type = kTypeBeAddBuff;
     Name = "坚定";
-    Lv = tLv;
     setInfo();
+    Lv = tLv;
 }
 void Skill_JianDing::setInfo() {
     Info = "每当被施加中毒、重伤时，减少" + std::to_string(3 * Lv) + "层被施加的层数";

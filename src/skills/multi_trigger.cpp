@@ -136,8 +136,8 @@ Skill_NuYi::Skill_NuYi(int tLv) {
     Id = 90;
     Type = kTypeSeveral;
     Name = "怒意";
-    Lv = tLv;
     setInfo();
+    Lv = tLv;
 }
 void Skill_NuYi::setInfo() {
     Info = "造成的攻击伤害提升" + std::to_string(5 * Lv) + "点，但是受到的攻击伤害也提升" +

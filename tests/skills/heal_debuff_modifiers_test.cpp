@@ -153,7 +153,10 @@ TEST(HealDebuffTexts, MatchTheLevel) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
         expectTextAtLevel(c.name, c.lv, c.text);
     }
-    EXPECT_EQ(makeSkill("坚定", 2)->Lv, 2);
+    const SkillPtr firm = makeSkill("坚定", 2);
+    EXPECT_EQ(firm->Lv, 2);
+    EXPECT_EQ(firm->Info, "每当被施加中毒、重伤时，减少3层被施加的层数")
+        << "the constructor keeps the level-1 text";
 }
 
 }  // namespace
