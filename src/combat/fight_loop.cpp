@@ -175,11 +175,9 @@ void C_Fight::TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
     });
 }
 
+// The starter names no fighters: sudden death falls on whoever is in the fight when it opens.
 void C_Fight::Start_TianLei() {
-    const ManPtr player = tFighter[0];
-    const ManPtr enemy = tFighter[1];
-    if (!player || !enemy) return;
-    fightClock(*this, 60.0, [this, player, enemy] { tianLeiStep(*this, player, enemy); });
+    fightClock(*this, 60.0, [this] { TimeByTime_TianLei(); });
 }
 
 void C_Fight::TimeByTime_TianLei() {

@@ -212,6 +212,37 @@ TEST_F(FightLoopTest, FightDecidedAtItsStartLeavesNoClockBehind) {
     EXPECT_EQ(t->EnemyLv, 2);
 }
 
+TEST_F(FightLoopTest, SuddenDeathStarterLeftFromALostFightStrikesTheFightersOfTheNewOne) {
+    // A fight at position 0 is lost after a second; a new run's fight at position 0 starts 20 s in. The
+    // first fight's 60 s starter cannot tell the two apart: it opens sudden death on the fighters now in
+    // the fight, never on the records of the lost one.
+    t->StartFight();
+    t.seconds(1.0);
+    t->CostHP(p, e, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+    ASSERT_TRUE(t->FightIsEnd);
+    ASSERT_EQ(t->EnemyLv, 0);
+    const int oldEnemyHp = e->Hp;
+
+    t.seconds(19.0);
+    const ManPtr player = t->tFighter[0];
+    ASSERT_NE(player, p);
+    player->Skills.clear();
+    const ManPtr enemy = t.fighter(1);
+    for (const ManPtr& man : {player, enemy}) {
+        man->HpMax = 100000;
+        man->Hp = 100000;
+    }
+    t->StartFight();
+    t.seconds(39.5);
+    EXPECT_FALSE(t->FightIsEnd);
+    EXPECT_GT(enemy->Hp, 75000);
+    t.seconds(2.0);
+    EXPECT_EQ(e->Hp, oldEnemyHp) << "the lost fight's enemy is left alone";
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_EQ(enemy->Hp, 0) << "struck from the first fight's 60 s on";
+    EXPECT_EQ(t->EnemyLv, 1);
+}
+
 TEST_F(FightLoopTest, SuddenDeathTakesAQuarterEveryFifthOfASecond) {
     e->HpMax = 2000;
     e->Hp = 2000;
