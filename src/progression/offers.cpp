@@ -11,21 +11,14 @@ namespace {
 // Whether this offer comes from the legend pool: just before the elite, or on a fixed rhythm of wins.
 bool legendOffer(const C_Fight& f) {
     const int L = f.EnemyLv;
-    if (f.whichWorld == 1)
-        return L >= 1 && L % 49 == 0;
-    if (f.whichWorld == 2) {
-        if (f.tEnemySet_All_OtherWorld.size() < 2)
-            return false;
-        return L == static_cast<int>(f.tEnemySet_All_OtherWorld[1][0] * 0.5) - 1;
-    }
-    const int m = f.tMap_Select;
-    if (m <= 1)
-        return false;
-    if (m <= 4) {
-        if (static_cast<std::size_t>(m) >= f.tEnemySet_All.size())
-            return false;
-        return L == static_cast<int>(f.tEnemySet_All[static_cast<std::size_t>(m)][0] * 0.5) - 1;
-    }
+    const auto beforeElite = [&] {
+        const auto* row = f.currentLineUp();
+        return row && L == static_cast<int>((*row)[0] * 0.5) - 1;
+    };
+    if (f.whichWorld == 1) return L >= 1 && L % 49 == 0;
+    if (f.whichWorld == 2) return beforeElite();
+    if (f.tMap_Select <= 1) return false;
+    if (f.tMap_Select <= 4) return beforeElite();
     return L >= 1 && L % 19 == 0;
 }
 
