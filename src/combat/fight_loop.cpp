@@ -14,8 +14,11 @@
 namespace {
 
 // Schedules one step of a fight clock: after `delay` seconds it acts only while the fight it was scheduled
-// in still runs (not ended, same line-up position). A clock that fails its guard stops for good.
+// in still runs (not ended, same line-up position). A clock that fails its guard stops for good. Nothing is
+// scheduled once the fight has ended: a step whose action ended the fight would otherwise carry the next
+// fight's stamp and act in it.
 void fightClock(C_Fight& fight, double delay, std::function<void()> act) {
+    if (fight.FightIsEnd) return;
     const int tFightIsTheFight = fight.EnemyLv;
     Timer::Wait(delay, [&fight, tFightIsTheFight, act = std::move(act)] {
         if (fight.FightIsEnd || fight.EnemyLv != tFightIsTheFight) return;

@@ -212,6 +212,47 @@ TEST_F(FightLoopTest, FightDecidedAtItsStartLeavesNoClockBehind) {
     EXPECT_EQ(t->EnemyLv, 2);
 }
 
+TEST_F(FightLoopTest, ClockThatEndsTheFightLeavesNoStepForTheNextOne) {
+    // Sudden death and poison each win a fight; the next fight starts at once, before either clock would
+    // fire again, and must not feel them.
+    struct Case {
+        const char* name;
+        bool poison;
+    };
+    for (const Case& c : {Case{"sudden death", false}, Case{"poison", true}}) {
+        SCOPED_TRACE(c.name);
+        TestGame g;
+        g.start();
+        const ManPtr player = g.fighter(0);
+        const ManPtr enemy = g.fighter(1);
+        g->tEnemySet_All = {{30, 0, 0, 0, 0}};
+        g->FightIsEnd = false;
+        g->tPlayer_YuanBen = player->Clone();
+        player->Hp = 200;
+        if (c.poison) {
+            enemy->Hp = 5;
+            enemy->Buffs[kBuffPoison] = 20;
+            g->TimeByTime_DuDam(enemy, player);
+        } else {
+            enemy->Hp = 200;
+            g->TimeByTime_TianLei();
+        }
+        for (int frame = 0; frame < 60 && !g->FightIsEnd; ++frame)
+            g.frames(1);
+        ASSERT_TRUE(g->FightIsEnd);
+        ASSERT_EQ(g->EnemyLv, 1);
+
+        g.fighter(1);
+        g->StartFight();
+        const std::size_t poisonLines = g->DamageCensus_0.size();
+        g.seconds(1.0);
+        EXPECT_FALSE(g->FightIsEnd);
+        EXPECT_EQ(g->EnemyLv, 1);
+        EXPECT_EQ(player->Hp, 200) << "the record of the won fight is left alone";
+        EXPECT_EQ(g->DamageCensus_0.size(), poisonLines) << "no poison line from the won fight";
+    }
+}
+
 TEST_F(FightLoopTest, SuddenDeathStarterLeftFromALostFightStrikesTheFightersOfTheNewOne) {
     // A fight at position 0 is lost after a second; a new run's fight at position 0 starts 20 s in. The
     // first fight's 60 s starter cannot tell the two apart: it opens sudden death on the fighters now in
