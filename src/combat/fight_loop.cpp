@@ -28,14 +28,8 @@ void fightClock(C_Fight& fight, double delay, std::function<void()> act) {
 
 // Number of enemies in the line-up of the world being played; a row that is not loaded counts as 0.
 int lineUpCount(const C_Fight& fight) {
-    const std::vector<std::array<std::int32_t, 5>>* rows = &fight.tEnemySet_All;
-    int index = fight.tMap_Select;
-    if (fight.whichWorld == 1 || fight.whichWorld == 2) {
-        rows = &fight.tEnemySet_All_OtherWorld;
-        index = fight.whichWorld - 1;
-    }
-    if (index < 0 || static_cast<std::size_t>(index) >= rows->size()) return 0;
-    return (*rows)[static_cast<std::size_t>(index)][0];
+    const auto* row = fight.currentLineUp();
+    return row ? (*row)[0] : 0;
 }
 
 // One sudden-death clock step on the two fighters of the fight: the enemy is struck first.

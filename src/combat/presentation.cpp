@@ -107,16 +107,10 @@ void C_Fight::show_Energy(const ManPtr& tMan) {
     if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
 }
 
-// The line-up count of a world's row; 0 while that row is not loaded.
+// The second world's line-up always shows 200; the others their row's count, 0 while it is not loaded.
 void C_Fight::show_GuanQia() {
-    int count = 0;
-    if (whichWorld == 1) {
-        count = 200;
-    } else if (whichWorld == 2) {
-        if (tEnemySet_All_OtherWorld.size() > 1) count = tEnemySet_All_OtherWorld[1][0];
-    } else if (tMap_Select >= 0 && static_cast<std::size_t>(tMap_Select) < tEnemySet_All.size()) {
-        count = tEnemySet_All[tMap_Select][0];
-    }
+    const auto* row = currentLineUp();
+    const int count = whichWorld == 1 ? 200 : row ? (*row)[0] : 0;
     setText(text_GuanQia, std::to_string(EnemyLv + 1) + "/" + std::to_string(count));
 }
 

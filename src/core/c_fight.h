@@ -2,9 +2,10 @@
 
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
-// Index: construction and services; static values; game state; fight presentation positions; widgets;
-// start-up (core); fight loop, damage and stat changes, trigger walks, census, presentation (combat);
-// skill learning (progression); consent (shell).
+// Index: construction and services; static values; game state; screen positions; widgets by screen;
+// start-up and the player's fighter (core); consent (shell); trigger walks (combat); learning, roster,
+// enemies, pools, offers and removal (progression); fight loop, damage and stat changes, census and
+// presentation (combat).
 
 #include <array>
 #include <cstdint>
