@@ -30,8 +30,7 @@ struct Arena {
             man->HpMax = man->Hp = 3000;
             g.tFighter[static_cast<std::size_t>(side)] = man;
             for (const char* name : {"吸血", "连击", "格挡", "自动攻击", "增伤", "反伤"}) {
-                if (SkillPtr s = makeSkill(name, 3))
-                    g.LearnSkill(man, s);
+                if (SkillPtr s = makeSkill(name, 3)) g.LearnSkill(man, s);
             }
         }
     }

@@ -21,8 +21,7 @@ void C_Fight::bindWidgets() {
     image_Main = svc.scene.find("image_Main");
     image_Fight = svc.scene.find("image_Fight");
     image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
-    if (platform::Node* node = svc.scene.find("toggle_YSZC"))
-        toggle_YSZC = node->as<platform::Toggle>();
+    if (platform::Node* node = svc.scene.find("toggle_YSZC")) toggle_YSZC = node->as<platform::Toggle>();
     btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
     bindProgressionWidgets();
@@ -64,10 +63,8 @@ void C_Fight::setU(int ifEquip) {
     man->Attack_CD = Man_AttCD[t];
     man->Crt = Man_Crt[t];
     man->Evd = Man_Evd[t];
-    if (Man_Skill_0[t])
-        LearnSkill(man, Man_Skill_0[t]);
-    if (Man_Skill_1[t])
-        LearnSkill(man, Man_Skill_1[t]);
+    if (Man_Skill_0[t]) LearnSkill(man, Man_Skill_0[t]);
+    if (Man_Skill_1[t]) LearnSkill(man, Man_Skill_1[t]);
     change_HPMax(man, XunLian_Lv[0]);
     change_Power(man, XunLian_Lv[1]);
     change_Crt(man, XunLian_Lv[2]);
@@ -78,12 +75,9 @@ void C_Fight::setU(int ifEquip) {
 void C_Fight::FirstSetU(int ifEquip) {
     setU(ifEquip);
     const ManPtr& man = tFighter[0];
-    if (image_ManPortrait[0])
-        image_ManPortrait[0]->picture = portraitOf(which_isU);
-    if (slider_Hp[0])
-        slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
-    if (slider_Energy[0])
-        slider_Energy[0]->setMaxValue(1000.0f);
+    if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
+    if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
+    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
     show_Hp(man);
     show_Energy(man);
     show_GuanQia();

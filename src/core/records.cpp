@@ -21,8 +21,7 @@ ManPtr BaseMan::Clone() const {
     copy->Buffs = Buffs;
     copy->ChangeShuXing_YiChu = ChangeShuXing_YiChu;
     for (const SkillPtr& skill : Skills) {
-        if (skill)
-            copy->Skills.push_back(skill->Clone());
+        if (skill) copy->Skills.push_back(skill->Clone());
     }
     return copy;
 }

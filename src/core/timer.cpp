@@ -19,20 +19,17 @@ void Timer::Bind(const platform::Clock* clock, platform::Scene* scene) {
 }
 
 void Timer::Init() {
-    if (sScene && !sScene->find("Timer"))
-        sScene->root().addChild("Timer");
+    if (sScene && !sScene->find("Timer")) sScene->root().addChild("Timer");
     mTimer = std::make_unique<Timer>();
 }
 
 void Timer::Wait(double time, TimerHandle func) {
-    if (!mTimer)
-        Init();
+    if (!mTimer) Init();
     mTimer->Add(time, std::move(func));
 }
 
 void Timer::TickInstance() {
-    if (mTimer)
-        mTimer->Tick();
+    if (mTimer) mTimer->Tick();
 }
 
 void Timer::Add(double time, TimerHandle func) {
@@ -50,16 +47,14 @@ void Timer::Tick() {
     for (TimerData& entry : mAdd)
         mWait.push_back(std::move(entry));
     mAdd.clear();
-    if (mWait.empty())
-        return;
+    if (mWait.empty()) return;
     for (TimerData& entry : mWait) {
         const std::int64_t now = sClock ? sClock->nowTicks() : 0;
         if (entry.time >= now) {
             mSave.push_back(std::move(entry));
             continue;
         }
-        if (!entry.func)
-            continue;
+        if (!entry.func) continue;
         try {
             entry.func();
         } catch (const std::exception& e) {

@@ -8,8 +8,7 @@ FrameLoop::FrameLoop(Scene& scene, Tweens& tweens, std::function<void()> timerTi
     : scene_(scene), tweens_(tweens), timerTick_(std::move(timerTick)) {}
 
 void FrameLoop::step(double dt) {
-    if (timerTick_)
-        timerTick_();
+    if (timerTick_) timerTick_();
     tweens_.advance(dt);
     scene_.flushDestroys();
     ++frames_;

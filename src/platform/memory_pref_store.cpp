@@ -54,8 +54,7 @@ void MemoryPrefStore::deleteKey(const std::string& key) {
 }
 
 void MemoryPrefStore::begin() {
-    if (before_)
-        throw std::logic_error("PrefStore::begin: a transaction is already open");
+    if (before_) throw std::logic_error("PrefStore::begin: a transaction is already open");
     before_ = values_;
 }
 
@@ -64,8 +63,7 @@ void MemoryPrefStore::commit() {
 }
 
 void MemoryPrefStore::rollback() {
-    if (!before_)
-        return;
+    if (!before_) return;
     values_ = std::move(*before_);
     before_.reset();
 }

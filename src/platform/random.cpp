@@ -64,8 +64,7 @@ std::uint64_t SeededRandom::next() {
 }
 
 int SeededRandom::range(int a, int b) {
-    if (b <= a)
-        return a;
+    if (b <= a) return a;
     const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a));
     const std::uint64_t rem = (0 - n) % n;  // 2^64 mod n
     std::uint64_t x = next();
@@ -76,18 +75,15 @@ int SeededRandom::range(int a, int b) {
 
 double SeededRandom::real(double a, double b) {
     const double u = static_cast<double>(next() >> 11) / 9007199254740991.0;
-    if (u == 1.0)
-        return b;
+    if (u == 1.0) return b;
     const double p = (b - a) * u;
     const double r = a + p;
     return std::clamp(r, std::min(a, b), std::max(a, b));
 }
 
 int ScriptedRandom::range(int a, int b) {
-    if (b <= a)
-        return a;
-    if (queue_.empty())
-        return fallback_.range(a, b);
+    if (b <= a) return a;
+    if (queue_.empty()) return fallback_.range(a, b);
     const std::variant<int, double> forced = queue_.front();
     queue_.pop_front();
     if (const double* r = std::get_if<double>(&forced)) {
@@ -105,8 +101,7 @@ int ScriptedRandom::range(int a, int b) {
 }
 
 double ScriptedRandom::real(double a, double b) {
-    if (queue_.empty())
-        return fallback_.real(a, b);
+    if (queue_.empty()) return fallback_.real(a, b);
     const std::variant<int, double> forced = queue_.front();
     queue_.pop_front();
     if (const int* i = std::get_if<int>(&forced)) {

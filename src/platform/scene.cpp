@@ -18,14 +18,11 @@ Color Color::rgb255(int r, int g, int b, int a) {
 
 // A NaN value is ignored; with maxValue below minValue the bar is pinned at minValue.
 void Slider::setValue(float v) {
-    if (std::isnan(v))
-        return;
+    if (std::isnan(v)) return;
     const float clamped = std::clamp(v, minValue, std::max(minValue, maxValue));
-    if (clamped == value_)
-        return;
+    if (clamped == value_) return;
     value_ = clamped;
-    if (onValueChanged)
-        onValueChanged(value_);
+    if (onValueChanged) onValueChanged(value_);
 }
 
 void Slider::setMaxValue(float v) {
@@ -34,18 +31,14 @@ void Slider::setMaxValue(float v) {
 }
 
 void Toggle::setIsOn(bool on) {
-    if (on == on_)
-        return;
+    if (on == on_) return;
     on_ = on;
-    if (onValueChanged)
-        onValueChanged(on_);
+    if (onValueChanged) onValueChanged(on_);
 }
 
 void ScrollContent::scrollBy(Vec2 delta) {
-    if (horizontal)
-        offset.x = std::clamp(offset.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - size.x));
-    if (vertical)
-        offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
+    if (horizontal) offset.x = std::clamp(offset.x + delta.x, 0.0f, std::max(0.0f, contentSize.x - size.x));
+    if (vertical) offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
 }
 
 Sound::Sound(Audio& audio, std::string clip) : audio_(&audio), clip_(std::move(clip)) {
@@ -62,18 +55,15 @@ Sound::Sound(const Sound& other) : Widget(other), audio_(other.audio_), clip_(ot
 }
 
 Sound::~Sound() {
-    if (source_)
-        source_->stop();
+    if (source_) source_->stop();
 }
 
 void Sound::play() {
-    if (source_)
-        source_->play();
+    if (source_) source_->play();
 }
 
 void Sound::stop() {
-    if (source_)
-        source_->stop();
+    if (source_) source_->stop();
 }
 
 bool Sound::playing() const {
@@ -85,8 +75,7 @@ float Sound::volume() const {
 }
 
 void Sound::setVolume(float v) {
-    if (source_)
-        source_->setVolume(v);
+    if (source_) source_->setVolume(v);
 }
 
 float Sound::pitch() const {
@@ -94,15 +83,13 @@ float Sound::pitch() const {
 }
 
 void Sound::setPitch(float p) {
-    if (source_)
-        source_->setPitch(p);
+    if (source_) source_->setPitch(p);
 }
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
 Node* Node::addChild(std::unique_ptr<Node> child) {
-    if (!child)
-        return nullptr;
+    if (!child) return nullptr;
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -115,8 +102,7 @@ Node* Node::addChild(const std::string& childName) {
 std::unique_ptr<Node> Node::removeChild(Node* child) {
     const auto it = std::find_if(children_.begin(), children_.end(),
                                  [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end())
-        return nullptr;
+    if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> removed = std::move(*it);
     children_.erase(it);
     removed->parent_ = nullptr;
@@ -124,13 +110,11 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
 }
 
 void Node::setAsLastSibling() {
-    if (!parent_)
-        return;
+    if (!parent_) return;
     auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.begin(), siblings.end(),
                                  [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it != siblings.end())
-        std::rotate(it, it + 1, siblings.end());
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
 }
 
 // The copy is never pending destroy, even when the original is.
@@ -153,11 +137,9 @@ std::unique_ptr<Node> Node::clone() const {
 
 // Nodes pending destroy are still found until the end of the frame.
 Node* Node::find(std::string_view wanted) {
-    if (name == wanted)
-        return this;
+    if (name == wanted) return this;
     for (const auto& child : children_) {
-        if (Node* hit = child->find(wanted))
-            return hit;
+        if (Node* hit = child->find(wanted)) return hit;
     }
     return nullptr;
 }
@@ -165,8 +147,7 @@ Node* Node::find(std::string_view wanted) {
 std::vector<Node*> Node::findAll(std::string_view wanted) {
     std::vector<Node*> hits;
     const auto walk = [&](const auto& self, Node& n) -> void {
-        if (n.name == wanted)
-            hits.push_back(&n);
+        if (n.name == wanted) hits.push_back(&n);
         for (const auto& child : n.children_)
             self(self, *child);
     };
@@ -176,8 +157,7 @@ std::vector<Node*> Node::findAll(std::string_view wanted) {
 
 bool Node::shownInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_) {
-        if (!n->visible)
-            return false;
+        if (!n->visible) return false;
     }
     return true;
 }
@@ -209,8 +189,7 @@ Scene::Scene() : root_(std::make_unique<Node>("Canvas")) {}
 
 // A template of the same name replaces the older one.
 Node* Scene::addTemplate(std::unique_ptr<Node> tmpl) {
-    if (!tmpl)
-        return nullptr;
+    if (!tmpl) return nullptr;
     Node* raw = tmpl.get();
     templates_[raw->name] = std::move(tmpl);
     return raw;
@@ -230,8 +209,7 @@ Node* Scene::instantiate(const Node& tmpl, Node& parent) {
 // Only nodes with a parent can be destroyed: the canvas root, templates and detached nodes are not ours to
 // free.
 void Scene::destroy(Node* node) {
-    if (!node || node->pendingDestroy_)
-        return;
+    if (!node || node->pendingDestroy_) return;
     if (!node->parent_) {
         logWarning("Scene::destroy: node '" + node->name +
                    "' has no parent (the canvas, a template or a detached "
@@ -267,8 +245,7 @@ void Scene::flushDestroys() {
                     self(self, *n.children_[i]);
             };
             notify(notify, *top);
-            if (top->parent_)
-                top->parent_->removeChild(top);
+            if (top->parent_) top->parent_->removeChild(top);
         }
     }
 }

@@ -23,8 +23,7 @@ float lerp(float from, float to, double e) {
 
 Tweens::Tweens(Scene& scene) : scene_(scene) {
     scene_.addDestroyListener([this, alive = std::weak_ptr<bool>(token_)](Node* node) {
-        if (!alive.expired())
-            killNode(node);
+        if (!alive.expired()) killNode(node);
     });
 }
 
@@ -48,8 +47,7 @@ TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) 
 
 // A null node gets id 0, which is never alive.
 TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) {
-    if (!node)
-        return 0;
+    if (!node) return 0;
     const TweenId id = next_++;
     tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, {}});
     return id;
@@ -63,24 +61,20 @@ Tweens::Tween* Tweens::get(TweenId id) {
 
 // 0 counts as 1, anything below -1 as -1.
 void Tweens::setLoops(TweenId id, int loops) {
-    if (Tween* t = get(id); t && !t->dead)
-        t->loops = loops == 0 ? 1 : std::max(loops, -1);
+    if (Tween* t = get(id); t && !t->dead) t->loops = loops == 0 ? 1 : std::max(loops, -1);
 }
 
 void Tweens::onComplete(TweenId id, std::function<void()> done) {
-    if (Tween* t = get(id); t && !t->dead)
-        t->done = std::move(done);
+    if (Tween* t = get(id); t && !t->dead) t->done = std::move(done);
 }
 
 void Tweens::kill(TweenId id) {
-    if (Tween* t = get(id))
-        t->dead = true;
+    if (Tween* t = get(id)) t->dead = true;
 }
 
 void Tweens::killNode(const Node* node) {
     for (Tween& t : tweens_) {
-        if (t.node == node)
-            t.dead = true;
+        if (t.node == node) t.dead = true;
     }
 }
 
@@ -115,8 +109,7 @@ void Tweens::advance(double dt) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& t = tweens_[i];
-        if (t.dead)
-            continue;
+        if (t.dead) continue;
         if (!t.started) {
             switch (t.kind) {
                 case Kind::Move:
@@ -145,8 +138,7 @@ void Tweens::advance(double dt) {
                 continue;
             }
             const double whole = std::floor(passes);
-            if (t.loops > 0)
-                t.loops -= static_cast<int>(whole);
+            if (t.loops > 0) t.loops -= static_cast<int>(whole);
             t.elapsed = std::fmod(t.elapsed, t.duration);
             apply(t, eased(t.ease, t.elapsed / t.duration));
             continue;
@@ -154,8 +146,7 @@ void Tweens::advance(double dt) {
         apply(t, 1.0);
         t.dead = true;
         const std::function<void()> done = std::move(t.done);
-        if (done)
-            done();
+        if (done) done();
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
 }

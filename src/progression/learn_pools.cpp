@@ -75,8 +75,7 @@ void append(std::vector<SkillPtr>& pool, const std::vector<const char*>& names) 
 std::vector<SkillPtr> buildTiers(const std::vector<Tier>& tiers, int unlockLevel) {
     std::vector<SkillPtr> pool;
     for (const Tier& tier : tiers) {
-        if (tier.from <= unlockLevel)
-            append(pool, tier.names);
+        if (tier.from <= unlockLevel) append(pool, tier.names);
     }
     return pool;
 }
@@ -84,8 +83,7 @@ std::vector<SkillPtr> buildTiers(const std::vector<Tier>& tiers, int unlockLevel
 void removeNamed(std::vector<SkillPtr>& pool, const std::vector<std::string>& names) {
     std::erase_if(pool, [&](const SkillPtr& s) {
         for (const std::string& name : names) {
-            if (s->Name == name)
-                return true;
+            if (s->Name == name) return true;
         }
         return false;
     });
@@ -94,8 +92,7 @@ void removeNamed(std::vector<SkillPtr>& pool, const std::vector<std::string>& na
 // The last skill of that name the fighter holds, or nullptr.
 const SkillPtr* lastNamed(const BaseMan& man, const std::string& name) {
     for (auto it = man.Skills.rbegin(); it != man.Skills.rend(); ++it) {
-        if (*it && (*it)->Name == name)
-            return &*it;
+        if (*it && (*it)->Name == name) return &*it;
     }
     return nullptr;
 }
@@ -126,15 +123,13 @@ void C_Fight::FirstSet_AllLearnSkill_deleteChengZhangSkill() {
 }
 
 bool C_Fight::check_tGiveLearnSkillMaxLv(const ManPtr& tMan, const SkillPtr& tSkill) const {
-    if (!tMan || !tSkill)
-        return false;
+    if (!tMan || !tSkill) return false;
     const SkillPtr* owned = lastNamed(*tMan, tSkill->Name);
     return !owned || (*owned)->Lv < (*owned)->MaxLv;
 }
 
 int C_Fight::get_tGiveLearnSkillLv(const ManPtr& tMan, const SkillPtr& tSkill) const {
-    if (!tMan || !tSkill)
-        return 0;
+    if (!tMan || !tSkill) return 0;
     const SkillPtr* owned = lastNamed(*tMan, tSkill->Name);
     return owned ? (*owned)->Lv : 0;
 }
@@ -144,13 +139,11 @@ SkillPtr C_Fight::drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan
     bool any = false;
     for (const SkillPtr& s : pool)
         any = any || check_tGiveLearnSkillMaxLv(tMan, s);
-    if (!any)
-        return nullptr;
+    if (!any) return nullptr;
     while (true) {
         SkillPtr clone =
             pool[static_cast<std::size_t>(svc.random.range(0, static_cast<int>(pool.size())))]->Clone();
-        if (check_tGiveLearnSkillMaxLv(tMan, clone))
-            return clone;
+        if (check_tGiveLearnSkillMaxLv(tMan, clone)) return clone;
     }
 }
 

@@ -26,8 +26,7 @@ bool legendOffer(const C_Fight& f) {
 std::size_t distinctLearnable(const C_Fight& f, const std::vector<SkillPtr>& pool, const ManPtr& man) {
     std::set<std::string> names;
     for (const SkillPtr& s : pool) {
-        if (f.check_tGiveLearnSkillMaxLv(man, s))
-            names.insert(s->Name);
+        if (f.check_tGiveLearnSkillMaxLv(man, s)) names.insert(s->Name);
     }
     return names.size();
 }
@@ -35,8 +34,7 @@ std::size_t distinctLearnable(const C_Fight& f, const std::vector<SkillPtr>& poo
 }  // namespace
 
 bool C_Fight::check_tGiveLearnSkill_ifHaveSame(const SkillPtr& tSkill, int isWhich) const {
-    if (!tSkill)
-        return false;
+    if (!tSkill) return false;
     for (int k = 0; k < isWhich && k < 3; ++k) {
         if (tLearnSkills[static_cast<std::size_t>(k)] &&
             tLearnSkills[static_cast<std::size_t>(k)]->Name == tSkill->Name) {
@@ -55,16 +53,14 @@ void C_Fight::makeLearnSkill() {
     const bool exhausted = distinctLearnable(*this, pool, player) == 0;
     std::set<std::string> available;
     for (const SkillPtr& s : exhausted ? allLearnSkill : pool) {
-        if (exhausted || check_tGiveLearnSkillMaxLv(player, s))
-            available.insert(s->Name);
+        if (exhausted || check_tGiveLearnSkillMaxLv(player, s)) available.insert(s->Name);
     }
     tLearnSkills = {};
     for (int k = 0; k < 3; ++k) {
         SkillPtr offer;
         do {
             if (exhausted) {
-                if (allLearnSkill.empty())
-                    return;
+                if (allLearnSkill.empty()) return;
                 const int i = svc.random.range(0, static_cast<int>(allLearnSkill.size()));
                 offer = allLearnSkill[static_cast<std::size_t>(i)]->Clone();
             } else {
@@ -78,12 +74,10 @@ void C_Fight::makeLearnSkill() {
 
 void C_Fight::show_Learn() {
     makeLearnSkill();
-    if (image_LearnSkill)
-        image_LearnSkill->visible = true;
+    if (image_LearnSkill) image_LearnSkill->visible = true;
     for (std::size_t i = 0; i < 3; ++i) {
         const SkillPtr& offer = tLearnSkills[i];
-        if (text_LearnSkill_Info[i])
-            text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
+        if (text_LearnSkill_Info[i]) text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
         const int lv = get_tGiveLearnSkillLv(tFighter[0], offer);
         if (text_LearnSkill_AlreadyLearnLv[i]) {
             text_LearnSkill_AlreadyLearnLv[i]->text = lv >= 1 ? "已学:" + std::to_string(lv) : "";
@@ -91,21 +85,17 @@ void C_Fight::show_Learn() {
     }
     for (platform::Node* button :
          {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus}) {
-        if (button)
-            button->visible = true;
+        if (button) button->visible = true;
     }
     ifCanClickLearnSkill = true;
 }
 
 void C_Fight::click_LearnSkill(int which) {
-    if (!ifCanClickLearnSkill)
-        return;
-    if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0])
-        return;
+    if (!ifCanClickLearnSkill) return;
+    if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0]) return;
     ifCanClickLearnSkill = false;
     LearnSkill(tFighter[0], tLearnSkills[static_cast<std::size_t>(which)]);
-    if (image_LearnSkill)
-        image_LearnSkill->visible = false;
+    if (image_LearnSkill) image_LearnSkill->visible = false;
     ifCanStartFight = true;
     show_GuanQia();
     beforeFight_SetE();

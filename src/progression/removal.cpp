@@ -13,12 +13,9 @@ const platform::Color kUnmarked = platform::Color::rgb255(140, 220, 120);
 const platform::Color kMarked = platform::Color::rgb255(160, 160, 160);
 
 void setEntryColour(SkillInfo_SelfUI& entry, platform::Color colour) {
-    if (!entry.node)
-        return;
-    if (auto* button = entry.node->as<platform::Button>())
-        button->color = colour;
-    if (auto* image = entry.node->as<platform::Image>())
-        image->color = colour;
+    if (!entry.node) return;
+    if (auto* button = entry.node->as<platform::Button>()) button->color = colour;
+    if (auto* image = entry.node->as<platform::Image>()) image->color = colour;
 }
 
 }  // namespace
@@ -49,8 +46,7 @@ void C_Fight::show_DestroySkill() {
         DestroySkill_Max = 2;
         DestroySkill_AppearHow = 20;
     }
-    if (Image_DestroySkill)
-        Image_DestroySkill->visible = true;
+    if (Image_DestroySkill) Image_DestroySkill->visible = true;
     images_AllDestroySkillInfo.clear();
     // A pool smaller than the window shows every pool skill once.
     for (int p : getRandomNeed(DestroySkill_AppearHow, static_cast<int>(allLearnSkill.size()))) {
@@ -73,17 +69,14 @@ void C_Fight::Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich) {
         entry.node->scale = {1.0f, 1.0f};
         if (platform::Node* name = entry.node->find("text_Name"))
             entry.text_Name = name->as<platform::Label>();
-        if (platform::Node* lv = entry.node->find("text_Lv"))
-            entry.text_Lv = lv->as<platform::Label>();
+        if (platform::Node* lv = entry.node->find("text_Lv")) entry.text_Lv = lv->as<platform::Label>();
         // Four entries to a row, filling the content from its top.
         const int index = static_cast<int>(images_AllDestroySkillInfo.size());
         entry.node->position = {-206.0f + 137.0f * static_cast<float>(index % 4),
                                 310.0f - 120.0f * static_cast<float>(index / 4)};
     }
-    if (entry.text_Name)
-        entry.text_Name->text = tSkill->Name;
-    if (entry.text_Lv)
-        entry.text_Lv->text = "";
+    if (entry.text_Name) entry.text_Name->text = tSkill->Name;
+    if (entry.text_Lv) entry.text_Lv->text = "";
     setEntryColour(entry, kUnmarked);
     const std::size_t slot = images_AllDestroySkillInfo.size();
     images_AllDestroySkillInfo.push_back(entry);
@@ -100,14 +93,12 @@ void C_Fight::Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich) {
 
 void C_Fight::click_DestroySkill_ShowSkillInfo(SkillInfo_SelfUI& tImage, const SkillPtr& tSkill) {
     tSkill->setInfo();
-    if (text_SkillInfo_DestroySkill)
-        text_SkillInfo_DestroySkill->text = tSkill->Info;
+    if (text_SkillInfo_DestroySkill) text_SkillInfo_DestroySkill->text = tSkill->Info;
     if (tImage.isSelect) {
         tImage.isSelect = false;
         setEntryColour(tImage, kUnmarked);
         auto it = std::find(which_DestroySkills.begin(), which_DestroySkills.end(), tImage.isWhich);
-        if (it != which_DestroySkills.end())
-            which_DestroySkills.erase(it);
+        if (it != which_DestroySkills.end()) which_DestroySkills.erase(it);
     } else if (static_cast<int>(which_DestroySkills.size()) < DestroySkill_Max) {
         tImage.isSelect = true;
         setEntryColour(tImage, kMarked);
@@ -121,8 +112,7 @@ void C_Fight::click_DestroySkill_ShowSkillInfo(SkillInfo_SelfUI& tImage, const S
 
 void C_Fight::click_CloseShowDestroySkill() {
     cleanDestroyAllSkill();
-    if (Image_DestroySkill)
-        Image_DestroySkill->visible = false;
+    if (Image_DestroySkill) Image_DestroySkill->visible = false;
     show_Learn();
 }
 
@@ -137,15 +127,12 @@ void C_Fight::cleanDestroyAllSkill() {
     for (const std::string& name : names) {
         auto it = std::find_if(allLearnSkill.begin(), allLearnSkill.end(),
                                [&](const SkillPtr& s) { return s->Name == name; });
-        if (it != allLearnSkill.end())
-            allLearnSkill.erase(it);
+        if (it != allLearnSkill.end()) allLearnSkill.erase(it);
     }
     for (SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
-        if (entry.node)
-            svc.scene.destroy(entry.node);
+        if (entry.node) svc.scene.destroy(entry.node);
     }
     images_AllDestroySkillInfo.clear();
     which_DestroySkills.clear();
-    if (text_SkillInfo_DestroySkill)
-        text_SkillInfo_DestroySkill->text = "可以点击一个来查看详情";
+    if (text_SkillInfo_DestroySkill) text_SkillInfo_DestroySkill->text = "可以点击一个来查看详情";
 }

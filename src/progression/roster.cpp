@@ -60,8 +60,7 @@ const RosterRow kRosterRows[] = {
 };
 
 void setIfGiven(std::int32_t& field, int value) {
-    if (value != 0)
-        field = value;
+    if (value != 0) field = value;
 }
 
 }  // namespace
@@ -85,10 +84,8 @@ void C_Fight::FirstSet_AllMan() {
         setIfGiven(Man_Crt[i], row.crt);
         setIfGiven(Man_Evd[i], row.evd);
         // Each entry holds its own instance of its innate skills.
-        if (*row.skill0)
-            Man_Skill_0[i] = makeSkill(row.skill0);
-        if (*row.skill1)
-            Man_Skill_1[i] = makeSkill(row.skill1);
+        if (*row.skill0) Man_Skill_0[i] = makeSkill(row.skill0);
+        if (*row.skill1) Man_Skill_1[i] = makeSkill(row.skill1);
     }
 }
 
@@ -114,7 +111,6 @@ std::string C_Fight::portraitOf(int entry) const {
         return sprite_Minion[entry];
     }
     const int boss = entry - kFirstBoss;
-    if (boss >= 0 && boss < static_cast<int>(sprite_Boss.size()))
-        return sprite_Boss[boss];
+    if (boss >= 0 && boss < static_cast<int>(sprite_Boss.size())) return sprite_Boss[boss];
     return "";
 }

@@ -45,8 +45,7 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
 
 void onClick(platform::Scene& scene, const std::string& name, std::function<void()> handler) {
     if (platform::Node* node = scene.find(name)) {
-        if (auto* button = node->as<platform::Button>())
-            button->onClick = std::move(handler);
+        if (auto* button = node->as<platform::Button>()) button->onClick = std::move(handler);
     }
 }
 

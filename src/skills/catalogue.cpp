@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 void SkillCatalogue::addMaker(const std::string& name, Maker maker) {
-    if (name.empty())
-        throw std::logic_error("skill class without a Name");
+    if (name.empty()) throw std::logic_error("skill class without a Name");
     if (!makers.emplace(name, std::move(maker)).second)
         throw std::logic_error("two skill classes named " + name);
     names.push_back(name);

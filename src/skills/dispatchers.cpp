@@ -7,8 +7,7 @@ namespace {
 // The route for a skill, or nullptr when the name is empty or unknown.
 template <class Fn>
 const typename RouteTable<Fn>::Route* routeFor(const RouteTable<Fn>& table, const SkillPtr& tSkill) {
-    if (!tSkill || tSkill->Name.empty())
-        return nullptr;
+    if (!tSkill || tSkill->Name.empty()) return nullptr;
     return table.find(tSkill->Name);
 }
 
@@ -21,51 +20,43 @@ bool gatePasses(const Route* route, const BaseDam& tDam) {
 }  // namespace
 
 void Spell_WhenLearn::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().whenLearn, tSkill))
-        r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(skillCatalogue().whenLearn, tSkill)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_FightStart::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().fightStart, tSkill))
-        r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(skillCatalogue().fightStart, tSkill)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_EveryTime::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().everyTime, tSkill))
-        r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(skillCatalogue().everyTime, tSkill)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_AfterKill::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().afterKill, tSkill))
-        r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(skillCatalogue().afterKill, tSkill)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_AfterDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                             const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(skillCatalogue().afterDam, tSkill);
-    if (r && gatePasses(r, tDam))
-        r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterBeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                               const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(skillCatalogue().afterBeDam, tSkill);
-    if (r && gatePasses(r, tDam))
-        r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterSpellBig::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(skillCatalogue().afterSpellBig, tSkill);
-    if (r && gatePasses(r, tDam))
-        r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_WhenEnemyAtt::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
                                 const ManPtr& BeSpeller, BaseDam& tDam) const {
     auto* r = routeFor(skillCatalogue().whenEnemyAtt, tSkill);
-    if (r && gatePasses(r, tDam))
-        r->fn(tFight, tSkill, Speller, BeSpeller, tDam);
+    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Speller, BeSpeller, tDam);
 }
 
 int Spell_ToDamChangeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,

@@ -404,8 +404,7 @@ TEST(SqlitePrefStore, AFolderThatCannotHoldTheStoreIsAClearError) {
 }
 
 TEST(SqlitePrefStore, AnUnwritableFolderIsAClearError) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     TempDir dir;
     const std::string locked = dir.file("locked");
     fs::create_directory(locked);
@@ -415,8 +414,7 @@ TEST(SqlitePrefStore, AnUnwritableFolderIsAClearError) {
 }
 
 TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into any file";
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any file";
     TempDir dir;
     const std::string path = dir.file("duelrun.db");
     {
@@ -435,8 +433,7 @@ TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
 class EnvVar {
 public:
     explicit EnvVar(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name))
-            old_ = v;
+        if (const char* v = std::getenv(name)) old_ = v;
     }
     ~EnvVar() {
         if (old_) {

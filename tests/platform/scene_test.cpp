@@ -299,8 +299,7 @@ TEST(Scene, AListenerMayDestroyMore) {
     std::vector<std::string> removed;
     scene.addDestroyListener([&](Node* n) {
         removed.push_back(n->name);
-        if (n->name == "first")
-            scene.destroy(scene.find("second"));
+        if (n->name == "first") scene.destroy(scene.find("second"));
     });
     scene.destroy(scene.find("first"));
     scene.flushDestroys();

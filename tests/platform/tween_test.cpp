@@ -212,8 +212,7 @@ TEST(FrameLoop, TimerThenTweensThenDestroys) {
     bool first = true;
     platform::FrameLoop loop(scene, tweens, [&] {
         order.push_back("timer");
-        if (!first)
-            return;
+        if (!first) return;
         first = false;
         // Made by the tick, finished by this frame's tweens, then the node goes at the end of the frame.
         const TweenId id = tweens.moveTo(node, {1, 1}, 0.0);

@@ -17,8 +17,7 @@ int learnedLevels(const BaseMan& man) {
 
 int levelOf(const BaseMan& man, const std::string& name) {
     for (const SkillPtr& s : man.Skills) {
-        if (s->Name == name)
-            return s->Lv;
+        if (s->Name == name) return s->Lv;
     }
     return 0;
 }

@@ -24,8 +24,7 @@ struct Pools {
         t->FirstSet_AllLearnSkill();
         t->FirstSet_AllLearnSkill_E();
         t->FirstSet_AllLearnSkill_Legend();
-        if (world == 1)
-            t->FirstSet_AllLearnSkill_deleteChengZhangSkill();
+        if (world == 1) t->FirstSet_AllLearnSkill_deleteChengZhangSkill();
     }
     TestGame t;
 };
@@ -127,7 +126,8 @@ TEST(OfferTest, AWonFightOpensTheNextOfferWithTheBetweenFightButtons) {
     EXPECT_TRUE(p.t->ifCanClickLearnSkill);
     EXPECT_TRUE(p.t->btn_GiveUp->visible);
     EXPECT_TRUE(p.t->btn_ShowManAllSkill->visible);
-    for (const SkillPtr& offer : p.t->tLearnSkills) EXPECT_TRUE(offer);
+    for (const SkillPtr& offer : p.t->tLearnSkills)
+        EXPECT_TRUE(offer);
 }
 
 TEST(OfferTest, LegendOffersComeAtTheirPositions) {
