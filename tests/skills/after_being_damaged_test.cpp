@@ -60,15 +60,10 @@ TEST_F(AfterBeingDamagedTest, RecordsAndTexts) {
          "当生命降到15%以下时，回复150%生命（每场战斗只发动一次）"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr s = makeSkill(c.name, 1);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->Type, 5);
-        EXPECT_EQ(s->Id, c.id);
-        EXPECT_EQ(s->MaxLv, c.maxLv);
-        EXPECT_EQ(s->Info, c.info1);
-        EXPECT_EQ(s->SpellCount, 0);
-        EXPECT_EQ(makeSkill(c.name, c.lv)->Info, c.info);
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv);
+        expectRecord({c.name, c.id, c.maxLv, c.info1.c_str(), c.info1.c_str(), c.lv, c.lv, c.info.c_str()},
+                     5);
+        EXPECT_EQ(knownSkill(c.name)->SpellCount, 0);
     }
 }
 

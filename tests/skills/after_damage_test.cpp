@@ -70,23 +70,13 @@ TEST_F(AfterDamageTest, RecordsAndTexts) {
         {"屠龙", 115, 3, "攻击额外造成对方0.3%最大生命值点伤害", 3, "攻击额外造成对方0.9%最大生命值点伤害"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr s = makeSkill(c.name, 1);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->Type, 4);
-        EXPECT_EQ(s->Id, c.id);
-        EXPECT_EQ(s->MaxLv, c.maxLv);
-        EXPECT_EQ(s->Lv, 1);
-        EXPECT_EQ(s->Info, c.ctorInfo);
-        SkillPtr high = makeSkill(c.name, c.lv);
-        EXPECT_EQ(high->Lv, c.lv);
-        high->setInfo();
-        EXPECT_EQ(high->Info, c.info);
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv);
+        // "小炸弹" is the one member whose constructor text differs from its level-1 text.
+        const std::string text1 =
+            c.name == std::string("小炸弹") ? "普通攻击有3%概率造成额外20点伤害" : c.ctorInfo;
+        expectRecord({c.name, c.id, c.maxLv, c.ctorInfo.c_str(), text1.c_str(), c.lv, c.lv, c.info.c_str()},
+                     4);
     }
-    // "小炸弹" is the one member whose constructor text differs from its level-1 text.
-    SkillPtr bomb = makeSkill("小炸弹", 1);
-    bomb->setInfo();
-    EXPECT_EQ(bomb->Info, "普通攻击有3%概率造成额外20点伤害");
 }
 
 TEST_F(AfterDamageTest, LevelConstructors) {

@@ -51,14 +51,9 @@ TEST_F(KillBigAttackTest, RecordsAndTexts) {
          "每当对方攻击时，40%概率对其造成36点伤害"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        SkillPtr s = makeSkill(c.name, 1);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->Type, c.type);
-        EXPECT_EQ(s->Id, c.id);
-        EXPECT_EQ(s->MaxLv, c.maxLv);
-        EXPECT_EQ(s->Info, c.info1);
-        EXPECT_EQ(makeSkill(c.name, c.lv)->Info, c.info);
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv);
+        expectRecord({c.name, c.id, c.maxLv, c.info1.c_str(), c.info1.c_str(), c.lv, c.lv, c.info.c_str()},
+                     c.type);
     }
 }
 
