@@ -34,6 +34,7 @@ void C_Fight::FirstSet() {
     FirstSetEnemySet_All();
     FirstSet_AllMan();
     FirstSet_BuyBoss_needMan();
+    FirstSet_All_Equip_Skills();
 }
 
 void C_Fight::GameStart() {

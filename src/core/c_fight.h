@@ -217,6 +217,9 @@ public:
     void click_closeShow_YinSiZhengCe();
     void click_YSZC_NoAgree();
 
+    // Equipment skill registry (equipment/equip_skill_registry.cpp): places 0 to 130 filled at start-up.
+    void FirstSet_All_Equip_Skills();
+
     // Trigger dispatch (combat/triggers.cpp).
     void FirstSetSpell();
     void Spell_WhenLearn_One(const SkillPtr& tSkill, const ManPtr& tMan);

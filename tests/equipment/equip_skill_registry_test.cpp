@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "skills/factory.h"
+#include "support/test_game.h"
+
+namespace {
+
+TEST(EquipSkillRegistryTest, PlacesHoldLevelOneSkillsWhoseIdIsTheirPlace) {
+    TestGame t;
+    t.start();
+    for (int i = 0; i < 1000; ++i) {
+        const SkillPtr& skill = t->All_Equip_Skills[static_cast<std::size_t>(i)];
+        if (i >= kEquipSkillIds) {
+            EXPECT_FALSE(skill) << "place " << i;
+            continue;
+        }
+        ASSERT_TRUE(skill) << "place " << i;
+        EXPECT_EQ(skill->Id, i);
+        EXPECT_EQ(skill->Lv, 1);
+        EXPECT_EQ(skill->Name, equipSkillName(i));
+    }
+    EXPECT_EQ(t->All_Equip_Skills[0]->Name, "生命提升");
+    EXPECT_EQ(t->All_Equip_Skills[130]->Name, "生命溢击");
+}
+
+}  // namespace
