@@ -62,6 +62,7 @@ void C_Fight::click_StartFight() {
     hide(btn_Help);
     hide(btn_Setting_inFight);
     hide(btn_show_DamageCensus);
+    close_Setting();
     StartFight();
     click_CloseShowManAllSkill();
 }
@@ -198,6 +199,7 @@ void C_Fight::show_FightTime() {
 }
 
 void C_Fight::click_GiveUp() {
+    close_Setting();
     FightLose();
 }
 
@@ -210,6 +212,7 @@ void C_Fight::FightWin() {
         if (tFighter[0]) Spell_AfterKill_All(tFighter[0]);
         show_Learn();
         if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian += 1;
+        Save();
         return;
     }
 
@@ -253,7 +256,12 @@ void C_Fight::FightWin() {
         setU(1);
     }
     if (image_Main) image_Main->visible = true;
+    play_Sound_Gold();
+    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
+    play_Sound_BGM_Main();
+    if (whichWorld == 0) GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();
+    Save();
 }
 
 void C_Fight::FightLose() {
@@ -268,5 +276,10 @@ void C_Fight::FightLose() {
     setU(1);
     show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
     if (image_Main) image_Main->visible = true;
+    play_Sound_Gold();
+    Save();
+    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
+    play_Sound_BGM_Main();
+    GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();
 }

@@ -25,6 +25,7 @@ void C_Fight::bindWidgets() {
     btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
     bindProgressionWidgets();
+    bindShellWidgets();
 }
 
 void C_Fight::FirstSet() {
@@ -38,7 +39,9 @@ void C_Fight::FirstSet() {
 }
 
 void C_Fight::GameStart() {
-    if (!svc.prefs.hasKey("IfHaveSaveData")) {
+    if (svc.prefs.hasKey("IfHaveSaveData")) {
+        Load();
+    } else {
         tMap_ZuiQian = 0;
         tMapPass_ZuiQian = 0;
         tGold = 2000;
@@ -48,8 +51,20 @@ void C_Fight::GameStart() {
         ifHaveZengSongSuiPian = 1;
         num_otherWorld_TongGuan.fill(0);
         which_isU = 70;
+        if (slider_musicVol) slider_musicVol->setValue(0.0f);
+        if (slider_musicVol_2) slider_musicVol_2->setValue(0.0f);
+        Music_ValueChangeCheck();
+        Music_ValueChangeCheck_2();
+        Save();
     }
     setU(1);
+    for (std::int32_t& channel : color_GameTitle_int)
+        channel = svc.cosmetic.range(0, 256);
+    for (std::int32_t& step : color_GameTitle_FangXiang)
+        step = Set_color_GameTitle_FangXiang();
+    GameTitle_TimeByTimeChangeColor();
+    // The main screen's music starts with the game.
+    if (tSound_BGM_Main) tSound_BGM_Main->play();
 }
 
 void C_Fight::setU(int ifEquip) {

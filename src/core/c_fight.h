@@ -12,10 +12,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
 #include "core/services.h"
+#include "persistence/equip_save_data.h"
 #include "platform/scene.h"
 
 class Spell_WhenLearn;
@@ -123,9 +125,16 @@ public:
     std::int32_t BuyMan_isShowingWhich = 0;
     std::vector<std::vector<std::int32_t>> BuyBoss_needMan;
 
-    // Persistence.
+    // Persistence: the equipment save image, the key it is stored under, the manual-save cool-down; the
+    // store's values as the last landed save left them (a save writes only the keys that differ, and a
+    // failed save empties it, so the next one writes every key); whether the last save landed, and whether
+    // its failure was already logged.
+    tEquipSaveData atEquipSaveData;
     std::string SavePrefKey = "save_data";
     bool saveIsTooMuch = false;
+    std::map<std::string, platform::PrefValue> savedValues;
+    bool lastSaveLanded = true;
+    bool saveFailureLogged = false;
 
     // Equipment.
     std::array<SkillPtr, 1000> All_Equip_Skills{};
@@ -193,6 +202,27 @@ public:
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
 
+    // Widgets of the shell: title, settings window and its sliders, help window, the main screen's settings
+    // button, and the sound sources of music and events (bound by bindShellWidgets).
+    platform::Node* image_GameTitle = nullptr;
+    platform::Node* btn_Start = nullptr;
+    platform::Node* btn_Setting = nullptr;
+    platform::Node* image_Setting = nullptr;
+    platform::Slider* slider_musicVol = nullptr;
+    platform::Slider* slider_musicVol_2 = nullptr;
+    platform::Label* text_musicVol = nullptr;
+    platform::Label* text_musicVol_2 = nullptr;
+    platform::Node* image_Help = nullptr;
+    platform::Node* image_Help_Fight = nullptr;
+    platform::Sound* tSound_BGM_Main = nullptr;
+    platform::Sound* tSound_BGM_Fight = nullptr;
+    platform::Sound* tSound_Gold = nullptr;
+    platform::Sound* tSound_Upgrade = nullptr;
+    platform::Sound* tSound_BuyMan = nullptr;
+    platform::Sound* tSound_MapWin = nullptr;
+    platform::Sound* tSound_FightWin = nullptr;
+    std::vector<platform::Node*> pf_Attacks;
+
     // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
     platform::Node* image_LearnSkill = nullptr;
     std::array<platform::Label*, 3> text_LearnSkill_Info{}, text_LearnSkill_AlreadyLearnLv{};
@@ -210,6 +240,36 @@ public:
     void GameStart();
     void setU(int ifEquip);
     void FirstSetU(int ifEquip);
+
+    // Save of all progress (persistence/): every key in its order, the time stamp and the equipment, as
+    // one transaction of the store; Load reads them back, clamps every value to its field's range and
+    // saves again; click_Save is the manual save with its 5-second guard.
+    void Save();
+    void Load();
+    void Save_Time();
+    void Load_Time();
+    void Save_Equip();
+    void Load_Equip();
+    void click_Save();
+
+    // Title colour animation, settings and volumes, sounds, help and quit (shell/).
+    void GameTitle_TimeByTimeChangeColor();
+    int Set_color_GameTitle_FangXiang();
+    void click_Setting();
+    void close_Setting();
+    void click_close_Setting();
+    void Music_ValueChangeCheck();
+    void Music_ValueChangeCheck_2();
+    void play_Sound_BGM_Main();
+    void play_Sound_BGM_Fight();
+    void play_Sound_Gold();
+    void play_Sound_Upgrade();
+    void play_Sound_BuyMan();
+    void click_Help();
+    void clickClose_Help();
+    void click_Help_Fight();
+    void click_Help_Other();
+    void click_Quit();
 
     // Privacy consent (shell/).
     void firstShow_YSZC();
@@ -377,5 +437,15 @@ private:
     void bindWidgets();
     void bindFightWidgets();
     void bindProgressionWidgets();
+    void bindShellWidgets();
+    // Whether a title colour chain is scheduled: a restart while one runs (a give-up between fights) would
+    // otherwise add a second chain each time.
+    bool titleChainAlive = false;
+    // The title colour tick: one step of every channel, then the next tick, unless a fight runs.
+    void titleColourTick();
+    // The keys and values a save writes, in their order (the time stamp and the equipment text last).
+    std::vector<std::pair<std::string, platform::PrefValue>> saveEntries();
+    // Keeps a stored text that could not be loaded whole under SavePrefKey + ".unreadable-<time>".
+    void keepUnreadableEquipText(const std::string& text, const std::string& why);
     SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

@@ -16,9 +16,13 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& audio);
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio);
 void buildConsentWindow(platform::Scene& scene);
 void buildLearnWindows(platform::Scene& scene);
+void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio);
+void buildHelpWindow(platform::Scene& scene);
 
 // One binder per window or screen; bindScene calls them.
 void bindMainScreen(platform::Scene& scene, C_Fight& game);
 void bindFightScreen(platform::Scene& scene, C_Fight& game);
 void bindConsentWindow(platform::Scene& scene, C_Fight& game);
 void bindLearnWindows(platform::Scene& scene, C_Fight& game);
+void bindSettingsWindow(platform::Scene& scene, C_Fight& game);
+void bindHelpWindow(platform::Scene& scene, C_Fight& game);

@@ -1,0 +1,102 @@
+// The settings window (two volume sliders with their percentages, manual save, help, quit, close), the main
+// screen's settings button in its top corner, and the sound sources of music and events.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/c_fight.h"
+#include "scene/game_scene.h"
+#include "scene/scene_builder.h"
+
+using platform::Color;
+using platform::Node;
+
+namespace {
+
+const Color kPanel = Color::rgb255(245, 239, 227);
+const Color kInk = Color::rgb255(43, 43, 51);
+const Color kMuted = Color::rgb255(154, 160, 180);
+const Color kGold = Color::rgb255(242, 193, 78);
+const Color kSlate = Color::rgb255(42, 48, 71);
+const Color kPaper = Color::rgb255(244, 241, 234);
+
+void addVolumeRow(Node& card, const std::string& suffix, const std::string& caption, float y) {
+    scene::addLabel(card, "text_musicVol_Caption" + suffix, caption, {-110, y + 50}, {380, 44}, 28, kInk,
+                    platform::Align::Left);
+    Node* node = card.addChild("slider_musicVol" + suffix);
+    node->position = {-40, y};
+    auto slider = std::make_unique<platform::Slider>();
+    slider->size = {420, 36};
+    slider->back = Color::rgb255(214, 206, 190);
+    slider->fill = kGold;
+    node->setWidget(std::move(slider));
+    scene::addLabel(card, "text_musicVol" + suffix, "0", {225, y}, {90, 44}, 28, kInk,
+                    platform::Align::Right);
+}
+
+// Sources: the two looping pieces of music and the event sounds (the fight's own sounds are on its
+// templates).
+void addSoundSources(platform::Scene& scene, platform::Audio& audio) {
+    struct Source {
+        const char* name;
+        const char* clip;
+    };
+    static constexpr std::array<Source, 7> kSources{{{"tSound_BGM_Main", "bgm_main"},
+                                                     {"tSound_BGM_Fight", "bgm_fight"},
+                                                     {"tSound_Gold", "sfx_gold"},
+                                                     {"tSound_Upgrade", "sfx_upgrade"},
+                                                     {"tSound_BuyMan", "sfx_buy_man"},
+                                                     {"tSound_MapWin", "sfx_map_win"},
+                                                     {"tSound_FightWin", "sfx_fight_win"}}};
+    Node* sounds = scene.root().addChild("sounds");
+    for (const Source& source : kSources) {
+        sounds->addChild(source.name)->setWidget(std::make_unique<platform::Sound>(audio, source.clip));
+    }
+}
+
+}  // namespace
+
+void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
+    addSoundSources(scene, audio);
+
+    if (Node* main = scene.find("image_Main")) {
+        scene::addButton(*main, "btn_Setting", "设置", {290, 580}, {110, 88}, kSlate, 28);
+        if (Node* caption = main->find("btn_Setting")->find("text")) {
+            caption->as<platform::Label>()->color = kPaper;
+        }
+    }
+
+    Node* window = scene::addPanel(scene.root(), "image_Setting", {0, 0}, {720, 1280}, Color{0, 0, 0, 0.6f});
+    window->visible = false;
+    Node* card = scene::addPanel(*window, "image_Setting_Card", {0, 40}, {600, 760}, kPanel);
+    scene::addLabel(*card, "text_Setting_Title", "设置", {0, 310}, {500, 60}, 40, kInk);
+    scene::addButton(*card, "btn_close_Setting", "×", {250, 330}, {88, 88}, kPanel, 48);
+    addVolumeRow(*card, "", "音乐与音效", 180);
+    addVolumeRow(*card, "_2", "战斗音效", 30);
+    scene::addLabel(*card, "text_Setting_Note", "关闭窗口时会自动保存设置和进度", {0, -60}, {520, 40}, 22,
+                    kMuted);
+    scene::addButton(*card, "btn_Save", "手动保存", {-140, -160}, {230, 96}, kGold, 32);
+    scene::addButton(*card, "btn_Help_Setting", "游戏帮助", {140, -160}, {230, 96}, kGold, 32);
+    platform::Button* quit =
+        scene::addButton(*card, "btn_Quit", "退出游戏", {0, -290}, {300, 96}, kSlate, 32);
+    if (Node* caption = quit->node()->find("text")) caption->as<platform::Label>()->color = kPaper;
+}
+
+void bindSettingsWindow(platform::Scene& scene, C_Fight& game) {
+    scene::onClick(scene, "btn_Setting", [&game] { game.click_Setting(); });
+    scene::onClick(scene, "btn_Setting_inFight", [&game] { game.click_Setting(); });
+    scene::onClick(scene, "btn_close_Setting", [&game] { game.click_close_Setting(); });
+    scene::onClick(scene, "btn_Save", [&game] { game.click_Save(); });
+    scene::onClick(scene, "btn_Help_Setting", [&game] { game.click_Help(); });
+    scene::onClick(scene, "btn_Quit", [&game] { game.click_Quit(); });
+    for (const auto& [name, handler] :
+         {std::pair<const char*, void (C_Fight::*)()>{"slider_musicVol", &C_Fight::Music_ValueChangeCheck},
+          {"slider_musicVol_2", &C_Fight::Music_ValueChangeCheck_2}}) {
+        if (Node* node = scene.find(name)) {
+            if (auto* slider = node->as<platform::Slider>()) {
+                slider->onValueChanged = [&game, handler = handler](float) { (game.*handler)(); };
+            }
+        }
+    }
+}

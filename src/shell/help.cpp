@@ -1,0 +1,28 @@
+// The help window: two pages, the fight page laid over the other one.
+
+#include "core/c_fight.h"
+
+namespace {
+
+void setShown(platform::Node* node, bool shown) {
+    if (node) node->visible = shown;
+}
+
+}  // namespace
+
+void C_Fight::click_Help() {
+    setShown(image_Help, true);
+    setShown(image_Help_Fight, true);
+}
+
+void C_Fight::clickClose_Help() {
+    setShown(image_Help, false);
+}
+
+void C_Fight::click_Help_Fight() {
+    setShown(image_Help_Fight, true);
+}
+
+void C_Fight::click_Help_Other() {
+    setShown(image_Help_Fight, false);
+}

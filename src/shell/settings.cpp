@@ -1,0 +1,64 @@
+// The settings window and its two volume sliders: the first sets music and event sounds, the second the
+// fight's projectile and hit sounds (on the templates, so every new projectile and burst starts there).
+
+#include <cmath>
+#include <string>
+
+#include "core/c_fight.h"
+
+namespace {
+
+// The slider value as a whole percentage, rounded half away from zero ("46" for 0.456).
+std::string percentText(float value) {
+    return std::to_string(std::llround(static_cast<double>(value) * 100.0));
+}
+
+platform::Sound* soundOf(platform::Node* node) {
+    if (!node) return nullptr;
+    platform::Node* holder = node->find("sound");
+    return holder ? holder->as<platform::Sound>() : nullptr;
+}
+
+}  // namespace
+
+void C_Fight::click_Setting() {
+    if (isShowing_Setting) {
+        close_Setting();
+        return;
+    }
+    close_Setting();
+    if (image_Setting) image_Setting->visible = true;
+    isShowing_Setting = true;
+}
+
+void C_Fight::close_Setting() {
+    if (image_Setting) image_Setting->visible = false;
+    isShowing_Setting = false;
+}
+
+void C_Fight::click_close_Setting() {
+    Save();
+    close_Setting();
+}
+
+void C_Fight::Music_ValueChangeCheck() {
+    if (!slider_musicVol) return;
+    const float value = slider_musicVol->value();
+    for (platform::Sound* sound : {tSound_BGM_Main, tSound_BGM_Fight, tSound_Gold, tSound_Upgrade,
+                                   tSound_BuyMan, tSound_MapWin, tSound_FightWin}) {
+        if (sound) sound->setVolume(value);
+    }
+    if (text_musicVol) text_musicVol->text = percentText(value);
+}
+
+void C_Fight::Music_ValueChangeCheck_2() {
+    if (!slider_musicVol_2) return;
+    const float value = slider_musicVol_2->value();
+    for (platform::Node* node : {pf_Attack, pf_DamBoom}) {
+        if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
+    }
+    for (platform::Node* node : pf_Attacks) {
+        if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
+    }
+    if (text_musicVol_2) text_musicVol_2->text = percentText(value);
+}
