@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <istream>
 #include <limits>
@@ -143,7 +144,8 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"set", &Driver::set},     {"text", &Driver::text},       {"shown", &Driver::shown},
         {"news", &Driver::news},   {"fighter", &Driver::fighter}, {"give", &Driver::give},
         {"fight", &Driver::fight}, {"census", &Driver::census},   {"pref", &Driver::pref},
-        {"dump", &Driver::dump},   {"quit", &Driver::quit},
+        {"dump", &Driver::dump},   {"quit", &Driver::quit},       {"restart", &Driver::restart},
+        {"slide", &Driver::slide},
     };
     return table;
 }
@@ -173,6 +175,14 @@ Driver::Query Driver::start(const Args& args) {
     }
     host_->start();
     return std::nullopt;
+}
+
+// Closing the game and opening it again: what the store holds is all that carries over.
+Driver::Query Driver::restart(const Args& args) {
+    expectWords(args.words, 0, 0, "restart");
+    game();
+    host_.reset();
+    return start(args);
 }
 
 void Driver::runFrames(long long count) {
@@ -246,6 +256,24 @@ Driver::Query Driver::press(const Args& args) {
     } else {
         toggle->setIsOn(!toggle->isOn());
     }
+    return std::nullopt;
+}
+
+// As a drag in the window: the slider takes the value, kept within its range, and runs its handler.
+Driver::Query Driver::slide(const Args& args) {
+    expectWords(args.words, 2, 2, "slide NAME[.INDEX] VALUE");
+    platform::Node& node = widget(args.words[0]);
+    auto* slider = node.as<platform::Slider>();
+    if (!slider) throw CommandError("\"" + args.words[0] + "\" is not a slider");
+    if (!node.shownInHierarchy()) throw CommandError("\"" + args.words[0] + "\" is not shown");
+    if (!slider->interactable) throw CommandError("\"" + args.words[0] + "\" is not interactable");
+    const std::string& text = args.words[1];
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) {
+        throw CommandError("VALUE must be a number, not \"" + text + "\"");
+    }
+    slider->setValue(static_cast<float>(value));
     return std::nullopt;
 }
 

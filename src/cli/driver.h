@@ -58,9 +58,11 @@ private:
     static const std::map<std::string, Command, std::less<>>& commands();
 
     Query start(const Args& args);
+    Query restart(const Args& args);
     Query frames(const Args& args);
     Query seconds(const Args& args);
     Query press(const Args& args);
+    Query slide(const Args& args);
     Query call(const Args& args);
     Query get(const Args& args);
     Query set(const Args& args);
