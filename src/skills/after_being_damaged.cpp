@@ -21,10 +21,7 @@ bool countHit(BaseSkill& tSkill, int n) {
 
 }  // namespace
 
-Skill_ChaoXing::Skill_ChaoXing() {
-    Id = 1;
-    Type = kTypeAfterBeDam;
-    Name = "吵醒";
+Skill_ChaoXing::Skill_ChaoXing() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "吵醒"}) {
     setInfo();
 }
 void Skill_ChaoXing::setInfo() {
@@ -37,10 +34,7 @@ void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升1.5秒攻击", BeDamer->Where);
 }
 
-Skill_DuDianXin::Skill_DuDianXin() {
-    Id = 1;
-    Type = kTypeAfterBeDam;
-    Name = "毒点心";
+Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "毒点心"}) {
     setInfo();
 }
 void Skill_DuDianXin::setInfo() {
@@ -52,11 +46,8 @@ void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
     poisonInTwoSteps(tFight, tSkill, BeDamer, Damer, 2 * tSkill->Lv);
 }
 
-Skill_NianYeShenQu::Skill_NianYeShenQu() {
-    Id = 1;
-    Type = kTypeAfterBeDam;
-    Name = "黏液身躯";
-    MaxLv = 6;
+Skill_NianYeShenQu::Skill_NianYeShenQu()
+    : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "黏液身躯", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_NianYeShenQu::setInfo() {
@@ -69,11 +60,8 @@ void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
 
-Skill_YuNiShenQu::Skill_YuNiShenQu() {
-    Id = 1;
-    Type = kTypeAfterBeDam;
-    Name = "淤泥身躯";
-    MaxLv = 6;
+Skill_YuNiShenQu::Skill_YuNiShenQu()
+    : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "淤泥身躯", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_YuNiShenQu::setInfo() {
@@ -86,10 +74,7 @@ void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
 }
 
-Skill_ZhenCi::Skill_ZhenCi() {
-    Id = 1;
-    Type = kTypeAfterBeDam;
-    Name = "针刺";
+Skill_ZhenCi::Skill_ZhenCi() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "针刺"}) {
     setInfo();
 }
 void Skill_ZhenCi::setInfo() {
@@ -102,10 +87,8 @@ void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusDamage, "", BeDamer->Where);
 }
 
-Skill_ShouShangHuiXue::Skill_ShouShangHuiXue() {
-    Id = 11;
-    Type = kTypeAfterBeDam;
-    Name = "受伤回血";
+Skill_ShouShangHuiXue::Skill_ShouShangHuiXue()
+    : SkillOf({.Id = 11, .Type = kTypeAfterBeDam, .Name = "受伤回血"}) {
     setInfo();
 }
 void Skill_ShouShangHuiXue::setInfo() {
@@ -119,10 +102,7 @@ void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
 
-Skill_FanShang::Skill_FanShang() {
-    Id = 12;
-    Type = kTypeAfterBeDam;
-    Name = "反伤";
+Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = kTypeAfterBeDam, .Name = "反伤"}) {
     setInfo();
 }
 void Skill_FanShang::setInfo() {
@@ -136,10 +116,7 @@ void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
 }
 
-Skill_JiNu::Skill_JiNu() {
-    Id = 17;
-    Type = kTypeAfterBeDam;
-    Name = "激怒";
+Skill_JiNu::Skill_JiNu() : SkillOf({.Id = 17, .Type = kTypeAfterBeDam, .Name = "激怒"}) {
     setInfo();
 }
 void Skill_JiNu::setInfo() {
@@ -153,11 +130,7 @@ void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "持续2秒的攻击力", BeDamer->Where);
 }
 
-Skill_FanJi::Skill_FanJi() {
-    Id = 36;
-    Type = kTypeAfterBeDam;
-    Name = "反击";
-    MaxLv = 1;
+Skill_FanJi::Skill_FanJi() : SkillOf({.Id = 36, .Type = kTypeAfterBeDam, .Name = "反击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_FanJi::setInfo() {
@@ -170,10 +143,7 @@ void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", BeDamer->Where);
 }
 
-Skill_JingJue::Skill_JingJue() {
-    Id = 48;
-    Type = kTypeAfterBeDam;
-    Name = "警觉";
+Skill_JingJue::Skill_JingJue() : SkillOf({.Id = 48, .Type = kTypeAfterBeDam, .Name = "警觉"}) {
     setInfo();
 }
 void Skill_JingJue::setInfo() {
@@ -186,11 +156,8 @@ void Skill_JingJue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "在1.5秒内提升闪避", BeDamer->Where);
 }
 
-Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue() {
-    Id = 49;
-    Type = kTypeAfterBeDam;
-    Name = "被暴回血";
-    MaxLv = 2;
+Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue()
+    : SkillOf({.Id = 49, .Type = kTypeAfterBeDam, .Name = "被暴回血", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_BeiBaoHuiXue::setInfo() {
@@ -204,11 +171,7 @@ void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
 
-Skill_FanZhen::Skill_FanZhen() {
-    Id = 51;
-    Type = kTypeAfterBeDam;
-    Name = "反震";
-    MaxLv = 2;
+Skill_FanZhen::Skill_FanZhen() : SkillOf({.Id = 51, .Type = kTypeAfterBeDam, .Name = "反震", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_FanZhen::setInfo() {
@@ -221,11 +184,8 @@ void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "触发次数", BeDamer->Where);
 }
 
-Skill_XiuBuJiang::Skill_XiuBuJiang() {
-    Id = 72;
-    Type = kTypeAfterBeDam;
-    Name = "修补匠";
-    MaxLv = 1;
+Skill_XiuBuJiang::Skill_XiuBuJiang()
+    : SkillOf({.Id = 72, .Type = kTypeAfterBeDam, .Name = "修补匠", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_XiuBuJiang::setInfo() {
@@ -238,10 +198,7 @@ void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "获得护甲", BeDamer->Where);
 }
 
-Skill_PiFuTuDu::Skill_PiFuTuDu() {
-    Id = 75;
-    Type = kTypeAfterBeDam;
-    Name = "皮肤涂毒";
+Skill_PiFuTuDu::Skill_PiFuTuDu() : SkillOf({.Id = 75, .Type = kTypeAfterBeDam, .Name = "皮肤涂毒"}) {
     setInfo();
 }
 void Skill_PiFuTuDu::setInfo() {
@@ -255,10 +212,8 @@ void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeDamer->Where);
 }
 
-Skill_ShouShangQuanYu::Skill_ShouShangQuanYu() {
-    Id = 107;
-    Type = kTypeAfterBeDam;
-    Name = "受伤痊愈";
+Skill_ShouShangQuanYu::Skill_ShouShangQuanYu()
+    : SkillOf({.Id = 107, .Type = kTypeAfterBeDam, .Name = "受伤痊愈"}) {
     setInfo();
 }
 void Skill_ShouShangQuanYu::setInfo() {
@@ -272,10 +227,8 @@ void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
 
-Skill_YingJiZhiLiao::Skill_YingJiZhiLiao() {
-    Id = 120;
-    Type = kTypeAfterBeDam;
-    Name = "应急治疗";
+Skill_YingJiZhiLiao::Skill_YingJiZhiLiao()
+    : SkillOf({.Id = 120, .Type = kTypeAfterBeDam, .Name = "应急治疗"}) {
     setInfo();
 }
 void Skill_YingJiZhiLiao::setInfo() {
@@ -289,11 +242,8 @@ void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
 
-Skill_YingJiHuDun::Skill_YingJiHuDun() {
-    Id = 121;
-    Type = kTypeAfterBeDam;
-    Name = "应急护盾";
-    MaxLv = 3;
+Skill_YingJiHuDun::Skill_YingJiHuDun()
+    : SkillOf({.Id = 121, .Type = kTypeAfterBeDam, .Name = "应急护盾", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_YingJiHuDun::setInfo() {
@@ -307,10 +257,7 @@ void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得护甲", BeDamer->Where);
 }
 
-Skill_FuChouFanJi::Skill_FuChouFanJi() {
-    Id = 122;
-    Type = kTypeAfterBeDam;
-    Name = "复仇反击";
+Skill_FuChouFanJi::Skill_FuChouFanJi() : SkillOf({.Id = 122, .Type = kTypeAfterBeDam, .Name = "复仇反击"}) {
     setInfo();
 }
 void Skill_FuChouFanJi::setInfo() {
@@ -325,11 +272,8 @@ void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 // SpellCount: 1 once the heal has been used in this fight.
-Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao() {
-    Id = 123;
-    Type = kTypeAfterBeDam;
-    Name = "回光返照";
-    MaxLv = 1;
+Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao()
+    : SkillOf({.Id = 123, .Type = kTypeAfterBeDam, .Name = "回光返照", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_HuiGuangFanZhao::setInfo() {

@@ -20,11 +20,8 @@ void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& own
     }
 }
 
-Skill_BingZhiQuan::Skill_BingZhiQuan() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "冰之拳";
-    MaxLv = 1;
+Skill_BingZhiQuan::Skill_BingZhiQuan()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "冰之拳", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BingZhiQuan::setInfo() {
@@ -37,11 +34,8 @@ void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, -7 * tSkill->Lv, kCensusOther, "累计降低1秒攻速", Damer->Where);
 }
 
-Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "传说连击";
-    MaxLv = 1;
+Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "传说连击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChuanShuoLianJi::setInfo() {
@@ -54,10 +48,7 @@ void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
 
-Skill_DuYao::Skill_DuYao() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "毒咬";
+Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "毒咬"}) {
     setInfo();
 }
 void Skill_DuYao::setInfo() {
@@ -69,10 +60,7 @@ void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 2 * tSkill->Lv);
 }
 
-Skill_JvDuYao::Skill_JvDuYao() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "剧毒咬";
+Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "剧毒咬"}) {
     setInfo();
 }
 void Skill_JvDuYao::setInfo() {
@@ -84,11 +72,8 @@ void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 4 * tSkill->Lv);
 }
 
-Skill_KanPoShenYing::Skill_KanPoShenYing() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "看破身影";
-    MaxLv = 1;
+Skill_KanPoShenYing::Skill_KanPoShenYing()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "看破身影", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_KanPoShenYing::setInfo() {
@@ -100,11 +85,7 @@ void Skill_KanPoShenYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "减少对方闪避", Damer->Where);
 }
 
-Skill_NuQi::Skill_NuQi() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "怒气";
-    MaxLv = 1;
+Skill_NuQi::Skill_NuQi() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "怒气", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_NuQi::setInfo() {
@@ -118,11 +99,8 @@ void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 }
 
 // Triggers at 15 % although its own text promises 20 %.
-Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "双枪速击";
-    MaxLv = 1;
+Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "双枪速击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ShuangQiangSuJi::setInfo() {
@@ -135,10 +113,7 @@ void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, 5, kCensusOther, "提升1秒攻速", Damer->Where);
 }
 
-Skill_XiaoZhaDan::Skill_XiaoZhaDan() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "小炸弹";
+Skill_XiaoZhaDan::Skill_XiaoZhaDan() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "小炸弹"}) {
     Info = "普通攻击时3%概率造成额外20点伤害";
 }
 void Skill_XiaoZhaDan::setInfo() {
@@ -152,11 +127,8 @@ void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
-Skill_YuanGuXiXue::Skill_YuanGuXiXue() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "远古吸血";
-    MaxLv = 1;
+Skill_YuanGuXiXue::Skill_YuanGuXiXue()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "远古吸血", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_YuanGuXiXue::setInfo() {
@@ -169,11 +141,8 @@ void Skill_YuanGuXiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
 
-Skill_ZhuoReZhiShou::Skill_ZhuoReZhiShou() {
-    Id = 1;
-    Type = kTypeAfterDam;
-    Name = "灼热之手";
-    MaxLv = 1;
+Skill_ZhuoReZhiShou::Skill_ZhuoReZhiShou()
+    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "灼热之手", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ZhuoReZhiShou::setInfo() {
@@ -186,10 +155,7 @@ void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "增加暴击", Damer->Where);
 }
 
-Skill_XiXue::Skill_XiXue() {
-    Id = 6;
-    Type = kTypeAfterDam;
-    Name = "吸血";
+Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = kTypeAfterDam, .Name = "吸血"}) {
     setInfo();
 }
 void Skill_XiXue::setInfo() {
@@ -203,10 +169,7 @@ void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
 
-Skill_EWaiShangHai::Skill_EWaiShangHai() {
-    Id = 8;
-    Type = kTypeAfterDam;
-    Name = "额外伤害";
+Skill_EWaiShangHai::Skill_EWaiShangHai() : SkillOf({.Id = 8, .Type = kTypeAfterDam, .Name = "额外伤害"}) {
     setInfo();
 }
 void Skill_EWaiShangHai::setInfo() {
@@ -221,10 +184,8 @@ void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 // SpellCount: the successes so far in this fight; the n-th success deals stepped n * Lv.
-Skill_GuangMingShengJi::Skill_GuangMingShengJi() {
-    Id = 8;
-    Type = kTypeAfterDam;
-    Name = "光明圣击";
+Skill_GuangMingShengJi::Skill_GuangMingShengJi()
+    : SkillOf({.Id = 8, .Type = kTypeAfterDam, .Name = "光明圣击"}) {
     setInfo();
 }
 void Skill_GuangMingShengJi::setInfo() {
@@ -240,10 +201,7 @@ void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
-Skill_EWaiNengLiang::Skill_EWaiNengLiang() {
-    Id = 9;
-    Type = kTypeAfterDam;
-    Name = "额外能量";
+Skill_EWaiNengLiang::Skill_EWaiNengLiang() : SkillOf({.Id = 9, .Type = kTypeAfterDam, .Name = "额外能量"}) {
     setInfo();
 }
 void Skill_EWaiNengLiang::setInfo() {
@@ -257,11 +215,7 @@ void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
 }
 
-Skill_LianJi::Skill_LianJi() {
-    Id = 13;
-    Type = kTypeAfterDam;
-    Name = "连击";
-    MaxLv = 1;
+Skill_LianJi::Skill_LianJi() : SkillOf({.Id = 13, .Type = kTypeAfterDam, .Name = "连击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_LianJi::setInfo() {
@@ -274,10 +228,7 @@ void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
 }
 
-Skill_RuoHuaGongJi::Skill_RuoHuaGongJi() {
-    Id = 29;
-    Type = kTypeAfterDam;
-    Name = "弱化攻击";
+Skill_RuoHuaGongJi::Skill_RuoHuaGongJi() : SkillOf({.Id = 29, .Type = kTypeAfterDam, .Name = "弱化攻击"}) {
     setInfo();
 }
 void Skill_RuoHuaGongJi::setInfo() {
@@ -291,10 +242,7 @@ void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方2秒攻击", Damer->Where);
 }
 
-Skill_CiLiao::Skill_CiLiao() {
-    Id = 39;
-    Type = kTypeAfterDam;
-    Name = "刺疗";
+Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = kTypeAfterDam, .Name = "刺疗"}) {
     setInfo();
 }
 void Skill_CiLiao::setInfo() {
@@ -308,11 +256,8 @@ void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
 
-Skill_BaoJiHuiXue::Skill_BaoJiHuiXue() {
-    Id = 43;
-    Type = kTypeAfterDam;
-    Name = "暴击回血";
-    MaxLv = 1;
+Skill_BaoJiHuiXue::Skill_BaoJiHuiXue()
+    : SkillOf({.Id = 43, .Type = kTypeAfterDam, .Name = "暴击回血", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BaoJiHuiXue::setInfo() {
@@ -326,10 +271,8 @@ void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
 
-Skill_NengLiangKuiSun::Skill_NengLiangKuiSun() {
-    Id = 47;
-    Type = kTypeAfterDam;
-    Name = "能量亏损";
+Skill_NengLiangKuiSun::Skill_NengLiangKuiSun()
+    : SkillOf({.Id = 47, .Type = kTypeAfterDam, .Name = "能量亏损"}) {
     setInfo();
 }
 void Skill_NengLiangKuiSun::setInfo() {
@@ -343,11 +286,8 @@ void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "减少对方能量", Damer->Where);
 }
 
-Skill_GongJiZhiDun::Skill_GongJiZhiDun() {
-    Id = 60;
-    Type = kTypeAfterDam;
-    Name = "攻击之盾";
-    MaxLv = 5;
+Skill_GongJiZhiDun::Skill_GongJiZhiDun()
+    : SkillOf({.Id = 60, .Type = kTypeAfterDam, .Name = "攻击之盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_GongJiZhiDun::setInfo() {
@@ -361,10 +301,8 @@ void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得圣盾", Damer->Where);
 }
 
-Skill_ZhiShangGongJi::Skill_ZhiShangGongJi() {
-    Id = 63;
-    Type = kTypeAfterDam;
-    Name = "致伤攻击";
+Skill_ZhiShangGongJi::Skill_ZhiShangGongJi()
+    : SkillOf({.Id = 63, .Type = kTypeAfterDam, .Name = "致伤攻击"}) {
     setInfo();
 }
 void Skill_ZhiShangGongJi::setInfo() {
@@ -377,10 +315,7 @@ void Skill_ZhiShangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加重伤", Damer->Where);
 }
 
-Skill_DuGongJi::Skill_DuGongJi() {
-    Id = 76;
-    Type = kTypeAfterDam;
-    Name = "毒攻击";
+Skill_DuGongJi::Skill_DuGongJi() : SkillOf({.Id = 76, .Type = kTypeAfterDam, .Name = "毒攻击"}) {
     setInfo();
 }
 void Skill_DuGongJi::setInfo() {
@@ -394,10 +329,7 @@ void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", Damer->Where);
 }
 
-Skill_PoJiaGongJi::Skill_PoJiaGongJi() {
-    Id = 78;
-    Type = kTypeAfterDam;
-    Name = "破甲攻击";
+Skill_PoJiaGongJi::Skill_PoJiaGongJi() : SkillOf({.Id = 78, .Type = kTypeAfterDam, .Name = "破甲攻击"}) {
     setInfo();
 }
 void Skill_PoJiaGongJi::setInfo() {
@@ -411,10 +343,7 @@ void Skill_PoJiaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 // Routed for every damage kind, acts on poison damage only.
-Skill_ShiDuShu::Skill_ShiDuShu() {
-    Id = 79;
-    Type = kTypeAfterDam;
-    Name = "食毒术";
+Skill_ShiDuShu::Skill_ShiDuShu() : SkillOf({.Id = 79, .Type = kTypeAfterDam, .Name = "食毒术"}) {
     setInfo();
 }
 void Skill_ShiDuShu::setInfo() {
@@ -429,10 +358,7 @@ void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
 
-Skill_TuDuWuQi::Skill_TuDuWuQi() {
-    Id = 86;
-    Type = kTypeAfterDam;
-    Name = "涂毒武器";
+Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = kTypeAfterDam, .Name = "涂毒武器"}) {
     setInfo();
 }
 void Skill_TuDuWuQi::setInfo() {
@@ -447,11 +373,8 @@ void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 }
 
 // The level plays no part in the effect.
-Skill_QingYouFengYin::Skill_QingYouFengYin(int tLv) {
-    Id = 97;
-    Type = kTypeAfterDam;
-    Name = "清幽封印";
-    MaxLv = 1;
+Skill_QingYouFengYin::Skill_QingYouFengYin(int tLv)
+    : SkillOf({.Id = 97, .Type = kTypeAfterDam, .Name = "清幽封印", .MaxLv = 1}) {
     setInfo();
     Lv = tLv;
 }
@@ -467,10 +390,7 @@ void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     addSkillCensus(tFight, *tSkill, -e, kCensusOther, "减少对方能量和施加重伤", Damer->Where);
 }
 
-Skill_TuDu::Skill_TuDu(int tLv) {
-    Id = 113;
-    Type = kTypeAfterDam;
-    Name = "涂毒";
+Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = kTypeAfterDam, .Name = "涂毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -486,10 +406,7 @@ void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", Damer->Where);
 }
 
-Skill_JiXue::Skill_JiXue(int tLv) {
-    Id = 114;
-    Type = kTypeAfterDam;
-    Name = "汲血";
+Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = kTypeAfterDam, .Name = "汲血"}) {
     setInfo();
     Lv = tLv;
 }
@@ -505,11 +422,8 @@ void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取生命", Damer->Where);
 }
 
-Skill_TuLong::Skill_TuLong(int tLv) {
-    Id = 115;
-    Type = kTypeAfterDam;
-    Name = "屠龙";
-    MaxLv = 3;
+Skill_TuLong::Skill_TuLong(int tLv)
+    : SkillOf({.Id = 115, .Type = kTypeAfterDam, .Name = "屠龙", .MaxLv = 3}) {
     setInfo();
     Lv = tLv < 3 ? tLv : 3;
 }

@@ -33,10 +33,7 @@ void prevented(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeDamer, i
 
 }  // namespace
 
-Skill_ZengShang::Skill_ZengShang() {
-    Id = 14;
-    Type = kTypeToDam;
-    Name = "增伤";
+Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = kTypeToDam, .Name = "增伤"}) {
     setInfo();
 }
 void Skill_ZengShang::setInfo() {
@@ -49,10 +46,7 @@ int Skill_ZengShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     return amount;
 }
 
-Skill_DaXingShangHai::Skill_DaXingShangHai() {
-    Id = 15;
-    Type = kTypeToDam;
-    Name = "大型伤害";
+Skill_DaXingShangHai::Skill_DaXingShangHai() : SkillOf({.Id = 15, .Type = kTypeToDam, .Name = "大型伤害"}) {
     setInfo();
 }
 void Skill_DaXingShangHai::setInfo() {
@@ -65,10 +59,7 @@ int Skill_DaXingShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     return amount;
 }
 
-Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() {
-    Id = 29;
-    Type = kTypeToDam;
-    Name = "炽烈大招";
+Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "炽烈大招"}) {
     setInfo();
 }
 void Skill_ChiLieDaZhao::setInfo() {
@@ -81,10 +72,7 @@ int Skill_ChiLieDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_KenYao::Skill_KenYao() {
-    Id = 29;
-    Type = kTypeToDam;
-    Name = "啃咬";
+Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "啃咬"}) {
     setInfo();
 }
 void Skill_KenYao::setInfo() {
@@ -98,11 +86,7 @@ int Skill_KenYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return amount;
 }
 
-Skill_YiJiBiSha::Skill_YiJiBiSha() {
-    Id = 29;
-    Type = kTypeToDam;
-    Name = "一击必杀";
-    MaxLv = 2;
+Skill_YiJiBiSha::Skill_YiJiBiSha() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "一击必杀", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_YiJiBiSha::setInfo() {
@@ -116,11 +100,7 @@ int Skill_YiJiBiSha_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     return amount;
 }
 
-Skill_ZhongJi::Skill_ZhongJi() {
-    Id = 29;
-    Type = kTypeToDam;
-    Name = "重击";
-    MaxLv = 1;
+Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "重击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ZhongJi::setInfo() {
@@ -134,10 +114,7 @@ int Skill_ZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_BaoShang::Skill_BaoShang() {
-    Id = 34;
-    Type = kTypeToDam;
-    Name = "暴伤";
+Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = kTypeToDam, .Name = "暴伤"}) {
     setInfo();
 }
 void Skill_BaoShang::setInfo() {
@@ -151,10 +128,7 @@ int Skill_BaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_LuMangGongJi::Skill_LuMangGongJi() {
-    Id = 40;
-    Type = kTypeToDam;
-    Name = "鲁莽攻击";
+Skill_LuMangGongJi::Skill_LuMangGongJi() : SkillOf({.Id = 40, .Type = kTypeToDam, .Name = "鲁莽攻击"}) {
     setInfo();
 }
 void Skill_LuMangGongJi::setInfo() {
@@ -176,11 +150,8 @@ int Skill_LuMangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return 0;
 }
 
-Skill_YouShiNianYa::Skill_YouShiNianYa() {
-    Id = 54;
-    Type = kTypeToDam;
-    Name = "优势碾压";
-    MaxLv = 5;
+Skill_YouShiNianYa::Skill_YouShiNianYa()
+    : SkillOf({.Id = 54, .Type = kTypeToDam, .Name = "优势碾压", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_YouShiNianYa::setInfo() {
@@ -194,10 +165,7 @@ int Skill_YouShiNianYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_LieShiFanKang::Skill_LieShiFanKang() {
-    Id = 55;
-    Type = kTypeToDam;
-    Name = "劣势反抗";
+Skill_LieShiFanKang::Skill_LieShiFanKang() : SkillOf({.Id = 55, .Type = kTypeToDam, .Name = "劣势反抗"}) {
     setInfo();
 }
 void Skill_LieShiFanKang::setInfo() {
@@ -211,10 +179,7 @@ int Skill_LieShiFanKang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_MoNeng::Skill_MoNeng(int tLv) {
-    Id = 103;
-    Type = kTypeToDam;
-    Name = "魔能";
+Skill_MoNeng::Skill_MoNeng(int tLv) : SkillOf({.Id = 103, .Type = kTypeToDam, .Name = "魔能"}) {
     setInfo();
     Lv = tLv;
 }
@@ -228,11 +193,8 @@ int Skill_MoNeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return amount;
 }
 
-Skill_HunLuanGongJi::Skill_HunLuanGongJi(int tLv) {
-    Id = 125;
-    Type = kTypeToDam;
-    Name = "混乱攻击";
-    MaxLv = 1;
+Skill_HunLuanGongJi::Skill_HunLuanGongJi(int tLv)
+    : SkillOf({.Id = 125, .Type = kTypeToDam, .Name = "混乱攻击", .MaxLv = 1}) {
     Lv = tLv;
     setInfo();
 }
@@ -247,10 +209,7 @@ int Skill_HunLuanGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_GeDang::Skill_GeDang() {
-    Id = 5;
-    Type = kTypeBeDam;
-    Name = "格挡";
+Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = kTypeBeDam, .Name = "格挡"}) {
     setInfo();
 }
 void Skill_GeDang::setInfo() {
@@ -264,11 +223,8 @@ int Skill_GeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return amount;
 }
 
-Skill_QiangLiGeDang::Skill_QiangLiGeDang() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "强力格挡";
-    MaxLv = 1;
+Skill_QiangLiGeDang::Skill_QiangLiGeDang()
+    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "强力格挡", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_QiangLiGeDang::setInfo() {
@@ -281,11 +237,8 @@ int Skill_QiangLiGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_ShaHuanYing::Skill_ShaHuanYing() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "沙幻影";
-    MaxLv = 10;
+Skill_ShaHuanYing::Skill_ShaHuanYing()
+    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "沙幻影", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ShaHuanYing::setInfo() {
@@ -298,10 +251,7 @@ int Skill_ShaHuanYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     return kCutToOne;
 }
 
-Skill_ShiTouShenQu::Skill_ShiTouShenQu() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "石头身躯";
+Skill_ShiTouShenQu::Skill_ShiTouShenQu() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "石头身躯"}) {
     setInfo();
 }
 void Skill_ShiTouShenQu::setInfo() {
@@ -314,11 +264,8 @@ int Skill_ShiTouShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return tSkill->Lv;
 }
 
-Skill_TongKuGanShou::Skill_TongKuGanShou() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "痛苦感受";
-    MaxLv = 1;
+Skill_TongKuGanShou::Skill_TongKuGanShou()
+    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "痛苦感受", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_TongKuGanShou::setInfo() {
@@ -333,11 +280,8 @@ int Skill_TongKuGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return 0;
 }
 
-Skill_WanMeiFanShe::Skill_WanMeiFanShe() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "完美反射";
-    MaxLv = 1;
+Skill_WanMeiFanShe::Skill_WanMeiFanShe()
+    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "完美反射", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_WanMeiFanShe::setInfo() {
@@ -355,10 +299,7 @@ int Skill_WanMeiFanShe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return kCutToOne;
 }
 
-Skill_YanShiShenQu::Skill_YanShiShenQu() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "岩石身躯";
+Skill_YanShiShenQu::Skill_YanShiShenQu() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "岩石身躯"}) {
     setInfo();
 }
 void Skill_YanShiShenQu::setInfo() {
@@ -370,10 +311,7 @@ int Skill_YanShiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return tSkill->Lv;
 }
 
-Skill_ZuiDun::Skill_ZuiDun() {
-    Id = 29;
-    Type = kTypeBeDam;
-    Name = "嘴盾";
+Skill_ZuiDun::Skill_ZuiDun() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "嘴盾"}) {
     setInfo();
 }
 void Skill_ZuiDun::setInfo() {
@@ -386,10 +324,7 @@ int Skill_ZuiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return tSkill->Lv;
 }
 
-Skill_ShengMingGeDang::Skill_ShengMingGeDang() {
-    Id = 56;
-    Type = kTypeBeDam;
-    Name = "生命格挡";
+Skill_ShengMingGeDang::Skill_ShengMingGeDang() : SkillOf({.Id = 56, .Type = kTypeBeDam, .Name = "生命格挡"}) {
     setInfo();
 }
 void Skill_ShengMingGeDang::setInfo() {
@@ -405,11 +340,8 @@ int Skill_ShengMingGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     return amount;
 }
 
-Skill_QiangZhuangKangYa::Skill_QiangZhuangKangYa() {
-    Id = 61;
-    Type = kTypeBeDam;
-    Name = "强壮抗压";
-    MaxLv = 2;
+Skill_QiangZhuangKangYa::Skill_QiangZhuangKangYa()
+    : SkillOf({.Id = 61, .Type = kTypeBeDam, .Name = "强壮抗压", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_QiangZhuangKangYa::setInfo() {
@@ -422,11 +354,8 @@ int Skill_QiangZhuangKangYa_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     return amount;
 }
 
-Skill_KangGong::Skill_KangGong(int tLv) {
-    Id = 98;
-    Type = kTypeBeDam;
-    Name = "抗攻";
-    MaxLv = 50;
+Skill_KangGong::Skill_KangGong(int tLv)
+    : SkillOf({.Id = 98, .Type = kTypeBeDam, .Name = "抗攻", .MaxLv = 50}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -441,10 +370,7 @@ int Skill_KangGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_KangDu::Skill_KangDu(int tLv) {
-    Id = 99;
-    Type = kTypeBeDam;
-    Name = "抗毒";
+Skill_KangDu::Skill_KangDu(int tLv) : SkillOf({.Id = 99, .Type = kTypeBeDam, .Name = "抗毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -457,11 +383,8 @@ int Skill_KangDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return tSkill->Lv;
 }
 
-Skill_KangBao::Skill_KangBao(int tLv) {
-    Id = 100;
-    Type = kTypeBeDam;
-    Name = "抗暴";
-    MaxLv = 15;
+Skill_KangBao::Skill_KangBao(int tLv)
+    : SkillOf({.Id = 100, .Type = kTypeBeDam, .Name = "抗暴", .MaxLv = 15}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -476,10 +399,7 @@ int Skill_KangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_FangBao::Skill_FangBao(int tLv) {
-    Id = 102;
-    Type = kTypeBeDam;
-    Name = "防暴";
+Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = kTypeBeDam, .Name = "防暴"}) {
     setInfo();
     Lv = tLv;
 }
@@ -494,11 +414,8 @@ int Skill_FangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_DiKangGongJi::Skill_DiKangGongJi() {
-    Id = 119;
-    Type = kTypeBeDam;
-    Name = "抵抗攻击";
-    MaxLv = 9;
+Skill_DiKangGongJi::Skill_DiKangGongJi()
+    : SkillOf({.Id = 119, .Type = kTypeBeDam, .Name = "抵抗攻击", .MaxLv = 9}) {
     setInfo();
 }
 void Skill_DiKangGongJi::setInfo() {
@@ -512,11 +429,8 @@ int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv) {
-    Id = 124;
-    Type = kTypeBeDam;
-    Name = "远古抗体";
-    MaxLv = 1;
+Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv)
+    : SkillOf({.Id = 124, .Type = kTypeBeDam, .Name = "远古抗体", .MaxLv = 1}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }

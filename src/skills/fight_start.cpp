@@ -25,11 +25,8 @@ void drainEnergy(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
 
 }  // namespace
 
-Skill_ChaoJiLiLiang::Skill_ChaoJiLiLiang() {
-    Id = 2;
-    Type = kTypeFightStart;
-    Name = "超级力量";
-    MaxLv = 1;
+Skill_ChaoJiLiLiang::Skill_ChaoJiLiLiang()
+    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "超级力量", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChaoJiLiLiang::setInfo() {
@@ -41,11 +38,8 @@ void Skill_ChaoJiLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "攻击提升", tMan->Where);
 }
 
-Skill_ChaoJiShengMing::Skill_ChaoJiShengMing() {
-    Id = 2;
-    Type = kTypeFightStart;
-    Name = "超级生命";
-    MaxLv = 1;
+Skill_ChaoJiShengMing::Skill_ChaoJiShengMing()
+    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "超级生命", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChaoJiShengMing::setInfo() {
@@ -57,11 +51,8 @@ void Skill_ChaoJiShengMing_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
 }
 
-Skill_ShengMingBoLi::Skill_ShengMingBoLi() {
-    Id = 2;
-    Type = kTypeFightStart;
-    Name = "生命剥离";
-    MaxLv = 1;
+Skill_ShengMingBoLi::Skill_ShengMingBoLi()
+    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "生命剥离", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ShengMingBoLi::setInfo() {
@@ -75,10 +66,8 @@ void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
 
-Skill_LiLiangXueRuo::Skill_LiLiangXueRuo() {
-    Id = 18;
-    Type = kTypeFightStart;
-    Name = "力量削弱";
+Skill_LiLiangXueRuo::Skill_LiLiangXueRuo()
+    : SkillOf({.Id = 18, .Type = kTypeFightStart, .Name = "力量削弱"}) {
     setInfo();
 }
 void Skill_LiLiangXueRuo::setInfo() {
@@ -90,11 +79,7 @@ void Skill_LiLiangXueRuo_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方攻击", tMan->Where);
 }
 
-Skill_KangFen::Skill_KangFen() {
-    Id = 23;
-    Type = kTypeFightStart;
-    Name = "亢奋";
-    MaxLv = 3;
+Skill_KangFen::Skill_KangFen() : SkillOf({.Id = 23, .Type = kTypeFightStart, .Name = "亢奋", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_KangFen::setInfo() {
@@ -106,10 +91,8 @@ void Skill_KangFen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前1.5秒提升攻速", tMan->Where);
 }
 
-Skill_DuanZanLiLiang::Skill_DuanZanLiLiang() {
-    Id = 24;
-    Type = kTypeFightStart;
-    Name = "短暂力量";
+Skill_DuanZanLiLiang::Skill_DuanZanLiLiang()
+    : SkillOf({.Id = 24, .Type = kTypeFightStart, .Name = "短暂力量"}) {
     setInfo();
 }
 void Skill_DuanZanLiLiang::setInfo() {
@@ -121,11 +104,8 @@ void Skill_DuanZanLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升攻击", tMan->Where);
 }
 
-Skill_TiQianNengLiang::Skill_TiQianNengLiang() {
-    Id = 25;
-    Type = kTypeFightStart;
-    Name = "提前能量";
-    MaxLv = 3;
+Skill_TiQianNengLiang::Skill_TiQianNengLiang()
+    : SkillOf({.Id = 25, .Type = kTypeFightStart, .Name = "提前能量", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_TiQianNengLiang::setInfo() {
@@ -137,10 +117,7 @@ void Skill_TiQianNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
 }
 
-Skill_XianFaZhiRen::Skill_XianFaZhiRen() {
-    Id = 26;
-    Type = kTypeFightStart;
-    Name = "先发制人";
+Skill_XianFaZhiRen::Skill_XianFaZhiRen() : SkillOf({.Id = 26, .Type = kTypeFightStart, .Name = "先发制人"}) {
     setInfo();
 }
 void Skill_XianFaZhiRen::setInfo() {
@@ -154,10 +131,7 @@ void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
 
-Skill_YanChiBuJi::Skill_YanChiBuJi() {
-    Id = 27;
-    Type = kTypeFightStart;
-    Name = "延迟补给";
+Skill_YanChiBuJi::Skill_YanChiBuJi() : SkillOf({.Id = 27, .Type = kTypeFightStart, .Name = "延迟补给"}) {
     setInfo();
 }
 void Skill_YanChiBuJi::setInfo() {
@@ -172,10 +146,7 @@ void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_XuLi::Skill_XuLi() {
-    Id = 28;
-    Type = kTypeFightStart;
-    Name = "蓄力";
+Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = kTypeFightStart, .Name = "蓄力"}) {
     setInfo();
 }
 void Skill_XuLi::setInfo() {
@@ -190,10 +161,7 @@ void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     });
 }
 
-Skill_YiGongQuShou::Skill_YiGongQuShou() {
-    Id = 31;
-    Type = kTypeFightStart;
-    Name = "以攻取守";
+Skill_YiGongQuShou::Skill_YiGongQuShou() : SkillOf({.Id = 31, .Type = kTypeFightStart, .Name = "以攻取守"}) {
     setInfo();
 }
 void Skill_YiGongQuShou::setInfo() {
@@ -206,10 +174,7 @@ void Skill_YiGongQuShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加生命", tMan->Where);
 }
 
-Skill_YiShouQuGong::Skill_YiShouQuGong() {
-    Id = 32;
-    Type = kTypeFightStart;
-    Name = "以守取攻";
+Skill_YiShouQuGong::Skill_YiShouQuGong() : SkillOf({.Id = 32, .Type = kTypeFightStart, .Name = "以守取攻"}) {
     setInfo();
 }
 void Skill_YiShouQuGong::setInfo() {
@@ -222,11 +187,7 @@ void Skill_YiShouQuGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加攻击", tMan->Where);
 }
 
-Skill_FeiWu::Skill_FeiWu() {
-    Id = 50;
-    Type = kTypeFightStart;
-    Name = "飞舞";
-    MaxLv = 2;
+Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = kTypeFightStart, .Name = "飞舞", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_FeiWu::setInfo() {
@@ -238,10 +199,7 @@ void Skill_FeiWu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升闪避", tMan->Where);
 }
 
-Skill_QieQuLiLiang::Skill_QieQuLiLiang() {
-    Id = 52;
-    Type = kTypeFightStart;
-    Name = "窃取力量";
+Skill_QieQuLiLiang::Skill_QieQuLiLiang() : SkillOf({.Id = 52, .Type = kTypeFightStart, .Name = "窃取力量"}) {
     setInfo();
 }
 void Skill_QieQuLiLiang::setInfo() {
@@ -254,11 +212,8 @@ void Skill_QieQuLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取攻击", tMan->Where);
 }
 
-Skill_ZhanQianShengDun::Skill_ZhanQianShengDun() {
-    Id = 58;
-    Type = kTypeFightStart;
-    Name = "战前圣盾";
-    MaxLv = 5;
+Skill_ZhanQianShengDun::Skill_ZhanQianShengDun()
+    : SkillOf({.Id = 58, .Type = kTypeFightStart, .Name = "战前圣盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_ZhanQianShengDun::setInfo() {
@@ -270,10 +225,8 @@ void Skill_ZhanQianShengDun_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得圣盾", tMan->Where);
 }
 
-Skill_QiangXianZhiShang::Skill_QiangXianZhiShang() {
-    Id = 64;
-    Type = kTypeFightStart;
-    Name = "抢先致伤";
+Skill_QiangXianZhiShang::Skill_QiangXianZhiShang()
+    : SkillOf({.Id = 64, .Type = kTypeFightStart, .Name = "抢先致伤"}) {
     setInfo();
 }
 void Skill_QiangXianZhiShang::setInfo() {
@@ -285,11 +238,8 @@ void Skill_QiangXianZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSk
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加重伤", tMan->Where);
 }
 
-Skill_ZhanQianHuJia::Skill_ZhanQianHuJia() {
-    Id = 71;
-    Type = kTypeFightStart;
-    Name = "战前护甲";
-    MaxLv = 3;
+Skill_ZhanQianHuJia::Skill_ZhanQianHuJia()
+    : SkillOf({.Id = 71, .Type = kTypeFightStart, .Name = "战前护甲", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_ZhanQianHuJia::setInfo() {
@@ -301,11 +251,8 @@ void Skill_ZhanQianHuJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
 }
 
-Skill_TiQianXiaDu::Skill_TiQianXiaDu() {
-    Id = 74;
-    Type = kTypeFightStart;
-    Name = "提前下毒";
-    MaxLv = 5;
+Skill_TiQianXiaDu::Skill_TiQianXiaDu()
+    : SkillOf({.Id = 74, .Type = kTypeFightStart, .Name = "提前下毒", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_TiQianXiaDu::setInfo() {
@@ -317,10 +264,7 @@ void Skill_TiQianXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", tMan->Where);
 }
 
-Skill_KuangLi::Skill_KuangLi() {
-    Id = 84;
-    Type = kTypeFightStart;
-    Name = "狂力";
+Skill_KuangLi::Skill_KuangLi() : SkillOf({.Id = 84, .Type = kTypeFightStart, .Name = "狂力"}) {
     setInfo();
 }
 void Skill_KuangLi::setInfo() {
@@ -336,10 +280,8 @@ void Skill_KuangLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     });
 }
 
-Skill_ShengMingZengQiang::Skill_ShengMingZengQiang() {
-    Id = 87;
-    Type = kTypeFightStart;
-    Name = "生命增强";
+Skill_ShengMingZengQiang::Skill_ShengMingZengQiang()
+    : SkillOf({.Id = 87, .Type = kTypeFightStart, .Name = "生命增强"}) {
     setInfo();
 }
 void Skill_ShengMingZengQiang::setInfo() {
@@ -353,10 +295,8 @@ void Skill_ShengMingZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& tS
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
 }
 
-Skill_ShenShengZhuFu::Skill_ShenShengZhuFu(int tLv) {
-    Id = 92;
-    Type = kTypeFightStart;
-    Name = "神圣祝福";
+Skill_ShenShengZhuFu::Skill_ShenShengZhuFu(int tLv)
+    : SkillOf({.Id = 92, .Type = kTypeFightStart, .Name = "神圣祝福"}) {
     setInfo();
     Lv = tLv;
 }
@@ -375,10 +315,8 @@ void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
                    tMan->Where);
 }
 
-Skill_GongJiZengJia::Skill_GongJiZengJia(int tLv) {
-    Id = 94;
-    Type = kTypeFightStart;
-    Name = "攻击增加";
+Skill_GongJiZengJia::Skill_GongJiZengJia(int tLv)
+    : SkillOf({.Id = 94, .Type = kTypeFightStart, .Name = "攻击增加"}) {
     setInfo();
     Lv = tLv;
 }
@@ -390,11 +328,8 @@ void Skill_GongJiZengJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "攻击提升", tMan->Where);
 }
 
-Skill_ZhuiFeng::Skill_ZhuiFeng(int tLv) {
-    Id = 101;
-    Type = kTypeFightStart;
-    Name = "追风";
-    MaxLv = 30;
+Skill_ZhuiFeng::Skill_ZhuiFeng(int tLv)
+    : SkillOf({.Id = 101, .Type = kTypeFightStart, .Name = "追风", .MaxLv = 30}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -406,10 +341,7 @@ void Skill_ZhuiFeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "攻速提升", tMan->Where);
 }
 
-Skill_XunGong::Skill_XunGong(int tLv) {
-    Id = 105;
-    Type = kTypeFightStart;
-    Name = "迅攻";
+Skill_XunGong::Skill_XunGong(int tLv) : SkillOf({.Id = 105, .Type = kTypeFightStart, .Name = "迅攻"}) {
     setInfo();
     Lv = tLv;
 }
@@ -422,11 +354,8 @@ void Skill_XunGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "暴击提升", tMan->Where);
 }
 
-Skill_TengYun::Skill_TengYun(int tLv) {
-    Id = 106;
-    Type = kTypeFightStart;
-    Name = "腾云";
-    MaxLv = 30;
+Skill_TengYun::Skill_TengYun(int tLv)
+    : SkillOf({.Id = 106, .Type = kTypeFightStart, .Name = "腾云", .MaxLv = 30}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -442,11 +371,8 @@ void Skill_TengYun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
                    "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(2 * Lv) + "%", tMan->Where);
 }
 
-Skill_BaoFaNengLiang::Skill_BaoFaNengLiang() {
-    Id = 108;
-    Type = kTypeFightStart;
-    Name = "爆发能量";
-    MaxLv = 1;
+Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()
+    : SkillOf({.Id = 108, .Type = kTypeFightStart, .Name = "爆发能量", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BaoFaNengLiang::setInfo() {

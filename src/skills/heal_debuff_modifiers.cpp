@@ -7,10 +7,8 @@
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
-Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng() {
-    Id = 80;
-    Type = kTypeToHeal;
-    Name = "治疗加成";
+Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
+    : SkillOf({.Id = 80, .Type = kTypeToHeal, .Name = "治疗加成"}) {
     setInfo();
 }
 void Skill_ZhiLiaoJiaCheng::setInfo() {
@@ -23,10 +21,7 @@ int Skill_ZhiLiaoJiaCheng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     return amount;
 }
 
-Skill_YaoDu::Skill_YaoDu() {
-    Id = 81;
-    Type = kTypeToHeal;
-    Name = "药毒";
+Skill_YaoDu::Skill_YaoDu() : SkillOf({.Id = 81, .Type = kTypeToHeal, .Name = "药毒"}) {
     setInfo();
 }
 void Skill_YaoDu::setInfo() {
@@ -42,11 +37,8 @@ int Skill_YaoDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     return 0;
 }
 
-Skill_JiaSuZhiYao::Skill_JiaSuZhiYao() {
-    Id = 82;
-    Type = kTypeToHeal;
-    Name = "加速之药";
-    MaxLv = 5;
+Skill_JiaSuZhiYao::Skill_JiaSuZhiYao()
+    : SkillOf({.Id = 82, .Type = kTypeToHeal, .Name = "加速之药", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_JiaSuZhiYao::setInfo() {
@@ -61,10 +53,7 @@ int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     return 0;
 }
 
-Skill_GongJiZhiYao::Skill_GongJiZhiYao() {
-    Id = 83;
-    Type = kTypeToHeal;
-    Name = "攻击之药";
+Skill_GongJiZhiYao::Skill_GongJiZhiYao() : SkillOf({.Id = 83, .Type = kTypeToHeal, .Name = "攻击之药"}) {
     setInfo();
 }
 void Skill_GongJiZhiYao::setInfo() {
@@ -79,10 +68,7 @@ int Skill_GongJiZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return 0;
 }
 
-Skill_ShengMingYiJi::Skill_ShengMingYiJi() {
-    Id = 130;
-    Type = kTypeToHeal;
-    Name = "生命溢击";
+Skill_ShengMingYiJi::Skill_ShengMingYiJi() : SkillOf({.Id = 130, .Type = kTypeToHeal, .Name = "生命溢击"}) {
     setInfo();
 }
 void Skill_ShengMingYiJi::setInfo() {
@@ -108,10 +94,7 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
     }
 }
 
-Skill_JianDing::Skill_JianDing(int tLv) {
-    Id = 104;
-    Type = kTypeBeAddBuff;
-    Name = "坚定";
+Skill_JianDing::Skill_JianDing(int tLv) : SkillOf({.Id = 104, .Type = kTypeBeAddBuff, .Name = "坚定"}) {
     setInfo();
     Lv = tLv;
 }

@@ -9,10 +9,8 @@
 
 using std::to_string;
 
-Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi() {
-    Id = 1;
-    Type = kTypeAfterKill;
-    Name = "小成长一";
+Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi()
+    : SkillOf({.Id = 1, .Type = kTypeAfterKill, .Name = "小成长一"}) {
     setInfo();
 }
 void Skill_XiaoChengZhangYi::setInfo() {
@@ -22,10 +20,8 @@ void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     tFight.change_HPMax(tMan, 10 * tSkill->Lv);
 }
 
-Skill_ShengMingChengZhang::Skill_ShengMingChengZhang() {
-    Id = 16;
-    Type = kTypeAfterKill;
-    Name = "生命成长";
+Skill_ShengMingChengZhang::Skill_ShengMingChengZhang()
+    : SkillOf({.Id = 16, .Type = kTypeAfterKill, .Name = "生命成长"}) {
     setInfo();
 }
 void Skill_ShengMingChengZhang::setInfo() {
@@ -35,11 +31,8 @@ void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& t
     tFight.change_HPMax(tMan, 17 * tSkill->Lv);
 }
 
-Skill_SuiJiChengZhang::Skill_SuiJiChengZhang() {
-    Id = 57;
-    Type = kTypeAfterKill;
-    Name = "随机成长";
-    MaxLv = 2;
+Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
+    : SkillOf({.Id = 57, .Type = kTypeAfterKill, .Name = "随机成长", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_SuiJiChengZhang::setInfo() {
@@ -76,11 +69,8 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     }
 }
 
-Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang() {
-    Id = 66;
-    Type = kTypeAfterKill;
-    Name = "狂暴成长";
-    MaxLv = 1;
+Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang()
+    : SkillOf({.Id = 66, .Type = kTypeAfterKill, .Name = "狂暴成长", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_KuangBaoChengZhang::setInfo() {
@@ -92,11 +82,8 @@ void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tS
     tFight.change_HPMax(tMan, -20 * tSkill->Lv);
 }
 
-Skill_ShanBiChengZhang::Skill_ShanBiChengZhang() {
-    Id = 69;
-    Type = kTypeAfterKill;
-    Name = "闪避成长";
-    MaxLv = 6;
+Skill_ShanBiChengZhang::Skill_ShanBiChengZhang()
+    : SkillOf({.Id = 69, .Type = kTypeAfterKill, .Name = "闪避成长", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_ShanBiChengZhang::setInfo() {
@@ -106,11 +93,8 @@ void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     if (chance(tFight, 40)) tFight.change_Evd(tMan, tSkill->Lv);
 }
 
-Skill_BaoJiChengZhang::Skill_BaoJiChengZhang() {
-    Id = 70;
-    Type = kTypeAfterKill;
-    Name = "暴击成长";
-    MaxLv = 6;
+Skill_BaoJiChengZhang::Skill_BaoJiChengZhang()
+    : SkillOf({.Id = 70, .Type = kTypeAfterKill, .Name = "暴击成长", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_BaoJiChengZhang::setInfo() {
@@ -120,10 +104,8 @@ void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     if (chance(tFight, 50)) tFight.change_Crt(tMan, tSkill->Lv);
 }
 
-Skill_ShengMingDaZhao::Skill_ShengMingDaZhao() {
-    Id = 44;
-    Type = kTypeAfterSpellBig;
-    Name = "生命大招";
+Skill_ShengMingDaZhao::Skill_ShengMingDaZhao()
+    : SkillOf({.Id = 44, .Type = kTypeAfterSpellBig, .Name = "生命大招"}) {
     setInfo();
 }
 void Skill_ShengMingDaZhao::setInfo() {
@@ -136,10 +118,8 @@ void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", Damer->Where);
 }
 
-Skill_JinGongDaZhao::Skill_JinGongDaZhao() {
-    Id = 45;
-    Type = kTypeAfterSpellBig;
-    Name = "进攻大招";
+Skill_JinGongDaZhao::Skill_JinGongDaZhao()
+    : SkillOf({.Id = 45, .Type = kTypeAfterSpellBig, .Name = "进攻大招"}) {
     setInfo();
 }
 void Skill_JinGongDaZhao::setInfo() {
@@ -153,11 +133,8 @@ void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", Damer->Where);
 }
 
-Skill_NengLiangDaZhao::Skill_NengLiangDaZhao() {
-    Id = 46;
-    Type = kTypeAfterSpellBig;
-    Name = "能量大招";
-    MaxLv = 2;
+Skill_NengLiangDaZhao::Skill_NengLiangDaZhao()
+    : SkillOf({.Id = 46, .Type = kTypeAfterSpellBig, .Name = "能量大招", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_NengLiangDaZhao::setInfo() {
@@ -170,10 +147,8 @@ void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
 }
 
-Skill_GanYingZhiJi::Skill_GanYingZhiJi() {
-    Id = 30;
-    Type = kTypeWhenEnemyAtt;
-    Name = "感应之击";
+Skill_GanYingZhiJi::Skill_GanYingZhiJi()
+    : SkillOf({.Id = 30, .Type = kTypeWhenEnemyAtt, .Name = "感应之击"}) {
     setInfo();
 }
 void Skill_GanYingZhiJi::setInfo() {

@@ -7,88 +7,63 @@
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
-Skill_ShengMingTiSheng::Skill_ShengMingTiSheng() {
-    Id = 0;
-    Type = kTypeWhenLearn;
-    Name = "生命提升";
-    MaxLv = 999;
+Skill_ShengMingTiSheng::Skill_ShengMingTiSheng()
+    : SkillOf({.Id = 0, .Type = kTypeWhenLearn, .Name = "生命提升", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_ShengMingTiSheng::setInfo() {
     Info = "提升" + std::to_string(180 * Lv) + "点最大生命值";
 }
 
-Skill_DaFuZengQiang::Skill_DaFuZengQiang() {
-    Id = 1;
-    Type = kTypeWhenLearn;
-    Name = "大幅增强";
-    MaxLv = 999;
+Skill_DaFuZengQiang::Skill_DaFuZengQiang()
+    : SkillOf({.Id = 1, .Type = kTypeWhenLearn, .Name = "大幅增强", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_DaFuZengQiang::setInfo() {
     Info = "最大生命值提升" + std::to_string(200 * Lv) + "点，攻击力提升" + std::to_string(4 * Lv) + "点";
 }
 
-Skill_GongJiTiSheng::Skill_GongJiTiSheng() {
-    Id = 1;
-    Type = kTypeWhenLearn;
-    Name = "攻击提升";
-    MaxLv = 999;
+Skill_GongJiTiSheng::Skill_GongJiTiSheng()
+    : SkillOf({.Id = 1, .Type = kTypeWhenLearn, .Name = "攻击提升", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_GongJiTiSheng::setInfo() {
     Info = "提升" + std::to_string(3 * Lv) + "点攻击力";
 }
 
-Skill_GongSuTiSheng::Skill_GongSuTiSheng() {
-    Id = 2;
-    Type = kTypeWhenLearn;
-    Name = "攻速提升";
-    MaxLv = 15;
+Skill_GongSuTiSheng::Skill_GongSuTiSheng()
+    : SkillOf({.Id = 2, .Type = kTypeWhenLearn, .Name = "攻速提升", .MaxLv = 15}) {
     setInfo();
 }
 void Skill_GongSuTiSheng::setInfo() {
     Info = "提升" + std::to_string(10 * Lv) + "%攻速";
 }
 
-Skill_BaoJiTiSheng::Skill_BaoJiTiSheng() {
-    Id = 4;
-    Type = kTypeWhenLearn;
-    Name = "暴击提升";
-    MaxLv = 10;
+Skill_BaoJiTiSheng::Skill_BaoJiTiSheng()
+    : SkillOf({.Id = 4, .Type = kTypeWhenLearn, .Name = "暴击提升", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_BaoJiTiSheng::setInfo() {
     Info = "提升" + std::to_string(6 * Lv) + "点暴击率";
 }
 
-Skill_ShanBiTiSheng::Skill_ShanBiTiSheng() {
-    Id = 7;
-    Type = kTypeWhenLearn;
-    Name = "闪避提升";
-    MaxLv = 10;
+Skill_ShanBiTiSheng::Skill_ShanBiTiSheng()
+    : SkillOf({.Id = 7, .Type = kTypeWhenLearn, .Name = "闪避提升", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ShanBiTiSheng::setInfo() {
     Info = "提升" + std::to_string(6 * Lv) + "点闪避率";
 }
 
-Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao() {
-    Id = 22;
-    Type = kTypeWhenLearn;
-    Name = "战斗技巧";
-    MaxLv = 10;
+Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao()
+    : SkillOf({.Id = 22, .Type = kTypeWhenLearn, .Name = "战斗技巧", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ZhanDouJiQiao::setInfo() {
     Info = "提升" + std::to_string(3 * Lv) + "点暴击率和" + std::to_string(3 * Lv) + "点闪避率";
 }
 
-Skill_KuangRe::Skill_KuangRe() {
-    Id = 53;
-    Type = kTypeWhenLearn;
-    Name = "狂热";
-    MaxLv = 999;
+Skill_KuangRe::Skill_KuangRe() : SkillOf({.Id = 53, .Type = kTypeWhenLearn, .Name = "狂热", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_KuangRe::setInfo() {
@@ -96,11 +71,8 @@ void Skill_KuangRe::setInfo() {
 }
 
 // The constructor's text joins the two parts with 和; the rebuilt text does not.
-Skill_JinGongXunLian::Skill_JinGongXunLian() {
-    Id = 126;
-    Type = kTypeWhenLearn;
-    Name = "进攻训练";
-    MaxLv = 10;
+Skill_JinGongXunLian::Skill_JinGongXunLian()
+    : SkillOf({.Id = 126, .Type = kTypeWhenLearn, .Name = "进攻训练", .MaxLv = 10}) {
     Info = "提升1点攻击力和5%攻速";
 }
 void Skill_JinGongXunLian::setInfo() {

@@ -16,11 +16,8 @@ bool nearDeath(const BaseMan& tMan) {
 
 }  // namespace
 
-Skill_WanFaMoQin::Skill_WanFaMoQin() {
-    Id = 3;
-    Type = kTypeSeveral;
-    Name = "万法莫侵";
-    MaxLv = 1;
+Skill_WanFaMoQin::Skill_WanFaMoQin()
+    : SkillOf({.Id = 3, .Type = kTypeSeveral, .Name = "万法莫侵", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_WanFaMoQin::setInfo() {
@@ -43,10 +40,7 @@ int Skill_WanFaMoQin_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillP
     return kCutToOne;
 }
 
-Skill_GongYuFang::Skill_GongYuFang() {
-    Id = 20;
-    Type = kTypeSeveral;
-    Name = "攻与防";
+Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = kTypeSeveral, .Name = "攻与防"}) {
     setInfo();
 }
 void Skill_GongYuFang::setInfo() {
@@ -68,11 +62,8 @@ int Skill_GongYuFang_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkil
     return amount;
 }
 
-Skill_FanJiChengJie::Skill_FanJiChengJie() {
-    Id = 36;
-    Type = kTypeSeveral;
-    Name = "反击惩戒";
-    MaxLv = 1;
+Skill_FanJiChengJie::Skill_FanJiChengJie()
+    : SkillOf({.Id = 36, .Type = kTypeSeveral, .Name = "反击惩戒", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_FanJiChengJie::setInfo() {
@@ -99,11 +90,8 @@ void Skill_FanJiChengJie_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const Sk
     tSkill->SpellCount += static_cast<int>(tDam.HowDam * 0.25);
 }
 
-Skill_JueDiQiuSheng::Skill_JueDiQiuSheng() {
-    Id = 85;
-    Type = kTypeSeveral;
-    Name = "绝地求生";
-    MaxLv = 10;
+Skill_JueDiQiuSheng::Skill_JueDiQiuSheng()
+    : SkillOf({.Id = 85, .Type = kTypeSeveral, .Name = "绝地求生", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_JueDiQiuSheng::setInfo() {
@@ -132,10 +120,7 @@ int Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam(C_Fight& tFight, const Ski
     return amount;
 }
 
-Skill_NuYi::Skill_NuYi(int tLv) {
-    Id = 90;
-    Type = kTypeSeveral;
-    Name = "怒意";
+Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = kTypeSeveral, .Name = "怒意"}) {
     setInfo();
     Lv = tLv;
 }
@@ -156,11 +141,8 @@ int Skill_NuYi_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, con
     return amount;
 }
 
-Skill_JianYiZhiQu::Skill_JianYiZhiQu() {
-    Id = 129;
-    Type = kTypeSeveral;
-    Name = "坚毅之躯";
-    MaxLv = 10;
+Skill_JianYiZhiQu::Skill_JianYiZhiQu()
+    : SkillOf({.Id = 129, .Type = kTypeSeveral, .Name = "坚毅之躯", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_JianYiZhiQu::setInfo() {

@@ -12,11 +12,8 @@
 
 using std::to_string;
 
-Skill_ZiDongGongJi::Skill_ZiDongGongJi() {
-    Id = 19;
-    Type = kTypeEveryTime;
-    Name = "自动攻击";
-    MaxLv = 9;
+Skill_ZiDongGongJi::Skill_ZiDongGongJi()
+    : SkillOf({.Id = 19, .Type = kTypeEveryTime, .Name = "自动攻击", .MaxLv = 9}) {
     setInfo();
 }
 void Skill_ZiDongGongJi::setInfo() {
@@ -35,10 +32,7 @@ void Skill_ZiDongGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     });
 }
 
-Skill_ShengMingXiQu::Skill_ShengMingXiQu() {
-    Id = 33;
-    Type = kTypeEveryTime;
-    Name = "生命吸取";
+Skill_ShengMingXiQu::Skill_ShengMingXiQu() : SkillOf({.Id = 33, .Type = kTypeEveryTime, .Name = "生命吸取"}) {
     setInfo();
 }
 void Skill_ShengMingXiQu::setInfo() {
@@ -58,11 +52,8 @@ void Skill_ShengMingXiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_DuoTouGongJi::Skill_DuoTouGongJi() {
-    Id = 36;
-    Type = kTypeEveryTime;
-    Name = "多头攻击";
-    MaxLv = 1;
+Skill_DuoTouGongJi::Skill_DuoTouGongJi()
+    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "多头攻击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_DuoTouGongJi::setInfo() {
@@ -81,11 +72,8 @@ void Skill_DuoTouGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     });
 }
 
-Skill_SiWangSheXian::Skill_SiWangSheXian() {
-    Id = 36;
-    Type = kTypeEveryTime;
-    Name = "死亡射线";
-    MaxLv = 1;
+Skill_SiWangSheXian::Skill_SiWangSheXian()
+    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "死亡射线", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_SiWangSheXian::setInfo() {
@@ -102,10 +90,7 @@ void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_BaiRenZhan::Skill_BaiRenZhan() {
-    Id = 41;
-    Type = kTypeEveryTime;
-    Name = "白刃战";
+Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = kTypeEveryTime, .Name = "白刃战"}) {
     setInfo();
 }
 void Skill_BaiRenZhan::setInfo() {
@@ -123,11 +108,8 @@ void Skill_BaiRenZhan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_ZiDongJiGuang::Skill_ZiDongJiGuang() {
-    Id = 62;
-    Type = kTypeEveryTime;
-    Name = "自动激光";
-    MaxLv = 10;
+Skill_ZiDongJiGuang::Skill_ZiDongJiGuang()
+    : SkillOf({.Id = 62, .Type = kTypeEveryTime, .Name = "自动激光", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ZiDongJiGuang::setInfo() {
@@ -146,10 +128,7 @@ void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ChiXuZhiShang::Skill_ChiXuZhiShang() {
-    Id = 65;
-    Type = kTypeEveryTime;
-    Name = "持续致伤";
+Skill_ChiXuZhiShang::Skill_ChiXuZhiShang() : SkillOf({.Id = 65, .Type = kTypeEveryTime, .Name = "持续致伤"}) {
     setInfo();
 }
 void Skill_ChiXuZhiShang::setInfo() {
@@ -166,10 +145,7 @@ void Skill_ChiXuZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ChiXuXiaDu::Skill_ChiXuXiaDu() {
-    Id = 77;
-    Type = kTypeEveryTime;
-    Name = "持续下毒";
+Skill_ChiXuXiaDu::Skill_ChiXuXiaDu() : SkillOf({.Id = 77, .Type = kTypeEveryTime, .Name = "持续下毒"}) {
     setInfo();
 }
 void Skill_ChiXuXiaDu::setInfo() {
@@ -186,10 +162,7 @@ void Skill_ChiXuXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_GouCi::Skill_GouCi(int tLv) {
-    Id = 95;
-    Type = kTypeEveryTime;
-    Name = "勾刺";
+Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = kTypeEveryTime, .Name = "勾刺"}) {
     setInfo();
     Lv = tLv;
 }
@@ -213,11 +186,8 @@ void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     });
 }
 
-Skill_YeXingZhongJi::Skill_YeXingZhongJi(int tLv) {
-    Id = 96;
-    Type = kTypeEveryTime;
-    Name = "野性重击";
-    MaxLv = 1;
+Skill_YeXingZhongJi::Skill_YeXingZhongJi(int tLv)
+    : SkillOf({.Id = 96, .Type = kTypeEveryTime, .Name = "野性重击", .MaxLv = 1}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -234,10 +204,7 @@ void Skill_YeXingZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ZiDu::Skill_ZiDu(int tLv) {
-    Id = 112;
-    Type = kTypeEveryTime;
-    Name = "紫毒";
+Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = kTypeEveryTime, .Name = "紫毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -255,10 +222,8 @@ void Skill_ZiDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     });
 }
 
-Skill_LiLiangQieQu::Skill_LiLiangQieQu(int tLv) {
-    Id = 116;
-    Type = kTypeEveryTime;
-    Name = "力量窃取";
+Skill_LiLiangQieQu::Skill_LiLiangQieQu(int tLv)
+    : SkillOf({.Id = 116, .Type = kTypeEveryTime, .Name = "力量窃取"}) {
     setInfo();
     Lv = tLv;
 }
@@ -277,10 +242,8 @@ void Skill_LiLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     });
 }
 
-Skill_NengLiangQieQu::Skill_NengLiangQieQu(int tLv) {
-    Id = 117;
-    Type = kTypeEveryTime;
-    Name = "能量窃取";
+Skill_NengLiangQieQu::Skill_NengLiangQieQu(int tLv)
+    : SkillOf({.Id = 117, .Type = kTypeEveryTime, .Name = "能量窃取"}) {
     setInfo();
     Lv = tLv;
 }
@@ -299,10 +262,7 @@ void Skill_NengLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     });
 }
 
-Skill_ChaoMoFaPao::Skill_ChaoMoFaPao() {
-    Id = 118;
-    Type = kTypeEveryTime;
-    Name = "超魔法炮";
+Skill_ChaoMoFaPao::Skill_ChaoMoFaPao() : SkillOf({.Id = 118, .Type = kTypeEveryTime, .Name = "超魔法炮"}) {
     setInfo();
 }
 void Skill_ChaoMoFaPao::setInfo() {
@@ -322,10 +282,7 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     });
 }
 
-Skill_ZiDongFeiDan::Skill_ZiDongFeiDan() {
-    Id = 118;
-    Type = kTypeEveryTime;
-    Name = "自动飞弹";
+Skill_ZiDongFeiDan::Skill_ZiDongFeiDan() : SkillOf({.Id = 118, .Type = kTypeEveryTime, .Name = "自动飞弹"}) {
     setInfo();
 }
 void Skill_ZiDongFeiDan::setInfo() {
@@ -342,10 +299,8 @@ void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     });
 }
 
-Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue() {
-    Id = 127;
-    Type = kTypeEveryTime;
-    Name = "重伤流血";
+Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue()
+    : SkillOf({.Id = 127, .Type = kTypeEveryTime, .Name = "重伤流血"}) {
     Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害";
 }
 void Skill_ZhongShangLiuXue::setInfo() {
@@ -365,11 +320,8 @@ void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     });
 }
 
-Skill_NianXingDuJi::Skill_NianXingDuJi() {
-    Id = 128;
-    Type = kTypeEveryTime;
-    Name = "黏性毒剂";
-    MaxLv = 10;
+Skill_NianXingDuJi::Skill_NianXingDuJi()
+    : SkillOf({.Id = 128, .Type = kTypeEveryTime, .Name = "黏性毒剂", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_NianXingDuJi::setInfo() {

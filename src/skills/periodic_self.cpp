@@ -12,10 +12,7 @@
 
 using std::to_string;
 
-Skill_HuiXue::Skill_HuiXue() {
-    Id = 3;
-    Type = kTypeEveryTime;
-    Name = "回血";
+Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = kTypeEveryTime, .Name = "回血"}) {
     setInfo();
 }
 void Skill_HuiXue::setInfo() {
@@ -30,10 +27,8 @@ void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     });
 }
 
-Skill_ShouJiNengLiang::Skill_ShouJiNengLiang() {
-    Id = 10;
-    Type = kTypeEveryTime;
-    Name = "收集能量";
+Skill_ShouJiNengLiang::Skill_ShouJiNengLiang()
+    : SkillOf({.Id = 10, .Type = kTypeEveryTime, .Name = "收集能量"}) {
     setInfo();
 }
 void Skill_ShouJiNengLiang::setInfo() {
@@ -48,10 +43,7 @@ void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     });
 }
 
-Skill_ManRe::Skill_ManRe() {
-    Id = 21;
-    Type = kTypeEveryTime;
-    Name = "慢热";
+Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = kTypeEveryTime, .Name = "慢热"}) {
     setInfo();
 }
 void Skill_ManRe::setInfo() {
@@ -66,11 +58,8 @@ void Skill_ManRe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     });
 }
 
-Skill_ZiRanQuanYu::Skill_ZiRanQuanYu() {
-    Id = 35;
-    Type = kTypeEveryTime;
-    Name = "自然痊愈";
-    MaxLv = 20;
+Skill_ZiRanQuanYu::Skill_ZiRanQuanYu()
+    : SkillOf({.Id = 35, .Type = kTypeEveryTime, .Name = "自然痊愈", .MaxLv = 20}) {
     setInfo();
 }
 void Skill_ZiRanQuanYu::setInfo() {
@@ -87,10 +76,8 @@ void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     });
 }
 
-Skill_ShengMingLiLiang::Skill_ShengMingLiLiang() {
-    Id = 36;
-    Type = kTypeEveryTime;
-    Name = "生命力量";
+Skill_ShengMingLiLiang::Skill_ShengMingLiLiang()
+    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "生命力量"}) {
     setInfo();
 }
 void Skill_ShengMingLiLiang::setInfo() {
@@ -105,10 +92,7 @@ void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     });
 }
 
-Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() {
-    Id = 36;
-    Type = kTypeEveryTime;
-    Name = "自然回复";
+Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "自然回复"}) {
     setInfo();
 }
 void Skill_ZiRanHuiFu::setInfo() {
@@ -123,10 +107,8 @@ void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_ShengMingChongPei::Skill_ShengMingChongPei() {
-    Id = 37;
-    Type = kTypeEveryTime;
-    Name = "生命充沛";
+Skill_ShengMingChongPei::Skill_ShengMingChongPei()
+    : SkillOf({.Id = 37, .Type = kTypeEveryTime, .Name = "生命充沛"}) {
     setInfo();
 }
 void Skill_ShengMingChongPei::setInfo() {
@@ -142,10 +124,8 @@ void Skill_ShengMingChongPei_Action::Action(C_Fight& tFight, const SkillPtr& tSk
     });
 }
 
-Skill_ShengMingWanQiang::Skill_ShengMingWanQiang() {
-    Id = 38;
-    Type = kTypeEveryTime;
-    Name = "生命顽强";
+Skill_ShengMingWanQiang::Skill_ShengMingWanQiang()
+    : SkillOf({.Id = 38, .Type = kTypeEveryTime, .Name = "生命顽强"}) {
     setInfo();
 }
 void Skill_ShengMingWanQiang::setInfo() {
@@ -161,10 +141,7 @@ void Skill_ShengMingWanQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSk
     });
 }
 
-Skill_QiXiGanShou::Skill_QiXiGanShou() {
-    Id = 42;
-    Type = kTypeEveryTime;
-    Name = "气息感受";
+Skill_QiXiGanShou::Skill_QiXiGanShou() : SkillOf({.Id = 42, .Type = kTypeEveryTime, .Name = "气息感受"}) {
     Info = "每0.7秒，回复等于对方攻击力*1点血量";
 }
 void Skill_QiXiGanShou::setInfo() {
@@ -183,11 +160,8 @@ void Skill_QiXiGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     });
 }
 
-Skill_GuangZhiDun::Skill_GuangZhiDun() {
-    Id = 59;
-    Type = kTypeEveryTime;
-    Name = "光之盾";
-    MaxLv = 5;
+Skill_GuangZhiDun::Skill_GuangZhiDun()
+    : SkillOf({.Id = 59, .Type = kTypeEveryTime, .Name = "光之盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_GuangZhiDun::setInfo() {
@@ -202,11 +176,7 @@ void Skill_GuangZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     });
 }
 
-Skill_LingDong::Skill_LingDong() {
-    Id = 67;
-    Type = kTypeEveryTime;
-    Name = "灵动";
-    MaxLv = 6;
+Skill_LingDong::Skill_LingDong() : SkillOf({.Id = 67, .Type = kTypeEveryTime, .Name = "灵动", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_LingDong::setInfo() {
@@ -221,11 +191,7 @@ void Skill_LingDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     });
 }
 
-Skill_ReShou::Skill_ReShou() {
-    Id = 68;
-    Type = kTypeEveryTime;
-    Name = "热手";
-    MaxLv = 6;
+Skill_ReShou::Skill_ReShou() : SkillOf({.Id = 68, .Type = kTypeEveryTime, .Name = "热手", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_ReShou::setInfo() {
@@ -240,11 +206,8 @@ void Skill_ReShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     });
 }
 
-Skill_DingShiXiuBu::Skill_DingShiXiuBu() {
-    Id = 73;
-    Type = kTypeEveryTime;
-    Name = "定时修补";
-    MaxLv = 3;
+Skill_DingShiXiuBu::Skill_DingShiXiuBu()
+    : SkillOf({.Id = 73, .Type = kTypeEveryTime, .Name = "定时修补", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_DingShiXiuBu::setInfo() {
@@ -259,10 +222,7 @@ void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     });
 }
 
-Skill_WanNengJieYao::Skill_WanNengJieYao() {
-    Id = 88;
-    Type = kTypeEveryTime;
-    Name = "万能解药";
+Skill_WanNengJieYao::Skill_WanNengJieYao() : SkillOf({.Id = 88, .Type = kTypeEveryTime, .Name = "万能解药"}) {
     setInfo();
 }
 void Skill_WanNengJieYao::setInfo() {
@@ -282,10 +242,8 @@ void Skill_WanNengJieYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv) {
-    Id = 89;
-    Type = kTypeEveryTime;
-    Name = "生命回复";
+Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv)
+    : SkillOf({.Id = 89, .Type = kTypeEveryTime, .Name = "生命回复"}) {
     setInfo();
     Lv = tLv;
 }
@@ -301,10 +259,8 @@ void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     });
 }
 
-Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv) {
-    Id = 91;
-    Type = kTypeEveryTime;
-    Name = "能量恢复";
+Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv)
+    : SkillOf({.Id = 91, .Type = kTypeEveryTime, .Name = "能量恢复"}) {
     setInfo();
     Lv = tLv;
 }
@@ -320,10 +276,8 @@ void Skill_NengLiangHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     });
 }
 
-Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv) {
-    Id = 93;
-    Type = kTypeEveryTime;
-    Name = "力量源泉";
+Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
+    : SkillOf({.Id = 93, .Type = kTypeEveryTime, .Name = "力量源泉"}) {
     setInfo();
     Lv = tLv;
 }
@@ -341,10 +295,7 @@ void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     });
 }
 
-Skill_JieDu::Skill_JieDu(int tLv) {
-    Id = 109;
-    Type = kTypeEveryTime;
-    Name = "解毒";
+Skill_JieDu::Skill_JieDu(int tLv) : SkillOf({.Id = 109, .Type = kTypeEveryTime, .Name = "解毒"}) {
     Info = "每0.6秒减少1层中毒";
     Lv = tLv;
 }
@@ -360,10 +311,7 @@ void Skill_JieDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     });
 }
 
-Skill_LiaoShang::Skill_LiaoShang(int tLv) {
-    Id = 110;
-    Type = kTypeEveryTime;
-    Name = "疗伤";
+Skill_LiaoShang::Skill_LiaoShang(int tLv) : SkillOf({.Id = 110, .Type = kTypeEveryTime, .Name = "疗伤"}) {
     Info = "每0.6秒减少1层重伤";
     Lv = tLv;
 }
@@ -379,11 +327,8 @@ void Skill_LiaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
     });
 }
 
-Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv) {
-    Id = 111;
-    Type = kTypeEveryTime;
-    Name = "能量涌动";
-    MaxLv = 3;
+Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv)
+    : SkillOf({.Id = 111, .Type = kTypeEveryTime, .Name = "能量涌动", .MaxLv = 3}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }

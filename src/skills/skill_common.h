@@ -4,6 +4,7 @@
 // chance, the hits skills deal, real-number text, statistics entries, and the delayed and periodic steps
 // with their fight-stamp guards.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,10 +12,25 @@
 #include "core/c_fight.h"
 #include "core/records.h"
 
-// The base of every skill class: provides the deep Clone() of the concrete class T.
+// What a skill class fixes about itself: its catalogue identifier, trigger category, name and level cap.
+struct SkillDesc {
+    std::int32_t Id = 0;
+    std::int32_t Type = 0;
+    std::string Name;
+    std::int32_t MaxLv = kTopSkillLv;
+};
+
+// The base of every skill class: takes the class's descriptor and provides the deep Clone() of the concrete
+// class T. The concrete constructor builds its Info with setInfo(), as only it knows the text.
 template <class T>
 class SkillOf : public BaseSkill {
 public:
+    explicit SkillOf(const SkillDesc& desc) {
+        Id = desc.Id;
+        Type = desc.Type;
+        Name = desc.Name;
+        MaxLv = desc.MaxLv;
+    }
     SkillPtr Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
 };
 
