@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -383,16 +384,23 @@ TEST(SqlitePrefStore, AnEmptyFileIsANewStore) {
     EXPECT_EQ(store.getInt("k"), 1);
 }
 
-void expectOneLineError(const std::string& path, const std::string& mentions) {
+// The one-line error of a store that cannot be opened: true when it names `mentions` and the way out.
+bool refusedWithOneLine(const std::string& path, const std::string& mentions, std::string& why) {
     try {
         SqlitePrefStore store(path);
-        ADD_FAILURE() << "no throw for " << path;
+        why = "no error for " + path;
+        return false;
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();
-        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-        EXPECT_NE(message.find(mentions), std::string::npos) << message;
-        EXPECT_NE(message.find("--data-dir"), std::string::npos) << message;
+        why = message;
+        return message.find('\n') == std::string::npos && message.find(mentions) != std::string::npos &&
+               message.find("--data-dir") != std::string::npos;
     }
+}
+
+void expectOneLineError(const std::string& path, const std::string& mentions) {
+    std::string why;
+    EXPECT_TRUE(refusedWithOneLine(path, mentions, why)) << why;
 }
 
 TEST(SqlitePrefStore, AFolderThatCannotHoldTheStoreIsAClearError) {
@@ -403,18 +411,54 @@ TEST(SqlitePrefStore, AFolderThatCannotHoldTheStoreIsAClearError) {
     EXPECT_FALSE(fs::exists(dir.file("missing")));
 }
 
+// Runs `check` in a child process that holds no root rights, so the permission checks below mean the same
+// under root (as in CI) as for a player: root writes into any folder and any file. The child reports its
+// failures through its exit status; the parent prints what the child wrote.
+void asUnprivilegedUser(const TempDir& dir, const std::function<bool(std::string&)>& check) {
+    if (geteuid() == 0) {
+        // The child runs as "nobody" and must still reach the test's folder.
+        fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    }
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(out[0]);
+        std::string why;
+        bool ok = true;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            why = "cannot drop root rights";
+            ok = false;
+        }
+        if (ok) ok = check(why);
+        if (!why.empty()) (void)!write(out[1], why.data(), why.size());
+        _exit(ok ? 0 : 1);
+    }
+    close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+}
+
 TEST(SqlitePrefStore, AnUnwritableFolderIsAClearError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     TempDir dir;
     const std::string locked = dir.file("locked");
     fs::create_directory(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    expectOneLineError(locked + "/duelrun.db", "locked");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    asUnprivilegedUser(
+        dir, [&](std::string& why) { return refusedWithOneLine(locked + "/duelrun.db", "locked", why); });
+    EXPECT_FALSE(fs::exists(locked + "/duelrun.db"));
     fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any file";
     TempDir dir;
     const std::string path = dir.file("duelrun.db");
     {
@@ -422,11 +466,46 @@ TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
         store.setInt("tGold", 5);
     }
     const std::string before = readFile(path);
-    fs::permissions(path, fs::perms::owner_read);
-    expectOneLineError(path, "read-only");
+    // Readable by everyone, writable by no one but root, which the check does not have.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::others_read);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ec;
+        fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::others_read, ec);
+    }
+    asUnprivilegedUser(dir, [&](std::string& why) { return refusedWithOneLine(path, "read-only", why); });
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(SqlitePrefStore, AnEmptyFileWithAJournalBesideItIsMovedAside) {
+    TempDir dir;
+    const std::string path = dir.file("duelrun.db");
+    writeFile(path, "");
+    writeFile(path + "-wal", "journal of a lost file");
+    CapturedLog log;
+    SqlitePrefStore store(path);
+    ASSERT_NE(store.movedAside(), "");
+    EXPECT_EQ(readFile(store.movedAside() + "-wal"), "journal of a lost file");
+    EXPECT_FALSE(fs::exists(path + "-wal") && readFile(path + "-wal") == "journal of a lost file");
+}
+
+TEST(SqlitePrefStore, AStoreHeldByAnotherRunningGameIsAClearError) {
+    TempDir dir;
+    const std::string path = dir.file("duelrun.db");
+    SqlitePrefStore first(path);
+    first.setInt("tGold", 1);
+    first.begin();
+    first.setInt("tGold", 2);
+    SqlitePrefStore second(path);
+    try {
+        second.begin();
+        ADD_FAILURE() << "a second writer was let in";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("close the other duelrun"), std::string::npos) << e.what();
+    }
+    first.commit();
+    EXPECT_EQ(second.getInt("tGold"), 2);
 }
 
 // Restores an environment variable when a test ends.
