@@ -14,114 +14,119 @@ namespace {
 using DamageTest = SkillTest;
 
 TEST_F(DamageTest, PipelineSteps) {
+    // One hit through the pipeline: what the fighters bring, the draws forced for it, what it leaves.
     struct Case {
         const char* name;
-        int kind, amount;
-        int atkCrt, atkEvd, defCrt, defEvd, armour, shield;
-        std::vector<int> draws;  // critical roll, then dodge roll (normal attacks only)
-        int loss, armourAfter, shieldAfter;
-        int attackLine, bigLine;  // statistics of the attacker's side, -1 for no line
+        int kind = kDamAttack, amount = 100;
+        int atkCrt = 0, atkEvd = 0, defCrt = 0, defEvd = 0, armour = 0, shield = 0;
+        std::vector<int> draws{};  // critical roll, then dodge roll (normal attacks only)
+        int loss = 0, armourAfter = 0, shieldAfter = 0;
+        int attackLine = -1, bigLine = -1;  // statistics of the attacker's side, -1 for no line
     };
     const std::vector<Case> cases = {
-        {"critical: 40 against 20 is a 30 % chance, hit",
-         0,
-         100,
-         40,
-         0,
-         20,
-         0,
-         0,
-         0,
-         {29, 0},
-         250,
-         0,
-         0,
-         250,
-         -1},
-        {"critical: 40 against 20, missed at 30", 0, 100, 40, 0, 20, 0, 0, 0, {30, 0}, 100, 0, 0, 100, -1},
-        {"critical above 100 multiplies by 3.0 at 150",
-         0,
-         100,
-         150,
-         0,
-         0,
-         0,
-         0,
-         0,
-         {99, 0},
-         300,
-         0,
-         0,
-         300,
-         -1},
-        {"evasion 100 keeps 80 %, not dodged at 80", 0, 100, 0, 0, 0, 100, 0, 0, {0, 80}, 80, 0, 0, 100, -1},
-        {"evasion 100 dodges below 80: exactly 1", 0, 100, 0, 0, 0, 100, 0, 0, {0, 79}, 1, 0, 0, 100, -1},
-        {"attacker evasion 40 lowers the dodge chance to 60",
-         0,
-         100,
-         0,
-         40,
-         0,
-         100,
-         0,
-         0,
-         {0, 60},
-         80,
-         0,
-         0,
-         100,
-         -1},
-        {"evasion counted after the critical line",
-         0,
-         100,
-         40,
-         0,
-         0,
-         100,
-         0,
-         0,
-         {39, 99},
-         200,
-         0,
-         0,
-         250,
-         -1},
-        {"armour 30 absorbs 30 and loses 4", 0, 100, 0, 0, 0, 0, 30, 0, {0, 0}, 70, 26, 0, 100, -1},
-        {"armour larger than the hit: 1, armour loses 21",
-         0,
-         50,
-         0,
-         0,
-         0,
-         0,
-         200,
-         0,
-         {0, 0},
-         1,
-         179,
-         0,
-         50,
-         -1},
-        {"a dodged hit still wears armour", 0, 100, 0, 0, 0, 50, 10, 0, {0, 0}, 1, 8, 0, 100, -1},
-        {"holy shield cancels a normal attack", 0, 100, 40, 0, 0, 0, 30, 1, {}, 0, 30, 0, -1, -1},
-        {"skill damage ignores shield, critical, evasion, armour",
-         2,
-         100,
-         200,
-         0,
-         0,
-         100,
-         30,
-         1,
-         {},
-         100,
-         30,
-         1,
-         -1,
-         -1},
-        {"big attack ignores armour and is counted", 1, 293, 200, 0, 0, 100, 30, 1, {}, 293, 30, 1, -1, 293},
-        {"poison ignores armour", 3, 20, 0, 0, 0, 100, 30, 0, {}, 20, 30, 0, -1, -1},
-        {"a hit of 0 deals 1", 2, 0, 0, 0, 0, 0, 0, 0, {}, 1, 0, 0, -1, -1},
+        {.name = "critical: 40 against 20 is a 30 % chance, hit",
+         .atkCrt = 40,
+         .defCrt = 20,
+         .draws = {29, 0},
+         .loss = 250,
+         .attackLine = 250},
+        {.name = "critical: 40 against 20, missed at 30",
+         .atkCrt = 40,
+         .defCrt = 20,
+         .draws = {30, 0},
+         .loss = 100,
+         .attackLine = 100},
+        {.name = "critical above 100 multiplies by 3.0 at 150",
+         .atkCrt = 150,
+         .draws = {99, 0},
+         .loss = 300,
+         .attackLine = 300},
+        {.name = "evasion 100 keeps 80 %, not dodged at 80",
+         .defEvd = 100,
+         .draws = {0, 80},
+         .loss = 80,
+         .attackLine = 100},
+        {.name = "evasion 100 dodges below 80: exactly 1",
+         .defEvd = 100,
+         .draws = {0, 79},
+         .loss = 1,
+         .attackLine = 100},
+        {.name = "evasion 160 keeps 20 % (19: 1 - 0.8 is just below 0.2), the cap",
+         .defEvd = 160,
+         .draws = {0, 80},
+         .loss = 19,
+         .attackLine = 100},
+        {.name = "evasion 200 keeps no less than at 160",
+         .defEvd = 200,
+         .draws = {0, 80},
+         .loss = 19,
+         .attackLine = 100},
+        {.name = "attacker evasion 40 lowers the dodge chance to 60",
+         .atkEvd = 40,
+         .defEvd = 100,
+         .draws = {0, 60},
+         .loss = 80,
+         .attackLine = 100},
+        {.name = "evasion counted after the critical line",
+         .atkCrt = 40,
+         .defEvd = 100,
+         .draws = {39, 99},
+         .loss = 200,
+         .attackLine = 250},
+        {.name = "armour 30 absorbs 30 and loses 4",
+         .armour = 30,
+         .draws = {0, 0},
+         .loss = 70,
+         .armourAfter = 26,
+         .attackLine = 100},
+        {.name = "armour larger than the hit: 1, armour loses 21",
+         .amount = 50,
+         .armour = 200,
+         .draws = {0, 0},
+         .loss = 1,
+         .armourAfter = 179,
+         .attackLine = 50},
+        {.name = "a dodged hit still wears armour",
+         .defEvd = 50,
+         .armour = 10,
+         .draws = {0, 0},
+         .loss = 1,
+         .armourAfter = 8,
+         .attackLine = 100},
+        {.name = "holy shield cancels a normal attack",
+         .atkCrt = 40,
+         .armour = 30,
+         .shield = 1,
+         .loss = 0,
+         .armourAfter = 30},
+        {.name = "skill damage ignores shield, critical, evasion, armour",
+         .kind = kDamSkill,
+         .atkCrt = 200,
+         .defEvd = 100,
+         .armour = 30,
+         .shield = 1,
+         .loss = 100,
+         .armourAfter = 30,
+         .shieldAfter = 1},
+        {.name = "big attack ignores armour and is counted",
+         .kind = kDamBig,
+         .amount = 293,
+         .atkCrt = 200,
+         .defEvd = 100,
+         .armour = 30,
+         .shield = 1,
+         .loss = 293,
+         .armourAfter = 30,
+         .shieldAfter = 1,
+         .bigLine = 293},
+        {.name = "poison ignores armour",
+         .kind = kDamPoison,
+         .amount = 20,
+         .defEvd = 100,
+         .armour = 30,
+         .loss = 20,
+         .armourAfter = 30},
+        {.name = "a hit of 0 deals 1", .kind = kDamSkill, .amount = 0, .loss = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,13 +183,25 @@ TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
     EXPECT_EQ(t->EnemyLv, 1);
 }
 
+TEST_F(DamageTest, AnAfterDamageSkillThatKillsEndsTheHit) {
+    learn(u, "屠龙", 3);  // 0.9 % of the enemy's 900 life: 8 after every attack
+    learn(e, "警觉", 5);  // would raise the struck enemy's evasion after the hit
+    e->Hp = 105;
+    const int evasion = e->Evd;
+    landedHit(e, u, kDamAttack, 100);
+    EXPECT_FALSE(e->isLive);
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_EQ(e->Evd, evasion) << "the struck enemy's own walk ran after the fight had ended";
+    EXPECT_EQ(amountOf(1, kCensusOther, "警觉", -1), -1);
+}
+
 TEST_F(DamageTest, PlayerDeathLoses) {
     t->EnemyLv = 3;
     const int gold = t->tGold;
     hit(u, e, kDamSkill, 5000);
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_FALSE(u->isLive);
-    EXPECT_EQ(t->tGold, gold + (0 * 2 + 12) * 3);
+    EXPECT_EQ(t->tGold, gold + 36);  // first map: 12 gold for each of the three positions reached
     EXPECT_EQ(t->EnemyLv, 3);
 }
 
@@ -233,7 +250,7 @@ TEST_F(DamageTest, NegativeHealAddsNoWound) {
 }
 
 TEST_F(DamageTest, EnergyReleasesOneBigAttackPerChange) {
-    const int big = 7 * u->Power + 230;
+    const int big = 293;  // a default fighter (power 9) releases 7 * 9 + 230
 
     u->Energy = 990;
     t->ChangeEnergy(u, 20);
