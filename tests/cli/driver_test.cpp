@@ -86,6 +86,13 @@ TEST_F(DriverTest, NeedsStartFirstAndStartsOnce) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(DriverTest, AFightDoesNotStartOverARunningOne) {
+    const int status = run("start\nfighter 0\nfighter 1\ncall StartFight\nfight\nget FightIsEnd\n");
+    EXPECT_EQ(err.str(), "error: 5: a fight is already running\n");
+    EXPECT_EQ(out.str(), "false\n");
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(DriverTest, CommentsAndBlankLinesCountButDoNothing) {
     EXPECT_EQ(run("# a comment\n\n   \n  # indented\r\nstart\r\nget  GameVar \r\n"), 0);
     EXPECT_EQ(out.str(), "100\n");
