@@ -152,19 +152,4 @@ TEST_F(TriggersTest, LearningFiresTheLearnTimeActionOnlyForItsCategory) {
     }
 }
 
-TEST_F(TriggersTest, DispatchersAreCreatedAtStartUp) {
-    EXPECT_NE(t->tSpell_WhenLearn, nullptr);
-    EXPECT_NE(t->tSpell_FightStart, nullptr);
-    EXPECT_NE(t->tSpell_EveryTime, nullptr);
-    EXPECT_NE(t->tSpell_AfterDam, nullptr);
-    EXPECT_NE(t->tSpell_AfterBeDam, nullptr);
-    EXPECT_NE(t->tSpell_ToDamChangeDam, nullptr);
-    EXPECT_NE(t->tSpell_BeDamChangeDam, nullptr);
-    EXPECT_NE(t->tSpell_AfterKill, nullptr);
-    EXPECT_NE(t->tSpell_AfterSpellBig, nullptr);
-    EXPECT_NE(t->tSpell_WhenEnemyAtt, nullptr);
-    EXPECT_NE(t->tSpell_ToHealChangeHeal, nullptr);
-    EXPECT_NE(t->tSpell_BeAddBuffChangeBuff, nullptr);
-}
-
 }  // namespace

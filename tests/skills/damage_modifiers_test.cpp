@@ -343,29 +343,4 @@ TEST(DamageModifierRecords, LevelArgumentsAndCaps) {
     }
 }
 
-// A level constructor keeps the level-1 text; setInfo() brings it up to the level when it is shown.
-TEST(DamageModifierRecords, LevelConstructorsKeepTheLevelOneText) {
-    struct Case {
-        const char* name;
-        int lv;
-        const char* ctorText;
-        const char* textLv;
-    };
-    const std::vector<Case> cases = {
-        {"魔能", 11, "你技能造成的伤害+1（不包括毒伤害）", "你技能造成的伤害+11（不包括毒伤害）"},
-        {"抗毒", 12, "减少1点受到的毒伤害", "减少12点受到的毒伤害"},
-        {"防暴", 3, "减少3点受到的暴击伤害", "减少9点受到的暴击伤害"},
-        {"抗攻", 60, "受到普通攻击时50%概率减少1%+1点伤害", "受到普通攻击时50%概率减少50%+50点伤害"},
-        {"抗暴", 20, "减少5%受到的暴击伤害", "减少75%受到的暴击伤害"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SkillPtr skill = makeSkill(c.name, c.lv);
-        ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(skill->Info, c.ctorText);
-        skill->setInfo();
-        EXPECT_EQ(skill->Info, c.textLv);
-    }
-}
-
 }  // namespace

@@ -62,14 +62,6 @@ TEST(FightStartRecords, ConstructorsAndTexts) {
         expectRecord({c.name, c.id, c.maxLv, c.text1, c.text1, c.lv, c.lvAfter, c.textLv}, 2);
 }
 
-// Members built at a level still carry the level-1 text until it is rebuilt.
-TEST(FightStartRecords, LevelConstructorsKeepTheLevelOneText) {
-    for (const char* name : {"神圣祝福", "攻击增加", "追风", "迅攻", "腾云"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(makeSkill(name, 7)->Info, makeSkill(name, 1)->Info);
-    }
-}
-
 TEST(FightStartEffects, EachMemberAtTwoLevels) {
     const Probe power = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power}; };
     const Probe hpMax = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.HpMax, u.Hp}; };

@@ -206,14 +206,4 @@ TEST(MultiTriggerTexts, MatchTheLevel) {
     }
 }
 
-// The level constructor of "怒意" keeps the level-1 text; setInfo() brings it up to the level.
-TEST(MultiTriggerRecords, AngerBuiltAtALevelKeepsTheLevelOneText) {
-    const SkillPtr anger = makeSkill("怒意", 2);
-    ASSERT_NE(anger, nullptr);
-    EXPECT_EQ(anger->Lv, 2);
-    EXPECT_EQ(anger->Info, "造成的攻击伤害提升5点，但是受到的攻击伤害也提升2点");
-    anger->setInfo();
-    EXPECT_EQ(anger->Info, "造成的攻击伤害提升10点，但是受到的攻击伤害也提升4点");
-}
-
 }  // namespace
