@@ -472,7 +472,7 @@ TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
         std::error_code ec;
         fs::permissions(path + suffix, fs::perms::owner_read | fs::perms::others_read, ec);
     }
-    asUnprivilegedUser(dir, [&](std::string& why) { return refusedWithOneLine(path, "read-only", why); });
+    asUnprivilegedUser(dir, [&](std::string& why) { return refusedWithOneLine(path, "writable", why); });
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
