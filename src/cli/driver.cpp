@@ -17,6 +17,7 @@
 #include "core/c_fight.h"
 #include "core/records.h"
 #include "platform/frame_loop.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "skills/factory.h"
@@ -33,6 +34,18 @@ using platform::Json;
 // The game could not be built; the run cannot go on.
 struct Fatal {
     std::string message;
+};
+
+// Sends the game's log to a sink for as long as it lives, then restores the one before.
+class LogCapture {
+public:
+    explicit LogCapture(platform::LogSink sink) : previous_(platform::setLogSink(std::move(sink))) {}
+    ~LogCapture() { platform::setLogSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+private:
+    platform::LogSink previous_;
 };
 
 // The largest frame count, index or fight length a line may ask for.
@@ -99,12 +112,29 @@ Driver::~Driver() = default;
 // The line loop.
 
 bool Driver::runLine(std::string_view line, int lineNo) {
-    if (stop_) return false;
     line = trim(line);
-    if (line.empty() || line.front() == '#') return true;
+    const bool command = !line.empty() && line.front() != '#';
+    if (stop_) {
+        // Once the game has quit, every further command fails: the script expected a game that is gone.
+        if (gameQuit_ && command) {
+            err_ << "error: " << lineNo << ": the game has quit" << std::endl;
+            failed_ = true;
+        }
+        return false;
+    }
+    if (!command) return true;
     const std::size_t nameEnd = std::min(line.find_first_of(" \t"), line.size());
     const std::string name(line.substr(0, nameEnd));
     const Args args{splitWords(line.substr(nameEnd)), trim(line.substr(nameEnd))};
+    // Errors the game logs while the line runs are the line's own failure; warnings pass through.
+    std::vector<std::string> logged;
+    const LogCapture capture([&](platform::LogLevel level, const std::string& message) {
+        if (level == platform::LogLevel::Error) {
+            logged.push_back(message);
+        } else {
+            err_ << "warning: " << message << std::endl;
+        }
+    });
     try {
         const auto it = commands().find(name);
         if (it == commands().end()) throw CommandError("unknown command \"" + name + "\"");
@@ -125,14 +155,22 @@ bool Driver::runLine(std::string_view line, int lineNo) {
         err_ << "error: " << lineNo << ": the game failed with an unknown exception" << std::endl;
         failed_ = true;
     }
-    if (host_ && host_->quitRequested()) stop_ = true;
+    for (const std::string& message : logged) {
+        err_ << "error: " << lineNo << ": " << message << std::endl;
+        failed_ = true;
+    }
+    if (host_ && host_->quitRequested() && !stop_) {
+        err_ << "quit: the game has quit" << std::endl;
+        gameQuit_ = true;
+        stop_ = true;
+    }
     return !stop_;
 }
 
 int Driver::run(std::istream& in) {
     std::string line;
     for (int lineNo = 1; std::getline(in, line); ++lineNo) {
-        if (!runLine(line, lineNo)) break;
+        if (!runLine(line, lineNo) && !gameQuit_) break;
     }
     return exitStatus();
 }

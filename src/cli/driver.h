@@ -3,7 +3,8 @@
 // The headless driver: the real game (the window's scene and controller, presentation included, silent
 // audio) on the virtual clock, driven one command line at a time. A query prints one compact JSON line
 // on `out`; an action prints nothing; a bad line prints "error: N: MESSAGE" on `err` (N its line number),
-// changes nothing and the run goes on.
+// changes nothing and the run goes on. An error the game logs while a line runs fails that line the same
+// way. When the game quits, "quit: the game has quit" goes to `err` and every later command line fails.
 
 #include <cstdint>
 #include <iosfwd>
@@ -37,8 +38,9 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    // Runs one line. False once reading must stop: after `quit`, when the game ended the application, or
-    // when the game could not be built because its store cannot be opened.
+    // Runs one line. False once reading must stop: after `quit`, when the game ended the application (the
+    // lines after it are still read, to fail them), or when the game could not be built because its store
+    // cannot be opened.
     bool runLine(std::string_view line, int lineNo);
     // Runs every line of `in` until one of those, and returns the exit status.
     int run(std::istream& in);
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<GameHost> host_;
     bool failed_ = false;
     bool stop_ = false;
+    // The game ended the application: later command lines fail.
+    bool gameQuit_ = false;
 };
 
 }  // namespace cli

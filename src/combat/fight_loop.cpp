@@ -256,6 +256,7 @@ void C_Fight::FightWin() {
         setU(1);
     }
     if (image_Main) image_Main->visible = true;
+    show_MapName();
     play_Sound_Gold();
     if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();
@@ -276,6 +277,7 @@ void C_Fight::FightLose() {
     setU(1);
     show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
     if (image_Main) image_Main->visible = true;
+    show_MapName();
     play_Sound_Gold();
     Save();
     if (tSound_BGM_Fight) tSound_BGM_Fight->stop();

@@ -26,6 +26,7 @@ void C_Fight::bindWidgets() {
     bindFightWidgets();
     bindProgressionWidgets();
     bindShellWidgets();
+    bindWorldWidgets();
 }
 
 void C_Fight::FirstSet() {
@@ -33,6 +34,7 @@ void C_Fight::FirstSet() {
     JinJieBeiShu = 0.2;
     FirstSetSpell();
     FirstSetEnemySet_All();
+    FirstSet_XunLianMaxLv();
     FirstSet_AllMan();
     FirstSet_BuyBoss_needMan();
     FirstSet_All_Equip_Skills();
@@ -57,6 +59,7 @@ void C_Fight::GameStart() {
         Music_ValueChangeCheck_2();
         Save();
     }
+    show_MapName();
     setU(1);
     for (std::int32_t& channel : color_GameTitle_int)
         channel = svc.cosmetic.range(0, 256);

@@ -3,9 +3,11 @@
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
 // Index: construction and services; static values; game state; screen positions; widgets by screen;
-// start-up and the player's fighter (core); consent (shell); trigger walks (combat); learning, roster,
-// enemies, pools, offers and removal (progression); fight loop, damage and stat changes, census and
-// presentation (combat).
+// start-up and the player's fighter (core); save and load (persistence); consent, title, settings, sounds
+// and help (shell); trigger walks (combat);
+// learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
+// (progression); the map-start offer and the re-roll label (ads); fight loop, damage and stat changes,
+// census and presentation (combat).
 
 #include <array>
 #include <cstdint>
@@ -38,6 +40,16 @@ using EquipPtr = std::shared_ptr<BaseEquip>;
 namespace platform {
 class Sound;
 }
+
+// One entry of the roster grid: its node and the widgets the roster window changes (the picture is a
+// button: a click shows the entry's details).
+struct SelfUI_BuyMan {
+    platform::Node* node = nullptr;
+    platform::Node* image_Man = nullptr;
+    platform::Node* image_PriceIcon = nullptr;
+    platform::Label* text_Price = nullptr;
+    platform::Button* btn_BuyOrUsed = nullptr;
+};
 
 // One entry of the removal window: its widgets, its position in the learn pool and its mark.
 struct SkillInfo_SelfUI {
@@ -234,6 +246,47 @@ public:
     std::vector<SkillInfo_SelfUI> images_AllDestroySkillInfo;
     std::vector<std::string> sprite_Minion, sprite_Boss;
 
+    // Widgets of the map panel, the world chooser, the main screen's top bar and the enemy side at a map
+    // start (bound by bindWorldWidgets); world pictures by map and by other world.
+    platform::Image* image_World = nullptr;
+    std::vector<std::string> sprite_World, sprite_World_OtherWorld;
+    std::string sprite_MapIcon;
+    platform::Label* text_Map_Name = nullptr;
+    platform::Label* text_MapPass = nullptr;
+    std::array<platform::Node*, 2> btn_AddAndMin{};
+    platform::Node* image_SelectWorld = nullptr;
+    std::array<platform::Label*, 3> text_selectWorld_Selected{};
+    platform::Label* text_SelectWorldName = nullptr;
+    platform::Label* text_Main_Gold = nullptr;
+    platform::Label* text_Main_SuiPian = nullptr;
+    platform::Image* image_Enemy = nullptr;
+    platform::Node* btn_if_HaveWatchAd_ReadomLearn = nullptr;
+    platform::Label* text_if_HaveWatchAd_ReadomLearn = nullptr;
+    platform::Node* image_FirstADS = nullptr;
+    platform::Label* text_FirstADS_WatchHowTime = nullptr;
+
+    // Widgets of the training window.
+    platform::Node* image_XunLian = nullptr;
+    std::array<platform::Label*, 4> text_XunLian_Lv{}, text_XunLian_Price{};
+    platform::Label* text_XunLian_Gold = nullptr;
+
+    // Widgets of the roster window, its grid and its two purchase windows.
+    platform::Node* Image_BuyMan = nullptr;
+    platform::ScrollContent* Content_BuyMan = nullptr;
+    platform::Node* pf_Image_Buy_Man = nullptr;
+    std::vector<SelfUI_BuyMan> images_All_Buy_Man;
+    platform::Image* Image_BuyMan_tMan = nullptr;
+    std::array<platform::Label*, 6> BuyMan_ManInfo{};
+    platform::Label* text_Gold_BuyMan = nullptr;
+    platform::Node* image_BuyMan_Minion = nullptr;
+    platform::Image* image_BuyMan_Minion_tMan = nullptr;
+    platform::Label* text_BuyMan_Minion_Price = nullptr;
+    platform::Node* image_BuyMan_Boss = nullptr;
+    platform::Image* image_BuyMan_Boss_tMan = nullptr;
+    platform::Label* text_BuyMan_Boss_Price = nullptr;
+    std::array<platform::Image*, 4> image_BuyMan_Boss_tNeedMan{};
+    std::array<platform::Label*, 4> text_BuyMan_Boss_ifHave{};
+
     // Start-up, new game and the player's fighter (core/).
     void Start();
     void FirstSet();
@@ -351,6 +404,50 @@ public:
     void click_CloseShowDestroySkill();
     void cleanDestroyAllSkill();
 
+    // Worlds and maps: the map panel, browsing, the world chooser and the start of a run
+    // (progression/worlds.cpp).
+    void show_MapName();
+    void show_SelectWorldName();
+    void click_Map_Add();
+    void click_Map_Min();
+    void click_World();
+    void close_AllMainScene();
+    void click_SelectWorld();
+    void click_SelectWorld_Select(int which);
+    void show_selectWorld_whichSelected();
+    void click_SelectWorld_OK();
+    void click_Map_Start();
+    // Gold and fragments in the main screen's top bar.
+    void show_MainCurrencies();
+
+    // Training (progression/training.cpp).
+    void FirstSet_XunLianMaxLv();
+    void SetXunLianPrice();
+    void click_showXunLian();
+    void click_XunLian(int which);
+
+    // The roster window and its purchases (progression/roster_window.cpp).
+    void click_ShowBuyMan();
+    void show_BuyMan();
+    void Add_BuyManOne(int which);
+    void show_Gold_buyMan();
+    void click_BuyMan_One(int which);
+    void show_BuyMan_Info();
+    void click_BuyOrUsed(int which);
+    void show_BuyMan_Minion();
+    void show_BuyMan_Boss();
+    void click_BuyMan_Minion_Yes();
+    void click_BuyMan_Boss_Yes();
+    void click_BuyMan_Minion_No();
+    void click_BuyMan_Boss_No();
+    void click_CloseShowBuyMan();
+
+    // The map-start offer, its decline path, and the re-roll label (ads/).
+    void Show_Image_FirstADS();
+    void click_show_AD_FirstADS_No();
+    void close_Show_Image_FirstADS();
+    void show_text_if_HaveWatchAd_ReadomLearn();
+
     // Fight loop and clocks (combat/fight_loop.cpp).
     void click_StartFight();
     void beforeFight_SetU();
@@ -447,5 +544,9 @@ private:
     std::vector<std::pair<std::string, platform::PrefValue>> saveEntries();
     // Keeps a stored text that could not be loaded whole under SavePrefKey + ".unreadable-<time>".
     void keepUnreadableEquipText(const std::string& text, const std::string& why);
+    void bindWorldWidgets();
+    void bindRosterWidgets();
+    // Shows the price or the state of grid entry `which` ("未知", "当前", "选用" or its price).
+    void show_BuyManEntry(int which);
     SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

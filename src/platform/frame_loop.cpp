@@ -11,6 +11,7 @@ void FrameLoop::step(double dt) {
     if (timerTick_) timerTick_();
     tweens_.advance(dt);
     scene_.flushDestroys();
+    scene_.raiseShownWindows();
     ++frames_;
 }
 

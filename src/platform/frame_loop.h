@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The per-frame order after input: the scheduler tick, tweens, deferred destroys. Drawing follows (window
-// only).
+// The per-frame order after input: the scheduler tick, tweens, deferred destroys, windows shown this frame
+// brought to the front. Drawing follows (window only).
 class FrameLoop {
 public:
     static constexpr int kFramesPerSecond = 60;

@@ -125,6 +125,7 @@ std::unique_ptr<Node> Node::clone() const {
     copy->rotation = rotation;
     copy->visible = visible;
     copy->tint = tint;
+    copy->keepOnTop = keepOnTop;
     if (widget_) {
         copy->widget_ = widget_->clone();
         copy->widget_->node_ = copy.get();
@@ -252,6 +253,46 @@ void Scene::flushDestroys() {
 
 void Scene::addDestroyListener(std::function<void(Node*)> listener) {
     destroyListeners_.push_back(std::move(listener));
+}
+
+// A window already shown when it is added keeps its place.
+void Scene::addWindow(Node* window, Layer layer) {
+    if (window) windows_.push_back({window, layer, window->visible});
+}
+
+void Scene::raiseShownWindows() {
+    std::vector<const Window*> opened;
+    for (Window& w : windows_) {
+        if (w.node->visible && !w.wasShown && w.node->parent_) opened.push_back(&w);
+        w.wasShown = w.node->visible;
+    }
+    const auto indexOf = [](const Node* n) {
+        const auto& siblings = n->parent_->children_;
+        return std::find_if(siblings.begin(), siblings.end(),
+                            [n](const std::unique_ptr<Node>& c) { return c.get() == n; }) -
+               siblings.begin();
+    };
+    std::sort(opened.begin(), opened.end(), [&](const Window* a, const Window* b) {
+        return a->node->parent_ != b->node->parent_ ? a->node->parent_ < b->node->parent_
+                                                    : indexOf(a->node) < indexOf(b->node);
+    });
+    // Each goes just below the first sibling that must stay above it: a window of a higher layer or a node
+    // kept on top.
+    const auto staysAbove = [this](const Node* sibling, Layer layer) {
+        if (sibling->keepOnTop) return true;
+        return std::any_of(windows_.begin(), windows_.end(),
+                           [&](const Window& w) { return w.node == sibling && w.layer > layer; });
+    };
+    for (const Window* w : opened) {
+        auto& siblings = w->node->parent_->children_;
+        const auto from = siblings.begin() + indexOf(w->node);
+        std::unique_ptr<Node> moved = std::move(*from);
+        siblings.erase(from);
+        const auto to = std::find_if(siblings.begin(), siblings.end(), [&](const std::unique_ptr<Node>& c) {
+            return staysAbove(c.get(), w->layer);
+        });
+        siblings.insert(to, std::move(moved));
+    }
 }
 
 }  // namespace platform

@@ -160,6 +160,8 @@ public:
     float rotation = 0.0f;  // degrees, counter-clockwise
     bool visible = true;
     Color tint = kWhite;
+    // Stays above the windows its parent raises (banners over every window).
+    bool keepOnTop = false;
 
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
@@ -227,11 +229,25 @@ public:
     // Called with every node about to be removed (for example to kill its tweens).
     void addDestroyListener(std::function<void(Node*)> listener);
 
+    // Windows come to the front of their layer when they are shown, so the one opened last is drawn on top
+    // and takes the clicks: a screen stays under every window, and nodes kept on top stay above them all.
+    // A window must live as long as the scene.
+    enum class Layer { Screen, Window };
+    void addWindow(Node* window, Layer layer);
+    // Raises every window shown since the last call; windows shown in the same call keep their child order.
+    void raiseShownWindows();
+
 private:
     std::unique_ptr<Node> root_;
     std::map<std::string, std::unique_ptr<Node>, std::less<>> templates_;
     std::vector<Node*> pending_;
     std::vector<std::function<void(Node*)>> destroyListeners_;
+    struct Window {
+        Node* node;
+        Layer layer;
+        bool wasShown;
+    };
+    std::vector<Window> windows_;
 };
 
 }  // namespace platform

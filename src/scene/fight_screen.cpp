@@ -149,6 +149,7 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
     scene.addTemplate(std::move(boom));
 
     auto news = imageTemplate("pf_image_News", {620, 200}, Color::rgb255(30, 30, 40, 225));
+    news->keepOnTop = true;
     scene::addLabel(*news, "text_News", "", {0, 0}, {600, 190}, 32, kValue);
     scene.addTemplate(std::move(news));
 
@@ -172,7 +173,6 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
 
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
     Node* screen = scene::addPanel(scene.root(), "image_Fight", {0, 0}, {720, 1280}, kBattleBack);
-    screen->visible = false;
 
     // The player first, so every pair of same-named widgets binds player, then enemy.
     buildSide(*screen, C_Fight::Vector2_Man[0], -1.0f, "U", Color::rgb255(120, 170, 230),

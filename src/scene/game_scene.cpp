@@ -1,12 +1,21 @@
 #include "scene/game_scene.h"
 
 void buildScene(platform::Scene& scene, platform::Audio& audio) {
-    buildMainScreen(scene, audio);
     buildFightScreen(scene, audio);
+    buildMainScreen(scene, audio);
     buildLearnWindows(scene);
     buildSettingsWindow(scene, audio);
     buildHelpWindow(scene);
+    buildWorldChooser(scene);
+    buildTrainingWindow(scene);
+    buildRosterWindow(scene);
+    buildMapStartOffer(scene);
     buildConsentWindow(scene);
+    buildMainScreenButtons(scene);
+    for (const auto& node : scene.root().children()) {
+        const bool screen = node->name == "image_Fight" || node->name == "image_Main";
+        scene.addWindow(node.get(), screen ? platform::Scene::Layer::Screen : platform::Scene::Layer::Window);
+    }
 }
 
 void bindScene(platform::Scene& scene, C_Fight& game) {
@@ -15,5 +24,9 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindLearnWindows(scene, game);
     bindSettingsWindow(scene, game);
     bindHelpWindow(scene, game);
+    bindWorldChooser(scene, game);
+    bindTrainingWindow(scene, game);
+    bindRosterWindow(scene, game);
+    bindMapStartOffer(scene, game);
     bindConsentWindow(scene, game);
 }

@@ -11,13 +11,20 @@ class C_Fight;
 void buildScene(platform::Scene& scene, platform::Audio& audio);
 void bindScene(platform::Scene& scene, C_Fight& game);
 
-// One builder per window or screen; buildScene calls them in drawing order.
+// One builder per window or screen; buildScene calls them in drawing order (the fight screen lies under
+// the main screen), and every top-level node becomes a window that comes to the front when it is shown.
 void buildMainScreen(platform::Scene& scene, platform::Audio& audio);
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio);
 void buildConsentWindow(platform::Scene& scene);
 void buildLearnWindows(platform::Scene& scene);
 void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio);
 void buildHelpWindow(platform::Scene& scene);
+void buildWorldChooser(platform::Scene& scene);
+void buildTrainingWindow(platform::Scene& scene);
+void buildRosterWindow(platform::Scene& scene);
+void buildMapStartOffer(platform::Scene& scene);
+// The main screen's row of window buttons, laid out once every window is built.
+void buildMainScreenButtons(platform::Scene& scene);
 
 // One binder per window or screen; bindScene calls them.
 void bindMainScreen(platform::Scene& scene, C_Fight& game);
@@ -26,3 +33,7 @@ void bindConsentWindow(platform::Scene& scene, C_Fight& game);
 void bindLearnWindows(platform::Scene& scene, C_Fight& game);
 void bindSettingsWindow(platform::Scene& scene, C_Fight& game);
 void bindHelpWindow(platform::Scene& scene, C_Fight& game);
+void bindWorldChooser(platform::Scene& scene, C_Fight& game);
+void bindTrainingWindow(platform::Scene& scene, C_Fight& game);
+void bindRosterWindow(platform::Scene& scene, C_Fight& game);
+void bindMapStartOffer(platform::Scene& scene, C_Fight& game);

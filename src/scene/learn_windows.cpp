@@ -17,13 +17,15 @@ const Color kCard = Color::rgb255(255, 250, 238);
 }  // namespace
 
 void buildLearnWindows(platform::Scene& scene) {
-    platform::Node* learn = scene::addPanel(scene.root(), "image_LearnSkill", {0, 0}, {720, 1280},
+    // The dimmed area leaves the fight screen's bottom bar free: between fights the skill list, the
+    // statistics and the give-up stay at hand, and their windows open over this one.
+    platform::Node* learn = scene::addPanel(scene.root(), "image_LearnSkill", {0, 65}, {720, 1150},
                                             Color{0.0f, 0.0f, 0.0f, 0.55f});
     learn->visible = false;
-    scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 430}, {600, 70}, 44,
+    scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 365}, {600, 70}, 44,
                     Color::rgb255(255, 255, 255));
     for (int i = 0; i < 3; ++i) {
-        const float y = 250.0f - 230.0f * static_cast<float>(i);
+        const float y = 185.0f - 230.0f * static_cast<float>(i);
         platform::Button* offer = scene::addButton(*learn, "btn_LearnSkill", "", {0, y}, {620, 200}, kCard);
         platform::Node& node = *offer->node();
         scene::addLabel(node, "text_LearnSkill_Info", "", {0, 10}, {580, 150}, 28, kInk,

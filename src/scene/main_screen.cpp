@@ -1,18 +1,120 @@
+// The main screen: gold and fragments in the top bar, the title, the world chooser button, the map panel
+// (the world's picture with the map name and progress on a ribbon, the previous and next arrows), a row
+// of round buttons that open the main-screen windows, and the start button.
+// Index: layout; the row of window buttons; button bindings; world pictures.
+
+#include <array>
+#include <string>
+#include <vector>
+
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
+using platform::Node;
+namespace palette = scene::palette;
+
+namespace {
+
+// One round button of the main screen's row: it is shown only when the scene holds its window.
+struct WindowButton {
+    const char* name;
+    const char* caption;
+    const char* window;
+};
+
+// In the row's order; a new window adds its line here and binds its button in its own binder.
+constexpr std::array kWindowButtons{
+    WindowButton{"btn_showXunLian", "训练", "image_XunLian"},
+    WindowButton{"btn_ShowBuyMan", "角色", "Image_BuyMan"},
+};
+
+constexpr float kRowY = -285.0f;
+constexpr float kRoundButton = 120.0f;
+
+const Color kSky = Color::rgb255(0x3A, 0x4A, 0x6E);
+
+}  // namespace
 
 void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
-    platform::Node* main =
-        scene::addPanel(scene.root(), "image_Main", {0, 0}, {720, 1280}, Color::rgb255(246, 239, 224));
-    platform::Node* title =
-        scene::addPanel(*main, "image_GameTitle", {0, 420}, {560, 160}, Color::rgb255(236, 138, 121));
-    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {560, 160}, 84,
-                    Color::rgb255(255, 255, 255));
-    scene::addLabel(*main, "text_GameSubTitle", "自动对战 · 构筑你的技能", {0, 300}, {600, 50}, 30,
-                    Color::rgb255(110, 90, 70));
+    Node* main = scene::addPanel(scene.root(), "image_Main", {0, 0}, {720, 1280}, palette::kNight);
+
+    Node* bar = scene::addPanel(*main, "image_Main_TopBar", {0, 610}, {720, 60}, palette::kSlate);
+    scene::addLabel(*bar, "text_Main_Gold_Caption", "金币", {-300, 0}, {80, 50}, palette::kSmallSize,
+                    palette::kMuted, platform::Align::Left);
+    scene::addLabel(*bar, "text_Main_Gold", "0", {-160, 0}, {200, 50}, palette::kBodySize, palette::kGold,
+                    platform::Align::Left);
+    scene::addLabel(*bar, "text_Main_SuiPian_Caption", "碎片", {100, 0}, {80, 50}, palette::kSmallSize,
+                    palette::kMuted, platform::Align::Left);
+    scene::addLabel(*bar, "text_Main_SuiPian", "0", {240, 0}, {200, 50}, palette::kBodySize, palette::kPaper,
+                    platform::Align::Left);
+
+    Node* title = scene::addPanel(*main, "image_GameTitle", {0, 525}, {440, 90}, Color::rgb255(236, 138, 121));
+    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {440, 90}, palette::kTitleSize,
+                    palette::kPaper);
+
+    platform::Button* chooser = scene::addButton(*main, "btn_SelectWorld", "", {0, 425}, {320, 88},
+                                                 palette::kSlate);
+    scene::addLabel(*chooser->node(), "text_SelectWorldName", "原始世界", {-20, 0}, {240, 80},
+                    palette::kButtonSize, palette::kPaper);
+    scene::addLabel(*chooser->node(), "text_SelectWorld_Arrow", "▼", {130, 0}, {40, 80}, palette::kSmallSize,
+                    palette::kGold);
+
+    // The world's picture fills the middle; the ribbon lies across its lower part.
+    Node* world = scene::addPanel(*main, "image_World", {0, 90}, {660, 560}, kSky);
+    Node* ribbon = scene::addPanel(*world, "image_MapRibbon", {0, -170}, {660, 130}, palette::kSlate);
+    scene::addLabel(*ribbon, "text_Map_Name", "第 1 世界", {0, 25}, {560, 56}, palette::kHeadingSize,
+                    palette::kPaper);
+    scene::addLabel(*ribbon, "text_MapPass", "0/30", {0, -32}, {560, 40}, palette::kBodySize, palette::kGold);
+    // Next first, then previous: the controller binds btn_AddAndMin in that order.
+    scene::addButton(*main, "btn_AddAndMin", "▶", {290, 90}, {88, 140}, palette::kSlate, palette::kButtonSize,
+                     palette::kPaper);
+    scene::addButton(*main, "btn_AddAndMin", "◀", {-290, 90}, {88, 140}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
+
+    scene::addButton(*main, "btn_Map_Start", "开始挑战", {0, -500}, {560, 120}, palette::kGold,
+                     palette::kHeadingSize, palette::kInk);
 }
 
-void bindMainScreen(platform::Scene& /*scene*/, C_Fight& /*game*/) {}
+// Lays the row out evenly, leaving out buttons whose window the scene does not hold.
+void buildMainScreenButtons(platform::Scene& scene) {
+    Node* main = scene.find("image_Main");
+    if (!main) return;
+    std::vector<const WindowButton*> shown;
+    for (const WindowButton& button : kWindowButtons) {
+        if (scene.find(button.window)) shown.push_back(&button);
+    }
+    const float gap = 140.0f;
+    const float first = -gap * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float x = first + gap * static_cast<float>(i);
+        platform::Button* button = scene::addButton(*main, shown[i]->name, "", {x, kRowY},
+                                                    {kRoundButton, kRoundButton}, palette::kSlate);
+        button->picture = std::string("icon_") + shown[i]->name;
+        scene::addLabel(*main, "text_MainButton_Caption", shown[i]->caption, {x, kRowY - 85}, {130, 36},
+                        palette::kSmallSize, palette::kPaper);
+    }
+}
+
+void bindMainScreen(platform::Scene& scene, C_Fight& game) {
+    scene::onClick(scene, "btn_SelectWorld", [&game] { game.click_SelectWorld(); });
+    scene::onClick(scene, "btn_Map_Start", [&game] { game.click_Map_Start(); });
+    scene::onClick(scene, "btn_showXunLian", [&game] { game.click_showXunLian(); });
+    scene::onClick(scene, "btn_ShowBuyMan", [&game] { game.click_ShowBuyMan(); });
+    const std::vector<Node*> arrows = scene.findAll("btn_AddAndMin");
+    if (arrows.size() >= 2) {
+        if (auto* next = arrows[0]->as<platform::Button>()) next->onClick = [&game] { game.click_Map_Add(); };
+        if (auto* previous = arrows[1]->as<platform::Button>()) {
+            previous->onClick = [&game] { game.click_Map_Min(); };
+        }
+    }
+    // Plain areas stand in for the pictures: one name per first-world map, one per other world, and the
+    // enemy picture shown before a run's first enemy.
+    game.sprite_World.clear();
+    for (int i = 0; i < C_Fight::kFirstWorldMaps; ++i)
+        game.sprite_World.push_back("world_" + std::to_string(i));
+    game.sprite_World_OtherWorld = {"world_other_0", "world_other_1"};
+    game.sprite_MapIcon = "map_icon";
+}

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "scene/palette.h"
+
 namespace scene {
 
 platform::Node* addPanel(platform::Node& parent, const std::string& name, platform::Vec2 pos,
@@ -30,7 +32,8 @@ platform::Label* addLabel(platform::Node& parent, const std::string& name, const
 }
 
 platform::Button* addButton(platform::Node& parent, const std::string& name, const std::string& caption,
-                            platform::Vec2 pos, platform::Vec2 size, platform::Color color, float fontSize) {
+                            platform::Vec2 pos, platform::Vec2 size, platform::Color color, float fontSize,
+                            platform::Color captionColor) {
     platform::Node* node = parent.addChild(name);
     node->position = pos;
     auto button = std::make_unique<platform::Button>();
@@ -38,9 +41,17 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
     button->color = color;
     platform::Button* raw = node->setWidget(std::move(button));
     if (!caption.empty()) {
-        addLabel(*node, "text", caption, {0, 0}, size, fontSize, platform::Color{0.1f, 0.1f, 0.1f, 1.0f});
+        addLabel(*node, "text", caption, {0, 0}, size, fontSize, captionColor);
     }
     return raw;
+}
+
+platform::Node* addWindow(platform::Scene& scene, const std::string& name, platform::Vec2 cardPos,
+                          platform::Vec2 cardSize) {
+    platform::Node* window = addPanel(scene.root(), name, {0, 0}, {platform::Scene::kWidth, platform::Scene::kHeight},
+                                      palette::kDim);
+    window->visible = false;
+    return addPanel(*window, name + "_Card", cardPos, cardSize, palette::kPanel);
 }
 
 void onClick(platform::Scene& scene, const std::string& name, std::function<void()> handler) {

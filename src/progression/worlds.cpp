@@ -1,0 +1,250 @@
+// Worlds and maps: the map panel on the main screen, browsing the first world's maps, the world chooser,
+// and the start of a run with its unlock rules.
+// Index: helpers; the map panel; browsing and the main-screen windows; the world chooser; starting a run;
+// widget binding.
+
+#include <algorithm>
+#include <string>
+
+#include "core/c_fight.h"
+#include "skills/factory.h"
+
+namespace {
+
+const platform::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+void setText(platform::Label* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void setShown(platform::Node* node, bool shown) {
+    if (node) node->visible = shown;
+}
+
+template <class W>
+W* widgetNamed(platform::Scene& scene, const char* name) {
+    platform::Node* node = scene.find(name);
+    return node ? node->as<W>() : nullptr;
+}
+
+// Every widget of that name of kind W, in depth-first order, into a fixed array (missing ones stay null).
+template <class W, std::size_t N>
+void bindAll(platform::Scene& scene, const char* name, std::array<W*, N>& out) {
+    const std::vector<platform::Node*> nodes = scene.findAll(name);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = i < nodes.size() ? nodes[i]->template as<W>() : nullptr;
+}
+
+// The picture of the panel: a name from a sprite table (empty when the table lacks the entry) and a tint.
+void showWorldPicture(platform::Image* image, const std::vector<std::string>& sprites, int index,
+                      platform::Color tint) {
+    if (!image) return;
+    image->picture = index >= 0 && static_cast<std::size_t>(index) < sprites.size()
+                         ? sprites[static_cast<std::size_t>(index)]
+                         : std::string();
+    if (image->node()) image->node()->tint = tint;
+}
+
+}  // namespace
+
+void C_Fight::show_MapName() {
+    if (whichWorld == 0) {
+        const int m = tMap_Select;
+        setText(text_Map_Name, "第 " + std::to_string(m + 1) + " 世界");
+        const bool known = m >= 0 && static_cast<std::size_t>(m) < tEnemySet_All.size();
+        const int count = known ? tEnemySet_All[static_cast<std::size_t>(m)][0] : 0;
+        if (m <= tMap_ZuiQian) {
+            const int done = m == tMap_ZuiQian ? tMapPass_ZuiQian : count;
+            setText(text_MapPass, std::to_string(done) + "/" + std::to_string(count));
+            showWorldPicture(image_World, sprite_World, m, platform::kWhite);
+        } else {
+            setText(text_MapPass, "锁定");
+            showWorldPicture(image_World, sprite_World, m, kBlack);
+        }
+        setShown(btn_AddAndMin[0], true);
+        setShown(btn_AddAndMin[1], true);
+    } else if (whichWorld == 1 || whichWorld == 2) {
+        const int n = num_otherWorld_TongGuan[static_cast<std::size_t>(whichWorld - 1)];
+        setText(text_Map_Name, whichWorld == 1 ? "破碎世界" : "遥远的征程");
+        showWorldPicture(image_World, sprite_World_OtherWorld, whichWorld - 1, platform::kWhite);
+        setText(text_MapPass,
+                whichWorld == 1 ? "通关次数:" + std::to_string(n) : "-·" + std::to_string(n) + "·-");
+        setShown(btn_AddAndMin[0], false);
+        setShown(btn_AddAndMin[1], false);
+    }
+    show_SelectWorldName();
+    show_MainCurrencies();
+}
+
+void C_Fight::show_SelectWorldName() {
+    static const char* const kNames[] = {"原始世界", "破碎世界", "遥远的征程"};
+    if (whichWorld >= 0 && whichWorld <= 2) setText(text_SelectWorldName, kNames[whichWorld]);
+}
+
+void C_Fight::show_MainCurrencies() {
+    setText(text_Main_Gold, std::to_string(tGold));
+    setText(text_Main_SuiPian, std::to_string(tEquipSuiPian));
+}
+
+void C_Fight::click_Map_Add() {
+    tMap_Select = std::min(tMap_Select + 1, kFirstWorldMaps - 1);
+    show_MapName();
+}
+
+void C_Fight::click_Map_Min() {
+    tMap_Select = std::max(tMap_Select - 1, 0);
+    show_MapName();
+}
+
+void C_Fight::click_World() {
+    close_AllMainScene();
+}
+
+void C_Fight::close_AllMainScene() {
+    setShown(image_XunLian, false);
+    click_CloseShowBuyMan();
+    click_BuyMan_Minion_No();
+    click_BuyMan_Boss_No();
+}
+
+void C_Fight::click_SelectWorld() {
+    setShown(image_SelectWorld, true);
+    show_selectWorld_whichSelected();
+}
+
+void C_Fight::click_SelectWorld_Select(int which) {
+    whichWorld = which;
+    show_selectWorld_whichSelected();
+}
+
+void C_Fight::show_selectWorld_whichSelected() {
+    for (platform::Label* label : text_selectWorld_Selected)
+        setText(label, "");
+    if (whichWorld >= 0 && whichWorld <= 2) {
+        setText(text_selectWorld_Selected[static_cast<std::size_t>(whichWorld)], "当前选择");
+    }
+}
+
+void C_Fight::click_SelectWorld_OK() {
+    setShown(image_SelectWorld, false);
+    show_MapName();
+    Save();
+}
+
+void C_Fight::click_Map_Start() {
+    click_CloseShow_DamageCensus();
+
+    // The unlock rule of the chosen world; a refusal only refills the player.
+    if (whichWorld < 0 || whichWorld > 2) {
+        beforeFight_SetU();
+        return;
+    }
+    static const char* const kRefusals[] = {"请先通关前面世界", "请先通关原始世界第4世界",
+                                            "请先通关原始世界第8世界"};
+    const bool open = whichWorld == 0   ? tMap_Select <= tMap_ZuiQian
+                      : whichWorld == 1 ? tMap_ZuiQian >= 3
+                                        : tMap_ZuiQian >= 7;
+    // The first world's line-up row must exist for the chosen map (a damaged save may point past it).
+    const bool loaded = whichWorld == 0 ? tMap_Select >= 0 &&
+                                              static_cast<std::size_t>(tMap_Select) < tEnemySet_All.size()
+                                        : tEnemySet_All_OtherWorld.size() >= 2;
+    if (!open || !loaded) {
+        if (!open) show_News(kRefusals[whichWorld]);
+        beforeFight_SetU();
+        return;
+    }
+
+    if (whichWorld == 2) {
+        const int n = num_otherWorld_TongGuan[1];
+        const int count = ((n % 2) + (n % 7) + (n % 3)) * 5 + 40;
+        tEnemySet_All_OtherWorld[1] = {count, -100, 0, 30, 2};
+    }
+    FirstSetU(whichWorld == 0 ? 0 : 1);
+    FirstSet_AllLearnSkill();
+    FirstSet_AllLearnSkill_E();
+    FirstSet_AllLearnSkill_Legend();
+    if (whichWorld == 1) FirstSet_AllLearnSkill_deleteChengZhangSkill();
+    EnemyLv = 0;
+    if (whichWorld == 0) tMapPass_ZuiQian = 0;
+
+    struct RunStart {
+        std::array<std::int32_t, 5> lineUp;
+        int reRolls;
+        const char* label;
+    };
+    const RunStart run = whichWorld == 0
+                             ? RunStart{tEnemySet_All[static_cast<std::size_t>(tMap_Select)], 2, "即将启程"}
+                         : whichWorld == 1 ? RunStart{tEnemySet_All_OtherWorld[0], 3, "破碎世界"}
+                                           : RunStart{tEnemySet_All_OtherWorld[1], 2, "遥远的征程"};
+    tEnemySet = run.lineUp;
+    Save();
+    setShown(image_Main, false);
+    setShown(image_LearnSkill, false);
+    setShown(Image_DestroySkill, false);
+    if_HaveWatchAd_ReadomLearn = 0;
+    if_HaveWatchAd_ReadomLearn_Max = run.reRolls;
+    show_text_if_HaveWatchAd_ReadomLearn();
+    setShown(btn_if_HaveWatchAd_ReadomLearn, true);
+    if (slider_Hp[1]) slider_Hp[1]->setValue(slider_Hp[1]->maxValue);
+    if (slider_Energy[1]) slider_Energy[1]->setValue(0.0f);
+    setText(text_Hp[1], run.label);
+    if (image_Enemy) image_Enemy->picture = sprite_MapIcon;
+    show_GuanQia();
+
+    if (whichWorld == 0) {
+        if (tMap_Select == 0) {
+            show_Learn();
+        } else {
+            Show_Image_FirstADS();
+        }
+        if (tMap_Select >= 6) LearnSkill(tFighter[0], makeSkill("小成长一", 1));
+    } else {
+        if (whichWorld == 1) LearnSkill(tFighter[0], makeSkill("小成长一", 1));
+        Show_Image_FirstADS();
+    }
+    beforeFight_SetU();
+}
+
+void C_Fight::bindWorldWidgets() {
+    platform::Scene& scene = svc.scene;
+    image_World = widgetNamed<platform::Image>(scene, "image_World");
+    text_Map_Name = widgetNamed<platform::Label>(scene, "text_Map_Name");
+    text_MapPass = widgetNamed<platform::Label>(scene, "text_MapPass");
+    const std::vector<platform::Node*> arrows = scene.findAll("btn_AddAndMin");
+    for (std::size_t i = 0; i < btn_AddAndMin.size(); ++i)
+        btn_AddAndMin[i] = i < arrows.size() ? arrows[i] : nullptr;
+    image_SelectWorld = scene.find("image_SelectWorld");
+    bindAll(scene, "text_selectWorld_Selected", text_selectWorld_Selected);
+    text_SelectWorldName = widgetNamed<platform::Label>(scene, "text_SelectWorldName");
+    text_Main_Gold = widgetNamed<platform::Label>(scene, "text_Main_Gold");
+    text_Main_SuiPian = widgetNamed<platform::Label>(scene, "text_Main_SuiPian");
+    image_Enemy = image_ManPortrait[1];
+    btn_if_HaveWatchAd_ReadomLearn = scene.find("btn_if_HaveWatchAd_ReadomLearn");
+    text_if_HaveWatchAd_ReadomLearn = widgetNamed<platform::Label>(scene, "text_if_HaveWatchAd_ReadomLearn");
+    image_FirstADS = scene.find("image_FirstADS");
+    text_FirstADS_WatchHowTime = widgetNamed<platform::Label>(scene, "text_FirstADS_WatchHowTime");
+
+    image_XunLian = scene.find("image_XunLian");
+    bindAll(scene, "text_XunLian_Lv", text_XunLian_Lv);
+    bindAll(scene, "text_XunLian_Price", text_XunLian_Price);
+    text_XunLian_Gold = widgetNamed<platform::Label>(scene, "text_XunLian_Gold");
+    bindRosterWidgets();
+}
+
+void C_Fight::bindRosterWidgets() {
+    platform::Scene& scene = svc.scene;
+    Image_BuyMan = scene.find("Image_BuyMan");
+    Content_BuyMan = widgetNamed<platform::ScrollContent>(scene, "Content_BuyMan");
+    pf_Image_Buy_Man = scene.getTemplate("pf_Image_Buy_Man");
+    Image_BuyMan_tMan = widgetNamed<platform::Image>(scene, "Image_BuyMan_tMan");
+    bindAll(scene, "BuyMan_ManInfo", BuyMan_ManInfo);
+    text_Gold_BuyMan = widgetNamed<platform::Label>(scene, "text_Gold_BuyMan");
+    image_BuyMan_Minion = scene.find("image_BuyMan_Minion");
+    image_BuyMan_Minion_tMan = widgetNamed<platform::Image>(scene, "image_BuyMan_Minion_tMan");
+    text_BuyMan_Minion_Price = widgetNamed<platform::Label>(scene, "text_BuyMan_Minion_Price");
+    image_BuyMan_Boss = scene.find("image_BuyMan_Boss");
+    image_BuyMan_Boss_tMan = widgetNamed<platform::Image>(scene, "image_BuyMan_Boss_tMan");
+    text_BuyMan_Boss_Price = widgetNamed<platform::Label>(scene, "text_BuyMan_Boss_Price");
+    bindAll(scene, "image_BuyMan_Boss_tNeedMan", image_BuyMan_Boss_tNeedMan);
+    bindAll(scene, "text_BuyMan_Boss_ifHave", text_BuyMan_Boss_ifHave);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The colours of the game's look, shared by every screen and window.
+
+#include "platform/scene.h"
+
+namespace scene::palette {
+
+inline const platform::Color kNight = platform::Color::rgb255(0x1B, 0x1F, 0x2E);
+inline const platform::Color kSlate = platform::Color::rgb255(0x2A, 0x30, 0x47);
+inline const platform::Color kPanel = platform::Color::rgb255(0xF5, 0xEF, 0xE3);
+inline const platform::Color kInk = platform::Color::rgb255(0x2B, 0x2B, 0x33);
+inline const platform::Color kPaper = platform::Color::rgb255(0xF4, 0xF1, 0xEA);
+inline const platform::Color kMuted = platform::Color::rgb255(0x9A, 0xA0, 0xB4);
+inline const platform::Color kGold = platform::Color::rgb255(0xF2, 0xC1, 0x4E);
+inline const platform::Color kPlayer = platform::Color::rgb255(0x4F, 0xA3, 0xF7);
+inline const platform::Color kEnemy = platform::Color::rgb255(0xE5, 0x53, 0x3D);
+// The backdrop of a window: it dims what lies below and keeps the clicks from it.
+inline const platform::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+
+// Type sizes on the canvas.
+inline constexpr float kTitleSize = 64.0f;
+inline constexpr float kHeadingSize = 40.0f;
+inline constexpr float kButtonSize = 32.0f;
+inline constexpr float kBodySize = 28.0f;
+inline constexpr float kSmallSize = 22.0f;
+
+}  // namespace scene::palette
