@@ -272,25 +272,20 @@ void Scene::raiseShownWindows() {
                             [n](const std::unique_ptr<Node>& c) { return c.get() == n; }) -
                siblings.begin();
     };
+    // Shown in the same call, a screen goes below a window; otherwise child order holds.
     std::sort(opened.begin(), opened.end(), [&](const Window* a, const Window* b) {
-        return a->node->parent_ != b->node->parent_ ? a->node->parent_ < b->node->parent_
+        if (a->layer != b->layer) return a->layer < b->layer;
+        return a->node->parent_ != b->node->parent_ ? std::less<const Node*>{}(a->node->parent_, b->node->parent_)
                                                     : indexOf(a->node) < indexOf(b->node);
     });
-    // Each goes just below the first sibling that must stay above it: a window of a higher layer or a node
-    // kept on top.
-    const auto staysAbove = [this](const Node* sibling, Layer layer) {
-        if (sibling->keepOnTop) return true;
-        return std::any_of(windows_.begin(), windows_.end(),
-                           [&](const Window& w) { return w.node == sibling && w.layer > layer; });
-    };
+    // Each goes just below the first sibling kept on top.
     for (const Window* w : opened) {
         auto& siblings = w->node->parent_->children_;
         const auto from = siblings.begin() + indexOf(w->node);
         std::unique_ptr<Node> moved = std::move(*from);
         siblings.erase(from);
-        const auto to = std::find_if(siblings.begin(), siblings.end(), [&](const std::unique_ptr<Node>& c) {
-            return staysAbove(c.get(), w->layer);
-        });
+        const auto to = std::find_if(siblings.begin(), siblings.end(),
+                                     [](const std::unique_ptr<Node>& c) { return c->keepOnTop; });
         siblings.insert(to, std::move(moved));
     }
 }

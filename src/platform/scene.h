@@ -229,12 +229,13 @@ public:
     // Called with every node about to be removed (for example to kill its tweens).
     void addDestroyListener(std::function<void(Node*)> listener);
 
-    // Windows come to the front of their layer when they are shown, so the one opened last is drawn on top
-    // and takes the clicks: a screen stays under every window, and nodes kept on top stay above them all.
-    // A window must live as long as the scene.
+    // Windows come to the front when they are shown, so the one opened last is drawn on top and takes the
+    // clicks; nodes kept on top stay above them all. A screen and a window shown at the same time put the
+    // window above. A window must live as long as the scene.
     enum class Layer { Screen, Window };
     void addWindow(Node* window, Layer layer);
-    // Raises every window shown since the last call; windows shown in the same call keep their child order.
+    // Raises every window shown since the last call; within a layer, those shown in the same call keep
+    // their child order.
     void raiseShownWindows();
 
 private:

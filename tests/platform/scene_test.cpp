@@ -322,6 +322,62 @@ TEST(Scene, ParentlessNodesAreNotDestroyed) {
     EXPECT_NE(scene.getTemplate("T"), nullptr);
 }
 
+// Names of the root's children, bottom to top.
+std::string drawOrder(const Scene& scene) {
+    std::string names;
+    for (const auto& child : scene.root().children())
+        names += (names.empty() ? "" : " ") + child->name;
+    return names;
+}
+
+TEST(Scene, AWindowShownLaterComesToTheFront) {
+    Scene scene;
+    Node* screen = scene.root().addChild("screen");
+    Node* main = scene.root().addChild("main");
+    Node* list = scene.root().addChild("list");
+    Node* census = scene.root().addChild("census");
+    Node* learn = scene.root().addChild("learn");
+    for (Node* n : {list, census, learn})
+        n->visible = false;
+    scene.addWindow(screen, Scene::Layer::Screen);
+    scene.addWindow(main, Scene::Layer::Screen);
+    for (Node* n : {list, census, learn})
+        scene.addWindow(n, Scene::Layer::Window);
+    scene.raiseShownWindows();
+    EXPECT_EQ(drawOrder(scene), "screen main list census learn") << "nothing was shown yet";
+
+    // The learn window first, then the skill list over it, then the statistics over both.
+    main->visible = false;
+    learn->visible = true;
+    scene.raiseShownWindows();
+    list->visible = true;
+    scene.raiseShownWindows();
+    EXPECT_EQ(drawOrder(scene), "screen main census learn list");
+    census->visible = true;
+    scene.raiseShownWindows();
+    EXPECT_EQ(drawOrder(scene), "screen main learn list census");
+
+    // A screen shown in the same frame as a window goes below it, above older windows; a banner stays on
+    // top.
+    Node* banner = scene.root().addChild("banner");
+    banner->keepOnTop = true;
+    list->visible = false;
+    census->visible = false;
+    scene.raiseShownWindows();
+    main->visible = true;
+    census->visible = true;
+    screen->visible = false;
+    scene.raiseShownWindows();
+    EXPECT_EQ(drawOrder(scene), "screen learn list main census banner");
+    // Shown again after being hidden, a window comes up again.
+    learn->visible = false;
+    scene.raiseShownWindows();
+    learn->visible = true;
+    scene.raiseShownWindows();
+    EXPECT_EQ(drawOrder(scene), "screen list main census learn banner");
+    EXPECT_TRUE(banner->clone()->keepOnTop);
+}
+
 TEST(Log, SinkReceivesLinesAndCanBeRemoved) {
     std::vector<std::pair<platform::LogLevel, std::string>> lines;
     const platform::LogSink previous = platform::setLogSink(
