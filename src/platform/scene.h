@@ -160,7 +160,7 @@ public:
     float rotation = 0.0f;  // degrees, counter-clockwise
     bool visible = true;
     Color tint = kWhite;
-    // Stays above the windows its parent raises (banners over every window).
+    // Stays above the windows its parent raises and lets the pointer through (banners over every window).
     bool keepOnTop = false;
 
     Node* parent() const { return parent_; }

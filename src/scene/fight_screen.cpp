@@ -185,7 +185,9 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
     scene::addLabel(*screen, "text_GuanQia", "1/1", {75, 590}, {150, 50}, 34, kValue, platform::Align::Left);
     scene::addLabel(*screen, "text_FightTime_Caption", "战斗时间", {0, 95}, {240, 40}, 24, kCaption);
     scene::addLabel(*screen, "text_FightTime", "0.00", {0, 45}, {240, 60}, 44, kValue);
-    scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38);
+    // Picking an offer starts the fight, so the button itself is not shown.
+    scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38)->node()->visible =
+        false;
 
     struct BarButton {
         const char* name;

@@ -96,6 +96,9 @@ TEST(HitTarget, TopmostVisibleBoxWinsAndTextDoesNotCatch) {
     EXPECT_EQ(hitTarget(scene, {300, 300}), nullptr);
     over->node()->visible = false;
     EXPECT_EQ(hitTarget(scene, {0, 0}), under->node());
+    // A banner kept on top covers the button but lets the pointer through.
+    addWidget<Image>(root, "banner", {0, 0}, {400, 400})->node()->keepOnTop = true;
+    EXPECT_EQ(hitTarget(scene, {0, 0}), under->node());
 }
 
 TEST(HitTarget, FollowsScaleRotationAndScrollOffset) {

@@ -17,8 +17,9 @@ bool catchesPointer(const Node& node) {
            dynamic_cast<const Toggle*>(w) || dynamic_cast<const ScrollContent*>(w);
 }
 
+// Nodes kept on top (banners over every window) let the pointer through to what they cover.
 Node* hitIn(Node& node, Vec2 at) {
-    if (!node.visible || node.pendingDestroy()) return nullptr;
+    if (!node.visible || node.pendingDestroy() || node.keepOnTop) return nullptr;
     bool viewport = node.as<ScrollContent>() != nullptr;
     bool inside = node.widget() && canvasBox(node).contains(at);
     if (viewport && !inside) return nullptr;

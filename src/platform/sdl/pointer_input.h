@@ -5,8 +5,9 @@
 namespace platform::sdl {
 
 // The topmost node under a canvas point that catches the pointer: anything drawn as a box (images,
-// buttons, sliders, toggles) or a scroll viewport; text does not catch it. Hidden subtrees and the parts
-// of a scroll content outside its viewport are not hit. Checked in reverse drawing order.
+// buttons, sliders, toggles) or a scroll viewport; text does not catch it. Hidden subtrees, subtrees kept
+// on top (banners) and the parts of a scroll content outside its viewport are not hit. Checked in reverse
+// drawing order.
 Node* hitTarget(Scene& scene, Vec2 at);
 
 // Pointer gestures on the scene in canvas units, one pointer at a time. The node caught by the pointer

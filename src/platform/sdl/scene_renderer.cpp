@@ -114,7 +114,7 @@ void SceneRenderer::drawImage(const Node& node, const std::string& picture, Colo
     if (picture.empty()) {
         fillRect(box, -1, -1, 1, 1, colour);
     } else if (picture.starts_with("portrait")) {
-        drawPortrait(box, picture, colour);
+        drawPortrait(box, picture, colour, node.tint);
     } else {
         // A framed panel: a darker rim around the picture's colour.
         float radius = 0.18f * std::min(box.half.x, box.half.y);
@@ -126,7 +126,8 @@ void SceneRenderer::drawImage(const Node& node, const std::string& picture, Colo
     }
 }
 
-void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& picture, Color colour) {
+// The node's tint darkens the face as well as the frame, so a black tint leaves a dark shape.
+void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& picture, Color colour, Color tint) {
     static constexpr Color kSkins[] = {{0.98f, 0.84f, 0.70f, 1},
                                        {0.90f, 0.72f, 0.56f, 1},
                                        {0.76f, 0.57f, 0.42f, 1},
@@ -142,7 +143,7 @@ void SceneRenderer::drawPortrait(const CanvasBox& box, const std::string& pictur
     Color cloth{std::clamp(std::fabs(hue - 3.0f) - 1.0f, 0.2f, 0.9f),
                 std::clamp(2.0f - std::fabs(hue - 2.0f), 0.2f, 0.9f),
                 std::clamp(2.0f - std::fabs(hue - 4.0f), 0.2f, 0.9f), 1.0f};
-    Color alpha{1, 1, 1, colour.a};
+    Color alpha{tint.r, tint.g, tint.b, colour.a};
 
     fillRoundedRect(box, 0.15f * std::min(box.half.x, box.half.y), colour);
     float m = std::min(box.half.x, box.half.y);

@@ -28,7 +28,7 @@ public:
 private:
     void drawNode(const Node& node);
     void drawImage(const Node& node, const std::string& picture, Color colour);
-    void drawPortrait(const CanvasBox& box, const std::string& picture, Color colour);
+    void drawPortrait(const CanvasBox& box, const std::string& picture, Color colour, Color tint);
     void drawLabel(const Node& node, const Label& label);
     void drawSlider(const Node& node, const Slider& slider);
     void drawToggle(const Node& node, const Toggle& toggle);

@@ -1,0 +1,325 @@
+// A new player's first session in the real window code: the SDL backend offscreen, mouse clicks
+// synthesized as SDL events at the on-screen places of the widgets, the game on virtual time. Every click
+// is checked by what it changed; a click that lands on the wrong window changes the wrong thing. Along the
+// way it writes a picture of every window into docs/screens/.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/sdl/canvas_geometry.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/pointer_input.h"
+#include "platform/sdl/sdl_window.h"
+#include "scene/game_host.h"
+
+using platform::Node;
+using platform::Vec2;
+
+namespace {
+
+class WindowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
+        if (!font) GTEST_SKIP() << "no Chinese font installed";
+        window_ = platform::sdl::SdlWindow::openOffscreen(*font);
+        HostOptions options;
+        options.seed = 1;
+        options.virtualTime = true;
+        host_ = std::make_unique<GameHost>(options, audio_);
+        input_ = std::make_unique<platform::sdl::PointerInput>(host_->scene());
+        screens_ = std::filesystem::path(DUELRUN_SOURCE_DIR) / "docs" / "screens";
+        std::filesystem::create_directories(screens_);
+        host_->start();
+        frames(1);
+    }
+    void TearDown() override {
+        input_.reset();
+        host_.reset();
+        window_.reset();
+    }
+
+    C_Fight& game() { return host_->game(); }
+    Node* node(const std::string& name, std::size_t index = 0) {
+        const auto nodes = host_->scene().findAll(name);
+        return index < nodes.size() ? nodes[index] : nullptr;
+    }
+    bool shown(const std::string& name, std::size_t index = 0) {
+        Node* n = node(name, index);
+        return n && n->shownInHierarchy();
+    }
+    std::string text(const std::string& name, std::size_t index = 0) {
+        Node* n = node(name, index);
+        const auto* label = n ? n->as<platform::Label>() : nullptr;
+        return label ? label->text : "<no label " + name + ">";
+    }
+
+    // One frame of the window loop: the queued events, then the game's frame.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window_->pollEvents(*input_);
+            host_->frame();
+        }
+    }
+    // The canvas is drawn 1:1 on the offscreen target: canvas (0, 0) is pixel (360, 640), y down.
+    static void pushMouse(Uint32 type, Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        const int x = static_cast<int>(at.x + platform::Scene::kWidth / 2);
+        const int y = static_cast<int>(platform::Scene::kHeight / 2 - at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    void clickAt(Vec2 at) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, at);
+        pushMouse(SDL_MOUSEBUTTONUP, at);
+        frames(1);
+    }
+    // A click on the middle of the widget as it lies on screen.
+    void click(const std::string& name, std::size_t index = 0) {
+        Node* n = node(name, index);
+        ASSERT_TRUE(n) << name;
+        clickAt(platform::sdl::canvasBox(*n).centre);
+    }
+    // A drag from one point to another, as a player scrolls a list.
+    void drag(Vec2 from, Vec2 to) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, from);
+        for (int step = 1; step <= 4; ++step) {
+            const float f = static_cast<float>(step) / 4;
+            pushMouse(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        }
+        pushMouse(SDL_MOUSEBUTTONUP, to);
+        frames(1);
+    }
+    // Scrolls the roster grid until entry `which` lies in its upper half.
+    void scrollRosterTo(int which) {
+        Node* grid = node("Content_BuyMan");
+        ASSERT_TRUE(grid);
+        for (int guard = 0; guard < 40; ++guard) {
+            const Vec2 at = platform::sdl::canvasBox(*node("btn_BuyOrUsed", static_cast<std::size_t>(which))).centre;
+            const platform::sdl::CanvasBox view = platform::sdl::canvasBox(*grid);
+            if (at.y < view.centre.y + view.half.y - 80 && at.y > view.centre.y) return;
+            const float step = std::min(300.0f, at.y < view.centre.y ? view.centre.y - at.y + 100 : 0.0f);
+            if (step <= 0) return;
+            drag({0, view.centre.y - 200}, {0, view.centre.y - 200 + step});
+        }
+        FAIL() << "entry " << which << " never came into view";
+    }
+    // Between fights the banners are let fade first, unless the picture is about one.
+    void shot(const std::string& file, bool withNews = false) {
+        for (int i = 0; i < 600 && !withNews && game().FightIsEnd && node("pf_image_News"); ++i)
+            frames(1);
+        window_->drawAndPresent(host_->scene(), nullptr);
+        window_->savePng((screens_ / file).string());
+    }
+    std::string lastNews() { return game().newsLog.empty() ? "" : game().newsLog.back(); }
+    // Picks offer `pick` and runs the fight to its end (at most two minutes of game time).
+    void fightAfterPicking(std::size_t pick) {
+        ASSERT_TRUE(shown("image_LearnSkill"));
+        click("btn_LearnSkill", pick);
+        ASSERT_FALSE(game().FightIsEnd) << "the card started the fight";
+        for (int i = 0; i < 7200 && !game().FightIsEnd; ++i)
+            frames(1);
+        ASSERT_TRUE(game().FightIsEnd);
+    }
+
+    platform::NullAudio audio_;
+    std::unique_ptr<platform::sdl::SdlWindow> window_;
+    std::unique_ptr<GameHost> host_;
+    std::unique_ptr<platform::sdl::PointerInput> input_;
+    std::filesystem::path screens_;
+};
+
+TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
+    // The consent: the enter button appears once the box is ticked.
+    ASSERT_TRUE(shown("image_YinSiZhengCe"));
+    EXPECT_FALSE(shown("btn_YinSiZhengCe_JinRu"));
+    click("toggle_YSZC");
+    ASSERT_TRUE(shown("btn_YinSiZhengCe_JinRu"));
+    click("btn_YinSiZhengCe_JinRu");
+    ASSERT_FALSE(shown("image_YinSiZhengCe"));
+    ASSERT_TRUE(shown("image_Main"));
+    EXPECT_EQ(text("text_Main_Gold"), "2000");
+    EXPECT_EQ(text("text_Map_Name"), "第 1 世界");
+    EXPECT_EQ(text("text_MapPass"), "0/30");
+    shot("main_screen.png");
+
+    // Browsing to a locked map, and being refused it.
+    click("btn_AddAndMin", 0);
+    EXPECT_EQ(text("text_Map_Name"), "第 2 世界");
+    EXPECT_EQ(text("text_MapPass"), "锁定");
+    click("btn_Map_Start");
+    EXPECT_EQ(lastNews(), "请先通关前面世界");
+    EXPECT_TRUE(shown("image_Main"));
+    frames(20);
+    shot("main_screen_locked_map.png", true);
+    click("btn_AddAndMin", 1);
+    EXPECT_EQ(text("text_MapPass"), "0/30");
+
+    // The world chooser.
+    click("btn_SelectWorld");
+    ASSERT_TRUE(shown("image_SelectWorld"));
+    EXPECT_EQ(text("text_selectWorld_Selected", 0), "当前选择");
+    shot("world_chooser.png");
+    click("btn_SelectWorld_OK");
+    EXPECT_FALSE(shown("image_SelectWorld"));
+
+    // Training is closed before the first map is cleared.
+    click("btn_showXunLian");
+    EXPECT_EQ(lastNews(), "通关第一世界后开放！");
+    EXPECT_FALSE(shown("image_XunLian"));
+
+    // The run: the learn window first.
+    click("btn_Map_Start");
+    ASSERT_FALSE(shown("image_Main"));
+    ASSERT_TRUE(shown("image_LearnSkill"));
+    shot("learn_window.png");
+
+    // The skill list opens over the learn window and takes its clicks; closing it gives them back.
+    click("btn_ShowManAllSkill");
+    ASSERT_TRUE(shown("image_ManAllSkill"));
+    const Vec2 card = platform::sdl::canvasBox(*node("btn_LearnSkill", 1)).centre;
+    Node* hit = platform::sdl::hitTarget(host_->scene(), card);
+    bool inList = false;
+    for (Node* n = hit; n; n = n->parent())
+        inList = inList || n == node("image_ManAllSkill");
+    EXPECT_TRUE(inList) << "the skill list lies over the offer cards";
+    shot("skill_list_over_learn_window.png");
+    click("btn_CloseManAllSkill");
+    EXPECT_FALSE(shown("image_ManAllSkill"));
+
+    // Thirty fights: a card, the fight, the next card ... the boss.
+    for (int fight = 0; fight < 30; ++fight) {
+        SCOPED_TRACE(fight);
+        ASSERT_EQ(game().EnemyLv, fight);
+        if (fight == 0) {
+            click("btn_LearnSkill", 0);
+            frames(150);
+            shot("fight.png");
+            for (int i = 0; i < 7200 && !game().FightIsEnd; ++i)
+                frames(1);
+            ASSERT_TRUE(game().FightIsEnd);
+        } else {
+            fightAfterPicking(static_cast<std::size_t>(fight % 3));
+        }
+        ASSERT_TRUE(game().tFighter[0]->isLive) << "seed 1 and these picks win the first map";
+    }
+    // The boss is down: the main screen again with the statistics over it and the second map open.
+    EXPECT_EQ(lastNews(), "通关！已解锁新地图\n金币 + 550\n解锁了新技能！");
+    ASSERT_TRUE(shown("image_Main"));
+    ASSERT_TRUE(shown("image_DamageCensus"));
+    frames(300);
+    shot("statistics.png");
+    click("btn_CloseDamageCensus");
+    EXPECT_FALSE(shown("image_DamageCensus"));
+    EXPECT_EQ(text("text_Map_Name"), "第 2 世界");
+    EXPECT_EQ(text("text_MapPass"), "0/35");
+    EXPECT_EQ(text("text_Main_Gold"), "2550");
+
+    // The second map opens with the start offer; declining it leads to the cards; a fight, then giving up.
+    click("btn_Map_Start");
+    ASSERT_TRUE(shown("image_FirstADS"));
+    EXPECT_FALSE(shown("image_LearnSkill"));
+    shot("map_start_offer.png");
+    click("btn_show_AD_FirstADS_No");
+    EXPECT_FALSE(shown("image_FirstADS"));
+    fightAfterPicking(0);
+    ASSERT_TRUE(game().tFighter[0]->isLive);
+    ASSERT_TRUE(shown("btn_GiveUp"));
+    click("btn_GiveUp");
+    EXPECT_EQ(lastNews(), "再接再厉!\n\n金币 + 14");
+    ASSERT_TRUE(shown("image_Main"));
+    click("btn_CloseDamageCensus");
+    EXPECT_EQ(text("text_Main_Gold"), "2564");
+
+    // Training is open now: one level of life.
+    click("btn_showXunLian");
+    ASSERT_TRUE(shown("image_XunLian"));
+    EXPECT_EQ(text("text_XunLian_Price", 0), "100");
+    click("btn_XunLian", 0);
+    EXPECT_EQ(text("text_XunLian_Lv", 0), "1/300");
+    EXPECT_EQ(text("text_XunLian_Gold"), "2464");
+    shot("training.png");
+    click("btn_XunLian_Close");
+    EXPECT_FALSE(shown("image_XunLian"));
+    EXPECT_EQ(text("text_Main_Gold"), "2464");
+
+    // The roster: the enemies met in the two runs are known now.
+    click("btn_ShowBuyMan");
+    ASSERT_TRUE(shown("Image_BuyMan"));
+    shot("roster.png");
+    int minion = -1;
+    int boss = -1;
+    for (int i = 0; i < C_Fight::kRosterSize; ++i) {
+        const bool met = game().If_Buy_tMan_Appear[static_cast<std::size_t>(i)] == 1 && i != 70;
+        if (met && i < C_Fight::kFirstBoss && minion < 0) minion = i;
+        if (met && i >= C_Fight::kFirstBoss && boss < 0) boss = i;
+    }
+    ASSERT_GE(minion, 0);
+    ASSERT_GE(boss, 0) << "the first map's boss was met";
+
+    scrollRosterTo(minion);
+    click("image_Man", static_cast<std::size_t>(minion));
+    EXPECT_EQ(text("BuyMan_ManInfo", 0), std::to_string(game().Man_HpMax[static_cast<std::size_t>(minion)]));
+    click("btn_BuyOrUsed", static_cast<std::size_t>(minion));
+    ASSERT_TRUE(shown("image_BuyMan_Minion"));
+    EXPECT_EQ(text("text_BuyMan_Minion_Price"), "花费 1000 ");
+    shot("roster_buy_minion.png");
+    click("btn_BuyMan_Minion_Yes");
+    EXPECT_EQ(lastNews(), "购买成功！");
+    EXPECT_FALSE(shown("image_BuyMan_Minion"));
+    EXPECT_EQ(text("text_Price", static_cast<std::size_t>(minion)), "选用");
+    click("btn_BuyOrUsed", static_cast<std::size_t>(minion));
+    EXPECT_EQ(lastNews(), "成功切换！");
+    EXPECT_EQ(game().which_isU, minion);
+    EXPECT_EQ(text("text_Price", static_cast<std::size_t>(minion)), "当前");
+
+    scrollRosterTo(boss);
+    click("btn_BuyOrUsed", static_cast<std::size_t>(boss));
+    ASSERT_TRUE(shown("image_BuyMan_Boss"));
+    EXPECT_EQ(text("text_BuyMan_Boss_Price"), "花费 6000 ");
+    shot("roster_buy_boss.png");
+    click("btn_BuyMan_Boss_Yes");
+    EXPECT_EQ(lastNews(), "未达到购买条件！");
+    click("btn_BuyMan_Boss_No");
+    EXPECT_FALSE(shown("image_BuyMan_Boss"));
+    click("btn_CloseShowBuyMan");
+    EXPECT_FALSE(shown("Image_BuyMan"));
+    EXPECT_EQ(text("text_Main_Gold"), "1464");
+}
+
+// A player further on: the sixth map opens on the removal window once the start offer is declined.
+TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    game().tMap_ZuiQian = 5;
+    game().tMap_Select = 4;
+    click("btn_AddAndMin", 0);
+    EXPECT_EQ(text("text_Map_Name"), "第 6 世界");
+    click("btn_Map_Start");
+    ASSERT_TRUE(shown("image_FirstADS"));
+    click("btn_show_AD_FirstADS_No");
+    ASSERT_TRUE(shown("Image_DestroySkill"));
+    click("pf_Image_DestroySkillInfo", 0);
+    EXPECT_EQ(text("text_AlreadySelect_Destroy"), "已选 1/4");
+    shot("removal_window.png");
+    click("btn_CloseShowDestroySkill");
+    EXPECT_FALSE(shown("Image_DestroySkill"));
+    EXPECT_TRUE(shown("image_LearnSkill"));
+}
+
+}  // namespace
