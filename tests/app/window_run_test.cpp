@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -126,6 +127,14 @@ protected:
         window_->drawAndPresent(host_->scene(), nullptr);
         window_->savePng((screens_ / file).string());
     }
+    // Whether top-level node `upper` is drawn after (over) `lower`.
+    bool drawnAbove(const std::string& upper, const std::string& lower) {
+        const auto& top = host_->scene().root().children();
+        const auto at = [&](const std::string& name) {
+            return std::find_if(top.begin(), top.end(), [&](const auto& n) { return n->name == name; }) - top.begin();
+        };
+        return at(upper) > at(lower);
+    }
     std::string lastNews() { return game().newsLog.empty() ? "" : game().newsLog.back(); }
     // Picks offer `pick` and runs the fight to its end (at most two minutes of game time).
     void fightAfterPicking(std::size_t pick) {
@@ -201,6 +210,13 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     shot("skill_list_over_learn_window.png");
     click("btn_CloseManAllSkill");
     EXPECT_FALSE(shown("image_ManAllSkill"));
+    // So do the statistics.
+    click("btn_show_DamageCensus");
+    ASSERT_TRUE(shown("image_DamageCensus"));
+    EXPECT_TRUE(drawnAbove("image_DamageCensus", "image_LearnSkill"));
+    click("btn_CloseDamageCensus");
+    EXPECT_FALSE(shown("image_DamageCensus"));
+    ASSERT_TRUE(shown("image_LearnSkill"));
 
     // Thirty fights: a card, the fight, the next card ... the boss.
     for (int fight = 0; fight < 30; ++fight) {
