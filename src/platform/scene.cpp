@@ -275,8 +275,9 @@ void Scene::raiseShownWindows() {
     // Shown in the same call, a screen goes below a window; otherwise child order holds.
     std::sort(opened.begin(), opened.end(), [&](const Window* a, const Window* b) {
         if (a->layer != b->layer) return a->layer < b->layer;
-        return a->node->parent_ != b->node->parent_ ? std::less<const Node*>{}(a->node->parent_, b->node->parent_)
-                                                    : indexOf(a->node) < indexOf(b->node);
+        return a->node->parent_ != b->node->parent_
+                   ? std::less<const Node*>{}(a->node->parent_, b->node->parent_)
+                   : indexOf(a->node) < indexOf(b->node);
     });
     // Each goes just below the first sibling kept on top.
     for (const Window* w : opened) {

@@ -67,7 +67,8 @@ void C_Fight::Add_BuyManOne(int which) {
             }
         }
         entry.image_PriceIcon = entry.node->find("image_PriceIcon");
-        if (platform::Node* price = entry.node->find("text_Price")) entry.text_Price = price->as<platform::Label>();
+        if (platform::Node* price = entry.node->find("text_Price"))
+            entry.text_Price = price->as<platform::Label>();
         if (platform::Node* button = entry.node->find("btn_BuyOrUsed")) {
             entry.btn_BuyOrUsed = button->as<platform::Button>();
             if (entry.btn_BuyOrUsed) entry.btn_BuyOrUsed->onClick = [this, which] { click_BuyOrUsed(which); };
@@ -161,7 +162,8 @@ void C_Fight::show_BuyMan_Minion() {
     if (!inRoster(s)) return;
     setShown(image_BuyMan_Minion, true);
     showPicture(image_BuyMan_Minion_tMan, portraitOf(s), platform::kWhite);
-    setText(text_BuyMan_Minion_Price, "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
+    setText(text_BuyMan_Minion_Price,
+            "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
 }
 
 void C_Fight::show_BuyMan_Boss() {
@@ -169,7 +171,8 @@ void C_Fight::show_BuyMan_Boss() {
     if (s < kFirstBoss || s >= kRosterSize) return;
     setShown(image_BuyMan_Boss, true);
     showPicture(image_BuyMan_Boss_tMan, portraitOf(s), platform::kWhite);
-    setText(text_BuyMan_Boss_Price, "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
+    setText(text_BuyMan_Boss_Price,
+            "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
     for (platform::Image* picture : image_BuyMan_Boss_tNeedMan) {
         if (picture && picture->node()) picture->node()->visible = false;
     }

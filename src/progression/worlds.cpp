@@ -145,9 +145,9 @@ void C_Fight::click_Map_Start() {
                       : whichWorld == 1 ? tMap_ZuiQian >= 3
                                         : tMap_ZuiQian >= 7;
     // The first world's line-up row must exist for the chosen map (a damaged save may point past it).
-    const bool loaded = whichWorld == 0 ? tMap_Select >= 0 &&
-                                              static_cast<std::size_t>(tMap_Select) < tEnemySet_All.size()
-                                        : tEnemySet_All_OtherWorld.size() >= 2;
+    const bool loaded = whichWorld == 0
+                            ? tMap_Select >= 0 && static_cast<std::size_t>(tMap_Select) < tEnemySet_All.size()
+                            : tEnemySet_All_OtherWorld.size() >= 2;
     if (!open || !loaded) {
         if (!open) show_News(kRefusals[whichWorld]);
         beforeFight_SetU();

@@ -186,8 +186,9 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
     scene::addLabel(*screen, "text_FightTime_Caption", "战斗时间", {0, 95}, {240, 40}, 24, kCaption);
     scene::addLabel(*screen, "text_FightTime", "0.00", {0, 45}, {240, 60}, 44, kValue);
     // Picking an offer starts the fight, so the button itself is not shown.
-    scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38)->node()->visible =
-        false;
+    scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38)
+        ->node()
+        ->visible = false;
 
     struct BarButton {
         const char* name;

@@ -51,12 +51,13 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
     scene::addLabel(*bar, "text_Main_SuiPian", "0", {240, 0}, {200, 50}, palette::kBodySize, palette::kPaper,
                     platform::Align::Left);
 
-    Node* title = scene::addPanel(*main, "image_GameTitle", {0, 525}, {440, 90}, Color::rgb255(236, 138, 121));
+    Node* title =
+        scene::addPanel(*main, "image_GameTitle", {0, 525}, {440, 90}, Color::rgb255(236, 138, 121));
     scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {440, 90}, palette::kTitleSize,
                     palette::kPaper);
 
-    platform::Button* chooser = scene::addButton(*main, "btn_SelectWorld", "", {0, 425}, {320, 88},
-                                                 palette::kSlate);
+    platform::Button* chooser =
+        scene::addButton(*main, "btn_SelectWorld", "", {0, 425}, {320, 88}, palette::kSlate);
     scene::addLabel(*chooser->node(), "text_SelectWorldName", "原始世界", {-20, 0}, {240, 80},
                     palette::kButtonSize, palette::kPaper);
     scene::addLabel(*chooser->node(), "text_SelectWorld_Arrow", "▼", {130, 0}, {40, 80}, palette::kSmallSize,

@@ -25,7 +25,8 @@ void buildGridEntry(platform::Scene& scene) {
     entry->setWidget(std::move(back));
     platform::Button* man = scene::addButton(*entry, "image_Man", "", {0, 16}, {76, 76}, platform::kWhite);
     man->picture = "portrait";
-    platform::Button* buy = scene::addButton(*entry, "btn_BuyOrUsed", "", {0, -37}, {128, 36}, palette::kSlate);
+    platform::Button* buy =
+        scene::addButton(*entry, "btn_BuyOrUsed", "", {0, -37}, {128, 36}, palette::kSlate);
     scene::addLabel(*buy->node(), "text_Price", "", {8, 0}, {100, 34}, palette::kSmallSize, palette::kPaper);
     scene::addPanel(*buy->node(), "image_PriceIcon", {-50, 0}, {20, 20}, palette::kGold);
     scene.addTemplate(std::move(entry));
@@ -72,8 +73,8 @@ void buildRosterWindow(platform::Scene& scene) {
     for (std::size_t i = 0; i < kStats.size(); ++i) {
         const float x = i < 3 ? -60.0f : 140.0f;
         const float y = 130.0f - 50.0f * static_cast<float>(i < 3 ? i : i - 3);
-        scene::addLabel(*details, "text_BuyMan_Stat_Caption", kStats[i], {x, y}, {70, 40}, palette::kSmallSize,
-                        palette::kMuted, platform::Align::Left);
+        scene::addLabel(*details, "text_BuyMan_Stat_Caption", kStats[i], {x, y}, {70, 40},
+                        palette::kSmallSize, palette::kMuted, platform::Align::Left);
         scene::addLabel(*details, "BuyMan_ManInfo", "", {x + 95, y}, {120, 40}, palette::kBodySize,
                         palette::kInk, platform::Align::Left);
     }
@@ -88,8 +89,8 @@ void buildRosterWindow(platform::Scene& scene) {
     buildGridEntry(scene);
 
     Node* minion = scene::addWindow(scene, "image_BuyMan_Minion", {0, 0}, {560, 560});
-    scene::addLabel(*minion, "text_BuyMan_Minion_Title", "购买角色", {0, 220}, {480, 60}, palette::kHeadingSize,
-                    palette::kInk);
+    scene::addLabel(*minion, "text_BuyMan_Minion_Title", "购买角色", {0, 220}, {480, 60},
+                    palette::kHeadingSize, palette::kInk);
     buildPurchaseParts(*minion, "image_BuyMan_Minion", 60, -80, -200);
 
     Node* boss = scene::addWindow(scene, "image_BuyMan_Boss", {0, 0}, {620, 820});

@@ -48,8 +48,8 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
 
 platform::Node* addWindow(platform::Scene& scene, const std::string& name, platform::Vec2 cardPos,
                           platform::Vec2 cardSize) {
-    platform::Node* window = addPanel(scene.root(), name, {0, 0}, {platform::Scene::kWidth, platform::Scene::kHeight},
-                                      palette::kDim);
+    platform::Node* window = addPanel(scene.root(), name, {0, 0},
+                                      {platform::Scene::kWidth, platform::Scene::kHeight}, palette::kDim);
     window->visible = false;
     return addPanel(*window, name + "_Card", cardPos, cardSize, palette::kPanel);
 }

@@ -18,14 +18,15 @@ void buildTrainingWindow(platform::Scene& scene) {
                      palette::kSmallSize, palette::kPaper);
     scene::addLabel(*card, "text_XunLian_Gold_Caption", "金币", {-220, 300}, {100, 40}, palette::kSmallSize,
                     palette::kMuted, platform::Align::Left);
-    scene::addLabel(*card, "text_XunLian_Gold", "0", {-40, 300}, {260, 40}, palette::kBodySize,
-                    palette::kInk, platform::Align::Left);
+    scene::addLabel(*card, "text_XunLian_Gold", "0", {-40, 300}, {260, 40}, palette::kBodySize, palette::kInk,
+                    platform::Align::Left);
     scene::addLabel(*card, "text_XunLian_Hint", "每级永久 +1，下一局生效", {0, 250}, {560, 36},
                     palette::kSmallSize, palette::kMuted);
     static constexpr std::array<const char*, 4> kLines{"生命上限", "攻击", "暴击", "闪避"};
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const float y = 140.0f - 150.0f * static_cast<float>(i);
-        platform::Node* row = scene::addPanel(*card, "image_XunLian_Line", {0, y}, {576, 130}, palette::kPaper);
+        platform::Node* row =
+            scene::addPanel(*card, "image_XunLian_Line", {0, y}, {576, 130}, palette::kPaper);
         scene::addLabel(*row, "text_XunLian_Name", kLines[i], {-170, 24}, {200, 44}, palette::kBodySize,
                         palette::kInk, platform::Align::Left);
         scene::addLabel(*row, "text_XunLian_Lv", "0/0", {-170, -26}, {200, 40}, palette::kSmallSize,
@@ -34,8 +35,8 @@ void buildTrainingWindow(platform::Scene& scene) {
                         palette::kInk, platform::Align::Right);
         scene::addLabel(*row, "text_XunLian_Price_Caption", "金币", {150, 0}, {60, 40}, palette::kSmallSize,
                         palette::kMuted, platform::Align::Left);
-        scene::addButton(*row, "btn_XunLian", "升级", {226, 0}, {110, 88}, palette::kGold, palette::kSmallSize,
-                         palette::kInk);
+        scene::addButton(*row, "btn_XunLian", "升级", {226, 0}, {110, 88}, palette::kGold,
+                         palette::kSmallSize, palette::kInk);
     }
 }
 

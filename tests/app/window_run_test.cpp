@@ -111,7 +111,8 @@ protected:
         Node* grid = node("Content_BuyMan");
         ASSERT_TRUE(grid);
         for (int guard = 0; guard < 40; ++guard) {
-            const Vec2 at = platform::sdl::canvasBox(*node("btn_BuyOrUsed", static_cast<std::size_t>(which))).centre;
+            const Vec2 at =
+                platform::sdl::canvasBox(*node("btn_BuyOrUsed", static_cast<std::size_t>(which))).centre;
             const platform::sdl::CanvasBox view = platform::sdl::canvasBox(*grid);
             if (at.y < view.centre.y + view.half.y - 80 && at.y > view.centre.y) return;
             const float step = std::min(300.0f, at.y < view.centre.y ? view.centre.y - at.y + 100 : 0.0f);
@@ -131,7 +132,8 @@ protected:
     bool drawnAbove(const std::string& upper, const std::string& lower) {
         const auto& top = host_->scene().root().children();
         const auto at = [&](const std::string& name) {
-            return std::find_if(top.begin(), top.end(), [&](const auto& n) { return n->name == name; }) - top.begin();
+            return std::find_if(top.begin(), top.end(), [&](const auto& n) { return n->name == name; }) -
+                   top.begin();
         };
         return at(upper) > at(lower);
     }

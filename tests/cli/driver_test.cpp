@@ -232,14 +232,16 @@ TEST_F(DriverTest, NewsIsReadAndCleared) {
 // A failure the game only logs (here a fight started with an empty slot) fails its line like any error.
 TEST_F(DriverTest, AnErrorTheGameLogsIsALineError) {
     EXPECT_EQ(run("start\n# the enemy slot is empty\ncall StartFight\nget FightIsEnd\n"), 1);
-    EXPECT_EQ(err.str(),
-              "error: 3: StartFight: both fighter slots must be filled before a fight starts; no fight started\n");
+    EXPECT_EQ(
+        err.str(),
+        "error: 3: StartFight: both fighter slots must be filled before a fight starts; no fight started\n");
     EXPECT_EQ(out.str(), "true\n");
 }
 
 TEST_F(DriverTest, AGameThatQuitsSaysSoAndFailsTheLinesAfter) {
     EXPECT_EQ(run("start\ncall click_YSZC_NoAgree\n\n# gone\nget tGold\nframes 1\n"), 1);
-    EXPECT_EQ(err.str(), "quit: the game has quit\nerror: 5: the game has quit\nerror: 6: the game has quit\n");
+    EXPECT_EQ(err.str(),
+              "quit: the game has quit\nerror: 5: the game has quit\nerror: 6: the game has quit\n");
     EXPECT_EQ(out.str(), "");
 }
 

@@ -59,8 +59,9 @@ TEST_F(RosterWindowTest, DetailsListTheInnateSkills) {
     t->If_Buy_tMan_Appear[227] = 1;
     t->If_Buy_tMan_Appear[12] = 1;
     t->click_BuyMan_One(227);
-    EXPECT_EQ(t->BuyMan_ManInfo[5]->text, t->Man_Skill_0[227]->Name + "：" + t->Man_Skill_0[227]->Info + "\n" +
-                                              t->Man_Skill_1[227]->Name + "：" + t->Man_Skill_1[227]->Info);
+    EXPECT_EQ(t->BuyMan_ManInfo[5]->text, t->Man_Skill_0[227]->Name + "：" + t->Man_Skill_0[227]->Info +
+                                              "\n" + t->Man_Skill_1[227]->Name + "：" +
+                                              t->Man_Skill_1[227]->Info);
     t->click_BuyMan_One(12);
     EXPECT_EQ(t->BuyMan_ManInfo[0]->text, "850");
     EXPECT_EQ(t->BuyMan_ManInfo[5]->text, "毒咬：" + t->Man_Skill_0[12]->Info + "\n");
@@ -118,7 +119,8 @@ TEST_F(RosterWindowTest, BossWindowShowsItsNeededMinions) {
             const int m = c.needed[j];
             EXPECT_TRUE(picture->visible);
             EXPECT_EQ(t->image_BuyMan_Boss_tNeedMan[j]->picture, t->portraitOf(m));
-            EXPECT_EQ(picture->tint, t->If_Buy_tMan_Appear[static_cast<std::size_t>(m)] ? platform::kWhite : kBlack);
+            EXPECT_EQ(picture->tint,
+                      t->If_Buy_tMan_Appear[static_cast<std::size_t>(m)] ? platform::kWhite : kBlack);
             EXPECT_EQ(t->text_BuyMan_Boss_ifHave[j]->text, m == 24 ? "已拥有" : "未拥有");
         }
         t->click_BuyMan_Boss_No();

@@ -108,12 +108,14 @@ TEST_F(WorldsTest, UnlockRulesOfTheThreeWorlds) {
         const char* refusal;  // nullptr: the run starts
     };
     const Case cases[] = {
-        {0, 0, 0, nullptr},       {0, 0, 1, "请先通关前面世界"},        {0, 4, 4, nullptr},
-        {1, 2, 0, "请先通关原始世界第4世界"}, {1, 3, 0, nullptr},
-        {2, 6, 0, "请先通关原始世界第8世界"}, {2, 7, 0, nullptr},
+        {0, 0, 0, nullptr}, {0, 0, 1, "请先通关前面世界"},
+        {0, 4, 4, nullptr}, {1, 2, 0, "请先通关原始世界第4世界"},
+        {1, 3, 0, nullptr}, {2, 6, 0, "请先通关原始世界第8世界"},
+        {2, 7, 0, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.frontier) + "/" + std::to_string(c.select));
+        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.frontier) + "/" +
+                     std::to_string(c.select));
         TestGame g;
         g.start();
         g->whichWorld = c.world;
@@ -162,7 +164,7 @@ TEST_F(WorldsTest, MapStartSetsUpTheRun) {
         bool extraSkill;
     };
     const Case cases[] = {
-        {0, 0, 2, "即将启程", false}, {0, 5, 2, "即将启程", false}, {0, 6, 2, "即将启程", true},
+        {0, 0, 2, "即将启程", false}, {0, 5, 2, "即将启程", false},   {0, 6, 2, "即将启程", true},
         {1, 0, 3, "破碎世界", true},  {2, 0, 2, "遥远的征程", false},
     };
     for (const Case& c : cases) {
@@ -207,7 +209,7 @@ TEST_F(WorldsTest, FirstWindowOfTheRun) {
         Next next;
     };
     const Case cases[] = {
-        {0, 0, false, Next::Learn}, {0, 1, true, Next::Learn},   {0, 4, true, Next::Learn},
+        {0, 0, false, Next::Learn},  {0, 1, true, Next::Learn},    {0, 4, true, Next::Learn},
         {0, 5, true, Next::Removal}, {0, 10, true, Next::Removal}, {1, 0, true, Next::Learn},
         {2, 0, true, Next::Removal},
     };
@@ -231,9 +233,10 @@ TEST_F(WorldsTest, FirstWindowOfTheRun) {
 }
 
 TEST_F(WorldsTest, OfferChanceGrowsWithWatchedAdvertsUpTo95) {
-    for (const auto& [watched, text] : std::vector<std::pair<int, std::string>>{
-             {0, "(当前免看概率:10%)"}, {3, "(当前免看概率:25%)"}, {17, "(当前免看概率:95%)"},
-             {40, "(当前免看概率:95%)"}}) {
+    for (const auto& [watched, text] : std::vector<std::pair<int, std::string>>{{0, "(当前免看概率:10%)"},
+                                                                                {3, "(当前免看概率:25%)"},
+                                                                                {17, "(当前免看概率:95%)"},
+                                                                                {40, "(当前免看概率:95%)"}}) {
         t->TodayHowTime_AD_FirstADS = watched;
         t->Show_Image_FirstADS();
         EXPECT_EQ(t->text_FirstADS_WatchHowTime->text, text);
