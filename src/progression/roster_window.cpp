@@ -206,6 +206,7 @@ void C_Fight::click_BuyMan_Minion_Yes() {
     show_BuyManEntry(s);
     Save();
     show_News("购买成功！");
+    play_Sound_BuyMan();
     click_BuyMan_Minion_No();
 }
 
@@ -232,6 +233,7 @@ void C_Fight::click_BuyMan_Boss_Yes() {
     show_BuyManEntry(s);
     Save();
     show_News("购买成功！");
+    play_Sound_BuyMan();
     click_BuyMan_Boss_No();
 }
 

@@ -51,5 +51,6 @@ void C_Fight::click_XunLian(int which) {
     tGold -= XunLian_Price[line];
     XunLian_Lv[line] += 1;
     click_showXunLian();
+    play_Sound_Upgrade();
     Save();
 }

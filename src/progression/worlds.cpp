@@ -105,6 +105,7 @@ void C_Fight::close_AllMainScene() {
     click_CloseShowBuyMan();
     click_BuyMan_Minion_No();
     click_BuyMan_Boss_No();
+    close_Setting();
 }
 
 void C_Fight::click_SelectWorld() {
@@ -181,6 +182,7 @@ void C_Fight::click_Map_Start() {
     setShown(image_Main, false);
     setShown(image_LearnSkill, false);
     setShown(Image_DestroySkill, false);
+    close_Setting();
     if_HaveWatchAd_ReadomLearn = 0;
     if_HaveWatchAd_ReadomLearn_Max = run.reRolls;
     show_text_if_HaveWatchAd_ReadomLearn();
@@ -202,6 +204,8 @@ void C_Fight::click_Map_Start() {
         if (whichWorld == 1) LearnSkill(tFighter[0], makeSkill("小成长一", 1));
         Show_Image_FirstADS();
     }
+    if (tSound_BGM_Main) tSound_BGM_Main->stop();
+    play_Sound_BGM_Fight();
     beforeFight_SetU();
 }
 

@@ -29,6 +29,8 @@ struct WindowButton {
 constexpr std::array kWindowButtons{
     WindowButton{"btn_showXunLian", "训练", "image_XunLian"},
     WindowButton{"btn_ShowBuyMan", "角色", "Image_BuyMan"},
+    WindowButton{"btn_Setting", "设置", "image_Setting"},
+    WindowButton{"btn_Help_Main", "帮助", "image_Help"},
 };
 
 constexpr float kRowY = -285.0f;
@@ -75,7 +77,7 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
     scene::addButton(*main, "btn_AddAndMin", "◀", {-290, 90}, {88, 140}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
 
-    scene::addButton(*main, "btn_Map_Start", "开始挑战", {0, -500}, {560, 120}, palette::kGold,
+    scene::addButton(*main, "btn_Start", "开始挑战", {0, -500}, {560, 120}, palette::kGold,
                      palette::kHeadingSize, palette::kInk);
 }
 
@@ -101,9 +103,10 @@ void buildMainScreenButtons(platform::Scene& scene) {
 
 void bindMainScreen(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_SelectWorld", [&game] { game.click_SelectWorld(); });
-    scene::onClick(scene, "btn_Map_Start", [&game] { game.click_Map_Start(); });
+    scene::onClick(scene, "btn_Start", [&game] { game.click_Map_Start(); });
     scene::onClick(scene, "btn_showXunLian", [&game] { game.click_showXunLian(); });
     scene::onClick(scene, "btn_ShowBuyMan", [&game] { game.click_ShowBuyMan(); });
+    scene::onClick(scene, "btn_Help_Main", [&game] { game.click_Help(); });
     const std::vector<Node*> arrows = scene.findAll("btn_AddAndMin");
     if (arrows.size() >= 2) {
         if (auto* next = arrows[0]->as<platform::Button>()) next->onClick = [&game] { game.click_Map_Add(); };

@@ -1,5 +1,5 @@
-// The settings window (two volume sliders with their percentages, manual save, help, quit, close), the main
-// screen's settings button in its top corner, and the sound sources of music and events.
+// The settings window (two volume sliders with their percentages, manual save, help, quit, close) and the
+// sound sources of music and events; the main screen's row holds its button.
 
 #include <array>
 #include <memory>
@@ -59,13 +59,6 @@ void addSoundSources(platform::Scene& scene, platform::Audio& audio) {
 
 void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
     addSoundSources(scene, audio);
-
-    if (Node* main = scene.find("image_Main")) {
-        scene::addButton(*main, "btn_Setting", "设置", {290, 580}, {110, 88}, kSlate, 28);
-        if (Node* caption = main->find("btn_Setting")->find("text")) {
-            caption->as<platform::Label>()->color = kPaper;
-        }
-    }
 
     Node* window = scene::addPanel(scene.root(), "image_Setting", {0, 0}, {720, 1280}, Color{0, 0, 0, 0.6f});
     window->visible = false;

@@ -173,7 +173,7 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     click("btn_AddAndMin", 0);
     EXPECT_EQ(text("text_Map_Name"), "第 2 世界");
     EXPECT_EQ(text("text_MapPass"), "锁定");
-    click("btn_Map_Start");
+    click("btn_Start");
     EXPECT_EQ(lastNews(), "请先通关前面世界");
     EXPECT_TRUE(shown("image_Main"));
     frames(20);
@@ -195,7 +195,7 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     EXPECT_FALSE(shown("image_XunLian"));
 
     // The run: the learn window first.
-    click("btn_Map_Start");
+    click("btn_Start");
     ASSERT_FALSE(shown("image_Main"));
     ASSERT_TRUE(shown("image_LearnSkill"));
     shot("learn_window.png");
@@ -249,7 +249,7 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     EXPECT_EQ(text("text_Main_Gold"), "2550");
 
     // The second map opens with the start offer; declining it leads to the cards; a fight, then giving up.
-    click("btn_Map_Start");
+    click("btn_Start");
     ASSERT_TRUE(shown("image_FirstADS"));
     EXPECT_FALSE(shown("image_LearnSkill"));
     shot("map_start_offer.png");
@@ -328,7 +328,7 @@ TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
     game().tMap_Select = 4;
     click("btn_AddAndMin", 0);
     EXPECT_EQ(text("text_Map_Name"), "第 6 世界");
-    click("btn_Map_Start");
+    click("btn_Start");
     ASSERT_TRUE(shown("image_FirstADS"));
     click("btn_show_AD_FirstADS_No");
     ASSERT_TRUE(shown("Image_DestroySkill"));
