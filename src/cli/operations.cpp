@@ -106,6 +106,7 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         // The roster window and its purchases.
         {"click_ShowBuyMan", op(&C_Fight::click_ShowBuyMan)},
         {"show_BuyMan", op(&C_Fight::show_BuyMan)},
+        {"Add_BuyManOne", op(&C_Fight::Add_BuyManOne)},
         {"show_Gold_buyMan", op(&C_Fight::show_Gold_buyMan)},
         {"click_BuyMan_One", op(&C_Fight::click_BuyMan_One)},
         {"show_BuyMan_Info", op(&C_Fight::show_BuyMan_Info)},

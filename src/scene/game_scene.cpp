@@ -12,7 +12,9 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildMapStartOffer(scene);
     buildConsentWindow(scene);
     buildMainScreenButtons(scene);
+    // Every top-level panel is a screen or a window (the sound sources hold no picture and stay put).
     for (const auto& node : scene.root().children()) {
+        if (!node->widget()) continue;
         const bool screen = node->name == "image_Fight" || node->name == "image_Main";
         scene.addWindow(node.get(), screen ? platform::Scene::Layer::Screen : platform::Scene::Layer::Window);
     }
