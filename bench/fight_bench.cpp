@@ -58,16 +58,15 @@ BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
 
 void BM_TimerTick(benchmark::State& state) {
     platform::VirtualClock clock;
-    Timer::Bind(&clock, nullptr);
+    Timer timer(clock);
     const auto pending = static_cast<int>(state.range(0));
-    std::function<void()> tick = [&] { Timer::Wait(0.5, tick); };
+    std::function<void()> tick = [&] { timer.Wait(0.5, tick); };
     for (int i = 0; i < pending; ++i)
-        Timer::Wait(0.5, tick);
+        timer.Wait(0.5, tick);
     for (auto _ : state) {
         clock.advanceFrame();
-        Timer::TickInstance();
+        timer.Tick();
     }
-    Timer::Bind(nullptr, nullptr);
     state.SetItemsProcessed(state.iterations() * pending);
 }
 BENCHMARK(BM_TimerTick)->Arg(100)->Arg(1000);

@@ -8,6 +8,7 @@ packages=(
     libfontconfig-dev fontconfig fonts-wqy-microhei
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcli11-dev
 )
 
 missing=()

@@ -3,26 +3,26 @@
 // Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
 // a fight (win, loss, give-up).
 
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/c_fight.h"
-#include "core/timer.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
 namespace {
 
 // Schedules one step of a fight clock: after `delay` seconds it acts only while the fight it was scheduled
-// in still runs (not ended, same line-up position). A clock that fails its guard stops for good. Nothing is
-// scheduled once the fight has ended: a step whose action ended the fight would otherwise carry the next
-// fight's stamp and act in it.
-void fightClock(C_Fight& fight, double delay, std::function<void()> act) {
+// in still runs (not ended, still the current fight). A clock that fails its guard stops for good. Nothing
+// is scheduled once the fight has ended: a step whose action ended the fight would otherwise act in the
+// next one.
+template <class F>
+void fightClock(C_Fight& fight, double delay, F&& act) {
     if (fight.FightIsEnd) return;
-    const int tFightIsTheFight = fight.EnemyLv;
-    Timer::Wait(delay, [&fight, tFightIsTheFight, act = std::move(act)] {
-        if (fight.FightIsEnd || fight.EnemyLv != tFightIsTheFight) return;
-        act();
+    fight.waitInFight(delay, [&fight, act = std::forward<F>(act)]() mutable {
+        if (!fight.FightIsEnd) act();
     });
 }
 
@@ -85,6 +85,7 @@ void C_Fight::StartFight() {
         return;
     }
     FightIsEnd = false;
+    ++fightSerial;
     DamageCensus_0.clear();
     DamageCensus_1.clear();
     DamageCensus_2.clear();
@@ -191,11 +192,14 @@ void C_Fight::TimeByTime_FightTime() {
     });
 }
 
+// Formatted only when there is a label to draw it; the label is rewritten only when its text changes.
 void C_Fight::show_FightTime() {
     if (!text_FightTime) return;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", tFightTime);
-    text_FightTime->text = buffer;
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, tFightTime, std::chars_format::fixed, 2);
+    if (error != std::errc()) return;
+    const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
+    if (text_FightTime->text != shown) text_FightTime->text.assign(shown);
 }
 
 void C_Fight::click_GiveUp() {

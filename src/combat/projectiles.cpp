@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/c_fight.h"
-#include "core/timer.h"
 #include "platform/random.h"
 #include "platform/tween.h"
 
@@ -39,15 +38,16 @@ platform::Sound* soundOf(platform::Node& node) {
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
             const Flight& flight) {
     if (!tAtter || !tBeAtter || !tDam) return;
-    const int tFightIsTheFight = fight.EnemyLv;
-    // A normal attack lands only in the fight it was launched in; a big attack carries no stamp.
-    auto land = [&fight, tAtter, tBeAtter, tDam, tFightIsTheFight, big = flight.big] {
-        if (big || fight.EnemyLv == tFightIsTheFight) fight.CostHP(tBeAtter, tAtter, *tDam);
+    // Every projectile, the big attack included, lands only in the fight it was launched in.
+    auto land = [&fight, tAtter, tBeAtter, tDam, stamp = fight.fightStamp()] {
+        if (fight.isCurrentFight(stamp)) fight.CostHP(tBeAtter, tAtter, *tDam);
     };
 
+    // Without a fight screen nothing flies, but the landing keeps the frame and the order the flight's
+    // tween would have given it.
     platform::Node* canvas = fight.image_Fight;
     if (!fight.pf_Attack || !canvas) {
-        Timer::Wait(flight.seconds, land);
+        fight.svc.tweens.delayedCall(flight.seconds, land);
         return;
     }
 
@@ -86,7 +86,7 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
 
     tweens.onComplete(move, [&fight, canvas, node, land] {
         land();
-        Timer::Wait(0.1, [&fight, canvas, node] {
+        fight.svc.timer.Wait(0.1, [&fight, canvas, node] {
             // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
             // remove.
             if (!hasChild(*canvas, node) || node->pendingDestroy()) return;

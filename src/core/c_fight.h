@@ -100,6 +100,9 @@ public:
     bool ifCanStartFight = false;
     double tFightTime = 0.0;
     std::int32_t EnemyLv = 0;
+    // Counts the fights started by this game: with EnemyLv it tells one fight from any other, so nothing
+    // scheduled in one fight acts in the next, even at the same line-up position.
+    std::uint64_t fightSerial = 0;
 
     // The twelve trigger dispatchers, created by FirstSetSpell.
     std::unique_ptr<Spell_WhenLearn> tSpell_WhenLearn;
@@ -466,6 +469,23 @@ public:
     void TimeByTime_TianLei();
     void TimeByTime_FightTime();
     void show_FightTime();
+    // What every delayed callback of a fight captures, and whether that fight is still the current one.
+    struct FightStamp {
+        std::int32_t enemyLv;
+        std::uint64_t serial;
+    };
+    FightStamp fightStamp() const { return {EnemyLv, fightSerial}; }
+    bool isCurrentFight(const FightStamp& stamp) const {
+        return stamp.enemyLv == EnemyLv && stamp.serial == fightSerial;
+    }
+    // The one place a fight's delayed callbacks are scheduled: `act` runs after `delay` seconds only while
+    // the fight it was scheduled in is still the current one.
+    template <class F>
+    void waitInFight(double delay, F&& act) {
+        svc.timer.Wait(delay, [this, stamp = fightStamp(), act = std::forward<F>(act)]() mutable {
+            if (isCurrentFight(stamp)) act();
+        });
+    }
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
     void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/timer.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/pref_store.h"
@@ -12,6 +13,7 @@
 // The platform services the controller is built with. The host owns them; they outlive the controller.
 struct Services {
     const platform::Clock& clock;  // the scheduler's monotonic clock
+    Timer& timer;                  // this game's delayed-call scheduler
     platform::WallClock& wall;     // local date and time for save stamps
     platform::Random& random;      // gameplay draws
     platform::Random& cosmetic;    // presentation draws: never changes an outcome

@@ -45,6 +45,13 @@ TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) 
     return add(node, Kind::Rotate, Vec2{degrees, 0.0f}, duration, ease);
 }
 
+TweenId Tweens::delayedCall(double duration, std::function<void()> done) {
+    const TweenId id = next_++;
+    tweens_.push_back(Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false,
+                            false, std::move(done)});
+    return id;
+}
+
 // A null node gets id 0, which is never alive.
 TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) {
     if (!node) return 0;
@@ -104,6 +111,8 @@ void Tweens::advance(double dt) {
             case Kind::Rotate:
                 t.node->rotation = v.x;
                 break;
+            case Kind::Delay:
+                break;
         }
     };
     const std::size_t count = tweens_.size();
@@ -120,6 +129,8 @@ void Tweens::advance(double dt) {
                     break;
                 case Kind::Rotate:
                     t.from = Vec2{t.node->rotation, 0.0f};
+                    break;
+                case Kind::Delay:
                     break;
             }
             t.started = true;

@@ -27,6 +27,9 @@ public:
     TweenId scaleTo(Node* node, float target, double duration, Ease ease = Ease::InQuad);
     // Rotation to an angle in degrees about the screen axis.
     TweenId rotateTo(Node* node, float degrees, double duration, Ease ease = Ease::InQuad);
+    // Runs `done` once, on the advance that would complete a tween of that duration started now; it moves
+    // nothing, so it keeps a tween's timing where nothing is drawn.
+    TweenId delayedCall(double duration, std::function<void()> done);
     void setLoops(TweenId id, int loops);
     // Runs once when the tween completes (never for an endless loop or a killed tween).
     void onComplete(TweenId id, std::function<void()> done);
@@ -38,7 +41,7 @@ public:
     void advance(double dt);
 
 private:
-    enum class Kind { Move, Scale, Rotate };
+    enum class Kind { Move, Scale, Rotate, Delay };
     struct Tween {
         TweenId id;
         Node* node;

@@ -1,10 +1,11 @@
 #include "scene/game_host.h"
 
-#include "core/timer.h"
 #include "scene/game_scene.h"
 
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     : virtualTime_(options.virtualTime),
+      presentation_(options.presentation),
+      timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
       tweens_(scene_) {
@@ -25,19 +26,19 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     const platform::Clock& clock =
         virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
-    Timer::Bind(&clock, &scene_);
-    buildScene(scene_, audio);
-    loop_ = std::make_unique<platform::FrameLoop>(scene_, tweens_, [] { Timer::TickInstance(); });
-    Services services{
-        clock, wall, *random_, cosmetic_, *prefs_, audio, scene_, tweens_, [this] { quit_ = true; }};
+    if (presentation_) {
+        scene_.root().addChild("Timer");
+        buildScene(scene_, audio);
+    }
+    loop_ = std::make_unique<platform::FrameLoop>(scene_, tweens_, [this] { timer_.Tick(); });
+    Services services{clock,  timer_, wall,    *random_, cosmetic_, *prefs_,
+                      audio,  scene_, tweens_, [this] { quit_ = true; }};
     game_ = std::make_unique<C_Fight>(services);
-    bindScene(scene_, *game_);
+    if (presentation_) bindScene(scene_, *game_);
 }
 
-GameHost::~GameHost() {
-    // Pending callbacks hold references to this controller: drop them with it.
-    Timer::Bind(nullptr, nullptr);
-}
+// The controller goes before the scheduler whose pending callbacks refer to it; those are dropped unrun.
+GameHost::~GameHost() = default;
 
 void GameHost::start() {
     game_->Start();

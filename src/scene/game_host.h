@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/timer.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
@@ -24,6 +25,8 @@ struct HostOptions {
     std::string dataDir;
     // Forced draws for tests: a ScriptedRandom gameplay stream.
     bool scriptedRandom = false;
+    // Off: no scene content, so no widgets, tweens or floating texts; outcomes stay the same.
+    bool presentation = true;
 };
 
 class GameHost {
@@ -40,6 +43,8 @@ public:
     C_Fight& game() { return *game_; }
     platform::Scene& scene() { return scene_; }
     platform::Tweens& tweens() { return tweens_; }
+    Timer& timer() { return timer_; }
+    bool presentation() const { return presentation_; }
     platform::PrefStore& prefs() { return *prefs_; }
     platform::Random& random() { return *random_; }
     platform::Random& cosmetic() { return cosmetic_; }
@@ -53,8 +58,10 @@ public:
 
 private:
     bool virtualTime_;
+    bool presentation_;
     platform::BootClock bootClock_;
     platform::VirtualClock virtualClock_;
+    Timer timer_;
     platform::SystemWallClock systemWall_;
     platform::FixedWallClock fixedWall_;
     std::unique_ptr<platform::Random> random_;

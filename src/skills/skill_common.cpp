@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/timer.h"
 #include "platform/random.h"
 
 double stepFactor(int Lv) {
@@ -38,19 +37,4 @@ void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int ki
     entry.Type = kind;
     entry.otherInfo = otherInfo;
     tFight.Fight_Add_OneDamageCensus(entry, who);
-}
-
-void delayedStep(C_Fight& tFight, double time, std::function<void()> effect) {
-    const int tFightIsTheFight = tFight.EnemyLv;
-    Timer::Wait(time, [&tFight, tFightIsTheFight, effect = std::move(effect)] {
-        if (tFight.EnemyLv == tFightIsTheFight) effect();
-    });
-}
-
-void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, std::function<void()> step) {
-    if (tFight.FightIsEnd) return;
-    const int tFightIsTheFight = tFight.EnemyLv;
-    Timer::Wait(time, [&tFight, owner, tFightIsTheFight, step = std::move(step)] {
-        if (owner->isLive && !tFight.FightIsEnd && tFight.EnemyLv == tFightIsTheFight) step();
-    });
 }

@@ -5,9 +5,9 @@
 // with their fight-stamp guards.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/c_fight.h"
 #include "core/records.h"
@@ -58,10 +58,20 @@ std::string formatReal(double value);
 void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind,
                     const std::string& otherInfo, int who);
 
-// A one-shot step: runs `effect` after `time` seconds if the fight stamp (EnemyLv now) still matches.
-void delayedStep(C_Fight& tFight, double time, std::function<void()> effect);
+// A one-shot step: runs `effect` after `time` seconds while the fight it was scheduled in is still the
+// current one.
+template <class F>
+void delayedStep(C_Fight& tFight, double time, F&& effect) {
+    tFight.waitInFight(time, std::forward<F>(effect));
+}
 
 // A periodic step: after `time` seconds, runs `step` only while the owner lives, the fight has not ended
-// and the stamp still matches. The step applies its effect and then schedules its successor. Nothing is
-// scheduled once the fight has ended: a step taken then would carry the next fight's stamp and act in it.
-void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, std::function<void()> step);
+// and it is still the current fight. The step applies its effect and then schedules its successor. Nothing
+// is scheduled once the fight has ended: a step taken then would act in the next fight.
+template <class F>
+void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, F&& step) {
+    if (tFight.FightIsEnd) return;
+    tFight.waitInFight(time, [&tFight, owner, step = std::forward<F>(step)]() mutable {
+        if (owner->isLive && !tFight.FightIsEnd) step();
+    });
+}

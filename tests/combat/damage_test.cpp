@@ -278,17 +278,25 @@ TEST_F(DamageTest, EnergyReleasesOneBigAttackPerChange) {
     EXPECT_EQ(e->Hp, 900 - 2 * big);
 }
 
-TEST_F(DamageTest, BigAttackLandsInALaterFightButANormalAttackDoesNot) {
-    auto normal = std::make_shared<BaseDam>();
-    normal->HowDam = 50;
-    auto big = std::make_shared<BaseDam>();
-    big->Type = kDamBig;
-    big->HowDam = 300;
-    t->ManAttackOtherMan(u, e, normal);
-    t->ManAttackOtherMan_BigAtt(u, e, big);
-    t->EnemyLv += 1;
-    t.seconds(1.2);
-    EXPECT_EQ(e->Hp, 600);
+TEST_F(DamageTest, ProjectilesLandOnlyInTheFightTheyWereLaunchedIn) {
+    for (bool samePosition : {false, true}) {
+        SCOPED_TRACE(samePosition ? "a new fight at the same line-up position" : "the next line-up position");
+        fresh();
+        auto normal = std::make_shared<BaseDam>();
+        normal->HowDam = 50;
+        auto big = std::make_shared<BaseDam>();
+        big->Type = kDamBig;
+        big->HowDam = 300;
+        t->ManAttackOtherMan(u, e, normal);
+        t->ManAttackOtherMan_BigAtt(u, e, big);
+        if (samePosition) {
+            t->fightSerial += 1;
+        } else {
+            t->EnemyLv += 1;
+        }
+        t.seconds(1.2);
+        EXPECT_EQ(e->Hp, 900);
+    }
 }
 
 TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {

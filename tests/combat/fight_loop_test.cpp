@@ -253,16 +253,14 @@ TEST_F(FightLoopTest, ClockThatEndsTheFightLeavesNoStepForTheNextOne) {
     }
 }
 
-TEST_F(FightLoopTest, SuddenDeathStarterLeftFromALostFightStrikesTheFightersOfTheNewOne) {
-    // A fight at position 0 is lost after a second; a new run's fight at position 0 starts 20 s in. The
-    // first fight's 60 s starter cannot tell the two apart: it opens sudden death on the fighters now in
-    // the fight, never on the records of the lost one.
+TEST_F(FightLoopTest, NothingOfAGivenUpFightActsInANewRunAtTheSamePosition) {
+    // A fight at position 0 is given up after a second; a new run's fight at position 0 starts 20 s in. The
+    // first fight's 60 s sudden-death starter must not open sudden death 41 s into the new fight.
     t->StartFight();
     t.seconds(1.0);
-    t->CostHP(p, e, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+    t->click_GiveUp();
     ASSERT_TRUE(t->FightIsEnd);
     ASSERT_EQ(t->EnemyLv, 0);
-    const int oldEnemyHp = e->Hp;
 
     t.seconds(19.0);
     const ManPtr player = t->tFighter[0];
@@ -274,14 +272,37 @@ TEST_F(FightLoopTest, SuddenDeathStarterLeftFromALostFightStrikesTheFightersOfTh
         man->Hp = 100000;
     }
     t->StartFight();
-    t.seconds(39.5);
-    EXPECT_FALSE(t->FightIsEnd);
+    t.seconds(45.0);
+    EXPECT_FALSE(t->FightIsEnd) << "the given-up fight's sudden death stays silent";
     EXPECT_GT(enemy->Hp, 75000);
-    t.seconds(2.0);
-    EXPECT_EQ(e->Hp, oldEnemyHp) << "the lost fight's enemy is left alone";
+    // The new fight's own starter still opens sudden death at its 60 s.
+    t.seconds(16.0);
     EXPECT_TRUE(t->FightIsEnd);
-    EXPECT_EQ(enemy->Hp, 0) << "struck from the first fight's 60 s on";
-    EXPECT_EQ(t->EnemyLv, 1);
+    EXPECT_EQ(enemy->Hp, 0);
+}
+
+TEST_F(FightLoopTest, ABigAttackInFlightWhenAFightIsWonNeverLandsInTheNext) {
+    // The player releases a big attack and wins before it lands; the next fight opens at once.
+    p->Power = 1000;
+    t->StartFight();
+    auto big = std::make_shared<BaseDam>();
+    big->Type = kDamBig;
+    big->HowDam = 5000;
+    t->ManAttackOtherMan_BigAtt(p, e, big);
+    t->CostHP(e, p, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+    ASSERT_TRUE(t->FightIsEnd);
+    ASSERT_EQ(t->EnemyLv, 1);
+
+    const ManPtr player = t->tFighter[0];
+    player->Attack_CD = 1;  // its first attack comes 10 s in
+    const ManPtr enemy = t.fighter(1);
+    enemy->Attack_CD = 1;
+    t->beforeFight_SetU();
+    t->StartFight();
+    t.seconds(1.5);
+    EXPECT_FALSE(t->FightIsEnd);
+    EXPECT_EQ(enemy->Hp, enemy->HpMax) << "the big attack of the won fight does not land";
+    EXPECT_EQ(t->DamageCensus_0.size(), 1u) << "only the opening attack line";
 }
 
 TEST_F(FightLoopTest, SuddenDeathTakesAQuarterEveryFifthOfASecond) {

@@ -7,94 +7,146 @@
 #include "core/timer.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "support/reference_timer.h"
 
 namespace {
 
-// The scheduler alone on a virtual clock: frame k at floor(k * 10^7 / 60) ticks.
-class TimerTest : public ::testing::Test {
+// The timing rules, held by the production scheduler and by the reference it replaced, on a virtual clock:
+// frame k at floor(k * 10^7 / 60) ticks.
+template <class T>
+class TimerRules : public ::testing::Test {
 protected:
-    void SetUp() override { Timer::Bind(&clock, nullptr); }
-    void TearDown() override { Timer::Bind(nullptr, nullptr); }
     void frame() {
         clock.advanceFrame();
-        Timer::TickInstance();
+        timer.Tick();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             frame();
     }
     platform::VirtualClock clock;
+    T timer{clock};
     std::vector<std::string> fired;
 };
 
-TEST_F(TimerTest, EntriesDueInOneFrameFireInSchedulingOrder) {
-    Timer::Wait(0.5, [this] { fired.push_back("0.5"); });
-    Timer::Wait(0.1, [this] { fired.push_back("0.1"); });
-    frames(10);
+using Schedulers = ::testing::Types<Timer, ReferenceTimer>;
+TYPED_TEST_SUITE(TimerRules, Schedulers);
+
+TYPED_TEST(TimerRules, EntriesDueInOneFrameFireInSchedulingOrder) {
+    auto& fired = this->fired;
+    this->timer.Wait(0.5, [&] { fired.push_back("0.5"); });
+    this->timer.Wait(0.1, [&] { fired.push_back("0.1"); });
+    this->frames(10);
     ASSERT_EQ(fired, std::vector<std::string>{"0.1"});
-    frames(30);
+    this->frames(30);
     EXPECT_EQ(fired, (std::vector<std::string>{"0.1", "0.5"}));
 
     // After a stall both are overdue in the same frame: scheduling order wins.
     fired.clear();
-    Timer::Wait(0.5, [this] { fired.push_back("0.5"); });
-    Timer::Wait(0.1, [this] { fired.push_back("0.1"); });
-    clock.setFrame(clock.frame() + 600);
-    frame();
+    this->timer.Wait(0.5, [&] { fired.push_back("0.5"); });
+    this->timer.Wait(0.1, [&] { fired.push_back("0.1"); });
+    this->clock.setFrame(this->clock.frame() + 600);
+    this->frame();
     EXPECT_EQ(fired, (std::vector<std::string>{"0.5", "0.1"}));
 }
 
-TEST_F(TimerTest, ZeroDelayNeverFiresInsideWaitAndFromATickFiresNextFrame) {
+TYPED_TEST(TimerRules, ZeroDelayNeverFiresInsideWaitAndFromATickFiresNextFrame) {
     int count = 0;
-    Timer::Wait(0.0, [&] { ++count; });
+    this->timer.Wait(0.0, [&] { ++count; });
     EXPECT_EQ(count, 0);
-    frame();
+    this->frame();
     EXPECT_EQ(count, 1);
 
     int inner = 0;
-    Timer::Wait(0.0, [&] { Timer::Wait(0.0, [&] { ++inner; }); });
-    frame();
+    this->timer.Wait(0.0, [&] { this->timer.Wait(0.0, [&] { ++inner; }); });
+    this->frame();
     EXPECT_EQ(inner, 0);
-    frame();
+    this->frame();
     EXPECT_EQ(inner, 1);
 }
 
-TEST_F(TimerTest, SelfReschedulingShortClockFiresOncePerFrame) {
+TYPED_TEST(TimerRules, ZeroDelayOnAStillClockWaitsForTheClockToMove) {
+    int count = 0;
+    this->timer.Wait(0.0, [&] { ++count; });
+    this->timer.Tick();
+    EXPECT_EQ(count, 0);
+    this->frame();
+    EXPECT_EQ(count, 1);
+}
+
+TYPED_TEST(TimerRules, SelfReschedulingShortClockFiresOncePerFrame) {
     int count = 0;
     std::function<void()> tick = [&] {
         ++count;
-        Timer::Wait(0.01, tick);
+        this->timer.Wait(0.01, tick);
     };
-    Timer::Wait(0.01, tick);
-    frames(60);
+    this->timer.Wait(0.01, tick);
+    this->frames(60);
     // Each frame is about 0.0167 s, so the entry is always overdue and fires once in every frame.
     EXPECT_EQ(count, 60);
 }
 
-TEST_F(TimerTest, FailingCallbackIsLoggedAndTheOthersStillRun) {
+TYPED_TEST(TimerRules, FailingCallbackIsLoggedAndTheOthersStillRun) {
     std::vector<std::string> errors;
     auto previous =
         platform::setLogSink([&](platform::LogLevel, const std::string& m) { errors.push_back(m); });
     int after = 0;
-    Timer::Wait(0.0, [] { throw std::runtime_error("boom at the clock"); });
-    Timer::Wait(0.0, [&] { ++after; });
-    Timer::Wait(0.0, nullptr);
-    frame();
+    this->timer.Wait(0.0, [] { throw std::runtime_error("boom at the clock"); });
+    this->timer.Wait(0.0, [&] { ++after; });
+    this->timer.Wait(0.0, nullptr);
+    this->frame();
     platform::setLogSink(previous);
     EXPECT_EQ(after, 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("boom at the clock"), std::string::npos);
-    EXPECT_EQ(Timer::Instance()->PendingCount(), 0u);
+    EXPECT_EQ(this->timer.PendingCount(), 0u);
 }
 
-TEST_F(TimerTest, HugeDelayNeverFires) {
+TYPED_TEST(TimerRules, HugeDelayNeverFires) {
     int count = 0;
-    Timer::Wait(1e15, [&] { ++count; });
-    Timer::Wait(1e300, [&] { ++count; });
-    clock.setFrame(60LL * 60 * 60 * 24 * 365 * 100);
-    frames(2);
+    this->timer.Wait(1e15, [&] { ++count; });
+    this->timer.Wait(1e300, [&] { ++count; });
+    this->clock.setFrame(60LL * 60 * 60 * 24 * 365 * 100);
+    this->frames(2);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(Timer::Instance()->PendingCount(), 2u);
+    EXPECT_EQ(this->timer.PendingCount(), 2u);
+}
+
+// A clock that callbacks move, like slow callbacks move the real one during a tick.
+class ManualClock : public platform::Clock {
+public:
+    std::int64_t nowTicks() const override { return now; }
+    std::int64_t now = 0;
+};
+
+// Calls that fall due while a tick is running: one scheduled after the last call fired still fires in that
+// tick, one scheduled before it was passed over and waits for the next tick.
+TEST(TimerWalk, CallsFallingDueDuringATickFollowTheWalkOrder) {
+    const auto run = [](auto& timer, ManualClock& clock) {
+        std::vector<int> fired;
+        // (due tick, how far the callback moves the clock)
+        const std::vector<std::pair<int, int>> calls{{20, 0}, {5, 20}, {40, 0}, {8, 0}, {23, 30}, {50, 0}};
+        for (const auto& [due, moves] : calls) {
+            timer.Wait(due / static_cast<double>(platform::kTicksPerSecond), [&fired, &clock, due, moves] {
+                fired.push_back(due);
+                clock.now += moves;
+            });
+        }
+        clock.now = 10;
+        timer.Tick();
+        fired.push_back(-1);
+        timer.Tick();
+        return fired;
+    };
+    ManualClock a;
+    ManualClock b;
+    Timer production(a);
+    ReferenceTimer reference(b);
+    const std::vector<int> expected = run(reference, b);
+    // In the first tick the 20 and 40 calls are looked at before the clock passes them and wait for the
+    // next tick; the 23 and 50 calls fall due while it runs and fire in it.
+    ASSERT_EQ(expected, (std::vector<int>{5, 8, 23, 50, -1, 20, 40}));
+    EXPECT_EQ(run(production, a), expected);
 }
 
 }  // namespace
