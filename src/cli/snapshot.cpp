@@ -134,8 +134,11 @@ void fieldsOf(platform::Color& c, V&& field) {
 // read-only.
 template <class V>
 void fieldsOf(C_Fight& g, V&& field) {
-    field("JinJieNeedLv", C_Fight::JinJieNeedLv, atLeast(1));
-    field("JinJieBeiShu", C_Fight::JinJieBeiShu, kWritable);
+    // The level-step constants are shared by every game of the process: shown, never set.
+    std::int32_t needLv = C_Fight::JinJieNeedLv;
+    double beiShu = C_Fight::JinJieBeiShu;
+    field("JinJieNeedLv", needLv, kReadOnly);
+    field("JinJieBeiShu", beiShu, kReadOnly);
     field("GameVar", g.GameVar, kWritable);
     field("FightIsEnd", g.FightIsEnd, kWritable);
     field("tFighter", g.tFighter, kWritable);

@@ -30,8 +30,6 @@ void C_Fight::bindWidgets() {
 }
 
 void C_Fight::FirstSet() {
-    JinJieNeedLv = 5;
-    JinJieBeiShu = 0.2;
     FirstSetSpell();
     FirstSetEnemySet_All();
     FirstSet_XunLianMaxLv();

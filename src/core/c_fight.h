@@ -69,9 +69,10 @@ public:
 
     Services svc;
 
-    // Level-step multiplier of skill amounts: levels per step and bonus per step.
-    static inline std::int32_t JinJieNeedLv = 5;
-    static inline double JinJieBeiShu = 0.2;
+    // Level-step multiplier of skill amounts: levels per step and bonus per step. Constants shared by every
+    // game of the process.
+    static constexpr std::int32_t JinJieNeedLv = 5;
+    static constexpr double JinJieBeiShu = 0.2;
 
     // Number of maps of the first world.
     static constexpr int kFirstWorldMaps = 11;

@@ -46,7 +46,9 @@ void Timer::Add(double time, TimerHandle func) {
         freeSlots_.pop_back();
         funcs_[slot] = std::move(func);
     }
-    mAdd.push_back(Key{dueAt(clock_.nowTicks(), time), nextSeq_++, slot});
+    const std::int64_t now = clock_.nowTicks();
+    if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    mAdd.push_back(Key{dueAt(now, time), nextSeq_++, slot});
 }
 
 std::size_t Timer::PendingCount() const {
@@ -85,6 +87,7 @@ TimerHandle Timer::release(std::uint32_t slot) {
 
 void Timer::Tick() {
     const std::int64_t start = clock_.nowTicks();
+    if (trace_) trace_->ticked(start);
     for (const Key& key : mAdd)
         place(key, start);
     mAdd.clear();
@@ -104,7 +107,9 @@ void Timer::Tick() {
         ready_.pop_back();
         lastFired = key.seq;
         const TimerHandle func = release(key.slot);
+        if (trace_) trace_->fired(key.seq);
         if (!func) continue;
+        firing_ = key.seq;
         try {
             func();
         } catch (const std::exception& e) {
@@ -112,6 +117,7 @@ void Timer::Tick() {
         } catch (...) {
             platform::logError("Timer callback failed: unknown exception");
         }
+        firing_ = 0;
     }
     const std::int64_t end = clock_.nowTicks();
     for (const Key& key : deferred_)

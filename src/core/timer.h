@@ -20,6 +20,17 @@ struct TimerData {
     TimerHandle func;
 };
 
+// Watches a scheduler call by call; the scheduler's trace tests record through it.
+class TimerTrace {
+public:
+    virtual ~TimerTrace() = default;
+    // A call was scheduled at `now` with a delay of `time` seconds, from inside call `parent` (0: outside a
+    // tick). Sequence numbers count from 1 in scheduling order.
+    virtual void added(std::uint64_t seq, std::uint64_t parent, std::int64_t now, double time) = 0;
+    virtual void ticked(std::int64_t now) = 0;
+    virtual void fired(std::uint64_t seq) = 0;
+};
+
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
 // during a tick wait for the next one. A tick costs what is due, not what is pending: the calls sit in two
 // min-heaps keyed by (due instant, scheduling sequence), the near one holding what falls due within a short
@@ -37,6 +48,8 @@ public:
     // The per-frame tick.
     void Tick();
     std::size_t PendingCount() const;
+    // Reports every call and tick to `trace` from now on (nullptr stops).
+    void setTrace(TimerTrace* trace) { trace_ = trace; }
 
     // The due instant of a call made at `now` with a delay of `time` seconds: a sum too large for 64 bits
     // gives the largest instant, which never comes.
@@ -65,4 +78,6 @@ private:
     std::vector<TimerHandle> funcs_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextSeq_ = 1;
+    std::uint64_t firing_ = 0;
+    TimerTrace* trace_ = nullptr;
 };

@@ -40,6 +40,7 @@ public:
     bool empty() const { return queue_.empty(); }
     std::size_t pending() const { return queue_.size(); }
     void clear() { queue_.clear(); }
+    void reseed(std::uint64_t seed) { fallback_ = SeededRandom(seed); }
     int range(int a, int b) override;
     double real(double a, double b) override;
 

@@ -14,7 +14,9 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         scripted_ = scripted.get();
         random_ = std::move(scripted);
     } else {
-        random_ = std::make_unique<platform::SeededRandom>(platform::gameplaySeed(options.seed));
+        auto seeded = std::make_unique<platform::SeededRandom>(platform::gameplaySeed(options.seed));
+        seeded_ = seeded.get();
+        random_ = std::move(seeded);
     }
     if (options.dataDir.empty()) {
         prefs_ = std::make_unique<platform::MemoryPrefStore>();
@@ -42,6 +44,12 @@ GameHost::~GameHost() = default;
 
 void GameHost::start() {
     game_->Start();
+}
+
+void GameHost::reseed(std::uint64_t seed) {
+    if (seeded_) *seeded_ = platform::SeededRandom(platform::gameplaySeed(seed));
+    if (scripted_) scripted_->reseed(platform::gameplaySeed(seed));
+    cosmetic_ = platform::SeededRandom(platform::cosmeticSeed(seed));
 }
 
 void GameHost::frame(double dt) {

@@ -37,6 +37,9 @@ public:
 
     // The controller's start-up handler (consent, then the game).
     void start();
+    // Restarts both random streams from `seed`, as if the host had been built with it (a scripted gameplay
+    // stream keeps its queue and restarts its fallback).
+    void reseed(std::uint64_t seed);
     // One frame: advances the virtual clock (virtual time only), then timer tick, tweens, destroys.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
 
@@ -66,6 +69,7 @@ private:
     platform::FixedWallClock fixedWall_;
     std::unique_ptr<platform::Random> random_;
     platform::ScriptedRandom* scripted_ = nullptr;
+    platform::SeededRandom* seeded_ = nullptr;
     platform::SeededRandom cosmetic_;
     std::unique_ptr<platform::PrefStore> prefs_;
     std::string movedAside_;

@@ -1,0 +1,145 @@
+#include "scene/duel.h"
+
+#include <stdexcept>
+
+#include "core/c_fight.h"
+#include "scene/game_host.h"
+#include "skills/factory.h"
+
+namespace {
+
+bool sameLine(const BaseDamageCensus& a, const BaseDamageCensus& b) {
+    return a.Name == b.Name && a.tNumber == b.tNumber && a.Type == b.Type && a.otherInfo == b.otherInfo;
+}
+
+SkillPtr skillOf(const SkillLevel& skill) {
+    SkillPtr made = makeSkill(skill.name, skill.lv);
+    if (!made) throw std::invalid_argument("no skill is named \"" + skill.name + "\"");
+    return made;
+}
+
+void learnAll(C_Fight& g, const ManPtr& man, const std::vector<SkillLevel>& skills) {
+    for (const SkillLevel& skill : skills)
+        g.LearnSkill(man, skillOf(skill));
+}
+
+// Both fighters take their slots first, so what a skill does at learning finds its opponent in place.
+std::array<ManPtr, 2> makeFighters(C_Fight& g, const std::array<FighterBuild, 2>& builds) {
+    std::array<ManPtr, 2> men;
+    for (std::size_t side = 0; side < 2; ++side) {
+        auto man = std::make_shared<BaseMan>();
+        man->Where = static_cast<int>(side);
+        man->isPlayerMan = side == 0;
+        const FighterBuild& b = builds[side];
+        if (b.roster) {
+            const auto t = static_cast<std::size_t>(*b.roster);
+            man->HpMax = g.Man_HpMax[t];
+            man->Power = g.Man_Power[t];
+            man->Attack_CD = g.Man_AttCD[t];
+            man->Crt = g.Man_Crt[t];
+            man->Evd = g.Man_Evd[t];
+        } else {
+            man->HpMax = b.HpMax;
+            man->Power = b.Power;
+            man->Attack_CD = b.Attack_CD;
+            man->Crt = b.Crt;
+            man->Evd = b.Evd;
+        }
+        man->Hp = man->HpMax;
+        g.tFighter[side] = man;
+        men[side] = man;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        const FighterBuild& b = builds[side];
+        const ManPtr& man = men[side];
+        if (b.roster) {
+            const auto t = static_cast<std::size_t>(*b.roster);
+            if (g.Man_Skill_0[t]) g.LearnSkill(man, g.Man_Skill_0[t]);
+            if (g.Man_Skill_1[t]) g.LearnSkill(man, g.Man_Skill_1[t]);
+        }
+        learnAll(g, man, b.skills);
+        for (const ItemBuild& item : b.items) {
+            g.change_HPMax(man, item.HpMax);
+            g.change_Power(man, item.Power);
+            g.change_AttCD(man, item.Attack_CD);
+            g.change_Crt(man, item.Crt);
+            g.change_Evd(man, item.Evd);
+            learnAll(g, man, item.skills);
+        }
+        man->Hp = man->HpMax;
+    }
+    return men;
+}
+
+}  // namespace
+
+bool operator==(const DuelResult& a, const DuelResult& b) {
+    if (a.winner != b.winner || a.frames != b.frames || a.hp != b.hp) return false;
+    for (std::size_t i = 0; i < a.census.size(); ++i) {
+        if (a.census[i].size() != b.census[i].size()) return false;
+        for (std::size_t j = 0; j < a.census[i].size(); ++j) {
+            if (!sameLine(a.census[i][j], b.census[i][j])) return false;
+        }
+    }
+    return true;
+}
+
+void checkBuild(const FighterBuild& build) {
+    if (build.roster && (*build.roster < 0 || *build.roster >= C_Fight::kRosterSize)) {
+        throw std::invalid_argument("roster entry " + std::to_string(*build.roster) + " is outside 0 to " +
+                                    std::to_string(C_Fight::kRosterSize - 1));
+    }
+    for (const SkillLevel& skill : build.skills)
+        skillOf(skill);
+    for (const ItemBuild& item : build.items) {
+        for (const SkillLevel& skill : item.skills)
+            skillOf(skill);
+    }
+}
+
+Duel::Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames)
+    : host_(host), maxFrames_(maxFrames) {
+    platform::VirtualClock* clock = host.virtualClock();
+    if (!clock) throw std::logic_error("a duel needs a host on the virtual clock");
+    for (const FighterBuild& build : builds)
+        checkBuild(build);
+    C_Fight& g = host.game();
+    // A duel stopped at the frame limit is over. Every third frame falls on a whole number of ticks, so each
+    // duel starts at the same phase of the clock; what the last duel left pending acts in no other fight.
+    g.FightIsEnd = true;
+    while (clock->frame() % 3 != 0)
+        host.frame();
+    host.reseed(seed);
+    g.EnemyLv = 0;
+    g.newsLog.clear();
+    men_ = makeFighters(g, builds);
+    g.StartFight();
+}
+
+bool Duel::over() const {
+    return host_.game().FightIsEnd || frames_ >= maxFrames_;
+}
+
+void Duel::frame() {
+    host_.frame();
+    ++frames_;
+}
+
+DuelResult Duel::result() const {
+    const C_Fight& g = host_.game();
+    DuelResult result;
+    result.frames = frames_;
+    if (g.FightIsEnd) result.winner = men_[1]->Hp <= 0 ? 0 : men_[0]->Hp <= 0 ? 1 : -1;
+    result.hp = {men_[0]->Hp, men_[1]->Hp};
+    result.census = {g.DamageCensus_0, g.DamageCensus_1, g.DamageCensus_2,
+                     g.DamageCensus_3, g.DamageCensus_4, g.DamageCensus_5};
+    return result;
+}
+
+DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed,
+                    int maxFrames) {
+    Duel duel(host, builds, seed, maxFrames);
+    while (!duel.over())
+        duel.frame();
+    return duel.result();
+}
