@@ -202,6 +202,7 @@ Driver::Query Driver::start(const Args& args) {
     hostOptions.seed = options_.seed;
     hostOptions.virtualTime = true;
     hostOptions.dataDir = options_.dataDir;
+    hostOptions.presentation = options_.presentation;
     try {
         host_ = std::make_unique<GameHost>(hostOptions, audio_);
     } catch (const std::runtime_error& e) {

@@ -29,6 +29,8 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     // The SQLite store in this folder (created if missing); empty keeps preferences in memory.
     std::string dataDir;
+    // Off: the game is built without its scene (no widgets to press or read).
+    bool presentation = true;
 };
 
 class Driver {

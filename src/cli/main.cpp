@@ -1,75 +1,138 @@
-// The headless driver: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE].
-// Reads commands from FILE, or from standard input; the protocol is in cli/driver.h and README.md.
+// duelrun-cli: the headless driver (one command per line from --script FILE or standard input; the
+// protocol is in cli/driver.h and README.md) and the balance simulator (`simulate`).
 
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
+#include <stdexcept>
 #include <string>
-#include <string_view>
+#include <thread>
 
 #include "cli/driver.h"
+#include "cli/simulate.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE]";
+constexpr const char* kUsage =
+    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
+    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]";
 
-struct Options {
-    cli::DriverOptions driver;
-    std::optional<std::string> script;
-    bool help = false;
+const CLI::Validator kNotEmpty(
+    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); }, "");
+
+// Plain decimal digits that fit in 64 bits: a sign, a fraction or an overflow is refused before the value is
+// converted.
+const CLI::Validator kDigits(
+    [](const std::string& value) {
+        std::uint64_t n = 0;
+        const char* end = value.data() + value.size();
+        const auto [stop, error] = std::from_chars(value.data(), end, n);
+        const bool whole = !value.empty() && value.front() != '-' && error == std::errc() && stop == end;
+        return whole ? std::string() : "must be a whole number from 0 to 2^64 - 1, not " + value;
+    },
+    "");
+
+struct SimulateArgs {
+    std::string fight;
+    long long count = 0;
+    int threads = 0;
+    std::uint64_t seed = 1;
 };
 
-std::optional<std::uint64_t> seedOf(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+// One line that redraws itself, only when standard error is a terminal.
+void showProgress(long long done, long long count) {
+    const long long percent = count > 0 ? done * 100 / count : 100;
+    std::fprintf(stderr, "\rsimulate: %3lld%% %lld/%lld", percent, done, count);
+    if (done >= count) std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
-// The options, or nothing when the command line is malformed.
-std::optional<Options> parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (i + 1 >= argc) return std::nullopt;
-        const std::string_view value = argv[++i];
-        if (arg == "--seed" && seedOf(value)) {
-            options.driver.seed = *seedOf(value);
-        } else if (arg == "--data-dir" && !value.empty()) {
-            options.driver.dataDir = std::string(value);
-        } else if (arg == "--script" && !value.empty()) {
-            options.script = std::string(value);
-        } else {
-            return std::nullopt;
-        }
+int simulate(const SimulateArgs& args) {
+    std::ifstream file(args.fight);
+    if (!file) {
+        std::cerr << "duelrun-cli simulate: cannot read the fight file " << args.fight << '\n';
+        return 1;
     }
-    return options;
+    try {
+        const platform::Json json = platform::Json::parse(file);
+        cli::SimulateOptions options;
+        options.count = args.count;
+        options.seed = args.seed;
+        options.threads = args.threads > 0 ? args.threads
+                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        if (::isatty(STDERR_FILENO)) options.progress = showProgress;
+        std::cout << cli::simulateFights(cli::parseFightSpec(json), options).dump() << '\n';
+        return 0;
+    } catch (const platform::Json::exception& e) {
+        std::cerr << "duelrun-cli simulate: " << args.fight << " is not valid JSON: " << e.what() << '\n';
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "duelrun-cli simulate: " << args.fight << ": " << e.what() << '\n';
+    }
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parse(argc, argv);
-    if (!options) {
-        std::cerr << kUsage << '\n';
-        return 2;
-    }
-    if (options->help) {
-        std::cout << kUsage << '\n';
+    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.", "duelrun-cli");
+    cli::DriverOptions driver;
+    std::string script;
+    bool noPresentation = false;
+    app.add_option("--seed", driver.seed, "seed of the gameplay and cosmetic random streams (default 1)")
+        ->check(kDigits)
+        ->type_name("N");
+    app.add_option("--data-dir", driver.dataDir, "keep preferences in the SQLite store in DIR")
+        ->check(kNotEmpty)
+        ->type_name("DIR");
+    app.add_option("--script", script, "read commands from FILE instead of standard input")
+        ->check(kNotEmpty)
+        ->type_name("FILE");
+    app.add_flag("--no-presentation", noPresentation,
+                 "build no scene: no widgets, tweens or floating texts (outcomes stay the same)");
+
+    SimulateArgs sim;
+    CLI::App* simulateCommand =
+        app.add_subcommand("simulate", "play many seeded fights on every core and print a JSON summary");
+    simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
+        ->required()
+        ->check(kNotEmpty)
+        ->type_name("FILE");
+    simulateCommand->add_option("--count", sim.count, "number of fights")
+        ->required()
+        ->check(kDigits)
+        ->check(CLI::Range(1LL, 1'000'000'000'000LL))
+        ->type_name("N");
+    simulateCommand->add_option("--threads", sim.threads, "threads to play on (default: every core)")
+        ->check(kDigits)
+        ->check(CLI::Range(1, 4096))
+        ->type_name("T");
+    simulateCommand->add_option("--seed", sim.seed, "seed of the simulation; fight i gets a seed of its own")
+        ->check(kDigits)
+        ->type_name("S");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
         return 0;
-    }
-    cli::Driver driver(options->driver, std::cout, std::cerr);
-    if (!options->script) return driver.run(std::cin);
-    std::ifstream script(*options->script);
-    if (!script) {
-        std::cerr << "duelrun-cli: cannot read the script " << *options->script << '\n' << kUsage << '\n';
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "duelrun-cli: " << e.what() << '\n' << kUsage << '\n';
         return 2;
     }
-    return driver.run(script);
+
+    if (simulateCommand->parsed()) return simulate(sim);
+    driver.presentation = !noPresentation;
+    cli::Driver session(driver, std::cout, std::cerr);
+    if (script.empty()) return session.run(std::cin);
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "duelrun-cli: cannot read the script " << script << '\n' << kUsage << '\n';
+        return 2;
+    }
+    return session.run(in);
 }

@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/json.h"
 
 namespace {
 
@@ -48,13 +51,24 @@ protected:
     std::filesystem::path dir;
 };
 
-constexpr const char* kUsage = "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE]\n";
+constexpr const char* kUsage =
+    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
+    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n";
 
-TEST_F(ProgramTest, BadArgumentsPrintTheUsageAndExit2) {
-    for (const char* args : {"--seed", "--seed x", "--seed -1", "--data-dir ''", "--frames 3", "extra"}) {
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// One line naming the fault, then the usage.
+TEST_F(ProgramTest, BadArgumentsPrintTheFaultAndTheUsageAndExit2) {
+    for (const char* args : {"--seed", "--seed x", "--seed -1", "--seed 99999999999999999999", "--data-dir ''",
+                             "--frames 3", "extra", "simulate --count 3", "simulate --fight f --count 0",
+                             "simulate --fight f --count 2 --threads 1.5", "simulate --fight f --count -5"}) {
         const Outcome outcome = run(args, "start\nget tGold\n");
         EXPECT_EQ(outcome.status, 2) << args;
-        EXPECT_EQ(outcome.err, kUsage) << args;
+        EXPECT_TRUE(outcome.err.starts_with("duelrun-cli: ")) << args << ": " << outcome.err;
+        EXPECT_TRUE(endsWith(outcome.err, kUsage)) << args << ": " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 3) << args << ": " << outcome.err;
         EXPECT_EQ(outcome.out, "") << args;
     }
     const Outcome missing = run("--script " + (dir / "none.txt").string());
@@ -62,10 +76,53 @@ TEST_F(ProgramTest, BadArgumentsPrintTheUsageAndExit2) {
     EXPECT_NE(missing.err.find("cannot read the script"), std::string::npos) << missing.err;
 }
 
-TEST_F(ProgramTest, HelpPrintsTheUsage) {
+TEST_F(ProgramTest, HelpListsEveryOptionAndTheSimulator) {
     const Outcome outcome = run("--help");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, kUsage);
+    for (const char* word : {"--seed", "--data-dir", "--script", "--no-presentation", "simulate"})
+        EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
+    const Outcome simulate = run("simulate --help");
+    EXPECT_EQ(simulate.status, 0);
+    for (const char* word : {"--fight", "--count", "--threads", "--seed"})
+        EXPECT_NE(simulate.out.find(word), std::string::npos) << word;
+}
+
+// The driver plays the same fight without its scene; only the widgets are gone.
+TEST_F(ProgramTest, NoPresentationPlaysTheSameFight) {
+    const std::string script =
+        "start\nfighter 0\nfighter 1\nset tFighter.0.Crt 40\nset tFighter.1.Evd 30\nfight\ncensus 0 0\n";
+    const Outcome shown = run("--seed 3", script);
+    const Outcome hidden = run("--seed 3 --no-presentation", script);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(hidden.status, 0) << hidden.err;
+    EXPECT_EQ(hidden.out, shown.out);
+    const Outcome press = run("--no-presentation", "start\npress btn_StartFight\n");
+    EXPECT_EQ(press.status, 1);
+}
+
+TEST_F(ProgramTest, SimulatePrintsOneSummaryTheSameOnAnyNumberOfThreads) {
+    std::ofstream(dir / "fight.json") << R"({"player": {"HpMax": 1500, "skills": [{"name": "吸血", "lv": 2}]},
+                                            "enemy": {"roster": 3}})";
+    const std::string args = "simulate --fight " + (dir / "fight.json").string() + " --count 24 --seed 9";
+    const Outcome one = run(args + " --threads 1");
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.err, "") << "no progress bar when standard error is not a terminal";
+    const platform::Json summary = platform::Json::parse(one.out);
+    EXPECT_EQ(summary.at("fights"), 24);
+    EXPECT_EQ(summary.at("wins")[0].get<int>() + summary.at("wins")[1].get<int>() + summary.at("draws").get<int>(),
+              24);
+    EXPECT_EQ(run(args + " --threads 5").out, one.out);
+    EXPECT_NE(run("simulate --fight " + (dir / "fight.json").string() + " --count 24 --seed 10").out, one.out);
+}
+
+TEST_F(ProgramTest, SimulateRefusesABadFightFile) {
+    const Outcome missing = run("simulate --fight " + (dir / "none.json").string() + " --count 1");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read the fight file"), std::string::npos) << missing.err;
+    std::ofstream(dir / "bad.json") << "{\"player\": {}, ";
+    const Outcome bad = run("simulate --fight " + (dir / "bad.json").string() + " --count 1");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("not valid JSON"), std::string::npos) << bad.err;
 }
 
 TEST_F(ProgramTest, ReadsStandardInputOrTheScript) {

@@ -1,0 +1,270 @@
+#include "cli/simulate.h"
+
+// Index: reading a fight description; the per-thread tallies; playing and summing.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/c_fight.h"
+#include "platform/audio.h"
+#include "platform/frame_loop.h"
+#include "scene/game_host.h"
+
+namespace cli {
+
+namespace {
+
+using platform::Json;
+
+[[noreturn]] void fault(const std::string& where, const std::string& what) {
+    throw std::invalid_argument(where + ": " + what);
+}
+
+int intAt(const Json& object, const std::string& key, const std::string& where, int min, int max) {
+    const Json& value = object.at(key);
+    if (!value.is_number_integer()) fault(where + "." + key, "must be an integer");
+    const auto n = value.get<long long>();
+    if (n < min || n > max) {
+        fault(where + "." + key, "must be " + std::to_string(min) + " to " + std::to_string(max));
+    }
+    return static_cast<int>(n);
+}
+
+void onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
+    if (!object.is_object()) fault(where, "must be an object");
+    for (const auto& [key, value] : object.items()) {
+        (void)value;
+        if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; })) {
+            fault(where, "unknown key \"" + key + "\"");
+        }
+    }
+}
+
+std::vector<SkillLevel> skillsAt(const Json& object, const std::string& where) {
+    std::vector<SkillLevel> skills;
+    if (!object.contains("skills")) return skills;
+    const Json& list = object.at("skills");
+    if (!list.is_array()) fault(where + ".skills", "must be an array");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string place = where + ".skills." + std::to_string(i);
+        onlyKeys(list[i], place, {"name", "lv"});
+        if (!list[i].contains("name") || !list[i].at("name").is_string()) fault(place + ".name", "must be a text");
+        SkillLevel skill{list[i].at("name").get<std::string>(), 1};
+        if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, 1, kTopSkillLv);
+        skills.push_back(std::move(skill));
+    }
+    return skills;
+}
+
+FighterBuild buildAt(const Json& json, const std::string& where) {
+    if (!json.contains(where)) fault(where, "is missing");
+    const Json& object = json.at(where);
+    onlyKeys(object, where, {"roster", "HpMax", "Power", "Attack_CD", "Crt", "Evd", "skills", "items"});
+    constexpr int kMax = std::numeric_limits<int>::max();
+    FighterBuild build;
+    if (object.contains("roster")) {
+        for (const char* stat : {"HpMax", "Power", "Attack_CD", "Crt", "Evd"}) {
+            if (object.contains(stat)) fault(where, "takes a roster entry or stats, not both");
+        }
+        build.roster = intAt(object, "roster", where, 0, C_Fight::kRosterSize - 1);
+    }
+    if (object.contains("HpMax")) build.HpMax = intAt(object, "HpMax", where, 10, kMax);
+    if (object.contains("Power")) build.Power = intAt(object, "Power", where, 1, kMax);
+    if (object.contains("Attack_CD")) build.Attack_CD = intAt(object, "Attack_CD", where, 1, kMax);
+    if (object.contains("Crt")) build.Crt = intAt(object, "Crt", where, 0, kMax);
+    if (object.contains("Evd")) build.Evd = intAt(object, "Evd", where, 0, kMax);
+    build.skills = skillsAt(object, where);
+    if (object.contains("items")) {
+        const Json& items = object.at("items");
+        if (!items.is_array()) fault(where + ".items", "must be an array");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string place = where + ".items." + std::to_string(i);
+            onlyKeys(items[i], place, {"HpMax", "Power", "Attack_CD", "Crt", "Evd", "skills"});
+            ItemBuild item;
+            constexpr int kMin = std::numeric_limits<int>::min();
+            if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, kMin, kMax);
+            if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, kMin, kMax);
+            if (items[i].contains("Attack_CD")) item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
+            if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, kMin, kMax);
+            if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, kMin, kMax);
+            item.skills = skillsAt(items[i], place);
+            build.items.push_back(std::move(item));
+        }
+    }
+    try {
+        checkBuild(build);
+    } catch (const std::invalid_argument& e) {
+        fault(where, e.what());
+    }
+    return build;
+}
+
+// What one thread sums: integers only, so the totals do not depend on how the duels were shared out.
+struct Tally {
+    explicit Tally(int maxFrames) : lengths(static_cast<std::size_t>(maxFrames) + 1) {}
+    // How many duels lasted each number of frames.
+    std::vector<long long> lengths;
+    std::array<long long, 2> wins{};
+    long long draws = 0;
+    std::array<long long, 2> hp{};
+    std::array<std::map<std::string, long long>, 2> damage;
+};
+
+void add(Tally& tally, const DuelResult& r) {
+    ++tally.lengths[std::min(static_cast<std::size_t>(r.frames), tally.lengths.size() - 1)];
+    if (r.winner == 0 || r.winner == 1) {
+        ++tally.wins[static_cast<std::size_t>(r.winner)];
+    } else {
+        ++tally.draws;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        tally.hp[side] += r.hp[side];
+        for (const BaseDamageCensus& line : r.census[side * 3])
+            tally.damage[side][line.Name] += line.tNumber;
+    }
+}
+
+// The length in seconds below which p % of the duels end (nearest rank).
+double percentile(const std::vector<long long>& lengths, long long n, double p) {
+    if (n == 0) return 0.0;
+    const auto rank = std::max(1LL, static_cast<long long>(std::ceil(p / 100.0 * static_cast<double>(n))));
+    long long seen = 0;
+    for (std::size_t frames = 0; frames < lengths.size(); ++frames) {
+        seen += lengths[frames];
+        if (seen >= rank) return static_cast<double>(frames) / platform::FrameLoop::kFramesPerSecond;
+    }
+    return static_cast<double>(lengths.size() - 1) / platform::FrameLoop::kFramesPerSecond;
+}
+
+Json summary(const Tally& total) {
+    long long n = 0;
+    long long frameSum = 0;
+    for (std::size_t frames = 0; frames < total.lengths.size(); ++frames) {
+        n += total.lengths[frames];
+        frameSum += total.lengths[frames] * static_cast<long long>(frames);
+    }
+    const auto mean = [n](long long sum) { return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0; };
+    Json out;
+    out["fights"] = n;
+    out["wins"] = {total.wins[0], total.wins[1]};
+    out["draws"] = total.draws;
+    out["seconds"] = {{"mean", mean(frameSum) / platform::FrameLoop::kFramesPerSecond},
+                      {"p10", percentile(total.lengths, n, 10)},
+                      {"p50", percentile(total.lengths, n, 50)},
+                      {"p90", percentile(total.lengths, n, 90)},
+                      {"p99", percentile(total.lengths, n, 99)}};
+    out["hp"] = {mean(total.hp[0]), mean(total.hp[1])};
+    Json damage = Json::array();
+    for (const auto& side : total.damage) {
+        // Largest line first; equal lines by name.
+        std::vector<std::pair<std::string, long long>> lines(side.begin(), side.end());
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        Json object = Json::object();
+        for (const auto& [name, sum] : lines)
+            object[name] = mean(sum);
+        damage.push_back(std::move(object));
+    }
+    out["damage"] = std::move(damage);
+    return out;
+}
+
+}  // namespace
+
+FightSpec parseFightSpec(const Json& json) {
+    onlyKeys(json, "fight", {"player", "enemy"});
+    return FightSpec{{buildAt(json, "player"), buildAt(json, "enemy")}};
+}
+
+std::uint64_t duelSeed(std::uint64_t seed, long long index) {
+    // splitmix64 of the pair: neighbouring indices get unrelated seeds.
+    std::uint64_t z = seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(index) + 1;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
+    const long long count = std::max(0LL, options.count);
+    const int threads = static_cast<int>(std::clamp<long long>(options.threads, 1, std::max(1LL, count)));
+    const int maxFrames = std::max(0, options.maxFrames);
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(maxFrames));
+    std::atomic<long long> next{0};
+    std::atomic<long long> done{0};
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+
+    const auto work = [&](std::size_t worker) {
+        try {
+            platform::NullAudio audio;
+            HostOptions hostOptions;
+            hostOptions.virtualTime = true;
+            hostOptions.presentation = false;
+            GameHost host(hostOptions, audio);
+            host.prefs().setInt("agreeYSZC", 1);
+            host.start();
+            // Duels are handed out in small batches, so threads rarely meet on the counter.
+            constexpr long long kBatch = 16;
+            for (long long first = next.fetch_add(kBatch); first < count; first = next.fetch_add(kBatch)) {
+                const long long last = std::min(count, first + kBatch);
+                for (long long i = first; i < last; ++i) {
+                    add(tallies[worker], playDuel(host, spec.builds, duelSeed(options.seed, i), maxFrames));
+                }
+                done.fetch_add(last - first);
+            }
+        } catch (...) {
+            failures[worker] = std::current_exception();
+            next.store(count);
+        }
+    };
+
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work, static_cast<std::size_t>(t));
+    if (options.progress) {
+        // A reporting thread calls back while the calling thread plays its own share.
+        std::thread reporter;
+        std::atomic<bool> finished{false};
+        reporter = std::thread([&] {
+            while (!finished.load()) {
+                options.progress(done.load(), count);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
+        work(0);
+        for (std::thread& t : pool)
+            t.join();
+        finished.store(true);
+        reporter.join();
+        options.progress(done.load(), count);
+    } else {
+        work(0);
+        for (std::thread& t : pool)
+            t.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+
+    Tally total(maxFrames);
+    for (const Tally& t : tallies) {
+        for (std::size_t f = 0; f < t.lengths.size(); ++f)
+            total.lengths[f] += t.lengths[f];
+        for (std::size_t side = 0; side < 2; ++side) {
+            total.wins[side] += t.wins[side];
+            total.hp[side] += t.hp[side];
+            for (const auto& [name, sum] : t.damage[side])
+                total.damage[side][name] += sum;
+        }
+        total.draws += t.draws;
+    }
+    return summary(total);
+}
+
+}  // namespace cli
