@@ -1,74 +1,111 @@
-// How fast the headless game plays: whole fights between built fighters, and the scheduler tick.
+// How fast the game plays headless: a 60 s fight with and without presentation for 0, 10 and 30 skills a
+// side, the scheduler tick with 10 to 10,000 calls pending, and the simulator on 1 to 8 threads.
+// Build with the release preset: cmake --preset release && cmake --build build/release --target fight_bench
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/simulate.h"
 #include "core/timer.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "scene/duel.h"
 #include "scene/game_host.h"
 #include "skills/factory.h"
 
 namespace {
 
-// A started game on the virtual clock with two fighters that carry a handful of skills each.
-struct Arena {
-    Arena() : host(options(), audio) {
-        host.prefs().setInt("agreeYSZC", 1);
-        host.start();
+constexpr int kFightFrames = 60 * 60;
+
+// Fighters of default stats with `skills` skills each, taken in catalogue order at level 3 and shared out
+// between the sides. The few skills that strike by a share of the opponent's life are left out, so a fighter
+// with life enough lasts the whole 60 s.
+std::array<FighterBuild, 2> builds(int skills, int hp = 900) {
+    static const std::set<std::string> kLifeShare{"以守取攻", "死亡射线", "自动激光", "屠龙"};
+    std::vector<std::string> names;
+    for (const std::string& name : allSkillNames()) {
+        if (!kLifeShare.count(name)) names.push_back(name);
     }
-    static HostOptions options() {
+    std::array<FighterBuild, 2> b;
+    std::size_t next = 0;
+    for (int i = 0; i < skills; ++i) {
+        for (FighterBuild& side : b)
+            side.skills.push_back(SkillLevel{names[next++ % names.size()], 3});
+    }
+    for (FighterBuild& side : b)
+        side.HpMax = hp;
+    return b;
+}
+
+struct Host {
+    explicit Host(bool presentation) {
         HostOptions o;
         o.virtualTime = true;
-        return o;
-    }
-    void fighters() {
-        C_Fight& g = host.game();
-        for (int side = 0; side < 2; ++side) {
-            auto man = std::make_shared<BaseMan>();
-            man->Where = side;
-            man->isPlayerMan = side == 0;
-            man->HpMax = man->Hp = 3000;
-            g.tFighter[static_cast<std::size_t>(side)] = man;
-            for (const char* name : {"吸血", "连击", "格挡", "自动攻击", "增伤", "反伤"}) {
-                if (SkillPtr s = makeSkill(name, 3)) g.LearnSkill(man, s);
-            }
-        }
+        o.presentation = presentation;
+        host = std::make_unique<GameHost>(o, audio);
+        host->prefs().setInt("agreeYSZC", 1);
+        host->start();
     }
     platform::NullAudio audio;
-    GameHost host;
+    std::unique_ptr<GameHost> host;
 };
 
-void BM_WholeFight(benchmark::State& state) {
-    Arena arena;
+// One 60 s fight: 3,600 frames (or fewer if a side falls first).
+void BM_Fight60s(benchmark::State& state) {
+    const bool presentation = state.range(0) != 0;
+    const auto b = builds(static_cast<int>(state.range(1)), 2'000'000);
+    Host h(presentation);
     long long frames = 0;
+    std::uint64_t seed = 1;
     for (auto _ : state) {
-        arena.fighters();
-        arena.host.game().StartFight();
-        int n = 0;
-        while (!arena.host.game().FightIsEnd && n < 36000) {
-            arena.host.frame();
-            ++n;
-        }
-        frames += n;
+        const DuelResult r = playDuel(*h.host, b, seed++, kFightFrames);
+        frames += r.frames;
     }
-    state.counters["frames/fight"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    const double perFight = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["frames"] = perFight;
+    // Seconds of fight played per second of work.
+    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeFight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fight60s)
+    ->ArgNames({"presentation", "skills"})
+    ->ArgsProduct({{0, 1}, {0, 10, 30}})
+    ->Unit(benchmark::kMillisecond);
 
+// One tick with `pending` calls waiting: ten clocks of 0.01 s that fire every frame, the rest far ahead.
 void BM_TimerTick(benchmark::State& state) {
     platform::VirtualClock clock;
     Timer timer(clock);
     const auto pending = static_cast<int>(state.range(0));
-    std::function<void()> tick = [&] { timer.Wait(0.5, tick); };
-    for (int i = 0; i < pending; ++i)
-        timer.Wait(0.5, tick);
+    std::function<void()> tick = [&] { timer.Wait(0.01, tick); };
+    for (int i = 0; i < 10; ++i)
+        timer.Wait(0.01, tick);
+    for (int i = 10; i < pending; ++i)
+        timer.Wait(1e6 + i, [] {});
     for (auto _ : state) {
         clock.advanceFrame();
         timer.Tick();
     }
-    state.SetItemsProcessed(state.iterations() * pending);
+    state.counters["pending"] = static_cast<double>(timer.PendingCount());
 }
-BENCHMARK(BM_TimerTick)->Arg(100)->Arg(1000);
+BENCHMARK(BM_TimerTick)->Arg(10)->Arg(1000)->Arg(10000);
+
+// 256 ten-skill fights through the simulator.
+void BM_Simulate(benchmark::State& state) {
+    cli::FightSpec spec{builds(10, 3000)};
+    cli::SimulateOptions options;
+    options.count = 256;
+    options.threads = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cli::simulateFights(spec, options));
+    state.counters["fights/s"] =
+        benchmark::Counter(static_cast<double>(options.count), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Simulate)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,24 +1,10 @@
 // Trigger dispatch: the twelve dispatchers, the walks over a fighter's skills for each trigger category,
 // and the single steps that hand one skill to its category's dispatcher.
-// Index: the walk; FirstSetSpell; learn time; one-fighter categories; damage categories; modifiers.
+// Index: FirstSetSpell; learn time; one-fighter categories; damage categories; modifiers.
 
 #include "combat/skill_walk.h"
 #include "core/c_fight.h"
 #include "skills/dispatchers.h"
-
-int walkSkills(const ManPtr& owner, int category, const std::function<int(const SkillPtr&)>& step,
-               const bool* fightEnded) {
-    int sum = 0;
-    if (!owner) return sum;
-    const bool stopAtEnd = fightEnded && !*fightEnded;
-    for (std::size_t i = 0; i < owner->Skills.size(); ++i) {
-        if (stopAtEnd && *fightEnded) break;
-        const SkillPtr skill = owner->Skills[i];
-        if (!skill) continue;
-        if (skill->Type == category || skill->Type == kTypeSeveral) sum += step(skill);
-    }
-    return sum;
-}
 
 void C_Fight::FirstSetSpell() {
     tSpell_FightStart = std::make_unique<Spell_FightStart>();

@@ -17,12 +17,6 @@
 namespace {
 
 constexpr auto kNever = std::numeric_limits<std::int64_t>::max();
-// Calls due within this many ticks of a reading live in the near heap.
-constexpr std::int64_t kHorizon = 2 * platform::kTicksPerSecond;
-
-std::int64_t horizonOf(std::int64_t now) {
-    return now > kNever - kHorizon ? kNever : now + kHorizon;
-}
 
 }  // namespace
 
@@ -36,79 +30,72 @@ std::int64_t Timer::dueAt(std::int64_t now, double time) {
     return overflows ? kNever : now + static_cast<std::int64_t>(delta);
 }
 
-void Timer::Add(double time, TimerHandle func) {
-    std::uint32_t slot;
-    if (freeSlots_.empty()) {
-        slot = static_cast<std::uint32_t>(funcs_.size());
-        funcs_.push_back(std::move(func));
-    } else {
-        slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        funcs_[slot] = std::move(func);
-    }
+std::int64_t Timer::dueOf(double time) {
     const std::int64_t now = clock_.nowTicks();
     if (trace_) trace_->added(nextSeq_, firing_, now, time);
-    mAdd.push_back(Key{dueAt(now, time), nextSeq_++, slot});
+    return dueAt(now, time);
 }
 
 std::size_t Timer::PendingCount() const {
-    return mAdd.size() + near_.size() + far_.size() + ready_.size() + deferred_.size();
+    return mAdd.size() + onWheel_ + far_.size() + ready_.size() + deferred_.size();
 }
 
-void Timer::place(const Key& key, std::int64_t now) {
-    std::vector<Key>& heap = key.due < horizonOf(now) ? near_ : far_;
-    heap.push_back(key);
-    std::push_heap(heap.begin(), heap.end(), laterDue);
+// A call due in a bucket already swept goes to the earliest bucket still open, where it is checked on its
+// own instant.
+void Timer::place(const Key& key) {
+    const std::int64_t bucket = std::max(key.due >> kBucketShift, wheelBase_);
+    if (bucket - wheelBase_ < kBuckets) {
+        wheel_[static_cast<std::size_t>(bucket % kBuckets)].push_back(key);
+        ++onWheel_;
+    } else {
+        far_.push_back(key);
+        std::push_heap(far_.begin(), far_.end(), laterDue);
+    }
 }
 
-// Moves what comes within the horizon to the near heap, then what is strictly past due to the ready queue.
+// Moves every call strictly past due to the ready list, which is kept sorted by scheduling sequence, the
+// earliest at the back: whole buckets before the one holding `now` are due; in that one each call is checked.
 void Timer::collectDue(std::int64_t now) {
-    const std::int64_t horizon = horizonOf(now);
-    while (!far_.empty() && far_.front().due < horizon) {
-        std::pop_heap(far_.begin(), far_.end(), laterDue);
-        near_.push_back(far_.back());
-        far_.pop_back();
-        std::push_heap(near_.begin(), near_.end(), laterDue);
-    }
-    while (!near_.empty() && near_.front().due < now) {
-        std::pop_heap(near_.begin(), near_.end(), laterDue);
-        ready_.push_back(near_.back());
-        near_.pop_back();
-        std::push_heap(ready_.begin(), ready_.end(), laterSeq);
-    }
-}
-
-TimerHandle Timer::release(std::uint32_t slot) {
-    TimerHandle func = std::move(funcs_[slot]);
-    funcs_[slot] = nullptr;
-    freeSlots_.push_back(slot);
-    return func;
-}
-
-void Timer::Tick() {
-    const std::int64_t start = clock_.nowTicks();
-    if (trace_) trace_->ticked(start);
-    for (const Key& key : mAdd)
-        place(key, start);
-    mAdd.clear();
-    if (near_.empty() && far_.empty()) return;
-
-    std::uint64_t lastFired = 0;
+    const std::int64_t nowBucket = now >> kBucketShift;
+    const std::size_t before = ready_.size();
     for (;;) {
-        collectDue(clock_.nowTicks());
-        while (!ready_.empty() && ready_.front().seq < lastFired) {
-            std::pop_heap(ready_.begin(), ready_.end(), laterSeq);
-            deferred_.push_back(ready_.back());
-            ready_.pop_back();
+        if (onWheel_ == 0) {
+            // Nothing on the wheel: it moves straight on to the first far call, or to now.
+            const std::int64_t next = far_.empty() ? nowBucket : std::min(nowBucket, far_.front().due >> kBucketShift);
+            wheelBase_ = std::max(wheelBase_, next);
         }
-        if (ready_.empty()) break;
-        std::pop_heap(ready_.begin(), ready_.end(), laterSeq);
-        const Key key = ready_.back();
-        ready_.pop_back();
-        lastFired = key.seq;
-        const TimerHandle func = release(key.slot);
-        if (trace_) trace_->fired(key.seq);
-        if (!func) continue;
+        while (!far_.empty() && (far_.front().due >> kBucketShift) - wheelBase_ < kBuckets) {
+            std::pop_heap(far_.begin(), far_.end(), laterDue);
+            const Key key = far_.back();
+            far_.pop_back();
+            place(key);
+        }
+        if (wheelBase_ >= nowBucket) break;
+        std::vector<Key>& bucket = wheel_[static_cast<std::size_t>(wheelBase_ % kBuckets)];
+        ready_.insert(ready_.end(), bucket.begin(), bucket.end());
+        onWheel_ -= bucket.size();
+        bucket.clear();
+        ++wheelBase_;
+    }
+    std::vector<Key>& current = wheel_[static_cast<std::size_t>(nowBucket % kBuckets)];
+    for (std::size_t i = 0; i < current.size();) {
+        if (current[i].due < now) {
+            ready_.push_back(current[i]);
+            current[i] = current.back();
+            current.pop_back();
+            --onWheel_;
+        } else {
+            ++i;
+        }
+    }
+    if (ready_.size() != before) std::sort(ready_.begin(), ready_.end(), laterSeq);
+}
+
+// Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere.
+void Timer::fire(const Key& key) {
+    TimerHandle& func = funcs_[key.slot];
+    if (trace_) trace_->fired(key.seq);
+    if (func) {
         firing_ = key.seq;
         try {
             func();
@@ -119,8 +106,38 @@ void Timer::Tick() {
         }
         firing_ = 0;
     }
-    const std::int64_t end = clock_.nowTicks();
+    funcs_[key.slot] = nullptr;
+    freeSlots_.push_back(key.slot);
+}
+
+void Timer::Tick() {
+    const std::int64_t start = clock_.nowTicks();
+    if (trace_) trace_->ticked(start);
+    for (const Key& key : mAdd)
+        place(key);
+    mAdd.clear();
+    if (onWheel_ == 0 && far_.empty()) return;
+
+    std::uint64_t lastFired = 0;
+    std::int64_t now = start;
+    collectDue(now);
+    for (;;) {
+        // A clock that moved while a callback ran may have brought more calls due.
+        if (const std::int64_t reading = clock_.nowTicks(); reading != now) {
+            now = reading;
+            collectDue(now);
+        }
+        while (!ready_.empty() && ready_.back().seq < lastFired) {
+            deferred_.push_back(ready_.back());
+            ready_.pop_back();
+        }
+        if (ready_.empty()) break;
+        const Key key = ready_.back();
+        ready_.pop_back();
+        lastFired = key.seq;
+        fire(key);
+    }
     for (const Key& key : deferred_)
-        place(key, end);
+        place(key);
     deferred_.clear();
 }

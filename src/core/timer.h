@@ -4,15 +4,17 @@
 // callback that must not act any more checks that itself when it runs. Each game host owns one and hands it
 // to the controller through Services, so games never share pending calls.
 
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <deque>
+#include <utility>
 #include <vector>
+
+#include "core/timer_handle.h"
 
 namespace platform {
 class Clock;
 }
-
-using TimerHandle = std::function<void()>;
 
 // One pending call: its due instant in 100-ns ticks of the scheduler clock, and what to run.
 struct TimerData {
@@ -32,9 +34,9 @@ public:
 };
 
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
-// during a tick wait for the next one. A tick costs what is due, not what is pending: the calls sit in two
-// min-heaps keyed by (due instant, scheduling sequence), the near one holding what falls due within a short
-// horizon, so calls far in the future are never touched until their time comes.
+// during a tick wait for the next one. A tick costs what is due, not what is pending: calls due within a
+// few seconds sit on a timing wheel of short buckets, later ones in a min-heap keyed by (due instant,
+// scheduling sequence), so calls far in the future are never touched until their time comes.
 class Timer {
 public:
     explicit Timer(const platform::Clock& clock);
@@ -42,9 +44,16 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     // The one entry point: run func once, on the first tick strictly after `time` seconds from now.
-    void Wait(double time, TimerHandle func) { Add(time, std::move(func)); }
-    // Schedules without firing anything, even for a zero or negative delay.
-    void Add(double time, TimerHandle func);
+    template <class F>
+    void Wait(double time, F&& func) {
+        Add(time, std::forward<F>(func));
+    }
+    // Schedules without firing anything, even for a zero or negative delay. The callback is built in its
+    // slot, never moved.
+    template <class F>
+    void Add(double time, F&& func) {
+        schedule(time, [&](TimerHandle& slot) { slot = std::forward<F>(func); });
+    }
     // The per-frame tick.
     void Tick();
     std::size_t PendingCount() const;
@@ -61,21 +70,43 @@ private:
         std::uint64_t seq;
         std::uint32_t slot;
     };
-    // Heap orders: the earliest due first (then the earliest scheduled), and the earliest scheduled first.
+    // The far heap's order (the earliest due first, then the earliest scheduled), and the ready list's order
+    // (the earliest scheduled last).
     static bool laterDue(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     static bool laterSeq(const Key& a, const Key& b) { return a.seq > b.seq; }
 
-    void place(const Key& key, std::int64_t now);
+    // A wheel bucket spans 2^17 ticks (13.1 ms, under a frame); the wheel spans 256 of them (3.4 s).
+    static constexpr int kBucketShift = 17;
+    static constexpr std::int64_t kBuckets = 256;
+
+    template <class Fill>
+    void schedule(double time, Fill&& fill) {
+        std::uint32_t slot;
+        if (freeSlots_.empty()) {
+            slot = static_cast<std::uint32_t>(funcs_.size());
+            funcs_.emplace_back();
+        } else {
+            slot = freeSlots_.back();
+            freeSlots_.pop_back();
+        }
+        fill(funcs_[slot]);
+        mAdd.push_back(Key{dueOf(time), nextSeq_++, slot});
+    }
+    std::int64_t dueOf(double time);
+    void place(const Key& key);
     void collectDue(std::int64_t now);
-    TimerHandle release(std::uint32_t slot);
+    void fire(const Key& key);
 
     const platform::Clock& clock_;
-    std::vector<Key> mAdd;       // scheduled since the last tick, in scheduling order
-    std::vector<Key> near_;      // due within the horizon of the last reading
-    std::vector<Key> far_;       // due later
-    std::vector<Key> ready_;     // past due in the running tick, by scheduling order
+    std::vector<Key> mAdd;  // scheduled since the last tick, in scheduling order
+    std::array<std::vector<Key>, kBuckets> wheel_;
+    std::int64_t wheelBase_ = 0;  // the earliest bucket not yet swept
+    std::size_t onWheel_ = 0;
+    std::vector<Key> far_;       // due beyond the wheel
+    std::vector<Key> ready_;     // past due in the running tick
     std::vector<Key> deferred_;  // passed over in the running tick, kept for the next
-    std::vector<TimerHandle> funcs_;
+    // Callbacks by slot; a deque, so a callback stays where it is while it runs and schedules more.
+    std::deque<TimerHandle> funcs_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;

@@ -40,10 +40,6 @@ std::int64_t VirtualClock::ticksAtFrame(std::int64_t frame) {
     return q * kTicksPerSecond + r * kTicksPerSecond / 60;
 }
 
-std::int64_t VirtualClock::nowTicks() const {
-    return ticksAtFrame(frame_);
-}
-
 std::int64_t SystemWallClock::nowTicks() const {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);

@@ -25,14 +25,18 @@ public:
 // Headless time: frame k is at floor(k * 10^7 / 60) ticks.
 class VirtualClock : public Clock {
 public:
-    std::int64_t nowTicks() const override;
-    void advanceFrame() { ++frame_; }
-    void setFrame(std::int64_t frame) { frame_ = frame; }
+    std::int64_t nowTicks() const override { return ticks_; }
+    void advanceFrame() { setFrame(frame_ + 1); }
+    void setFrame(std::int64_t frame) {
+        frame_ = frame;
+        ticks_ = ticksAtFrame(frame);
+    }
     std::int64_t frame() const { return frame_; }
     static std::int64_t ticksAtFrame(std::int64_t frame);
 
 private:
     std::int64_t frame_ = 0;
+    std::int64_t ticks_ = 0;  // ticksAtFrame(frame_), read far more often than the frame moves
 };
 
 // The local wall clock for save time stamps: date-time text in ISO 8601 with the UTC offset.

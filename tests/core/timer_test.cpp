@@ -7,6 +7,7 @@
 #include "core/timer.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "support/reference_timer.h"
 
 namespace {
@@ -147,6 +148,38 @@ TEST(TimerWalk, CallsFallingDueDuringATickFollowTheWalkOrder) {
     // next tick; the 23 and 50 calls fall due while it runs and fire in it.
     ASSERT_EQ(expected, (std::vector<int>{5, 8, 23, 50, -1, 20, 40}));
     EXPECT_EQ(run(production, a), expected);
+}
+
+// Delays from nothing to beyond the near span, callbacks that schedule more, and stalls of up to a minute.
+TEST(TimerWalk, RandomDelaysAndStallsFireAsTheReferenceDoes) {
+    const auto run = [](auto& timer, platform::VirtualClock& clock) {
+        platform::SeededRandom draw(42);
+        std::vector<int> fired;
+        int next = 0;
+        std::function<void(int)> add = [&](int depth) {
+            const int id = next++;
+            const double delay = draw.range(0, 4) == 0 ? draw.real(3.0, 12.0) : draw.real(-0.1, 0.5);
+            timer.Wait(delay, [&, id, depth] {
+                fired.push_back(id);
+                if (depth < 3 && draw.range(0, 2) == 0) add(depth + 1);
+            });
+        };
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (frame % 3 == 0) add(0);
+            const int stall = draw.range(0, 200) == 0 ? draw.range(30, 3600) : 1;
+            clock.setFrame(clock.frame() + stall);
+            timer.Tick();
+            fired.push_back(-1);
+        }
+        return fired;
+    };
+    platform::VirtualClock a;
+    platform::VirtualClock b;
+    Timer production(a);
+    ReferenceTimer reference(b);
+    const std::vector<int> expected = run(reference, b);
+    EXPECT_EQ(run(production, a), expected);
+    EXPECT_GT(expected.size(), 4000u);
 }
 
 }  // namespace
