@@ -86,6 +86,11 @@ void C_Fight::bindFightWidgets() {
     pf_Attack = scene.getTemplate("pf_Attack");
     pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
     pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
+    platform::Node* canvas = image_Fight ? image_Fight : &scene.root();
+    for (std::size_t i = 0; i < flyTextPools.size(); ++i)
+        flyTextPools[i].bind(pf_InManFlyTMP[i], pf_InManFlyTMP[i] ? canvas : nullptr);
+    damBoomPool.bind(pf_DamBoom, pf_DamBoom ? canvas : nullptr);
+    attackPool.bind(pf_Attack, pf_Attack ? image_Fight : nullptr);
     bindOne(scene, "image_ManAllSkill", image_ManAllSkill);
     bindOne(scene, "content_ManAllSkill", content_ManAllSkill);
     bindOne(scene, "text_ManSkillInfo", text_ManSkillInfo);
@@ -140,10 +145,9 @@ void C_Fight::showFighter(const ManPtr& tMan) {
 void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText) {
     if (!onScreenSide(tMan) || isWhichText < 0 || isWhichText >= static_cast<int>(pf_InManFlyTMP.size()))
         return;
-    platform::Node* tmpl = pf_InManFlyTMP[isWhichText];
-    if (!tmpl) return;
-    platform::Node& canvas = image_Fight ? *image_Fight : svc.scene.root();
-    platform::Node* text = svc.scene.instantiate(*tmpl, canvas);
+    platform::NodePool& pool = flyTextPools[static_cast<std::size_t>(isWhichText)];
+    if (!pf_InManFlyTMP[isWhichText] || !pool.bound()) return;
+    platform::Node* text = pool.take();
     setText(pick<platform::Label>(text), tSay);
     text->scale = {1.0f, 1.0f};
     if (isCrt) svc.tweens.scaleTo(text, 1.4f, 0.7);
@@ -158,20 +162,22 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int is
     text->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     const platform::TweenId rise =
         svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
-    svc.tweens.onComplete(rise, [&scene = svc.scene, text] { scene.destroy(text); });
+    svc.tweens.onComplete(rise, [&tweens = svc.tweens, &pool, text] {
+        tweens.killNode(text);
+        pool.give(text);
+    });
 }
 
 void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, int ifBig) {
-    if (!onScreenSide(tMan) || !pf_DamBoom) return;
-    platform::Node& canvas = image_Fight ? *image_Fight : svc.scene.root();
-    platform::Node* boom = svc.scene.instantiate(*pf_DamBoom, canvas);
+    if (!onScreenSide(tMan) || !pf_DamBoom || !damBoomPool.bound()) return;
+    platform::Node* boom = damBoomPool.take();
     boom->scale = {0.3f, 0.3f};
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
     const int dx = svc.cosmetic.range(-65, 66);
     const int dy = svc.cosmetic.range(-65, 66);
     boom->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     const platform::TweenId grow = svc.tweens.scaleTo(boom, ifBig ? 2.0f : 1.0f, 0.5, platform::Ease::InQuad);
-    svc.tweens.onComplete(grow, [&scene = svc.scene, boom] { scene.destroy(boom); });
+    svc.tweens.onComplete(grow, [&pool = damBoomPool, boom] { pool.give(boom); });
     if (auto* sound = pick<platform::Sound>(boom->find("sound"))) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();

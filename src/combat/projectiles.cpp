@@ -46,13 +46,13 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     // Without a fight screen nothing flies, but the landing keeps the frame and the order the flight's
     // tween would have given it.
     platform::Node* canvas = fight.image_Fight;
-    if (!fight.pf_Attack || !canvas) {
+    if (!fight.pf_Attack || !canvas || !fight.attackPool.bound()) {
         fight.svc.tweens.delayedCall(flight.seconds, land);
         return;
     }
 
     platform::Random& cosmetic = fight.svc.cosmetic;
-    platform::Node* node = fight.svc.scene.instantiate(*fight.pf_Attack, *canvas);
+    platform::Node* node = fight.attackPool.take();
     if (flight.big) {
         node->scale = {2.0f, 2.0f};
         node->tint = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
@@ -88,10 +88,10 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         land();
         fight.svc.timer.Wait(0.1, [&fight, canvas, node] {
             // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
-            // remove.
+            // put back.
             if (!hasChild(*canvas, node) || node->pendingDestroy()) return;
             fight.svc.tweens.killNode(node);
-            fight.svc.scene.destroy(node);
+            fight.attackPool.give(node);
         });
     });
 }

@@ -217,6 +217,10 @@ public:
     std::vector<platform::Node*> images_DamageCensus_All;
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
+    // Reused copies of the floating-text (by kind), burst and projectile templates, bound with the widgets.
+    std::array<platform::NodePool, 5> flyTextPools;
+    platform::NodePool damBoomPool;
+    platform::NodePool attackPool;
 
     // Widgets of the shell: title, settings window and its sliders, help window, the main screen's settings
     // button, and the sound sources of music and events (bound by bindShellWidgets).

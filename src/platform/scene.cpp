@@ -1,6 +1,6 @@
 #include "platform/scene.h"
 
-// Index: colour; widgets (Slider, Toggle, ScrollContent, Sound); Node; Scene.
+// Index: colour; widgets (Slider, Toggle, ScrollContent, Sound); Node; Scene; NodePool.
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +227,7 @@ void Scene::destroy(Node* node) {
 }
 
 // Listeners see each removed node while the tree is still whole. A destroy asked for by a listener is
-// flushed in the same call.
+// flushed in the same call. Each parent then drops its removed children in one pass over its list.
 void Scene::flushDestroys() {
     while (!pending_.empty()) {
         std::vector<Node*> batch;
@@ -235,6 +235,7 @@ void Scene::flushDestroys() {
         // Keep only the topmost marked nodes (a marked node under a marked parent goes with it); decided
         // before anything is freed.
         std::erase_if(batch, [](const Node* n) { return n->parent_ && n->parent_->pendingDestroy_; });
+        std::vector<Node*> parents;
         for (Node* top : batch) {
             // By index, calling a copy: a listener may add listeners or children.
             const auto notify = [this](const auto& self, Node& n) -> void {
@@ -246,7 +247,15 @@ void Scene::flushDestroys() {
                     self(self, *n.children_[i]);
             };
             notify(notify, *top);
-            if (top->parent_) top->parent_->removeChild(top);
+            if (top->parent_ && !top->detaching_) {
+                top->detaching_ = true;
+                parents.push_back(top->parent_);
+            }
+        }
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (Node* parent : parents) {
+            std::erase_if(parent->children_, [](const std::unique_ptr<Node>& c) { return c->detaching_; });
         }
     }
 }
@@ -289,6 +298,65 @@ void Scene::raiseShownWindows() {
                                      [](const std::unique_ptr<Node>& c) { return c->keepOnTop; });
         siblings.insert(to, std::move(moved));
     }
+}
+
+namespace {
+
+// The copy's transform, and the volume and pitch of every sound in it, back to the template's.
+void resetFrom(Node& node, const Node& tmpl) {
+    node.position = tmpl.position;
+    node.scale = tmpl.scale;
+    node.rotation = tmpl.rotation;
+    node.tint = tmpl.tint;
+    node.visible = tmpl.visible;
+    if (auto* sound = node.as<Sound>()) {
+        if (const auto* original = tmpl.as<Sound>()) {
+            sound->stop();
+            sound->setVolume(original->volume());
+            sound->setPitch(original->pitch());
+        }
+    }
+    const std::size_t n = std::min(node.children().size(), tmpl.children().size());
+    for (std::size_t i = 0; i < n; ++i)
+        resetFrom(*node.children()[i], *tmpl.children()[i]);
+}
+
+}  // namespace
+
+void NodePool::bind(const Node* tmpl, Node* parent) {
+    tmpl_ = tmpl;
+    parent_ = parent;
+    idle_.clear();
+}
+
+Node* NodePool::take() {
+    if (!bound()) return nullptr;
+    if (idle_.empty()) {
+        std::unique_ptr<Node> copy = tmpl_->clone();
+        copy->visible = true;
+        return parent_->addChild(std::move(copy));
+    }
+    Node* node = idle_.back();
+    idle_.pop_back();
+    resetFrom(*node, *tmpl_);
+    node->visible = true;
+    node->setAsLastSibling();
+    return node;
+}
+
+// A node that is not one of this pool's copies in use (under its parent, shown), or is being destroyed, is
+// left alone; so giving a node back twice keeps it once.
+void NodePool::give(Node* node) {
+    if (!node || node->parent() != parent_ || !node->visible || node->pendingDestroy()) return;
+    node->visible = false;
+    // Put away like a destroyed copy: its sounds stop.
+    const auto silence = [](const auto& self, Node& n) -> void {
+        if (auto* sound = n.as<Sound>()) sound->stop();
+        for (const auto& child : n.children())
+            self(self, *child);
+    };
+    silence(silence, *node);
+    idle_.push_back(node);
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 // The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
 // Index: geometry and colour; widgets (Label, Image, Button, Slider, Toggle, ScrollContent, Sound);
-// Node; Scene (the canvas tree, templates, deferred destroy).
+// Node; Scene (the canvas tree, templates, deferred destroy); NodePool.
 
 #include <cstdint>
 #include <functional>
@@ -203,6 +203,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
+    bool detaching_ = false;  // removed from its parent by the running flush
 };
 
 // The canvas tree, its templates, and deferred destroy.
@@ -249,6 +250,24 @@ private:
         bool wasShown;
     };
     std::vector<Window> windows_;
+};
+
+// Copies of one template kept under one parent for reuse, for effects that come and go many times a second:
+// take() gives a copy shown on top of its siblings with the template's transform and sound settings, as
+// Scene::instantiate would; give() hides it until the next take(). The caller sets texts and anything else
+// it changes on every use.
+class NodePool {
+public:
+    void bind(const Node* tmpl, Node* parent);
+    bool bound() const { return tmpl_ && parent_; }
+    Node* take();
+    void give(Node* node);
+    std::size_t idle() const { return idle_.size(); }
+
+private:
+    const Node* tmpl_ = nullptr;
+    Node* parent_ = nullptr;
+    std::vector<Node*> idle_;
 };
 
 }  // namespace platform

@@ -57,7 +57,20 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) 
     if (!node) return 0;
     const TweenId id = next_++;
     tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, {}});
+    byNode_[node].push_back(id);
     return id;
+}
+
+// Dead tweens stay in the list (and hold their node's place) until the next advance sweeps them.
+void Tweens::markDead(Tween& t) {
+    if (t.dead) return;
+    t.dead = true;
+    ++dead_;
+    if (!t.node) return;
+    const auto it = byNode_.find(t.node);
+    if (it == byNode_.end()) return;
+    std::erase(it->second, t.id);
+    if (it->second.empty()) byNode_.erase(it);
 }
 
 Tweens::Tween* Tweens::get(TweenId id) {
@@ -76,12 +89,19 @@ void Tweens::onComplete(TweenId id, std::function<void()> done) {
 }
 
 void Tweens::kill(TweenId id) {
-    if (Tween* t = get(id)) t->dead = true;
+    if (Tween* t = get(id)) markDead(*t);
 }
 
 void Tweens::killNode(const Node* node) {
-    for (Tween& t : tweens_) {
-        if (t.node == node) t.dead = true;
+    const auto it = byNode_.find(node);
+    if (it == byNode_.end()) return;
+    const std::vector<TweenId> ids = std::move(it->second);
+    byNode_.erase(it);
+    for (const TweenId id : ids) {
+        if (Tween* t = get(id)) {
+            t->dead = true;
+            ++dead_;
+        }
     }
 }
 
@@ -92,8 +112,7 @@ bool Tweens::alive(TweenId id) const {
 }
 
 std::size_t Tweens::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead; }));
+    return tweens_.size() - dead_;
 }
 
 // Only the tweens that exist when the pass begins advance; a completion callback may add tweens (which
@@ -155,11 +174,13 @@ void Tweens::advance(double dt) {
             continue;
         }
         apply(t, 1.0);
-        t.dead = true;
-        const std::function<void()> done = std::move(t.done);
+        std::function<void()> done = std::move(t.done);
+        markDead(t);
         if (done) done();
     }
+    if (dead_ == 0) return;
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    dead_ = 0;
 }
 
 }  // namespace platform

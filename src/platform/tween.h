@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene.h"
@@ -56,9 +57,13 @@ private:
     };
     Tween* get(TweenId id);
     TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease);
+    void markDead(Tween& t);
 
     Scene& scene_;
     std::vector<Tween> tweens_;
+    // The live tweens of each node that has any, so killing a node's tweens looks at those alone.
+    std::unordered_map<const Node*, std::vector<TweenId>> byNode_;
+    std::size_t dead_ = 0;
     TweenId next_ = 1;
     std::size_t sequenceCapacity_ = 0;
     // Held by the scene's destroy listener: once this object is gone the listener does nothing.

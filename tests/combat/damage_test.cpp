@@ -319,7 +319,15 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     ASSERT_TRUE(t->image_Fight);
     ASSERT_TRUE(t->pf_Attack);
     platform::Node& canvas = *t->image_Fight;
-    const std::size_t before = canvas.children().size();
+    const std::string name = t->pf_Attack->name;
+    // Projectiles shown on the canvas, in drawing order.
+    const auto inFlight = [&] {
+        std::vector<platform::Node*> shown;
+        for (const auto& child : canvas.children()) {
+            if (child->name == name && child->visible) shown.push_back(child.get());
+        }
+        return shown;
+    };
     const auto* original = t->pf_Attack->find("sound")->as<platform::Sound>();
     ASSERT_TRUE(original);
     push({0});
@@ -333,9 +341,10 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     t->ManAttackOtherMan_BigAtt(e, u, big);
     EXPECT_EQ(t.random().pending(), 1u) << "launching draws nothing from the gameplay stream";
 
-    ASSERT_EQ(canvas.children().size(), before + 2);
-    platform::Node& shot = *canvas.children()[before];
-    platform::Node& bigShot = *canvas.children()[before + 1];
+    ASSERT_EQ(inFlight().size(), 2u);
+    platform::Node& shot = *inFlight()[0];
+    platform::Node& bigShot = *inFlight()[1];
+    EXPECT_EQ(&bigShot, canvas.children().back().get()) << "the latest is drawn on top";
     EXPECT_EQ(shot.scale, (platform::Vec2{1, 1}));
     EXPECT_TRUE(shot.position == C_Fight::Vector2_Man_Att[0] || shot.position == C_Fight::Vector2_Man_Att[1]);
     const auto* sound = shot.find("sound")->as<platform::Sound>();
@@ -354,17 +363,22 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     t.frames(3);
     EXPECT_NE(shot.rotation, 0.0f) << "the projectile spins in flight";
 
-    // Both land (the big one a little later), then vanish a tenth of a second after landing.
-    const std::string name = t->pf_Attack->name;
-    const auto inFlight = [&] {
-        return std::count_if(canvas.children().begin(), canvas.children().end(),
-                             [&](const auto& child) { return child->name == name; });
-    };
-    EXPECT_EQ(inFlight(), 2);
+    // Both land (the big one a little later), then vanish a tenth of a second after landing, silent.
+    EXPECT_EQ(inFlight().size(), 2u);
     t.seconds(1.2);
-    EXPECT_EQ(inFlight(), 0);
+    EXPECT_TRUE(inFlight().empty());
+    EXPECT_FALSE(sound->playing());
     EXPECT_EQ(e->Hp, 899);
     EXPECT_EQ(u->Hp, 899);
+
+    // The next shots reuse the copies, reset to the template: upright, untinted, at the template's volume.
+    push({0});
+    t->ManAttackOtherMan_BigAtt(u, e, big);
+    t->ManAttackOtherMan(e, u, normal);
+    ASSERT_EQ(inFlight().size(), 2u);
+    EXPECT_EQ(inFlight()[0]->rotation, t->pf_Attack->rotation);
+    EXPECT_EQ(inFlight()[1]->tint, t->pf_Attack->tint) << "a normal shot is not red";
+    EXPECT_FLOAT_EQ(inFlight()[0]->find("sound")->as<platform::Sound>()->volume(), original->volume());
 }
 
 }  // namespace

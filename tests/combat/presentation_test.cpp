@@ -13,11 +13,11 @@
 
 namespace {
 
-// Nodes named `name` directly under `parent`, not yet marked for destroy.
+// Nodes named `name` directly under `parent` that are shown and not marked for destroy.
 std::vector<platform::Node*> liveChildren(platform::Node& parent, const std::string& name) {
     std::vector<platform::Node*> found;
     for (const auto& child : parent.children()) {
-        if (child->name == name && !child->pendingDestroy()) found.push_back(child.get());
+        if (child->name == name && child->visible && !child->pendingDestroy()) found.push_back(child.get());
     }
     return found;
 }
