@@ -10,11 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/timer_handle.h"
+#include "platform/callback.h"
 
 namespace platform {
 class Clock;
 }
+
+// The callback type of the scheduler.
+using TimerHandle = platform::Callback;
 
 // One pending call: its due instant in 100-ns ticks of the scheduler clock, and what to run.
 struct TimerData {

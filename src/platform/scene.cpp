@@ -109,12 +109,13 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
     return removed;
 }
 
+// Searched from the end: nodes moved to the top are usually near it already.
 void Node::setAsLastSibling() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    const auto it = std::find_if(siblings.begin(), siblings.end(),
+    const auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                                  [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+    if (it != siblings.rend()) std::rotate(std::prev(it.base()), it.base(), siblings.end());
 }
 
 // The copy is never pending destroy, even when the original is.

@@ -199,11 +199,13 @@ public:
 
 private:
     friend class Scene;
+    friend class Tweens;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
     bool detaching_ = false;  // removed from its parent by the running flush
+    std::uint32_t liveTweens_ = 0;  // tweens animating this node, counted by Tweens
 };
 
 // The canvas tree, its templates, and deferred destroy.

@@ -45,7 +45,7 @@ TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) 
     return add(node, Kind::Rotate, Vec2{degrees, 0.0f}, duration, ease);
 }
 
-TweenId Tweens::delayedCall(double duration, std::function<void()> done) {
+TweenId Tweens::delayedCall(double duration, Callback done) {
     const TweenId id = next_++;
     tweens_.push_back(Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false,
                             false, std::move(done)});
@@ -57,7 +57,7 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) 
     if (!node) return 0;
     const TweenId id = next_++;
     tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, {}});
-    byNode_[node].push_back(id);
+    ++node->liveTweens_;
     return id;
 }
 
@@ -66,11 +66,7 @@ void Tweens::markDead(Tween& t) {
     if (t.dead) return;
     t.dead = true;
     ++dead_;
-    if (!t.node) return;
-    const auto it = byNode_.find(t.node);
-    if (it == byNode_.end()) return;
-    std::erase(it->second, t.id);
-    if (it->second.empty()) byNode_.erase(it);
+    if (t.node) --t.node->liveTweens_;
 }
 
 Tweens::Tween* Tweens::get(TweenId id) {
@@ -84,7 +80,7 @@ void Tweens::setLoops(TweenId id, int loops) {
     if (Tween* t = get(id); t && !t->dead) t->loops = loops == 0 ? 1 : std::max(loops, -1);
 }
 
-void Tweens::onComplete(TweenId id, std::function<void()> done) {
+void Tweens::onComplete(TweenId id, Callback done) {
     if (Tween* t = get(id); t && !t->dead) t->done = std::move(done);
 }
 
@@ -92,16 +88,11 @@ void Tweens::kill(TweenId id) {
     if (Tween* t = get(id)) markDead(*t);
 }
 
+// Most nodes have no tween at all (every destroyed node passes through here): they cost one test.
 void Tweens::killNode(const Node* node) {
-    const auto it = byNode_.find(node);
-    if (it == byNode_.end()) return;
-    const std::vector<TweenId> ids = std::move(it->second);
-    byNode_.erase(it);
-    for (const TweenId id : ids) {
-        if (Tween* t = get(id)) {
-            t->dead = true;
-            ++dead_;
-        }
+    if (!node || node->liveTweens_ == 0) return;
+    for (Tween& t : tweens_) {
+        if (t.node == node) markDead(t);
     }
 }
 
@@ -174,7 +165,7 @@ void Tweens::advance(double dt) {
             continue;
         }
         apply(t, 1.0);
-        std::function<void()> done = std::move(t.done);
+        Callback done = std::move(t.done);
         markDead(t);
         if (done) done();
     }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -30,10 +30,10 @@ public:
     TweenId rotateTo(Node* node, float degrees, double duration, Ease ease = Ease::InQuad);
     // Runs `done` once, on the advance that would complete a tween of that duration started now; it moves
     // nothing, so it keeps a tween's timing where nothing is drawn.
-    TweenId delayedCall(double duration, std::function<void()> done);
+    TweenId delayedCall(double duration, Callback done);
     void setLoops(TweenId id, int loops);
     // Runs once when the tween completes (never for an endless loop or a killed tween).
-    void onComplete(TweenId id, std::function<void()> done);
+    void onComplete(TweenId id, Callback done);
     void kill(TweenId id);
     void killNode(const Node* node);
     bool alive(TweenId id) const;
@@ -53,7 +53,7 @@ private:
         int loops;
         bool started;
         bool dead;
-        std::function<void()> done;
+        Callback done;
     };
     Tween* get(TweenId id);
     TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease);
@@ -61,8 +61,6 @@ private:
 
     Scene& scene_;
     std::vector<Tween> tweens_;
-    // The live tweens of each node that has any, so killing a node's tweens looks at those alone.
-    std::unordered_map<const Node*, std::vector<TweenId>> byNode_;
     std::size_t dead_ = 0;
     TweenId next_ = 1;
     std::size_t sequenceCapacity_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-// TimerHandle, the scheduler's callback type: takes no arguments, returns nothing. Move-only, and it keeps a
-// closure of up to kInline bytes in place, so scheduling a fight clock (a closure of a few pointers and a
-// stamp) allocates nothing; larger closures go to the heap.
+// A callback that takes no arguments and returns nothing: the scheduler's and the tweens'. Move-only, and it
+// keeps a closure of up to kInline bytes in place, so scheduling a fight clock or an effect's end (a closure
+// of a few pointers and a stamp) allocates nothing; larger closures go to the heap.
 
 #include <cstddef>
 #include <functional>
@@ -10,16 +10,18 @@
 #include <type_traits>
 #include <utility>
 
-class TimerHandle {
+namespace platform {
+
+class Callback {
 public:
     static constexpr std::size_t kInline = 64;
 
-    TimerHandle() = default;
-    TimerHandle(std::nullptr_t) {}
+    Callback() = default;
+    Callback(std::nullptr_t) {}
     // An empty std::function or a null function pointer makes an empty handle.
     template <class F, class D = std::decay_t<F>,
-              class = std::enable_if_t<!std::is_same_v<D, TimerHandle> && std::is_invocable_r_v<void, D&>>>
-    TimerHandle(F&& f) {
+              class = std::enable_if_t<!std::is_same_v<D, Callback> && std::is_invocable_r_v<void, D&>>>
+    Callback(F&& f) {
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
                       std::is_same_v<D, std::function<void()>>) {
             if (!f) return;
@@ -32,21 +34,21 @@ public:
             ops_ = &heapOps<D>;
         }
     }
-    TimerHandle(TimerHandle&& other) noexcept { take(other); }
-    TimerHandle& operator=(TimerHandle&& other) noexcept {
+    Callback(Callback&& other) noexcept { take(other); }
+    Callback& operator=(Callback&& other) noexcept {
         if (this != &other) {
             reset();
             take(other);
         }
         return *this;
     }
-    TimerHandle& operator=(std::nullptr_t) noexcept {
+    Callback& operator=(std::nullptr_t) noexcept {
         reset();
         return *this;
     }
-    TimerHandle(const TimerHandle&) = delete;
-    TimerHandle& operator=(const TimerHandle&) = delete;
-    ~TimerHandle() { reset(); }
+    Callback(const Callback&) = delete;
+    Callback& operator=(const Callback&) = delete;
+    ~Callback() { reset(); }
 
     explicit operator bool() const { return ops_ != nullptr; }
     void operator()() { ops_->call(storage_); }
@@ -76,7 +78,7 @@ private:
         [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
         [](void* self) noexcept { delete *static_cast<D**>(self); }};
 
-    void take(TimerHandle& other) noexcept {
+    void take(Callback& other) noexcept {
         if (!other.ops_) return;
         other.ops_->move(other.storage_, storage_);
         ops_ = std::exchange(other.ops_, nullptr);
@@ -88,3 +90,5 @@ private:
     alignas(std::max_align_t) unsigned char storage_[kInline];
     const Ops* ops_ = nullptr;
 };
+
+}  // namespace platform
