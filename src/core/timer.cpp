@@ -93,7 +93,7 @@ void Timer::collectDue(std::int64_t now) {
 
 // Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere.
 void Timer::fire(const Key& key) {
-    TimerHandle& func = funcs_[key.slot];
+    TimerHandle& func = funcOf(key.slot);
     if (trace_) trace_->fired(key.seq);
     if (func) {
         firing_ = key.seq;
@@ -106,7 +106,7 @@ void Timer::fire(const Key& key) {
         }
         firing_ = 0;
     }
-    funcs_[key.slot] = nullptr;
+    func = nullptr;
     freeSlots_.push_back(key.slot);
 }
 

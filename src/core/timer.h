@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -86,13 +86,13 @@ private:
     void schedule(double time, Fill&& fill) {
         std::uint32_t slot;
         if (freeSlots_.empty()) {
-            slot = static_cast<std::uint32_t>(funcs_.size());
-            funcs_.emplace_back();
+            if (slots_ % kChunk == 0) chunks_.push_back(std::make_unique<Chunk>());
+            slot = slots_++;
         } else {
             slot = freeSlots_.back();
             freeSlots_.pop_back();
         }
-        fill(funcs_[slot]);
+        fill(funcOf(slot));
         mAdd.push_back(Key{dueOf(time), nextSeq_++, slot});
     }
     std::int64_t dueOf(double time);
@@ -108,8 +108,13 @@ private:
     std::vector<Key> far_;       // due beyond the wheel
     std::vector<Key> ready_;     // past due in the running tick
     std::vector<Key> deferred_;  // passed over in the running tick, kept for the next
-    // Callbacks by slot; a deque, so a callback stays where it is while it runs and schedules more.
-    std::deque<TimerHandle> funcs_;
+    // Callbacks by slot, in chunks that never move, so a callback stays where it is while it runs and
+    // schedules more.
+    static constexpr std::uint32_t kChunk = 64;
+    using Chunk = std::array<TimerHandle, kChunk>;
+    TimerHandle& funcOf(std::uint32_t slot) { return (*chunks_[slot / kChunk])[slot % kChunk]; }
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::uint32_t slots_ = 0;
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;

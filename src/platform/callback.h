@@ -18,21 +18,19 @@ public:
 
     Callback() = default;
     Callback(std::nullptr_t) {}
-    // An empty std::function or a null function pointer makes an empty handle.
+    // An empty std::function or a null function pointer makes an empty callback.
     template <class F, class D = std::decay_t<F>,
               class = std::enable_if_t<!std::is_same_v<D, Callback> && std::is_invocable_r_v<void, D&>>>
     Callback(F&& f) {
-        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
-                      std::is_same_v<D, std::function<void()>>) {
-            if (!f) return;
-        }
-        if constexpr (fitsInline<D>()) {
-            ::new (static_cast<void*>(storage_)) D(std::forward<F>(f));
-            ops_ = &inlineOps<D>;
-        } else {
-            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(f));
-            ops_ = &heapOps<D>;
-        }
+        build(std::forward<F>(f));
+    }
+    // Builds the new closure in place, with no temporary.
+    template <class F, class D = std::decay_t<F>,
+              class = std::enable_if_t<!std::is_same_v<D, Callback> && std::is_invocable_r_v<void, D&>>>
+    Callback& operator=(F&& f) {
+        reset();
+        build(std::forward<F>(f));
+        return *this;
     }
     Callback(Callback&& other) noexcept { take(other); }
     Callback& operator=(Callback&& other) noexcept {
@@ -78,6 +76,21 @@ private:
         [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
         [](void* self) noexcept { delete *static_cast<D**>(self); }};
 
+    template <class F>
+    void build(F&& f) {
+        using D = std::decay_t<F>;
+        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
+                      std::is_same_v<D, std::function<void()>>) {
+            if (!f) return;
+        }
+        if constexpr (fitsInline<D>()) {
+            ::new (static_cast<void*>(storage_)) D(std::forward<F>(f));
+            ops_ = &inlineOps<D>;
+        } else {
+            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(f));
+            ops_ = &heapOps<D>;
+        }
+    }
     void take(Callback& other) noexcept {
         if (!other.ops_) return;
         other.ops_->move(other.storage_, storage_);

@@ -47,8 +47,8 @@ TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) 
 
 TweenId Tweens::delayedCall(double duration, Callback done) {
     const TweenId id = next_++;
-    tweens_.push_back(Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false,
-                            false, std::move(done)});
+    const std::uint32_t slot = keep(std::move(done));
+    tweens_.push_back(Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false, false, slot});
     return id;
 }
 
@@ -56,17 +56,38 @@ TweenId Tweens::delayedCall(double duration, Callback done) {
 TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) {
     if (!node) return 0;
     const TweenId id = next_++;
-    tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, {}});
+    tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, kNoCallback});
     ++node->liveTweens_;
     return id;
 }
 
-// Dead tweens stay in the list (and hold their node's place) until the next advance sweeps them.
+// Dead tweens stay in the list, skipped, until the advance sweeps them out; their completion goes at once.
 void Tweens::markDead(Tween& t) {
     if (t.dead) return;
     t.dead = true;
     ++dead_;
     if (t.node) --t.node->liveTweens_;
+    if (t.done != kNoCallback) takeDone(t);
+}
+
+std::uint32_t Tweens::keep(Callback done) {
+    if (!done) return kNoCallback;
+    if (freeDones_.empty()) {
+        dones_.push_back(std::move(done));
+        return static_cast<std::uint32_t>(dones_.size() - 1);
+    }
+    const std::uint32_t slot = freeDones_.back();
+    freeDones_.pop_back();
+    dones_[slot] = std::move(done);
+    return slot;
+}
+
+Callback Tweens::takeDone(Tween& t) {
+    if (t.done == kNoCallback) return nullptr;
+    Callback done = std::move(dones_[t.done]);
+    freeDones_.push_back(t.done);
+    t.done = kNoCallback;
+    return done;
 }
 
 Tweens::Tween* Tweens::get(TweenId id) {
@@ -81,7 +102,10 @@ void Tweens::setLoops(TweenId id, int loops) {
 }
 
 void Tweens::onComplete(TweenId id, Callback done) {
-    if (Tween* t = get(id); t && !t->dead) t->done = std::move(done);
+    if (Tween* t = get(id); t && !t->dead) {
+        takeDone(*t);
+        t->done = keep(std::move(done));
+    }
 }
 
 void Tweens::kill(TweenId id) {
@@ -165,7 +189,7 @@ void Tweens::advance(double dt) {
             continue;
         }
         apply(t, 1.0);
-        Callback done = std::move(t.done);
+        Callback done = takeDone(t);
         markDead(t);
         if (done) done();
     }

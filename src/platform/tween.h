@@ -43,6 +43,8 @@ public:
 
 private:
     enum class Kind { Move, Scale, Rotate, Delay };
+    static constexpr std::uint32_t kNoCallback = 0xFFFFFFFFu;
+    // Plain data, so sweeping out dead tweens only copies bytes; the completion lives in `dones_`.
     struct Tween {
         TweenId id;
         Node* node;
@@ -53,14 +55,18 @@ private:
         int loops;
         bool started;
         bool dead;
-        Callback done;
+        std::uint32_t done;  // slot in dones_, or kNoCallback
     };
     Tween* get(TweenId id);
     TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease);
     void markDead(Tween& t);
+    std::uint32_t keep(Callback done);
+    Callback takeDone(Tween& t);
 
     Scene& scene_;
     std::vector<Tween> tweens_;
+    std::vector<Callback> dones_;
+    std::vector<std::uint32_t> freeDones_;
     std::size_t dead_ = 0;
     TweenId next_ = 1;
     std::size_t sequenceCapacity_ = 0;
