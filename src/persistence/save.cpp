@@ -149,5 +149,5 @@ void C_Fight::click_Save() {
     }
     show_News("成功保存！");
     saveIsTooMuch = true;
-    Timer::Wait(5, [this] { saveIsTooMuch = false; });
+    svc.timer.Wait(5, [this] { saveIsTooMuch = false; });
 }

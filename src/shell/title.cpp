@@ -8,7 +8,7 @@
 void C_Fight::GameTitle_TimeByTimeChangeColor() {
     if (titleChainAlive) return;
     titleChainAlive = true;
-    Timer::Wait(0.03, [this] { titleColourTick(); });
+    svc.timer.Wait(0.03, [this] { titleColourTick(); });
 }
 
 int C_Fight::Set_color_GameTitle_FangXiang() {
@@ -41,5 +41,5 @@ void C_Fight::titleColourTick() {
     if (btn_Start) {
         if (auto* button = btn_Start->as<platform::Button>()) button->color = colour;
     }
-    Timer::Wait(0.03, [this] { titleColourTick(); });
+    svc.timer.Wait(0.03, [this] { titleColourTick(); });
 }

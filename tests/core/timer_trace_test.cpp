@@ -88,12 +88,11 @@ struct Replay {
 };
 
 TEST(TimerTrace, ThousandSeededDuelsFireTheSameThroughBothSchedulers) {
-    DuelHost host(false);
     Recorder recorded;
+    // Everything the host schedules from its start on is replayed.
+    DuelHost host(false, &recorded);
     Replay<Timer> production;
     Replay<ReferenceTimer> reference;
-    // Everything the host scheduled before the first duel is replayed too.
-    host->timer().setTrace(&recorded);
     std::size_t fired = 0;
     for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         playDuel(*host, variedBuilds(seed), seed);

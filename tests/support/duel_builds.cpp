@@ -22,11 +22,12 @@ std::array<FighterBuild, 2> variedBuilds(std::uint64_t seed, int maxSkills) {
     return builds;
 }
 
-DuelHost::DuelHost(bool presentation) {
+DuelHost::DuelHost(bool presentation, TimerTrace* trace) {
     HostOptions options;
     options.virtualTime = true;
     options.presentation = presentation;
     host_ = std::make_unique<GameHost>(options, audio_);
+    host_->timer().setTrace(trace);
     host_->prefs().setInt("agreeYSZC", 1);
     host_->start();
 }

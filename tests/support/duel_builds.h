@@ -14,10 +14,13 @@
 // `maxSkills` skills a side at levels 1 to 5.
 std::array<FighterBuild, 2> variedBuilds(std::uint64_t seed, int maxSkills = 3);
 
-// A started game on the virtual clock with its consent given, for duels.
+class TimerTrace;
+
+// A started game on the virtual clock with its consent given, for duels; `trace`, if given, watches its
+// scheduler from before the start.
 class DuelHost {
 public:
-    explicit DuelHost(bool presentation = true);
+    explicit DuelHost(bool presentation = true, TimerTrace* trace = nullptr);
     GameHost& operator*() { return *host_; }
     GameHost* operator->() { return host_.get(); }
 
