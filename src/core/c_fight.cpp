@@ -1,12 +1,15 @@
 #include "core/c_fight.h"
 
 #include "core/timer.h"
+#include "equipment/catalogue.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "skills/dispatchers.h"
 
-C_Fight::C_Fight(Services services) : svc(std::move(services)) {}
+C_Fight::C_Fight(Services services) : svc(std::move(services)) {
+    ints_AllCanApearEquipSkill = canAppearEquipSkillIds();
+}
 
 C_Fight::~C_Fight() = default;
 
@@ -27,6 +30,7 @@ void C_Fight::bindWidgets() {
     bindProgressionWidgets();
     bindShellWidgets();
     bindWorldWidgets();
+    bindEquipmentWidgets();
 }
 
 void C_Fight::FirstSet() {
@@ -36,6 +40,7 @@ void C_Fight::FirstSet() {
     FirstSet_AllMan();
     FirstSet_BuyBoss_needMan();
     FirstSet_All_Equip_Skills();
+    FirstSet_Equip_canBuy_All();
 }
 
 void C_Fight::GameStart() {
@@ -86,7 +91,13 @@ void C_Fight::setU(int ifEquip) {
     change_Power(man, XunLian_Lv[1]);
     change_Crt(man, XunLian_Lv[2]);
     change_Evd(man, XunLian_Lv[3]);
-    (void)ifEquip;
+    if (ifEquip != 0) {
+        // A copy: wearing writes the worn slots while they are walked.
+        const auto worn = tEquipIn;
+        for (const EquipPtr& piece : worn) {
+            if (piece) tEquip_In(piece);
+        }
+    }
 }
 
 void C_Fight::FirstSetU(int ifEquip) {

@@ -295,6 +295,28 @@ public:
     std::array<platform::Image*, 4> image_BuyMan_Boss_tNeedMan{};
     std::array<platform::Label*, 4> text_BuyMan_Boss_ifHave{};
 
+    // Widgets of the workshop: the window, the fighter and the six worn slots, the stats, the bag, the
+    // detail, forge and salvage windows (bound by bindEquipmentWidgets). sprite_Equip holds the item
+    // pictures by Id.
+    platform::Node* image_MainWindow_Equip = nullptr;
+    platform::Image* Image_Equip_tMan = nullptr;
+    std::array<platform::Button*, 6> image_InEquip{};
+    std::array<platform::Label*, 6> text_InEquipName{}, text_InEquipStar{};
+    std::array<platform::Label*, 5> text_ManShuXing_Equip{};
+    platform::ScrollContent* Content_Equip = nullptr;
+    platform::Node* pf_Btn_Equip = nullptr;
+    std::vector<platform::Node*> images_AllEquipBtn;
+    platform::Node* Image_tSelectEquip_Info = nullptr;
+    platform::Image* Image_tSelectEquip_Info_tEquipImage = nullptr;
+    std::array<platform::Label*, 11> text_tSelectEquip_Info_texts{};
+    platform::Node* image_MakeEquip = nullptr;
+    platform::Label* text_how_EquipSuiPian = nullptr;
+    platform::Label* text_how_EquipSuiPian_WaiMianJieMian = nullptr;
+    platform::Node* image_FenJieEquip = nullptr;
+    platform::Image* image_FenJieEquip_tEquipImage = nullptr;
+    std::array<platform::Label*, 3> texts_FenJieEquip{};
+    std::vector<std::string> sprite_Equip;
+
     // Start-up, new game and the player's fighter (core/).
     void Start();
     void FirstSet();
@@ -456,6 +478,36 @@ public:
     void close_Show_Image_FirstADS();
     void show_text_if_HaveWatchAd_ReadomLearn();
 
+    // Equipment catalogue (equipment/forging_lists.cpp) and the workshop: its window (workshop.cpp),
+    // wearing (wearing.cpp), forging and extra skills (forging.cpp), salvage (salvage.cpp).
+    void FirstSet_Equip_canBuy_All();
+    void FirstSet_Equip_canBuy_EveryStar();
+    void Click_Show_Window_Equip();
+    void click_CloseShowAllEquipBtn();
+    void show_All_u_Equip();
+    void Add_OneEquip(const EquipPtr& tEquip);
+    void cleanAllEquipBtn();
+    void showMan_ShuXing_Equip(const ManPtr& tMan);
+    void show_how_EquipSuiPian();
+    void click_Equip_ShowEquipInfo(const EquipPtr& tEquip);
+    void click_Equip_ShowEquipInfo_tInEquip(int which);
+    void click_CloseShowEquipInfo();
+    void click_Equip_equipInOrOut();
+    void tEquip_In(const EquipPtr& tEquip);
+    void tEquip_Out(const EquipPtr& tEquip);
+    void click_show_MakeEquip();
+    void click_CloseShow_MakeEquip();
+    void click_GetEquip_DaZao();
+    void GetEquip_AD();
+    void setNewEquip_ShuXing_Skill(const EquipPtr& tEquip);
+    void setNewEquip_getSkill(const EquipPtr& tEquip);
+    void click_show_FenJieEquip();
+    void click_CloseShow_FenJieEquip();
+    int fenJieCanGetHowSuiPian() const;
+    void click_FenJieEquip_OK();
+    // The picture of an item: sprite_Equip at its Id, empty when the table has none.
+    std::string equipPicture(const BaseEquip& tEquip) const;
+
     // Fight loop and clocks (combat/fight_loop.cpp).
     void click_StartFight();
     void beforeFight_SetU();
@@ -573,5 +625,10 @@ private:
     void bindRosterWidgets();
     // Shows the price or the state of grid entry `which` ("未知", "当前", "选用" or its price).
     void show_BuyManEntry(int which);
+    void bindEquipmentWidgets();
+    // Forging's steps 5 to 7: a clone of a random entry of the list with its extra skills, into the bag.
+    void giveNewEquip(const std::vector<EquipPtr>& list);
+    // After a wear, take-off or salvage of a worn item: the fighter rebuilt with what is worn now.
+    void rebuildFighterWithEquipment();
     SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

@@ -1,5 +1,7 @@
 #include "equipment/base_equip.h"
 
+#include <algorithm>
+
 EquipPtr BaseEquip::Clone() const {
     auto copy = std::make_shared<BaseEquip>();
     copy->Name = Name;
@@ -17,4 +19,11 @@ EquipPtr BaseEquip::Clone() const {
         if (Skills[i]) copy->Skills[i] = Skills[i]->Clone();
     }
     return copy;
+}
+
+std::string starsOf(std::int32_t star) {
+    std::string text;
+    for (std::int32_t i = 0; i < std::min(star, 6); ++i)
+        text += "★";
+    return text;
 }

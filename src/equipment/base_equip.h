@@ -30,3 +30,6 @@ struct BaseEquip {
     // A new piece with every field copied and a clone of each skill: pieces never share skill records.
     EquipPtr Clone() const;
 };
+
+// The grade as shown to the player: "★" once per star (grades run from 1 to 6).
+std::string starsOf(std::int32_t star);

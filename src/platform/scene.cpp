@@ -197,6 +197,15 @@ Node* Scene::addTemplate(std::unique_ptr<Node> tmpl) {
     return raw;
 }
 
+void Scene::definePicture(const std::string& name, Drawing drawing) {
+    drawings_[name] = std::move(drawing);
+}
+
+const Drawing* Scene::drawing(std::string_view name) const {
+    const auto it = drawings_.find(name);
+    return it == drawings_.end() ? nullptr : &it->second;
+}
+
 Node* Scene::getTemplate(std::string_view name) const {
     const auto it = templates_.find(name);
     return it == templates_.end() ? nullptr : it->second.get();

@@ -37,6 +37,16 @@ struct Color {
 
 constexpr Color kWhite{1, 1, 1, 1};
 
+// A picture made of filled convex shapes in the unit coordinates of the box it fills (-1 to 1 each way,
+// y up), drawn in order. The scene's content defines drawings by picture name; the backend draws them.
+struct Drawing {
+    struct Shape {
+        std::vector<Vec2> points;
+        Color color;
+    };
+    std::vector<Shape> shapes;
+};
+
 // What a node shows or does. A widget's box (size, centred on its node) is in the node's local units.
 class Widget {
 public:
@@ -226,6 +236,11 @@ public:
     // A deep copy of tmpl under parent (drawn on top of its siblings), visible.
     Node* instantiate(const Node& tmpl, Node& parent);
 
+    // Pictures drawn from shapes, by picture name; a later definition replaces an earlier one.
+    void definePicture(const std::string& name, Drawing drawing);
+    // The drawing of that picture name, or nullptr when none is defined.
+    const Drawing* drawing(std::string_view name) const;
+
     // Marks the node and its subtree; it is removed at the end of the frame (flushDestroys).
     void destroy(Node* node);
     void flushDestroys();
@@ -244,6 +259,7 @@ public:
 private:
     std::unique_ptr<Node> root_;
     std::map<std::string, std::unique_ptr<Node>, std::less<>> templates_;
+    std::map<std::string, Drawing, std::less<>> drawings_;
     std::vector<Node*> pending_;
     std::vector<std::function<void(Node*)>> destroyListeners_;
     struct Window {

@@ -56,6 +56,7 @@ Letterbox SceneRenderer::letterbox() const {
 
 void SceneRenderer::draw(const Scene& scene, const Node* pressed) {
     fit_ = letterbox();
+    scene_ = &scene;
     pressed_ = pressed;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
@@ -113,6 +114,9 @@ void SceneRenderer::drawImage(const Node& node, const std::string& picture, Colo
     CanvasBox box = canvasBox(node);
     if (picture.empty()) {
         fillRect(box, -1, -1, 1, 1, colour);
+    } else if (const Drawing* drawing = scene_ ? scene_->drawing(picture) : nullptr) {
+        for (const Drawing::Shape& shape : drawing->shapes)
+            fillPolygon(box, shape.points, times(shape.color, colour));
     } else if (picture.starts_with("portrait")) {
         drawPortrait(box, picture, colour, node.tint);
     } else {

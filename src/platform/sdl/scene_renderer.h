@@ -12,8 +12,9 @@
 namespace platform::sdl {
 
 // Draws the scene graph into an SDL renderer: depth first in child order (last on top), invisible
-// subtrees skipped, scroll contents clipped to their box. Pictures are procedural: a rounded panel in the
-// picture's colour, and a simple face for names starting with "portrait" (horned when the name holds "boss").
+// subtrees skipped, scroll contents clipped to their box. Pictures are procedural: the scene's drawing of
+// that name when it defines one, else a rounded panel in the picture's colour, and a simple face for names
+// starting with "portrait" (horned when the name holds "boss").
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontFace face);
@@ -40,6 +41,7 @@ private:
     void fillPolygon(const CanvasBox& box, const std::vector<Vec2>& unitPoints, Color colour);
 
     SDL_Renderer* renderer_;
+    const Scene* scene_ = nullptr;
     TextCache text_;
     Letterbox fit_;
     const Node* pressed_ = nullptr;

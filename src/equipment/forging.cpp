@@ -1,0 +1,92 @@
+// Forging for fragments, the advert's free item, and the random extra skills of every new item.
+
+#include <string>
+
+#include "core/c_fight.h"
+#include "equipment/base_equip.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr int kForgeCost = 20;
+
+}  // namespace
+
+void C_Fight::click_show_MakeEquip() {
+    ifIsShowingAD_GetGoldJieMian = true;
+    if (image_MakeEquip) image_MakeEquip->visible = true;
+    show_how_EquipSuiPian();
+}
+
+void C_Fight::click_CloseShow_MakeEquip() {
+    ifIsShowingAD_GetGoldJieMian = false;
+    if (image_MakeEquip) image_MakeEquip->visible = false;
+}
+
+void C_Fight::click_GetEquip_DaZao() {
+    if (static_cast<int>(U_AllEquip.size()) >= uCanGetHowMuchEquip) {
+        show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
+        return;
+    }
+    if (tEquipSuiPian < kForgeCost) {
+        show_News("装备碎片不足！");
+        return;
+    }
+    tEquipSuiPian -= kForgeCost;
+    show_how_EquipSuiPian();
+    const int r = svc.random.range(0, 1000);
+    giveNewEquip(r >= 970   ? Equip_canBuy_Six
+                 : r >= 870 ? Equip_canBuy_Five
+                 : r >= 720 ? Equip_canBuy_Four
+                 : r >= 520 ? Equip_canBuy_Three
+                 : r >= 250 ? Equip_canBuy_Two
+                            : Equip_canBuy_One);
+}
+
+void C_Fight::GetEquip_AD() {
+    if (static_cast<int>(U_AllEquip.size()) >= uCanGetHowMuchEquip) {
+        show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
+        return;
+    }
+    const int r = svc.random.range(0, 1000);
+    giveNewEquip(r >= 950   ? Equip_canBuy_Six
+                 : r >= 850 ? Equip_canBuy_Five
+                 : r >= 550 ? Equip_canBuy_Four
+                 : r >= 280 ? Equip_canBuy_Three
+                            : Equip_canBuy_Two);
+}
+
+void C_Fight::giveNewEquip(const std::vector<EquipPtr>& list) {
+    if (list.empty()) return;
+    const int at = svc.random.range(0, static_cast<int>(list.size()));
+    EquipPtr tEquip = list[static_cast<std::size_t>(at)]->Clone();
+    setNewEquip_ShuXing_Skill(tEquip);
+    U_AllEquip.push_back(tEquip);
+    cleanAllEquipBtn();
+    show_All_u_Equip();
+    Save();
+    show_News("获得了" + tEquip->Name + " " + starsOf(tEquip->Star) + " !");
+}
+
+void C_Fight::setNewEquip_ShuXing_Skill(const EquipPtr& tEquip) {
+    if (!tEquip) return;
+    for (const SkillPtr& place : tEquip->Skills) {
+        if (place) continue;
+        if (svc.random.range(0, 100) < 2 * tEquip->Star * tEquip->Star) setNewEquip_getSkill(tEquip);
+    }
+}
+
+// The first empty place, which may lie before the place whose draw succeeded.
+void C_Fight::setNewEquip_getSkill(const EquipPtr& tEquip) {
+    if (!tEquip || ints_AllCanApearEquipSkill.empty()) return;
+    for (SkillPtr& place : tEquip->Skills) {
+        if (place) continue;
+        const int at = svc.random.range(0, static_cast<int>(ints_AllCanApearEquipSkill.size()));
+        const std::int32_t id = ints_AllCanApearEquipSkill[static_cast<std::size_t>(at)];
+        const SkillPtr& entry = All_Equip_Skills[static_cast<std::size_t>(id)];
+        if (!entry) return;
+        place = entry->Clone();
+        place->Lv = svc.random.range(1, tEquip->Star + 1);
+        return;
+    }
+}
