@@ -16,6 +16,7 @@
 #include "cli/snapshot.h"
 #include "core/c_fight.h"
 #include "core/records.h"
+#include "equipment/base_equip.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
@@ -51,6 +52,8 @@ private:
 // The largest frame count, index or fight length a line may ask for.
 constexpr long long kMaxCount = std::numeric_limits<int>::max();
 constexpr int kDefaultFightFrames = 36000;
+// The most items one `item` line adds: enough to fill the bag past its limit.
+constexpr long long kMaxItems = 1000;
 
 std::vector<std::string> splitWords(std::string_view text) {
     std::vector<std::string> words;
@@ -181,6 +184,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"press", &Driver::press}, {"call", &Driver::call},       {"get", &Driver::get},
         {"set", &Driver::set},     {"text", &Driver::text},       {"shown", &Driver::shown},
         {"news", &Driver::news},   {"fighter", &Driver::fighter}, {"give", &Driver::give},
+        {"item", &Driver::item},
         {"fight", &Driver::fight}, {"census", &Driver::census},   {"pref", &Driver::pref},
         {"dump", &Driver::dump},   {"quit", &Driver::quit},       {"restart", &Driver::restart},
         {"slide", &Driver::slide},
@@ -417,6 +421,24 @@ Driver::Query Driver::give(const Args& args) {
     SkillPtr skill = makeSkill(args.words[1], lv);
     if (!skill) throw CommandError("unknown skill \"" + args.words[1] + "\"");
     g.LearnSkill(man, skill);
+    return std::nullopt;
+}
+
+// A crafted item: a clone of the catalogue item, with no extra skills, at the end of the bag (shown at once
+// when the workshop is open).
+Driver::Query Driver::item(const Args& args) {
+    expectWords(args.words, 1, 2, "item NAME [COUNT]");
+    C_Fight& g = game().game();
+    const auto count = args.words.size() > 1 ? integer(args.words[1], "COUNT", 1, kMaxItems) : 1;
+    const auto it = std::find_if(g.Equip_canBuy_All.begin(), g.Equip_canBuy_All.end(),
+                                 [&](const EquipPtr& e) { return e && e->Name == args.words[0]; });
+    if (it == g.Equip_canBuy_All.end()) throw CommandError("unknown item \"" + args.words[0] + "\"");
+    for (long long i = 0; i < count; ++i)
+        g.U_AllEquip.push_back((*it)->Clone());
+    if (g.image_MainWindow_Equip && g.image_MainWindow_Equip->visible) {
+        g.cleanAllEquipBtn();
+        g.show_All_u_Equip();
+    }
     return std::nullopt;
 }
 

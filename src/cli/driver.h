@@ -75,6 +75,7 @@ private:
     Query news(const Args& args);
     Query fighter(const Args& args);
     Query give(const Args& args);
+    Query item(const Args& args);
     Query fight(const Args& args);
     Query census(const Args& args);
     Query pref(const Args& args);

@@ -11,6 +11,7 @@
 #include "cli/command_error.h"
 #include "core/c_fight.h"
 #include "core/records.h"
+#include "equipment/base_equip.h"
 
 // Index: field rules and the walk; the field lists of the records (skill, fighter, statistics line,
 // colour, equipment) and of the controller; walking values, sequences, records and references;
@@ -110,6 +111,23 @@ void fieldsOf(BaseMan& m, V&& field) {
     field("Skills", m.Skills, kWritable);
     field("ChangeShuXing_YiChu", m.ChangeShuXing_YiChu, kWritable);
     field("ChangeShuXing_YiChu_Attack_CD", m.ChangeShuXing_YiChu_Attack_CD, kWritable);
+}
+
+// Name, Id and Info make the item what it is; whether it is worn follows from tEquipIn.
+template <class V>
+void fieldsOf(BaseEquip& e, V&& field) {
+    field("Name", e.Name, kReadOnly);
+    field("Id", e.Id, kReadOnly);
+    field("Info", e.Info, kReadOnly);
+    field("Star", e.Star, between(1, 6));
+    field("HpMax", e.HpMax, kWritable);
+    field("Power", e.Power, kWritable);
+    field("Attack_CD", e.Attack_CD, kWritable);
+    field("Crt", e.Crt, kWritable);
+    field("Evd", e.Evd, kWritable);
+    field("whichBuWei", e.whichBuWei, kReadOnly);
+    field("isEquiping", e.isEquiping, kReadOnly);
+    field("Skills", e.Skills, kWritable);
 }
 
 template <class V>
@@ -388,14 +406,8 @@ void walk(Walk& w, SkillPtr& field, const Rule& rule) {
     if (w.value) field->setInfo();
 }
 
-// BaseEquip is only declared so far: empty slots read as null, and a piece, which only the equipment code
-// can make, is reported instead of read until its record's fields can be listed like the others.
 void walk(Walk& w, EquipPtr& field, const Rule& rule) {
-    if (field) throw CommandError(w.walked() + ": equipment records are not readable yet");
-    if (!w.atEnd()) throw CommandError(w.walked() + " is empty");
-    if (w.value) throw notSettable(w);
-    (void)rule;
-    w.result = nullptr;
+    walkReference(w, field, rule);
 }
 
 }  // namespace

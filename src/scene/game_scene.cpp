@@ -4,6 +4,7 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildFightScreen(scene, audio);
     buildMainScreen(scene, audio);
     buildLearnWindows(scene);
+    buildWorkshopWindow(scene);
     buildSettingsWindow(scene, audio);
     buildHelpWindow(scene);
     buildWorldChooser(scene);
@@ -24,6 +25,7 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindMainScreen(scene, game);
     bindFightScreen(scene, game);
     bindLearnWindows(scene, game);
+    bindWorkshopWindow(scene, game);
     bindSettingsWindow(scene, game);
     bindHelpWindow(scene, game);
     bindWorldChooser(scene, game);

@@ -17,6 +17,8 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& audio);
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio);
 void buildConsentWindow(platform::Scene& scene);
 void buildLearnWindows(platform::Scene& scene);
+// The workshop window and the main screen's equipment button.
+void buildWorkshopWindow(platform::Scene& scene);
 void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio);
 void buildHelpWindow(platform::Scene& scene);
 void buildWorldChooser(platform::Scene& scene);
@@ -31,6 +33,7 @@ void bindMainScreen(platform::Scene& scene, C_Fight& game);
 void bindFightScreen(platform::Scene& scene, C_Fight& game);
 void bindConsentWindow(platform::Scene& scene, C_Fight& game);
 void bindLearnWindows(platform::Scene& scene, C_Fight& game);
+void bindWorkshopWindow(platform::Scene& scene, C_Fight& game);
 void bindSettingsWindow(platform::Scene& scene, C_Fight& game);
 void bindHelpWindow(platform::Scene& scene, C_Fight& game);
 void bindWorldChooser(platform::Scene& scene, C_Fight& game);
