@@ -56,12 +56,12 @@ void buildSlots(Node& window) {
     static constexpr std::array<const char*, 6> kSlotCaptions{"头部", "饰品", "武器", "护甲", "鞋子", "药水"};
     for (int i = 0; i < 6; ++i) {
         const float x = i < 3 ? -250.0f : 250.0f;
-        const float y = 440.0f - 160.0f * static_cast<float>(i % 3);
+        const float y = 470.0f - 140.0f * static_cast<float>(i % 3);
         scene::addLabel(window, "text_InEquipCaption", kSlotCaptions[static_cast<std::size_t>(i)],
-                        {x + (i < 3 ? 88.0f : -88.0f), y + 30}, {70, 30}, 20, kMuted);
+                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, kMuted);
         scene::addButton(window, "image_InEquip", "", {x, y}, {104, 104}, kSlot);
-        scene::addLabel(window, "text_InEquipName", "", {x, y - 70}, {200, 30}, 22, kInk);
-        scene::addLabel(window, "text_InEquipStar", "", {x, y - 96}, {200, 26}, 20, kGold);
+        scene::addLabel(window, "text_InEquipName", "", {x, y - 66}, {200, 28}, 22, kInk);
+        scene::addLabel(window, "text_InEquipStar", "", {x, y - 90}, {200, 24}, 20, kGold);
     }
 }
 
@@ -74,8 +74,8 @@ void buildWorkshop(platform::Scene& scene) {
     scene::addLabel(*window, "text_how_EquipSuiPian_WaiMianJieMian", "0", {-140, 580}, {100, 40}, 28, kInk,
                     platform::Align::Left);
 
-    scene::addPanel(*window, "Image_Equip_tMan_Frame", {0, 300}, {236, 236}, kSlate);
-    scene::addPanel(*window, "Image_Equip_tMan", {0, 300}, {220, 220}, platform::kWhite);
+    scene::addPanel(*window, "Image_Equip_tMan_Frame", {0, 330}, {236, 236}, kSlate);
+    scene::addPanel(*window, "Image_Equip_tMan", {0, 330}, {220, 220}, platform::kWhite);
     buildSlots(*window);
 
     static constexpr std::array<const char*, 5> kStatCaptions{"生命", "攻击", "暴击", "闪避", "攻速"};
@@ -129,7 +129,7 @@ void buildForge(Node& workshop) {
     scene::addLabel(*window, "text_MakeEquip_Title", "打造装备", {0, 250}, {360, 56}, 40, kInk);
     scene::addLabel(*window, "text_MakeEquip_SuiPianCaption", "拥有装备碎片", {-60, 170}, {220, 40}, 28, kMuted,
                     platform::Align::Right);
-    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {110, 170}, {120, 40}, 32, kInk, platform::Align::Left);
+    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, kInk, platform::Align::Left);
     scene::addLabel(*window, "text_MakeEquip_Cost", "每次打造消耗 20 装备碎片，随机获得一件装备", {0, 110},
                     {540, 40}, 24, kInk);
     static constexpr std::array<const char*, 6> kOdds{"★ 25%", "★★ 27%", "★★★ 20%",
