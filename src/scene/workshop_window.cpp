@@ -56,12 +56,12 @@ void buildSlots(Node& window) {
     static constexpr std::array<const char*, 6> kSlotCaptions{"头部", "饰品", "武器", "护甲", "鞋子", "药水"};
     for (int i = 0; i < 6; ++i) {
         const float x = i < 3 ? -250.0f : 250.0f;
-        const float y = 470.0f - 140.0f * static_cast<float>(i % 3);
+        const float y = 475.0f - 145.0f * static_cast<float>(i % 3);
         scene::addLabel(window, "text_InEquipCaption", kSlotCaptions[static_cast<std::size_t>(i)],
                         {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, kMuted);
-        scene::addButton(window, "image_InEquip", "", {x, y}, {104, 104}, kSlot);
-        scene::addLabel(window, "text_InEquipName", "", {x, y - 66}, {200, 28}, 22, kInk);
-        scene::addLabel(window, "text_InEquipStar", "", {x, y - 90}, {200, 24}, 20, kGold);
+        scene::addButton(window, "image_InEquip", "", {x, y}, {96, 96}, kSlot);
+        scene::addLabel(window, "text_InEquipName", "", {x, y - 62}, {200, 28}, 22, kInk);
+        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 24}, 20, kGold);
     }
 }
 

@@ -54,9 +54,11 @@ protected:
 
     C_Fight& game() { return host_->game(); }
 
-    // Draws the scene, writes it, and returns its pixels as 0xRRGGBB rows of 720.
-    std::vector<Uint32> shoot(const std::string& name) {
-        host_->frame();
+    // Draws the scene after `frames` frames (news banners grow in), writes it, and returns its pixels as
+    // 0xRRGGBB rows of 720.
+    std::vector<Uint32> shoot(const std::string& name, int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            host_->frame();
         window_->drawAndPresent(host_->scene(), nullptr);
         const std::string file = (dir_ / name).string();
         window_->savePng(file);
@@ -131,6 +133,14 @@ TEST_F(WorkshopScreens, EveryItemHasItsOwnPictureAndNoneIsBlank) {
 }
 
 TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
+    // Before three maps are cleared the button only says when the workshop opens.
+    game().tMap_ZuiQian = 2;
+    game().Click_Show_Window_Equip();
+    shoot("workshop_locked_news.png", 30);
+    EXPECT_FALSE(game().image_MainWindow_Equip->visible);
+    for (int i = 0; i < 300; ++i)
+        host_->frame();
+
     game().tMap_ZuiQian = 3;
     game().tEquipSuiPian = 70;
     for (const char* name : {"钢铁头盔", "红龙之心", "清幽剑", "纯洁银铠", "追风", "小橙药", "皮帽", "银戒指",
@@ -146,8 +156,8 @@ TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
     const auto workshop = shoot("workshop_window.png");
     ASSERT_EQ(workshop.size(), 720u * 1280u);
     // The worn pictures are drawn in their slots; the empty potion slot is the plain slot colour.
-    EXPECT_GT(distinctColours(box(workshop, {-250, 470}, {90, 90})), 4u);
-    EXPECT_EQ(distinctColours(box(workshop, {250, 190}, {90, 90})), 1u);
+    EXPECT_GT(distinctColours(box(workshop, {-250, 475}, {84, 84})), 4u);
+    EXPECT_EQ(distinctColours(box(workshop, {250, 185}, {84, 84})), 1u);
 
     game().click_Equip_ShowEquipInfo(game().tEquipIn[1]);
     const auto detail = shoot("workshop_detail_window.png");
@@ -162,7 +172,7 @@ TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
     shoot("workshop_forge_window.png");
     game().click_GetEquip_DaZao();
     game().click_CloseShow_MakeEquip();
-    shoot("workshop_forged_news.png");
+    shoot("workshop_forged_news.png", 30);
 }
 
 }  // namespace
