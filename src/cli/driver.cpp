@@ -180,14 +180,13 @@ int Driver::run(std::istream& in) {
 
 const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
     static const std::map<std::string, Command, std::less<>> table{
-        {"start", &Driver::start}, {"frames", &Driver::frames},   {"seconds", &Driver::seconds},
-        {"press", &Driver::press}, {"call", &Driver::call},       {"get", &Driver::get},
-        {"set", &Driver::set},     {"text", &Driver::text},       {"shown", &Driver::shown},
-        {"news", &Driver::news},   {"fighter", &Driver::fighter}, {"give", &Driver::give},
-        {"item", &Driver::item},
-        {"fight", &Driver::fight}, {"census", &Driver::census},   {"pref", &Driver::pref},
-        {"dump", &Driver::dump},   {"quit", &Driver::quit},       {"restart", &Driver::restart},
-        {"slide", &Driver::slide},
+        {"start", &Driver::start},     {"frames", &Driver::frames},   {"seconds", &Driver::seconds},
+        {"press", &Driver::press},     {"call", &Driver::call},       {"get", &Driver::get},
+        {"set", &Driver::set},         {"text", &Driver::text},       {"shown", &Driver::shown},
+        {"news", &Driver::news},       {"fighter", &Driver::fighter}, {"give", &Driver::give},
+        {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
+        {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
+        {"restart", &Driver::restart}, {"slide", &Driver::slide},
     };
     return table;
 }

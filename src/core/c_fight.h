@@ -6,8 +6,8 @@
 // start-up and the player's fighter (core); save and load (persistence); consent, title, settings, sounds
 // and help (shell); trigger walks (combat);
 // learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
-// (progression); the map-start offer and the re-roll label (ads); fight loop, damage and stat changes,
-// census and presentation (combat).
+// (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
+// (equipment); fight loop, damage and stat changes, census and presentation (combat).
 
 #include <array>
 #include <cstdint>

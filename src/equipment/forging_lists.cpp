@@ -17,12 +17,13 @@ void C_Fight::FirstSet_Equip_canBuy_All() {
 }
 
 void C_Fight::FirstSet_Equip_canBuy_EveryStar() {
-    const std::array<std::vector<EquipPtr>*, 6> byStar{&Equip_canBuy_One,  &Equip_canBuy_Two,
+    const std::array<std::vector<EquipPtr>*, 6> byStar{&Equip_canBuy_One,   &Equip_canBuy_Two,
                                                        &Equip_canBuy_Three, &Equip_canBuy_Four,
-                                                       &Equip_canBuy_Five, &Equip_canBuy_Six};
+                                                       &Equip_canBuy_Five,  &Equip_canBuy_Six};
     for (std::vector<EquipPtr>* list : byStar)
         list->clear();
     for (EquipPtr& item : makeCatalogue(svc.random)) {
-        if (item->Star >= 1 && item->Star <= 6) byStar[static_cast<std::size_t>(item->Star - 1)]->push_back(item);
+        if (item->Star >= 1 && item->Star <= 6)
+            byStar[static_cast<std::size_t>(item->Star - 1)]->push_back(item);
     }
 }

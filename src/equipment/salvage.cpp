@@ -26,7 +26,8 @@ void C_Fight::click_show_FenJieEquip() {
     if (image_FenJieEquip_tEquipImage) image_FenJieEquip_tEquipImage->picture = equipPicture(*tEquip_Showing);
     if (texts_FenJieEquip[0]) texts_FenJieEquip[0]->text = tEquip_Showing->Name;
     if (texts_FenJieEquip[1]) texts_FenJieEquip[1]->text = starsOf(tEquip_Showing->Star);
-    if (texts_FenJieEquip[2]) texts_FenJieEquip[2]->text = "可得装备碎片x" + std::to_string(fenJieCanGetHowSuiPian());
+    if (texts_FenJieEquip[2])
+        texts_FenJieEquip[2]->text = "可得装备碎片x" + std::to_string(fenJieCanGetHowSuiPian());
 }
 
 void C_Fight::click_CloseShow_FenJieEquip() {
@@ -42,8 +43,8 @@ void C_Fight::click_FenJieEquip_OK() {
         U_AllEquip.push_back(tEquip);
     }
     const int back = fenJieCanGetHowSuiPian();
-    tEquipSuiPian = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{tEquipSuiPian} + back, kMaxFragments));
+    tEquipSuiPian =
+        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{tEquipSuiPian} + back, kMaxFragments));
     show_News("分解成功！获得了 " + std::to_string(back) + " 装备碎片");
     show_how_EquipSuiPian();
     click_CloseShow_FenJieEquip();

@@ -41,7 +41,8 @@ void C_Fight::bindEquipmentWidgets() {
     bindAll(scene, "text_InEquipName", text_InEquipName);
     bindAll(scene, "text_InEquipStar", text_InEquipStar);
     bindAll(scene, "text_ManShuXing_Equip", text_ManShuXing_Equip);
-    if (platform::Node* node = scene.find("Content_Equip")) Content_Equip = node->as<platform::ScrollContent>();
+    if (platform::Node* node = scene.find("Content_Equip"))
+        Content_Equip = node->as<platform::ScrollContent>();
     pf_Btn_Equip = scene.getTemplate("pf_Btn_Equip");
     Image_tSelectEquip_Info = scene.find("Image_tSelectEquip_Info");
     if (platform::Node* node = scene.find("Image_tSelectEquip_Info_tEquipImage")) {
@@ -135,7 +136,8 @@ void C_Fight::click_Equip_ShowEquipInfo(const EquipPtr& tEquip) {
     if (!tEquip) return;
     if (Image_tSelectEquip_Info) Image_tSelectEquip_Info->visible = true;
     tEquip_Showing = tEquip;
-    if (Image_tSelectEquip_Info_tEquipImage) Image_tSelectEquip_Info_tEquipImage->picture = equipPicture(*tEquip);
+    if (Image_tSelectEquip_Info_tEquipImage)
+        Image_tSelectEquip_Info_tEquipImage->picture = equipPicture(*tEquip);
     auto& texts = text_tSelectEquip_Info_texts;
     setText(texts[0], tEquip->Name);
     setText(texts[1], starsOf(tEquip->Star));

@@ -44,11 +44,13 @@ void ellipse(Drawing& d, float cu, float cv, float ru, float rv, Color c, float 
 
 void roundedRect(Drawing& d, float u0, float v0, float u1, float v1, float r, Color c) {
     constexpr int kSteps = 5;
-    const std::array<Vec2, 4> corners{{{u1 - r, v1 - r}, {u0 + r, v1 - r}, {u0 + r, v0 + r}, {u1 - r, v0 + r}}};
+    const std::array<Vec2, 4> corners{
+        {{u1 - r, v1 - r}, {u0 + r, v1 - r}, {u0 + r, v0 + r}, {u1 - r, v0 + r}}};
     std::vector<Vec2> points;
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i <= kSteps; ++i) {
-            const float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(k) + static_cast<float>(i) / kSteps);
+            const float a =
+                std::numbers::pi_v<float> / 2 * (static_cast<float>(k) + static_cast<float>(i) / kSteps);
             points.push_back({corners[static_cast<std::size_t>(k)].x + r * std::cos(a),
                               corners[static_cast<std::size_t>(k)].y + r * std::sin(a)});
         }
@@ -88,16 +90,17 @@ bool has(const std::string& name, std::string_view word) {
 // The main material of an item: named by a word of its name where it has one, else a hue from its hash.
 Color material(const std::string& name, std::uint32_t h) {
     static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 19> kWords{{
-        {"黄金", 0xE8B730}, {"金", 0xE8C15A},   {"白银", 0xD9DEE6}, {"银", 0xC9CED8}, {"钢", 0x8D96A3},
-        {"铁", 0x9AA0A8},   {"铜", 0xC8793F},   {"皮", 0x9A6A44},   {"布", 0xB59A78}, {"木", 0x8B5E34},
-        {"纱", 0xE9F1F7},   {"青", 0x3FA99A},   {"绿", 0x5BD16A},   {"红", 0xE5533D}, {"赤", 0xD8402F},
-        {"橙", 0xF39A3A},   {"紫", 0xA66BE8},   {"蓝", 0x4FA3F7},   {"云", 0xEAF4FF},
+        {"黄金", 0xE8B730}, {"金", 0xE8C15A}, {"白银", 0xD9DEE6}, {"银", 0xC9CED8}, {"钢", 0x8D96A3},
+        {"铁", 0x9AA0A8},   {"铜", 0xC8793F}, {"皮", 0x9A6A44},   {"布", 0xB59A78}, {"木", 0x8B5E34},
+        {"纱", 0xE9F1F7},   {"青", 0x3FA99A}, {"绿", 0x5BD16A},   {"红", 0xE5533D}, {"赤", 0xD8402F},
+        {"橙", 0xF39A3A},   {"紫", 0xA66BE8}, {"蓝", 0x4FA3F7},   {"云", 0xEAF4FF},
     }};
     for (const auto& [word, rgb] : kWords) {
         if (has(name, word)) return hex(rgb);
     }
     const float hue = static_cast<float>(h % 360) / 60.0f;
-    return {std::clamp(std::fabs(hue - 3.0f) - 1.0f, 0.25f, 0.9f), std::clamp(2.0f - std::fabs(hue - 2.0f), 0.25f, 0.9f),
+    return {std::clamp(std::fabs(hue - 3.0f) - 1.0f, 0.25f, 0.9f),
+            std::clamp(2.0f - std::fabs(hue - 2.0f), 0.25f, 0.9f),
             std::clamp(2.0f - std::fabs(hue - 4.0f), 0.25f, 0.9f), 1.0f};
 }
 
@@ -188,8 +191,10 @@ void weapon(Drawing& d, const std::string& name, Color m, Color a, std::uint32_t
             const float t = 0.15f + 0.22f * static_cast<float>(i);
             const float x = -0.12f + 0.62f * t * 1.4f;
             const float y = -0.20f + 0.78f * t * 1.4f;
-            polygon(d, {{x - 0.10f, y + 0.06f}, {x - 0.04f, y + 0.12f}, {x - 0.22f, y + 0.26f}}, hex(0xF4F1EA));
-            polygon(d, {{x + 0.08f, y - 0.10f}, {x + 0.14f, y - 0.04f}, {x + 0.30f, y - 0.20f}}, hex(0xF4F1EA));
+            polygon(d, {{x - 0.10f, y + 0.06f}, {x - 0.04f, y + 0.12f}, {x - 0.22f, y + 0.26f}},
+                    hex(0xF4F1EA));
+            polygon(d, {{x + 0.08f, y - 0.10f}, {x + 0.14f, y - 0.04f}, {x + 0.30f, y - 0.20f}},
+                    hex(0xF4F1EA));
         }
         return;
     }
@@ -197,7 +202,8 @@ void weapon(Drawing& d, const std::string& name, Color m, Color a, std::uint32_t
     const float length = has(name, "匕首") ? 0.45f : has(name, "者") ? 0.95f : 0.80f;
     const float width = has(name, "者") ? 0.16f : 0.10f;
     const float tip = -0.35f + length * 1.2f;
-    polygon(d, {{-width, -0.30f}, {width, -0.30f}, {width, tip - 0.18f}, {0.0f, tip}, {-width, tip - 0.18f}}, m);
+    polygon(d, {{-width, -0.30f}, {width, -0.30f}, {width, tip - 0.18f}, {0.0f, tip}, {-width, tip - 0.18f}},
+            m);
     rect(d, -0.02f, -0.28f, 0.02f, tip - 0.2f, shade(m, 1.25f));
     rect(d, -0.34f, -0.40f, 0.34f, -0.30f, (h >> 16) % 2 == 0 ? a : shade(m, 0.7f));
     rect(d, -0.06f, -0.78f, 0.06f, -0.40f, grip);
@@ -258,7 +264,8 @@ void potion(Drawing& d, const std::string& name, Color m, Color a, std::uint32_t
                 std::numbers::pi_v<float> * 1.95f);
         ellipse(d, 0.0f, -0.30f, 0.42f, 0.38f, m, -0.15f, 0.15f);
         rect(d, -0.40f, -0.42f, 0.40f, -0.18f, m);
-        ellipse(d, 0.0f, -0.42f, 0.40f, 0.30f, m, std::numbers::pi_v<float>, 2.0f * std::numbers::pi_v<float>);
+        ellipse(d, 0.0f, -0.42f, 0.40f, 0.30f, m, std::numbers::pi_v<float>,
+                2.0f * std::numbers::pi_v<float>);
     }
     rect(d, -0.13f, 0.20f, 0.13f, 0.52f, glass);
     rect(d, -0.16f, 0.50f, 0.16f, 0.70f, hex(0x9A6A44));
@@ -282,12 +289,24 @@ Drawing itemIcon(std::int32_t whichBuWei, std::int32_t star, const std::string& 
     const Color m = material(name, h);
     const Color a = accent(h);
     switch (whichBuWei) {
-        case 0: helmet(d, name, m, a, h); break;
-        case 1: jewel(d, name, m, a, h); break;
-        case 2: weapon(d, name, m, a, h); break;
-        case 3: armour(d, name, m, a, h); break;
-        case 4: boots(d, name, m, a, h); break;
-        default: potion(d, name, m, a, h); break;
+        case 0:
+            helmet(d, name, m, a, h);
+            break;
+        case 1:
+            jewel(d, name, m, a, h);
+            break;
+        case 2:
+            weapon(d, name, m, a, h);
+            break;
+        case 3:
+            armour(d, name, m, a, h);
+            break;
+        case 4:
+            boots(d, name, m, a, h);
+            break;
+        default:
+            potion(d, name, m, a, h);
+            break;
     }
     return d;
 }

@@ -116,7 +116,8 @@ void buildDetail(Node& workshop) {
     text({0, -105}, {540, 190}, 24, kInk, platform::Align::Left);
     scene::addLabel(*window, "text_tSelectEquip_Info_texts", "技能", {-230, 2}, {80, 30}, 22, kMuted);
     scene::addLabel(*window, "text_tSelectEquip_Info_texts", "说明", {-230, -215}, {80, 30}, 22, kMuted);
-    platform::Button* wear = scene::addButton(*window, "btn_Equip_equipInOrOut", "", {-140, -350}, {240, 96}, kGold);
+    platform::Button* wear =
+        scene::addButton(*window, "btn_Equip_equipInOrOut", "", {-140, -350}, {240, 96}, kGold);
     scene::addLabel(*wear->node(), "text_tSelectEquip_Info_texts", "装备", {0, 0}, {240, 96}, 32, kInk);
     text({0, -260}, {540, 60}, 24, kInk, platform::Align::Left);
     addCaptioned(*window, "btn_show_FenJieEquip", "分解", {140, -350}, {240, 96}, kSlate, kPaper);
@@ -127,12 +128,13 @@ void buildForge(Node& workshop) {
     Node* window = addOverWindow(workshop, "image_MakeEquip", {620, 640});
     addCaptioned(*window, "btn_CloseShow_MakeEquip", "×", {250, 260}, {88, 88}, kSlate, kPaper, 44);
     scene::addLabel(*window, "text_MakeEquip_Title", "打造装备", {0, 250}, {360, 56}, 40, kInk);
-    scene::addLabel(*window, "text_MakeEquip_SuiPianCaption", "拥有装备碎片", {-60, 170}, {220, 40}, 28, kMuted,
-                    platform::Align::Right);
-    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, kInk, platform::Align::Left);
+    scene::addLabel(*window, "text_MakeEquip_SuiPianCaption", "拥有装备碎片", {-60, 170}, {220, 40}, 28,
+                    kMuted, platform::Align::Right);
+    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, kInk,
+                    platform::Align::Left);
     scene::addLabel(*window, "text_MakeEquip_Cost", "每次打造消耗 20 装备碎片，随机获得一件装备", {0, 110},
                     {540, 40}, 24, kInk);
-    static constexpr std::array<const char*, 6> kOdds{"★ 25%", "★★ 27%", "★★★ 20%",
+    static constexpr std::array<const char*, 6> kOdds{"★ 25%",    "★★ 27%",    "★★★ 20%",
                                                       "★★★★ 15%", "★★★★★ 10%", "★★★★★★ 3%"};
     static constexpr std::array<std::uint32_t, 6> kGrades{0xB8BCC8, 0x6CCB5F, 0x4FA3F7,
                                                           0xA66BE8, 0xF2C14E, 0xFF7A45};

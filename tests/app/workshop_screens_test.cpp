@@ -62,14 +62,16 @@ protected:
         window_->drawAndPresent(host_->scene(), nullptr);
         const std::string file = (dir_ / name).string();
         window_->savePng(file);
-        if (const char* keep = std::getenv("DUELRUN_SCREENS_DIR")) fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        if (const char* keep = std::getenv("DUELRUN_SCREENS_DIR"))
+            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
         std::vector<Uint32> out;
         SDL_Surface* picture = IMG_Load(file.c_str());
         if (!picture) return out;
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
         SDL_FreeSurface(picture);
         for (int y = 0; rgb && y < rgb->h; ++y) {
-            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
+            auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
             for (int x = 0; x < rgb->w; ++x)
                 out.push_back(row[x] & 0xFFFFFF);
         }
@@ -78,7 +80,8 @@ protected:
     }
 
     // The pixels of a canvas box (centre and size in canvas units) of a 720 x 1280 shot.
-    static std::vector<Uint32> box(const std::vector<Uint32>& shot, platform::Vec2 centre, platform::Vec2 size) {
+    static std::vector<Uint32> box(const std::vector<Uint32>& shot, platform::Vec2 centre,
+                                   platform::Vec2 size) {
         std::vector<Uint32> out;
         const int x0 = static_cast<int>(360 + centre.x - size.x / 2);
         const int y0 = static_cast<int>(640 - centre.y - size.y / 2);
@@ -107,13 +110,14 @@ std::size_t distinctColours(const std::vector<Uint32>& pixels) {
 
 TEST_F(WorkshopScreens, EveryItemHasItsOwnPictureAndNoneIsBlank) {
     // A contact sheet of the catalogue: seven to a row on the night background.
-    platform::Node* sheet =
-        scene::addPanel(host_->scene().root(), "sheet", {0, 0}, {720, 1280}, platform::Color::rgb255(0x1B, 0x1F, 0x2E));
+    platform::Node* sheet = scene::addPanel(host_->scene().root(), "sheet", {0, 0}, {720, 1280},
+                                            platform::Color::rgb255(0x1B, 0x1F, 0x2E));
     const auto& items = game().Equip_canBuy_All;
     ASSERT_EQ(items.size(), 41u);
     std::vector<platform::Vec2> cells;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const platform::Vec2 at{-300.0f + 100.0f * static_cast<float>(i % 7), 500.0f - 160.0f * static_cast<float>(i / 7)};
+        const platform::Vec2 at{-300.0f + 100.0f * static_cast<float>(i % 7),
+                                500.0f - 160.0f * static_cast<float>(i / 7)};
         platform::Node* icon = scene::addPanel(*sheet, "icon", at, {88, 88}, platform::kWhite);
         icon->as<platform::Image>()->picture = game().equipPicture(*items[i]);
         scene::addLabel(*sheet, "name", items[i]->Name, {at.x, at.y - 60}, {100, 26}, 20,

@@ -24,10 +24,13 @@ TEST(EquipCatalogueTest, ForgingListsHoldEachGradeInOrderWithDistinctIds) {
         {&t->Equip_canBuy_One, {"皮帽", "银戒指", "小匕首", "轻纱衣", "粗布鞋", "小绿药"}},
         {&t->Equip_canBuy_Two, {"钢铁头盔", "银色吊坠", "普通铁剑", "木铠甲", "青皮靴", "小红药"}},
         {&t->Equip_canBuy_Three, {"魔法帽", "赤霄挂坠", "长铁剑", "白银铠甲", "铁带靴", "小橙药"}},
-        {&t->Equip_canBuy_Four, {"坚定头盔", "能量项链", "勾月矛", "纯铜重铠", "小追风", "紫色毒药", "蓄能项链"}},
+        {&t->Equip_canBuy_Four,
+         {"坚定头盔", "能量项链", "勾月矛", "纯铜重铠", "小追风", "紫色毒药", "蓄能项链"}},
         {&t->Equip_canBuy_Five,
-         {"大法师之帽", "金黄的神圣", "野性狼牙棒", "纯洁银铠", "追风", "涂毒者", "汲血者", "蓝色药剂", "骨牙项链"}},
-        {&t->Equip_canBuy_Six, {"红龙之心", "清幽剑", "黄金皇铠", "云之靴", "屠龙者", "远古药剂", "混乱战盔"}},
+         {"大法师之帽", "金黄的神圣", "野性狼牙棒", "纯洁银铠", "追风", "涂毒者", "汲血者", "蓝色药剂",
+          "骨牙项链"}},
+        {&t->Equip_canBuy_Six,
+         {"红龙之心", "清幽剑", "黄金皇铠", "云之靴", "屠龙者", "远古药剂", "混乱战盔"}},
     };
     std::set<int> ids;
     for (std::size_t star = 0; star < lists.size(); ++star) {
@@ -51,8 +54,9 @@ TEST(EquipCatalogueTest, ForgingListsHoldEachGradeInOrderWithDistinctIds) {
             }
         }
     }
-    EXPECT_EQ(ids, (std::set<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                  21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+    EXPECT_EQ(ids, (std::set<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                  28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
     EXPECT_EQ(t->Equip_canBuy_All.size(), 41u);
 }
 
@@ -77,9 +81,18 @@ TEST(EquipCatalogueTest, OwnSkillLevelsFollowTheirDraws) {
         {"蓝色药剂 below 80", of(std::type_identity<Equip_LanSeYaoJi>{}), {79}, {{"能量涌动", 2}}},
         {"魔法帽 3 to 4", of(std::type_identity<Equip_MoFaMao>{}), {4}, {{"魔能", 4}}},
         {"小追风 9 to 12", of(std::type_identity<Equip_XiaoZhuiFeng>{}), {12}, {{"追风", 12}}},
-        {"小橙药 shares one level", of(std::type_identity<Equip_XiaoChengYao>{}), {90}, {{"解毒", 7}, {"疗伤", 7}}},
-        {"黄金皇铠 level, then 抗攻", of(std::type_identity<Equip_HuangJinHuangKai>{}), {9, 49}, {{"抗攻", 9}}},
-        {"黄金皇铠 level, then 抗暴", of(std::type_identity<Equip_HuangJinHuangKai>{}), {7, 50}, {{"抗暴", 7}}},
+        {"小橙药 shares one level",
+         of(std::type_identity<Equip_XiaoChengYao>{}),
+         {90},
+         {{"解毒", 7}, {"疗伤", 7}}},
+        {"黄金皇铠 level, then 抗攻",
+         of(std::type_identity<Equip_HuangJinHuangKai>{}),
+         {9, 49},
+         {{"抗攻", 9}}},
+        {"黄金皇铠 level, then 抗暴",
+         of(std::type_identity<Equip_HuangJinHuangKai>{}),
+         {7, 50},
+         {{"抗暴", 7}}},
         {"红龙之心 draws nothing", of(std::type_identity<Equip_HongLongZhiXin>{}), {}, {{"力量源泉", 1}}},
     };
     for (const Case& c : cases) {
@@ -104,12 +117,14 @@ TEST(EquipCatalogueTest, OwnSkillLevelsFollowTheirDraws) {
 // Over many launches every rolled item keeps within its stated levels and reaches each of them.
 TEST(EquipCatalogueTest, RolledLevelsStayInTheirRangesAcrossLaunches) {
     const std::vector<std::pair<std::string, Levels>> expected{
-        {"小绿药", {1, 2}},   {"钢铁头盔", {2, 3}},   {"木铠甲", {1, 2}},     {"小红药", {3, 4}},
-        {"魔法帽", {3, 4}},   {"赤霄挂坠", {1, 2}},   {"长铁剑", {1, 2}},     {"白银铠甲", {5, 6}},
-        {"铁带靴", {1, 2}},   {"小橙药", {6, 7}},     {"坚定头盔", {1, 2}},   {"能量项链", {8, 9}},
-        {"勾月矛", {1, 2}},   {"纯铜重铠", {3, 4}},   {"小追风", {9, 10, 11, 12}}, {"紫色毒药", {5, 6}},
-        {"蓄能项链", {7, 8}}, {"大法师之帽", {9, 10, 11}}, {"纯洁银铠", {10, 11, 12}}, {"追风", {13, 14, 15, 16}},
-        {"蓝色药剂", {2, 3}}, {"骨牙项链", {2, 3}},   {"黄金皇铠", {7, 8, 9, 10}}, {"云之靴", {11, 12, 13, 14, 15}},
+        {"小绿药", {1, 2}},         {"钢铁头盔", {2, 3}},        {"木铠甲", {1, 2}},
+        {"小红药", {3, 4}},         {"魔法帽", {3, 4}},          {"赤霄挂坠", {1, 2}},
+        {"长铁剑", {1, 2}},         {"白银铠甲", {5, 6}},        {"铁带靴", {1, 2}},
+        {"小橙药", {6, 7}},         {"坚定头盔", {1, 2}},        {"能量项链", {8, 9}},
+        {"勾月矛", {1, 2}},         {"纯铜重铠", {3, 4}},        {"小追风", {9, 10, 11, 12}},
+        {"紫色毒药", {5, 6}},       {"蓄能项链", {7, 8}},        {"大法师之帽", {9, 10, 11}},
+        {"纯洁银铠", {10, 11, 12}}, {"追风", {13, 14, 15, 16}},  {"蓝色药剂", {2, 3}},
+        {"骨牙项链", {2, 3}},       {"黄金皇铠", {7, 8, 9, 10}}, {"云之靴", {11, 12, 13, 14, 15}},
     };
     std::map<std::string, Levels> seen;
     std::set<std::string> armourSkills;

@@ -69,7 +69,8 @@ TEST_F(WorkshopTest, OpensOnceThreeMapsAreCleared) {
         t->tEquipSuiPian = 42;
         t->Click_Show_Window_Equip();
         EXPECT_EQ(t->image_MainWindow_Equip->visible, c.opens);
-        EXPECT_EQ(t->newsLog, c.opens ? std::vector<std::string>{} : std::vector<std::string>{"通关原始世界第4世界后开放！"});
+        EXPECT_EQ(t->newsLog, c.opens ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"通关原始世界第4世界后开放！"});
         if (c.opens) {
             EXPECT_EQ(t->text_how_EquipSuiPian->text, "42");
             EXPECT_EQ(t->text_how_EquipSuiPian_WaiMianJieMian->text, "42");
@@ -83,7 +84,8 @@ TEST_F(WorkshopTest, OpensOnceThreeMapsAreCleared) {
 }
 
 TEST_F(WorkshopTest, BagContentHeightGrowsByStartedRows) {
-    for (const auto& [n, height] : std::vector<std::pair<int, float>>{{0, 15}, {1, 195}, {8, 375}, {9, 555}}) {
+    for (const auto& [n, height] :
+         std::vector<std::pair<int, float>>{{0, 15}, {1, 195}, {8, 375}, {9, 555}}) {
         SCOPED_TRACE(n);
         t->U_AllEquip.clear();
         for (int i = 0; i < n; ++i)
@@ -336,7 +338,8 @@ TEST(WorkshopOddsTest, GradesAndExtraSkillsFollowTheirPercentages) {
 }
 
 TEST_F(WorkshopTest, SalvageReturnsFragmentsByStar) {
-    const std::vector<std::pair<int, int>> returns{{1, 1}, {2, 3}, {3, 7}, {4, 13}, {5, 21}, {6, 35}, {0, 1}, {7, 1}};
+    const std::vector<std::pair<int, int>> returns{{1, 1},  {2, 3},  {3, 7}, {4, 13},
+                                                   {5, 21}, {6, 35}, {0, 1}, {7, 1}};
     for (const auto& [star, back] : returns) {
         SCOPED_TRACE(star);
         const EquipPtr e = bagItem("皮帽");
