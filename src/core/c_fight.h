@@ -505,6 +505,10 @@ public:
     void click_CloseShow_FenJieEquip();
     int fenJieCanGetHowSuiPian() const;
     void click_FenJieEquip_OK();
+    // The forging list that a grade draw r in [0, 1000) picks: for forging (every grade) and for the advert
+    // item (two stars or more).
+    const std::vector<EquipPtr>& forgeGradeList(int r) const;
+    const std::vector<EquipPtr>& advertGradeList(int r) const;
     // The picture of an item: sprite_Equip at its Id, empty when the table has none.
     std::string equipPicture(const BaseEquip& tEquip) const;
 

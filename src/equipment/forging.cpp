@@ -34,13 +34,24 @@ void C_Fight::click_GetEquip_DaZao() {
     }
     tEquipSuiPian -= kForgeCost;
     show_how_EquipSuiPian();
-    const int r = svc.random.range(0, 1000);
-    giveNewEquip(r >= 970   ? Equip_canBuy_Six
-                 : r >= 870 ? Equip_canBuy_Five
-                 : r >= 720 ? Equip_canBuy_Four
-                 : r >= 520 ? Equip_canBuy_Three
-                 : r >= 250 ? Equip_canBuy_Two
-                            : Equip_canBuy_One);
+    giveNewEquip(forgeGradeList(svc.random.range(0, 1000)));
+}
+
+const std::vector<EquipPtr>& C_Fight::forgeGradeList(int r) const {
+    return r >= 970   ? Equip_canBuy_Six
+           : r >= 870 ? Equip_canBuy_Five
+           : r >= 720 ? Equip_canBuy_Four
+           : r >= 520 ? Equip_canBuy_Three
+           : r >= 250 ? Equip_canBuy_Two
+                      : Equip_canBuy_One;
+}
+
+const std::vector<EquipPtr>& C_Fight::advertGradeList(int r) const {
+    return r >= 950   ? Equip_canBuy_Six
+           : r >= 850 ? Equip_canBuy_Five
+           : r >= 550 ? Equip_canBuy_Four
+           : r >= 280 ? Equip_canBuy_Three
+                      : Equip_canBuy_Two;
 }
 
 void C_Fight::GetEquip_AD() {
@@ -48,12 +59,7 @@ void C_Fight::GetEquip_AD() {
         show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
         return;
     }
-    const int r = svc.random.range(0, 1000);
-    giveNewEquip(r >= 950   ? Equip_canBuy_Six
-                 : r >= 850 ? Equip_canBuy_Five
-                 : r >= 550 ? Equip_canBuy_Four
-                 : r >= 280 ? Equip_canBuy_Three
-                            : Equip_canBuy_Two);
+    giveNewEquip(advertGradeList(svc.random.range(0, 1000)));
 }
 
 void C_Fight::giveNewEquip(const std::vector<EquipPtr>& list) {

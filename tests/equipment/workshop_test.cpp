@@ -279,7 +279,36 @@ TEST_F(WorkshopTest, ExtraSkillsFillTheFirstEmptyPlace) {
     EXPECT_FALSE(e->Skills[2]);
 }
 
-// Forge and advert grades, and the extra-skill chance per star, over 10,000 draws each: within two
+// The grade draw's thresholds, through the forge and advert buttons: the last draw of each grade and the
+// first of the next.
+TEST_F(WorkshopTest, GradeDrawsPickTheirListsAtTheThresholds) {
+    struct Case {
+        bool advert;
+        int draw;
+        int star;
+    };
+    const std::vector<Case> cases{
+        {false, 0, 1},   {false, 249, 1}, {false, 250, 2}, {false, 519, 2}, {false, 520, 3},
+        {false, 719, 3}, {false, 720, 4}, {false, 869, 4}, {false, 870, 5}, {false, 969, 5},
+        {false, 970, 6}, {false, 999, 6}, {true, 0, 2},    {true, 279, 2},  {true, 280, 3},
+        {true, 549, 3},  {true, 550, 4},  {true, 849, 4},  {true, 850, 5},  {true, 949, 5},
+        {true, 950, 6},  {true, 999, 6},
+    };
+    t->tEquipSuiPian = 20 * static_cast<int>(cases.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.advert ? "advert " : "forge ") + std::to_string(c.draw));
+        t->U_AllEquip.clear();
+        t.random().clear();
+        t.random().pushInt(c.draw);
+        t.random().pushInt(0);
+        c.advert ? t->GetEquip_AD() : t->click_GetEquip_DaZao();
+        ASSERT_EQ(t->U_AllEquip.size(), 1u);
+        EXPECT_EQ(t->U_AllEquip[0]->Star, c.star);
+    }
+    EXPECT_EQ(t->tEquipSuiPian, 20 * 10);
+}
+
+// Forge and advert grades, and the extra-skill chance per star, over 10,000 seeded draws each: within two
 // points of their stated percentages for every seed tried.
 TEST(WorkshopOddsTest, GradesAndExtraSkillsFollowTheirPercentages) {
     constexpr int kDraws = 10000;
@@ -287,32 +316,19 @@ TEST(WorkshopOddsTest, GradesAndExtraSkillsFollowTheirPercentages) {
         SCOPED_TRACE(seed);
         TestGame t(seed);
         t.start();
-        // Counting needs no banners or bag entries.
-        t->pf_image_News = nullptr;
-        t->Content_Equip = nullptr;
-        const auto gradeShares = [&](auto give) {
-            std::array<int, 7> counts{};
-            for (int i = 0; i < kDraws; ++i) {
-                t->U_AllEquip.clear();
-                give();
-                ++counts[static_cast<std::size_t>(t->U_AllEquip.at(0)->Star)];
-                t->newsLog.clear();
-            }
-            std::array<double, 7> shares{};
-            for (std::size_t s = 0; s < 7; ++s)
-                shares[s] = 100.0 * counts[s] / kDraws;
-            return shares;
-        };
-        t->tEquipSuiPian = 20 * kDraws;
-        const auto forged = gradeShares([&] { t->click_GetEquip_DaZao(); });
+        platform::Random& random = t.host().random();
+        std::array<int, 7> forged{}, advert{};
+        for (int i = 0; i < kDraws; ++i) {
+            ++forged[static_cast<std::size_t>(t->forgeGradeList(random.range(0, 1000)).at(0)->Star)];
+            ++advert[static_cast<std::size_t>(t->advertGradeList(random.range(0, 1000)).at(0)->Star)];
+        }
         const std::array<double, 7> forgeOdds{0, 25, 27, 20, 15, 10, 3};
-        const auto advert = gradeShares([&] { t->GetEquip_AD(); });
         const std::array<double, 7> advertOdds{0, 0, 28, 27, 30, 10, 5};
         for (std::size_t s = 1; s <= 6; ++s) {
-            EXPECT_NEAR(forged[s], forgeOdds[s], 2.0) << "forged, star " << s;
-            EXPECT_NEAR(advert[s], advertOdds[s], 2.0) << "advert, star " << s;
+            EXPECT_NEAR(100.0 * forged[s] / kDraws, forgeOdds[s], 2.0) << "forged, star " << s;
+            EXPECT_NEAR(100.0 * advert[s] / kDraws, advertOdds[s], 2.0) << "advert, star " << s;
         }
-        EXPECT_EQ(advert[1], 0.0);
+        EXPECT_EQ(advert[1], 0);
 
         // One empty place per item: how often it is filled, and with which levels.
         for (int star = 1; star <= 6; ++star) {
