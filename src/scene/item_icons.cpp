@@ -311,6 +311,14 @@ Drawing itemIcon(std::int32_t whichBuWei, std::int32_t star, const std::string& 
     return d;
 }
 
+Drawing equipmentButtonIcon() {
+    Drawing d;
+    ellipse(d, 0.0f, 0.0f, 1.0f, 1.0f, hex(0x1B1F2E));
+    ellipse(d, 0.0f, 0.0f, 0.92f, 0.92f, hex(0x2A3047));
+    helmet(d, "头盔", hex(0xF2C14E), hex(0xF4F1EA), 0);
+    return d;
+}
+
 std::vector<std::string> defineItemIcons(platform::Scene& scene) {
     std::vector<std::string> table;
     for (std::int32_t id = 0; id < 1000; ++id)

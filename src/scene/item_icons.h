@@ -15,6 +15,8 @@ namespace scene {
 std::string itemPictureName(std::int32_t id);
 // The icon of an item: a tile framed in its grade colour with the slot's shape on it.
 platform::Drawing itemIcon(std::int32_t whichBuWei, std::int32_t star, const std::string& name);
+// The round icon of the main screen's equipment button: a helmet on a slate disc.
+platform::Drawing equipmentButtonIcon();
 // Defines the icon of every catalogue item and returns the picture table by Id (1000 names).
 std::vector<std::string> defineItemIcons(platform::Scene& scene);
 

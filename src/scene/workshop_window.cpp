@@ -47,7 +47,11 @@ Node* addOverWindow(Node& parent, const std::string& name, Vec2 panelSize) {
 void buildEquipButton(platform::Scene& scene) {
     Node* main = scene.find("image_Main");
     if (!main) return;
-    addCaptioned(*main, "btn_Show_Window_Equip", "装备", {0, -380}, {160, 160}, kSlate, kPaper, 36);
+    scene.definePicture("icon_Equip", scene::equipmentButtonIcon());
+    platform::Button* button =
+        scene::addButton(*main, "btn_Show_Window_Equip", "", {0, -380}, {120, 120}, platform::kWhite);
+    button->picture = "icon_Equip";
+    scene::addLabel(*main, "text_Show_Window_Equip", "装备", {0, -462}, {120, 36}, 24, kInk);
 }
 
 // The six worn slots in two columns beside the fighter: helmet, jewel and weapon on the left, armour,
