@@ -18,6 +18,7 @@
 #include "equipment/base_equip.h"
 #include "platform/audio.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "scene/game_host.h"
 #include "scene/item_icons.h"
@@ -177,6 +178,62 @@ TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
     game().click_GetEquip_DaZao();
     game().click_CloseShow_MakeEquip();
     shoot("workshop_forged_news.png", 30);
+}
+
+// A player's session by pointer clicks on the buttons where they are drawn: open the workshop, forge an
+// item and see it announced, wear it and see the stats change, take it off, salvage it.
+TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
+    game().tMap_ZuiQian = 3;
+    game().tEquipSuiPian = 20;
+    platform::sdl::PointerInput pointer(host_->scene());
+    const auto click = [&](const std::string& name) {
+        platform::Node* node = host_->scene().find(name);
+        ASSERT_TRUE(node) << name;
+        ASSERT_TRUE(node->shownInHierarchy()) << name;
+        pointer.press(node->canvasPosition());
+        pointer.release(node->canvasPosition());
+        host_->frame();
+    };
+    const auto stats = [&] {
+        std::string text;
+        for (const platform::Label* label : game().text_ManShuXing_Equip)
+            text += label->text + " ";
+        return text + std::to_string(game().tFighter[0]->Skills.size());
+    };
+
+    click("btn_Show_Window_Equip");
+    ASSERT_TRUE(game().image_MainWindow_Equip->visible);
+    const std::string bare = stats();
+    click("btn_show_MakeEquip");
+    click("btn_GetEquip_DaZao");
+    ASSERT_EQ(game().U_AllEquip.size(), 1u);
+    const EquipPtr forged = game().U_AllEquip[0];
+    EXPECT_EQ(game().newsLog.back(), "获得了" + forged->Name + " " + starsOf(forged->Star) + " !");
+    EXPECT_EQ(game().tEquipSuiPian, 0);
+    click("btn_CloseShow_MakeEquip");
+
+    click("pf_Btn_Equip");
+    EXPECT_EQ(game().tEquip_Showing, forged);
+    click("btn_Equip_equipInOrOut");
+    EXPECT_EQ(game().tEquipIn[static_cast<std::size_t>(forged->whichBuWei)], forged);
+    EXPECT_NE(stats(), bare);
+
+    platform::Node* slot =
+        host_->scene().findAll("image_InEquip")[static_cast<std::size_t>(forged->whichBuWei)];
+    pointer.press(slot->canvasPosition());
+    pointer.release(slot->canvasPosition());
+    EXPECT_EQ(game().text_tSelectEquip_Info_texts[9]->text, "卸下");
+    click("btn_Equip_equipInOrOut");
+    EXPECT_FALSE(forged->isEquiping);
+    EXPECT_EQ(stats(), bare);
+
+    click("pf_Btn_Equip");
+    click("btn_show_FenJieEquip");
+    click("btn_FenJieEquip_OK");
+    EXPECT_TRUE(game().U_AllEquip.empty());
+    EXPECT_GT(game().tEquipSuiPian, 0);
+    click("btn_CloseShowAllEquipBtn");
+    EXPECT_FALSE(game().image_MainWindow_Equip->visible);
 }
 
 }  // namespace
