@@ -130,6 +130,8 @@ void C_Fight::showMan_ShuXing_Equip(const ManPtr& tMan) {
 void C_Fight::show_how_EquipSuiPian() {
     setText(text_how_EquipSuiPian, std::to_string(tEquipSuiPian));
     setText(text_how_EquipSuiPian_WaiMianJieMian, std::to_string(tEquipSuiPian));
+    // The main screen's top bar shows the same count.
+    show_MainCurrencies();
 }
 
 void C_Fight::click_Equip_ShowEquipInfo(const EquipPtr& tEquip) {

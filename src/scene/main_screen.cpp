@@ -29,6 +29,7 @@ struct WindowButton {
 constexpr std::array kWindowButtons{
     WindowButton{"btn_showXunLian", "训练", "image_XunLian"},
     WindowButton{"btn_ShowBuyMan", "角色", "Image_BuyMan"},
+    WindowButton{"btn_Show_Window_Equip", "装备", "image_MainWindow_Equip"},
     WindowButton{"btn_Setting", "设置", "image_Setting"},
     WindowButton{"btn_Help_Main", "帮助", "image_Help"},
 };

@@ -1,8 +1,8 @@
-// The workshop: the equipment button of the main screen, the window with the fighter, the six worn
-// slots, the stats and the bag grid, and the windows over it (an item's detail, forging, salvage), with
-// the bag entry template and the item pictures.
-// Index: palette; the main screen's button; the window; the detail window; the forge window; the salvage
-// window; the bag entry template; button bindings.
+// The workshop: the window with the fighter, the six worn slots, the stats and the bag grid; the windows
+// over it (an item's detail, forging, salvage); the bag entry template, the item pictures and the picture
+// of the main screen's equipment button.
+// Index: colours; the window; the detail window; the forge window; the salvage window; the bag entry
+// template; building and button bindings.
 
 #include <array>
 #include <memory>
@@ -11,48 +11,18 @@
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
 #include "scene/item_icons.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
 using platform::Node;
 using platform::Vec2;
+namespace palette = scene::palette;
 
 namespace {
 
-const Color kPanel = Color::rgb255(0xF5, 0xEF, 0xE3);
-const Color kInk = Color::rgb255(0x2B, 0x2B, 0x33);
-const Color kMuted = Color::rgb255(0x9A, 0xA0, 0xB4);
-const Color kGold = Color::rgb255(0xF2, 0xC1, 0x4E);
-const Color kSlate = Color::rgb255(0x2A, 0x30, 0x47);
-const Color kPaper = Color::rgb255(0xF4, 0xF1, 0xEA);
 const Color kSlot = Color::rgb255(0xE4, 0xDC, 0xCB);
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-
-// A button with its caption in the colour that reads on it.
-platform::Button* addCaptioned(Node& parent, const std::string& name, const std::string& caption, Vec2 pos,
-                               Vec2 size, Color color, Color text, float fontSize = 32.0f) {
-    platform::Button* button = scene::addButton(parent, name, "", pos, size, color);
-    scene::addLabel(*button->node(), "text", caption, {0, 0}, size, fontSize, text);
-    return button;
-}
-
-// A window over the workshop: a dimmed full screen that takes every click, with a panel in the middle.
-Node* addOverWindow(Node& parent, const std::string& name, Vec2 panelSize) {
-    Node* window = scene::addPanel(parent, name, {0, 0}, {720, 1280}, kDim);
-    window->visible = false;
-    scene::addPanel(*window, "panel", {0, 0}, panelSize, kPanel);
-    return window;
-}
-
-void buildEquipButton(platform::Scene& scene) {
-    Node* main = scene.find("image_Main");
-    if (!main) return;
-    scene.definePicture("icon_Equip", scene::equipmentButtonIcon());
-    platform::Button* button =
-        scene::addButton(*main, "btn_Show_Window_Equip", "", {0, -380}, {120, 120}, platform::kWhite);
-    button->picture = "icon_Equip";
-    scene::addLabel(*main, "text_Show_Window_Equip", "装备", {0, -462}, {120, 36}, 24, kInk);
-}
+const Color kStatsBack = Color::rgb255(0xEA, 0xE2, 0xD2);
 
 // The six worn slots in two columns beside the fighter: helmet, jewel and weapon on the left, armour,
 // boots and potion on the right, each with its slot caption, picture, name and stars.
@@ -62,82 +32,92 @@ void buildSlots(Node& window) {
         const float x = i < 3 ? -250.0f : 250.0f;
         const float y = 475.0f - 145.0f * static_cast<float>(i % 3);
         scene::addLabel(window, "text_InEquipCaption", kSlotCaptions[static_cast<std::size_t>(i)],
-                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, kMuted);
+                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, palette::kMuted);
         scene::addButton(window, "image_InEquip", "", {x, y}, {96, 96}, kSlot);
-        scene::addLabel(window, "text_InEquipName", "", {x, y - 62}, {200, 28}, 22, kInk);
-        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 24}, 20, kGold);
+        scene::addLabel(window, "text_InEquipName", "", {x, y - 62}, {200, 28}, 22, palette::kInk);
+        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 24}, 20, palette::kGold);
     }
 }
 
 void buildWorkshop(platform::Scene& scene) {
-    Node* window = scene::addPanel(scene.root(), "image_MainWindow_Equip", {0, 0}, {720, 1280}, kPanel);
+    Node* window =
+        scene::addPanel(scene.root(), "image_MainWindow_Equip", {0, 0}, {720, 1280}, palette::kPanel);
     window->visible = false;
-    scene::addLabel(*window, "text_Equip_Title", "装备", {0, 580}, {300, 60}, 40, kInk);
-    addCaptioned(*window, "btn_CloseShowAllEquipBtn", "×", {300, 580}, {88, 88}, kSlate, kPaper, 44);
-    scene::addLabel(*window, "text_Equip_SuiPianCaption", "装备碎片", {-250, 580}, {160, 40}, 24, kMuted);
-    scene::addLabel(*window, "text_how_EquipSuiPian_WaiMianJieMian", "0", {-140, 580}, {100, 40}, 28, kInk,
-                    platform::Align::Left);
+    scene::addLabel(*window, "text_Equip_Title", "装备", {0, 580}, {300, 60}, 40, palette::kInk);
+    scene::addButton(*window, "btn_CloseShowAllEquipBtn", "×", {300, 580}, {88, 88}, palette::kSlate, 44,
+                     palette::kPaper);
+    scene::addLabel(*window, "text_Equip_SuiPianCaption", "装备碎片", {-250, 580}, {160, 40}, 24,
+                    palette::kMuted);
+    scene::addLabel(*window, "text_how_EquipSuiPian_WaiMianJieMian", "0", {-140, 580}, {100, 40}, 28,
+                    palette::kInk, platform::Align::Left);
 
-    scene::addPanel(*window, "Image_Equip_tMan_Frame", {0, 330}, {236, 236}, kSlate);
+    scene::addPanel(*window, "Image_Equip_tMan_Frame", {0, 330}, {236, 236}, palette::kSlate);
     scene::addPanel(*window, "Image_Equip_tMan", {0, 330}, {220, 220}, platform::kWhite);
     buildSlots(*window);
 
     static constexpr std::array<const char*, 5> kStatCaptions{"生命", "攻击", "暴击", "闪避", "攻速"};
-    scene::addPanel(*window, "image_ManShuXing_Equip", {0, 30}, {660, 90}, Color::rgb255(0xEA, 0xE2, 0xD2));
+    scene::addPanel(*window, "image_ManShuXing_Equip", {0, 30}, {660, 90}, kStatsBack);
     for (int i = 0; i < 5; ++i) {
         const float x = -264.0f + 132.0f * static_cast<float>(i);
         scene::addLabel(*window, "text_ManShuXing_EquipCaption", kStatCaptions[static_cast<std::size_t>(i)],
-                        {x, 50}, {120, 30}, 22, kMuted);
-        scene::addLabel(*window, "text_ManShuXing_Equip", "0", {x, 15}, {120, 36}, 28, kInk);
+                        {x, 50}, {120, 30}, 22, palette::kMuted);
+        scene::addLabel(*window, "text_ManShuXing_Equip", "0", {x, 15}, {120, 36}, 28, palette::kInk);
     }
 
-    scene::addLabel(*window, "text_Equip_BagCaption", "背包", {-290, -35}, {100, 36}, 24, kMuted);
+    scene::addLabel(*window, "text_Equip_BagCaption", "背包", {-290, -35}, {100, 36}, 24, palette::kMuted);
     Node* view = window->addChild("Content_Equip");
     view->position = {0, -290};
     auto content = std::make_unique<platform::ScrollContent>();
     content->size = {580, 470};
     view->setWidget(std::move(content));
 
-    addCaptioned(*window, "btn_show_MakeEquip", "打造装备", {0, -585}, {300, 96}, kGold, kInk);
+    scene::addButton(*window, "btn_show_MakeEquip", "打造装备", {0, -585}, {300, 96}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
 }
 
 // The detail window: picture, name, stars, up to four stats, the skills, the description, and the wear
 // and salvage buttons. The eleven labels are created in index order (label 9 is the wear button's caption).
-void buildDetail(Node& workshop) {
-    Node* window = addOverWindow(workshop, "Image_tSelectEquip_Info", {620, 860});
-    addCaptioned(*window, "btn_CloseShowEquipInfo", "×", {250, 370}, {88, 88}, kSlate, kPaper, 44);
+void buildDetail(platform::Scene& scene) {
+    Node* window = scene::addWindow(scene, "Image_tSelectEquip_Info", {0, 0}, {620, 860});
+    scene::addButton(*window, "btn_CloseShowEquipInfo", "×", {250, 370}, {88, 88}, palette::kSlate, 44,
+                     palette::kPaper);
     scene::addPanel(*window, "Image_tSelectEquip_Info_tEquipImage", {0, 290}, {150, 150}, platform::kWhite);
     const auto text = [&](Vec2 pos, Vec2 size, float fontSize, Color color,
                           platform::Align align = platform::Align::Center) {
         scene::addLabel(*window, "text_tSelectEquip_Info_texts", "", pos, size, fontSize, color, align);
     };
-    text({0, 180}, {540, 50}, 40, kInk);
-    text({0, 135}, {540, 34}, 28, kGold);
-    text({-130, 88}, {240, 34}, 28, kInk);
-    text({130, 88}, {240, 34}, 28, kInk);
-    text({-130, 48}, {240, 34}, 28, kInk);
-    text({130, 48}, {240, 34}, 28, kInk);
-    text({0, -105}, {540, 190}, 24, kInk, platform::Align::Left);
-    scene::addLabel(*window, "text_tSelectEquip_Info_texts", "技能", {-230, 2}, {80, 30}, 22, kMuted);
-    scene::addLabel(*window, "text_tSelectEquip_Info_texts", "说明", {-230, -215}, {80, 30}, 22, kMuted);
+    text({0, 180}, {540, 50}, 40, palette::kInk);
+    text({0, 135}, {540, 34}, 28, palette::kGold);
+    text({-130, 88}, {240, 34}, 28, palette::kInk);
+    text({130, 88}, {240, 34}, 28, palette::kInk);
+    text({-130, 48}, {240, 34}, 28, palette::kInk);
+    text({130, 48}, {240, 34}, 28, palette::kInk);
+    text({0, -105}, {540, 190}, 24, palette::kInk, platform::Align::Left);
+    scene::addLabel(*window, "text_tSelectEquip_Info_texts", "技能", {-230, 2}, {80, 30}, 22,
+                    palette::kMuted);
+    scene::addLabel(*window, "text_tSelectEquip_Info_texts", "说明", {-230, -215}, {80, 30}, 22,
+                    palette::kMuted);
     platform::Button* wear =
-        scene::addButton(*window, "btn_Equip_equipInOrOut", "", {-140, -350}, {240, 96}, kGold);
-    scene::addLabel(*wear->node(), "text_tSelectEquip_Info_texts", "装备", {0, 0}, {240, 96}, 32, kInk);
-    text({0, -260}, {540, 60}, 24, kInk, platform::Align::Left);
-    addCaptioned(*window, "btn_show_FenJieEquip", "分解", {140, -350}, {240, 96}, kSlate, kPaper);
+        scene::addButton(*window, "btn_Equip_equipInOrOut", "", {-140, -350}, {240, 96}, palette::kGold);
+    scene::addLabel(*wear->node(), "text_tSelectEquip_Info_texts", "装备", {0, 0}, {240, 96}, 32,
+                    palette::kInk);
+    text({0, -260}, {540, 60}, 24, palette::kInk, platform::Align::Left);
+    scene::addButton(*window, "btn_show_FenJieEquip", "分解", {140, -350}, {240, 96}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
 }
 
 // The forge window: the fragments owned, the cost and the odds of each grade, and the forge button.
-void buildForge(Node& workshop) {
-    Node* window = addOverWindow(workshop, "image_MakeEquip", {620, 640});
-    addCaptioned(*window, "btn_CloseShow_MakeEquip", "×", {250, 260}, {88, 88}, kSlate, kPaper, 44);
-    scene::addLabel(*window, "text_MakeEquip_Title", "打造装备", {0, 250}, {360, 56}, 40, kInk);
+void buildForge(platform::Scene& scene) {
+    Node* window = scene::addWindow(scene, "image_MakeEquip", {0, 0}, {620, 640});
+    scene::addButton(*window, "btn_CloseShow_MakeEquip", "×", {250, 260}, {88, 88}, palette::kSlate, 44,
+                     palette::kPaper);
+    scene::addLabel(*window, "text_MakeEquip_Title", "打造装备", {0, 250}, {360, 56}, 40, palette::kInk);
     scene::addLabel(*window, "text_MakeEquip_SuiPianCaption", "拥有装备碎片", {-60, 170}, {220, 40}, 28,
-                    kMuted, platform::Align::Right);
-    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, kInk,
+                    palette::kMuted, platform::Align::Right);
+    scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, palette::kInk,
                     platform::Align::Left);
     scene::addLabel(*window, "text_MakeEquip_Cost", "每次打造消耗 20 装备碎片，随机获得一件装备", {0, 110},
-                    {540, 40}, 24, kInk);
+                    {540, 40}, 24, palette::kInk);
     static constexpr std::array<const char*, 6> kOdds{"★ 25%",    "★★ 27%",    "★★★ 20%",
                                                       "★★★★ 15%", "★★★★★ 10%", "★★★★★★ 3%"};
     static constexpr std::array<std::uint32_t, 6> kGrades{0xB8BCC8, 0x6CCB5F, 0x4FA3F7,
@@ -146,24 +126,27 @@ void buildForge(Node& workshop) {
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
         const float y = 40.0f - 46.0f * static_cast<float>(i / 2);
         const std::uint32_t rgb = kGrades[i];
-        scene::addPanel(*window, "image_MakeEquip_OddsBack", {x, y}, {250, 40}, kSlate);
+        scene::addPanel(*window, "image_MakeEquip_OddsBack", {x, y}, {250, 40}, palette::kSlate);
         scene::addLabel(*window, "text_MakeEquip_Odds", kOdds[i], {x, y}, {250, 40}, 24,
                         Color::rgb255(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
                                       static_cast<int>(rgb & 0xFF)));
     }
-    addCaptioned(*window, "btn_GetEquip_DaZao", "打造", {0, -230}, {300, 100}, kGold, kInk, 36);
+    scene::addButton(*window, "btn_GetEquip_DaZao", "打造", {0, -230}, {300, 100}, palette::kGold, 36,
+                     palette::kInk);
 }
 
 // The salvage window: the item, what it returns, and confirm or cancel.
-void buildSalvage(Node& workshop) {
-    Node* window = addOverWindow(workshop, "image_FenJieEquip", {560, 600});
-    scene::addLabel(*window, "text_FenJieEquip_Title", "分解装备", {0, 240}, {360, 56}, 40, kInk);
+void buildSalvage(platform::Scene& scene) {
+    Node* window = scene::addWindow(scene, "image_FenJieEquip", {0, 0}, {560, 600});
+    scene::addLabel(*window, "text_FenJieEquip_Title", "分解装备", {0, 240}, {360, 56}, 40, palette::kInk);
     scene::addPanel(*window, "image_FenJieEquip_tEquipImage", {0, 110}, {150, 150}, platform::kWhite);
-    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -5}, {480, 46}, 34, kInk);
-    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -50}, {480, 34}, 28, kGold);
-    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -110}, {480, 40}, 28, kInk);
-    addCaptioned(*window, "btn_FenJieEquip_OK", "分解", {-120, -215}, {200, 96}, kGold, kInk);
-    addCaptioned(*window, "btn_CloseShow_FenJieEquip", "取消", {120, -215}, {200, 96}, kSlate, kPaper);
+    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -5}, {480, 46}, 34, palette::kInk);
+    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -50}, {480, 34}, 28, palette::kGold);
+    scene::addLabel(*window, "texts_FenJieEquip", "", {0, -110}, {480, 40}, 28, palette::kInk);
+    scene::addButton(*window, "btn_FenJieEquip_OK", "分解", {-120, -215}, {200, 96}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
+    scene::addButton(*window, "btn_CloseShow_FenJieEquip", "取消", {120, -215}, {200, 96}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
 }
 
 // One bag entry: picture, name and stars on a card; the entries fill four to a row.
@@ -171,23 +154,23 @@ void addEntryTemplate(platform::Scene& scene) {
     auto entry = std::make_unique<Node>("pf_Btn_Equip");
     auto button = std::make_unique<platform::Button>();
     button->size = {135, 170};
-    button->color = Color::rgb255(0xEA, 0xE2, 0xD2);
+    button->color = kStatsBack;
     entry->setWidget(std::move(button));
     scene::addPanel(*entry, "image_tEquip", {0, 25}, {100, 100}, platform::kWhite);
-    scene::addLabel(*entry, "text_tEquipName", "", {0, -45}, {130, 30}, 22, kInk);
-    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 24}, 20, kGold);
+    scene::addLabel(*entry, "text_tEquipName", "", {0, -45}, {130, 30}, 22, palette::kInk);
+    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 24}, 20, palette::kGold);
     scene.addTemplate(std::move(entry));
 }
 
 }  // namespace
 
 void buildWorkshopWindow(platform::Scene& scene) {
-    buildEquipButton(scene);
+    // The picture of the main screen's equipment button in its row of round buttons.
+    scene.definePicture("icon_btn_Show_Window_Equip", scene::equipmentButtonIcon());
     buildWorkshop(scene);
-    Node* workshop = scene.find("image_MainWindow_Equip");
-    buildDetail(*workshop);
-    buildForge(*workshop);
-    buildSalvage(*workshop);
+    buildDetail(scene);
+    buildForge(scene);
+    buildSalvage(scene);
     addEntryTemplate(scene);
 }
 

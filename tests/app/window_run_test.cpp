@@ -225,14 +225,14 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
         SCOPED_TRACE(fight);
         ASSERT_EQ(game().EnemyLv, fight);
         if (fight == 0) {
-            click("btn_LearnSkill", 0);
+            click("btn_LearnSkill", 1);
             frames(150);
             shot("fight.png");
             for (int i = 0; i < 7200 && !game().FightIsEnd; ++i)
                 frames(1);
             ASSERT_TRUE(game().FightIsEnd);
         } else {
-            fightAfterPicking(static_cast<std::size_t>(fight % 3));
+            fightAfterPicking(static_cast<std::size_t>((fight + 1) % 3));
         }
         ASSERT_TRUE(game().tFighter[0]->isLive) << "seed 1 and these picks win the first map";
     }
