@@ -177,6 +177,10 @@ void buildWorkshopWindow(platform::Scene& scene) {
 void bindWorkshopWindow(platform::Scene& scene, C_Fight& game) {
     game.sprite_Equip = scene::defineItemIcons(scene);
     scene::onClick(scene, "btn_Show_Window_Equip", [&game] { game.Click_Show_Window_Equip(); });
+    // The button's picture brings its own disc and colours.
+    if (platform::Node* node = scene.find("btn_Show_Window_Equip")) {
+        if (auto* button = node->as<platform::Button>()) button->color = platform::kWhite;
+    }
     scene::onClick(scene, "btn_CloseShowAllEquipBtn", [&game] { game.click_CloseShowAllEquipBtn(); });
     const auto slots = scene.findAll("image_InEquip");
     for (std::size_t i = 0; i < slots.size() && i < 6; ++i) {
