@@ -288,11 +288,10 @@ TEST_F(WorkshopTest, GradeDrawsPickTheirListsAtTheThresholds) {
         int star;
     };
     const std::vector<Case> cases{
-        {false, 0, 1},   {false, 249, 1}, {false, 250, 2}, {false, 519, 2}, {false, 520, 3},
-        {false, 719, 3}, {false, 720, 4}, {false, 869, 4}, {false, 870, 5}, {false, 969, 5},
-        {false, 970, 6}, {false, 999, 6}, {true, 0, 2},    {true, 279, 2},  {true, 280, 3},
-        {true, 549, 3},  {true, 550, 4},  {true, 849, 4},  {true, 850, 5},  {true, 949, 5},
-        {true, 950, 6},  {true, 999, 6},
+        {false, 0, 1},   {false, 249, 1}, {false, 250, 2}, {false, 519, 2}, {false, 520, 3}, {false, 719, 3},
+        {false, 720, 4}, {false, 869, 4}, {false, 870, 5}, {false, 969, 5}, {false, 970, 6}, {false, 999, 6},
+        {true, 0, 2},    {true, 279, 2},  {true, 280, 3},  {true, 549, 3},  {true, 550, 4},  {true, 849, 4},
+        {true, 850, 5},  {true, 949, 5},  {true, 950, 6},  {true, 999, 6},
     };
     t->tEquipSuiPian = 20 * static_cast<int>(cases.size());
     for (const Case& c : cases) {
@@ -396,25 +395,21 @@ TEST_F(WorkshopTest, SalvagingAWornItemTakesItOffFirstAndStopsAtTheCap) {
     EXPECT_EQ(t->images_AllEquipBtn.size(), 1u);
 }
 
-// Only runs of the second and third worlds are fought with equipment: the first world builds the
-// fighter with setU(0).
-TEST_F(WorkshopTest, TheFighterIsBuiltWithWornItemsOnlyWhenAsked) {
-    const EquipPtr sword = item("清幽剑");
-    const EquipPtr helmet = item("混乱战盔");
-    t->tEquip_In(sword);
-    t->tEquip_In(helmet);
-    t->setU(0);
-    const ManPtr plain = t->tFighter[0];
-    EXPECT_EQ(plain->HpMax, 900);
-    EXPECT_TRUE(plain->Skills.empty());
-    t->setU(1);
-    const ManPtr equipped = t->tFighter[0];
-    EXPECT_EQ(equipped->HpMax, 900 + 500);
-    EXPECT_EQ(equipped->Power, plain->Power + 8 + 3);
-    ASSERT_EQ(equipped->Skills.size(), 2u);
-    // Slot order: the helmet (slot 0) before the sword (slot 2).
-    EXPECT_EQ(equipped->Skills[0]->Name, "混乱攻击");
-    EXPECT_EQ(equipped->Skills[1]->Name, "清幽封印");
+// A first-world run is fought without the worn items, a second-world run with them (and with what the
+// world itself gives at its start).
+TEST_F(WorkshopTest, OnlyRunsOfTheOtherWorldsAreFoughtWithWornItems) {
+    t->tEquip_In(item("清幽剑"));
+    t->tEquip_In(item("混乱战盔"));
+    for (const int world : {0, 1}) {
+        SCOPED_TRACE(world);
+        t->whichWorld = world;
+        t->tMap_Select = 0;
+        t->click_Map_Start();
+        EXPECT_EQ(t->tFighter[0]->HpMax, world == 0 ? 900 : 900 + 500);
+        EXPECT_EQ(hasSkill("混乱攻击"), world == 1);
+        EXPECT_EQ(hasSkill("清幽封印"), world == 1);
+        t->click_GiveUp();
+    }
 }
 
 }  // namespace
