@@ -101,8 +101,13 @@ void C_Fight::Load() {
         num_otherWorld_TongGuan[i] = loadInt(prefs, "num_otherWorld_TongGuan" + std::to_string(i), 0, hi);
     }
     // The starting fighter is always owned and met, and the player plays a fighter they own.
-    If_Buy_tMan[kStartingFighter] = 1;
-    If_Buy_tMan_Appear[kStartingFighter] = 1;
+    for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
+        if ((*flags)[kStartingFighter] == 1) continue;
+        platform::logWarning(std::string("save value ") +
+                             (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
+                             "70 = 0 would drop the starting fighter; using 1");
+        (*flags)[kStartingFighter] = 1;
+    }
     which_isU = storedFighter;
     if (If_Buy_tMan[static_cast<std::size_t>(which_isU)] != 1) {
         platform::logWarning("save value which_isU = " + std::to_string(which_isU) +

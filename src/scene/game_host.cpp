@@ -18,13 +18,16 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         seeded_ = seeded.get();
         random_ = std::move(seeded);
     }
-    if (options.dataDir.empty()) {
-        prefs_ = std::make_unique<platform::MemoryPrefStore>();
+    if (options.store) {
+        prefs_ = options.store;
+    } else if (options.dataDir.empty()) {
+        ownedPrefs_ = std::make_unique<platform::MemoryPrefStore>();
     } else {
         auto store = std::make_unique<platform::SqlitePrefStore>(platform::prefStorePath(options.dataDir));
         movedAside_ = store->movedAside();
-        prefs_ = std::move(store);
+        ownedPrefs_ = std::move(store);
     }
+    if (!prefs_) prefs_ = ownedPrefs_.get();
     const platform::Clock& clock =
         virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;

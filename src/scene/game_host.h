@@ -23,6 +23,9 @@ struct HostOptions {
     bool virtualTime = false;
     // The SQLite store in this folder; empty keeps preferences in memory.
     std::string dataDir;
+    // A store the caller owns and keeps alive, used instead of either (tests that reopen a game on one
+    // store, or wrap a store to make it fail).
+    platform::PrefStore* store = nullptr;
     // Forced draws for tests: a ScriptedRandom gameplay stream.
     bool scriptedRandom = false;
     // Off: no scene content, so no widgets, tweens or floating texts; outcomes stay the same.
@@ -71,7 +74,8 @@ private:
     platform::ScriptedRandom* scripted_ = nullptr;
     platform::SeededRandom* seeded_ = nullptr;
     platform::SeededRandom cosmetic_;
-    std::unique_ptr<platform::PrefStore> prefs_;
+    std::unique_ptr<platform::PrefStore> ownedPrefs_;
+    platform::PrefStore* prefs_ = nullptr;
     std::string movedAside_;
     platform::Scene scene_;
     platform::Tweens tweens_;

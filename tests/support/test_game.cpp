@@ -2,12 +2,25 @@
 
 #include <cmath>
 
-TestGame::TestGame(std::uint64_t seed) {
+namespace {
+
+HostOptions testOptions(std::uint64_t seed, platform::PrefStore* store) {
     HostOptions options;
     options.seed = seed;
     options.virtualTime = true;
     options.scriptedRandom = true;
-    host_ = std::make_unique<GameHost>(options, audio_);
+    options.store = store;
+    return options;
+}
+
+}  // namespace
+
+TestGame::TestGame(std::uint64_t seed) {
+    host_ = std::make_unique<GameHost>(testOptions(seed, nullptr), audio_);
+}
+
+TestGame::TestGame(platform::PrefStore& store, std::uint64_t seed) {
+    host_ = std::make_unique<GameHost>(testOptions(seed, &store), audio_);
 }
 
 void TestGame::start(bool agreed) {

@@ -12,6 +12,8 @@
 class TestGame {
 public:
     explicit TestGame(std::uint64_t seed = 1);
+    // The game on a store the test owns: a second TestGame on it is the game opened again.
+    explicit TestGame(platform::PrefStore& store, std::uint64_t seed = 1);
 
     // The controller's start-up handler; with agreed = true the consent is stored first, so the game starts.
     void start(bool agreed = true);

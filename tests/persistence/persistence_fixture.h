@@ -1,0 +1,88 @@
+#pragma once
+
+// Stores for the save tests: one that records the order of its writes, and one that fails its k-th write
+// or its commit, as a full or broken disk would.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "equipment/base_equip.h"
+#include "platform/pref_store.h"
+#include "support/test_game.h"
+
+class RecordingStore : public platform::MemoryPrefStore {
+public:
+    void setInt(const std::string& key, int value) override {
+        written.push_back(key);
+        MemoryPrefStore::setInt(key, value);
+    }
+    void setFloat(const std::string& key, float value) override {
+        written.push_back(key);
+        MemoryPrefStore::setFloat(key, value);
+    }
+    void setString(const std::string& key, const std::string& value) override {
+        written.push_back(key);
+        MemoryPrefStore::setString(key, value);
+    }
+    std::vector<std::string> written;
+};
+
+// Counts writes from the moment it is armed; the write numbered failWrite (from 1), or the commit when
+// failCommit is set, throws as SQLite reports a full disk.
+class FaultyStore : public RecordingStore {
+public:
+    void arm(int k, bool commit) {
+        failWrite = k;
+        failCommit = commit;
+        writes = 0;
+    }
+    void setInt(const std::string& key, int value) override {
+        hit();
+        RecordingStore::setInt(key, value);
+    }
+    void setFloat(const std::string& key, float value) override {
+        hit();
+        RecordingStore::setFloat(key, value);
+    }
+    void setString(const std::string& key, const std::string& value) override {
+        hit();
+        RecordingStore::setString(key, value);
+    }
+    void commit() override {
+        if (failCommit) {
+            failCommit = false;
+            throw std::runtime_error("committing a transaction failed: database or disk is full");
+        }
+        RecordingStore::commit();
+    }
+    int writes = 0;
+    int failWrite = 0;
+    bool failCommit = false;
+
+private:
+    void hit() {
+        if (++writes == failWrite) throw std::runtime_error("writing failed: database or disk is full");
+    }
+};
+
+// A piece of equipment with skills from the registry at the given identifiers and levels (-1: none).
+inline EquipPtr craftedPiece(C_Fight& game, const std::string& name, int id, int star, int slot,
+                             std::array<int, 3> skillIds, std::array<int, 3> skillLvs) {
+    auto piece = std::make_shared<BaseEquip>();
+    piece->Name = name;
+    piece->Id = id;
+    piece->Info = name + "的说明";
+    piece->Star = star;
+    piece->HpMax = 100 * star;
+    piece->Power = 3 * star;
+    piece->Crt = star;
+    piece->Evd = slot;
+    piece->whichBuWei = slot;
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (skillIds[j] < 0) continue;
+        piece->Skills[j] = game.All_Equip_Skills[static_cast<std::size_t>(skillIds[j])]->Clone();
+        piece->Skills[j]->Lv = skillLvs[j];
+    }
+    return piece;
+}
