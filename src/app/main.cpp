@@ -1,6 +1,7 @@
-// The game window: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N].
+// The game window: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N [--click NAME ...]].
 // Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen on
-// virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG.
+// virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
+// --click presses the named buttons or toggles first, in order, as a player would.
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/pref_store.h"
@@ -26,7 +28,8 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N]";
+constexpr const char* kUsage =
+    "usage: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N [--click NAME ...]]";
 constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
@@ -34,6 +37,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string screenshot;
     int frames = 0;
+    std::vector<std::string> clicks;
     bool help = false;
 };
 
@@ -67,12 +71,31 @@ std::optional<Options> parse(int argc, char** argv) {
                    *number<int>(value) <= kMaxFrames) {
             options.frames = *number<int>(value);
             framesGiven = true;
+        } else if (arg == "--click" && !value.empty()) {
+            options.clicks.emplace_back(value);
         } else {
             return std::nullopt;
         }
     }
     if (options.screenshot.empty() == framesGiven) return std::nullopt;
+    if (!options.clicks.empty() && options.screenshot.empty()) return std::nullopt;
     return options;
+}
+
+// Presses a shown button, or flips a shown toggle, of that name; false when there is none.
+bool clickWidget(platform::Scene& scene, const std::string& name) {
+    for (platform::Node* node : scene.findAll(name)) {
+        if (!node->shownInHierarchy()) continue;
+        if (auto* button = node->as<platform::Button>(); button && button->interactable) {
+            button->click();
+            return true;
+        }
+        if (auto* toggle = node->as<platform::Toggle>()) {
+            toggle->setIsOn(!toggle->isOn());
+            return true;
+        }
+    }
+    return false;
 }
 
 std::uint64_t freshSeed() {
@@ -123,6 +146,12 @@ int run(const Options& options) {
 
     platform::sdl::PointerInput input(host->scene());
     host->start();
+    for (const std::string& name : options.clicks) {
+        if (!clickWidget(host->scene(), name)) {
+            std::cerr << "duelrun: --click " << name << ": no shown button or toggle of that name\n";
+            return 1;
+        }
+    }
     if (screenshot) {
         for (int frame = 0; frame < options.frames && !host->quitRequested(); ++frame) {
             window->pollEvents(input);

@@ -22,7 +22,7 @@ const Color kSlate = Color::rgb255(42, 48, 71);
 const Color kPaper = Color::rgb255(244, 241, 234);
 
 void addVolumeRow(Node& card, const std::string& suffix, const std::string& caption, float y) {
-    scene::addLabel(card, "text_musicVol_Caption" + suffix, caption, {-110, y + 50}, {380, 44}, 28, kInk,
+    scene::addLabel(card, "text_musicVol_Caption" + suffix, caption, {-68, y + 50}, {400, 44}, 28, kInk,
                     platform::Align::Left);
     Node* node = card.addChild("slider_musicVol" + suffix);
     node->position = {-40, y};
