@@ -96,18 +96,21 @@ std::vector<float> synthesizeClip(const std::string& clip, int rate) {
     std::vector<float> out;
     std::uint32_t h = hashOf(clip);
     if (isMusicClip(clip)) {
-        // Sixteen notes of a pentatonic tune over a bass, the same tune for the same name.
-        constexpr double kBeat = 0.4;
+        // Sixteen notes of a pentatonic tune over a bass, the same tune for the same name. A fight piece
+        // ("fight" or "battle" in its name) is faster and brighter, with a square lead and a driving bass.
+        const bool fight = has(clip, {"fight", "battle"});
+        const double beat = fight ? 0.25 : 0.4;
+        const Wave lead = fight ? Wave::Square : Wave::Triangle;
         for (int i = 0; i < 16; ++i) {
             std::uint32_t pick = (h >> (i % 16)) ^ static_cast<std::uint32_t>(i * 2654435761u);
-            double hz = pentatonic(static_cast<int>(pick % 8) + 2);
-            addNote(out, rate, {i * kBeat, kBeat * 1.5, hz, hz, Wave::Triangle, 0.22});
-            if (i % 4 == 0) {
+            double hz = pentatonic(static_cast<int>(pick % 8) + (fight ? 4 : 2));
+            addNote(out, rate, {i * beat, beat * 1.5, hz, hz, lead, fight ? 0.14 : 0.22});
+            if (fight ? i % 2 == 0 : i % 4 == 0) {
                 double bass = pentatonic(static_cast<int>(h % 3)) / 2;
-                addNote(out, rate, {i * kBeat, kBeat * 4, bass, bass, Wave::Sine, 0.25});
+                addNote(out, rate, {i * beat, beat * (fight ? 2 : 4), bass, bass, Wave::Sine, 0.25});
             }
         }
-        out.resize(static_cast<std::size_t>(16 * kBeat * rate), 0.0f);
+        out.resize(static_cast<std::size_t>(16 * beat * rate), 0.0f);
     } else if (has(clip, {"boom", "hit", "dam"})) {
         addNoise(out, rate, 0.22, 0.45, h);
         addNote(out, rate, {0, 0.25, 140, 55, Wave::Sine, 0.6});

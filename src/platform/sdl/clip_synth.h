@@ -6,7 +6,8 @@
 namespace platform::sdl {
 
 // The procedural sounds behind clip names: mono samples in [-1, 1] at `rate` samples per second.
-// The name picks the kind by what it contains: "bgm" or "music" a looping melody of a few seconds,
+// The name picks the kind by what it contains: "bgm" or "music" a looping melody of a few seconds (faster
+// and brighter with "fight" or "battle"),
 // "boom", "hit" or "dam" a thump with noise, "attack" or "shoot" a quick sweep, "gold" or "coin" two bell
 // notes, "upgrade", "buy" or "win" a rising arpeggio; any other name a short blip whose tone follows it.
 std::vector<float> synthesizeClip(const std::string& clip, int rate);
