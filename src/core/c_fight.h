@@ -241,7 +241,6 @@ public:
     platform::Sound* tSound_BuyMan = nullptr;
     platform::Sound* tSound_MapWin = nullptr;
     platform::Sound* tSound_FightWin = nullptr;
-    std::vector<platform::Node*> pf_Attacks;
 
     // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
     platform::Node* image_LearnSkill = nullptr;

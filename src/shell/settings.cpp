@@ -1,5 +1,6 @@
 // The settings window and its two volume sliders: the first sets music and event sounds, the second the
-// fight's projectile and hit sounds (on the templates, so every new projectile and burst starts there).
+// fight's projectile and hit sounds (on the templates, so every new projectile and burst starts there; a
+// big attack is the projectile template played backwards).
 
 #include <cmath>
 #include <string>
@@ -55,9 +56,6 @@ void C_Fight::Music_ValueChangeCheck_2() {
     if (!slider_musicVol_2) return;
     const float value = slider_musicVol_2->value();
     for (platform::Node* node : {pf_Attack, pf_DamBoom}) {
-        if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
-    }
-    for (platform::Node* node : pf_Attacks) {
         if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
     }
     if (text_musicVol_2) text_musicVol_2->text = percentText(value);

@@ -84,6 +84,7 @@ void failEveryStep(faulty_vfs::Fault fault) {
     int k = 1;
     for (;; ++k) {
         SCOPED_TRACE(k);
+        ASSERT_LT(k, 1000) << "the armed fault fires at every step: a save has no end";
         const Stored previous = readBack(dir.store());
         change(t.game(), 5000 + k, 20);
         faulty_vfs::arm(fault, k);
