@@ -27,7 +27,7 @@ void C_Fight::click_Setting() {
         close_Setting();
         return;
     }
-    close_Setting();
+    close_AllMainScene();
     if (image_Setting) image_Setting->visible = true;
     isShowing_Setting = true;
 }

@@ -86,6 +86,17 @@ TEST(SettingsTest, TheButtonTogglesTheWindowAndOnlyItsCloseButtonSaves) {
     EXPECT_EQ(t.prefs().getInt("tGold"), 777);
 }
 
+TEST(SettingsTest, OpeningTheWindowClosesTheTrainingAndRosterWindows) {
+    TestGame t;
+    t.start();
+    t.scene().find("image_XunLian")->visible = true;
+    t.scene().find("Image_BuyMan")->visible = true;
+    click(t, "btn_Setting");
+    EXPECT_FALSE(t.scene().find("image_XunLian")->visible);
+    EXPECT_FALSE(t.scene().find("Image_BuyMan")->visible);
+    EXPECT_TRUE(t->image_Setting->visible);
+}
+
 TEST(SettingsTest, SlidersSetTheVolumesAndShowWholePercentages) {
     TestGame t;
     t.start();
