@@ -85,11 +85,8 @@ void C_Fight::Load() {
         ifHaveZengSongSuiPian = 1;
         tEquipSuiPian = std::min(tEquipSuiPian + 70, kMaxFragments);
     }
-    for (std::size_t i = 0; i < XunLian_Lv.size(); ++i) {
-        // A line whose cap is not set yet keeps any level from 0 up.
-        const int cap = XunLian_MaxLv[i] > 0 ? XunLian_MaxLv[i] : kIntMax;
-        XunLian_Lv[i] = loadInt(prefs, "XunLian_Lv" + std::to_string(i), 0, cap);
-    }
+    for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
+        XunLian_Lv[i] = loadInt(prefs, "XunLian_Lv" + std::to_string(i), 0, XunLian_MaxLv[i]);
     for (std::size_t i = 0; i < If_Buy_tMan.size(); ++i)
         If_Buy_tMan[i] = loadInt(prefs, "If_Buy_tMan" + std::to_string(i), 0, 1);
     for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)

@@ -39,12 +39,11 @@ void saveBase(platform::MemoryPrefStore& store) {
     t->Save();
 }
 
-// Opens the game again on the store, at the very second of its time stamp, with the training caps set.
+// Opens the game again on the store, at the very second of its time stamp.
 void reopen(platform::MemoryPrefStore& store, const std::function<void(TestGame&)>& check) {
     TestGame t(store);
     const std::int64_t now = t.host().fixedWall()->nowTicks();
     store.setString("string_dateTime", platform::formatLocalDateTime(now));
-    t->XunLian_MaxLv = {300, 5, 6, 6};
     t.start();
     check(t);
 }
