@@ -36,8 +36,9 @@
 // - Every other failure (folder missing or not writable, file read-only, store locked, disk full) throws
 //   std::runtime_error with a one-line cause and remedy, and leaves the file alone.
 // - begin()/commit()/rollback() are BEGIN IMMEDIATE / COMMIT / ROLLBACK; begin() inside an open transaction
-//   throws std::logic_error; commit() and rollback() outside one do nothing; destroying the store with a
-//   transaction open rolls it back.
+//   throws std::logic_error, and on a file removed or replaced since it was opened std::runtime_error;
+//   commit() and rollback() outside one do nothing; destroying the store with a transaction open rolls it
+//   back.
 
 namespace platform {
 
@@ -371,6 +372,13 @@ void SqlitePrefStore::deleteKey(const std::string& key) {
 
 void SqlitePrefStore::begin() {
     if (impl_->inTransaction()) throw std::logic_error("PrefStore::begin: a transaction is already open");
+    // A file removed or replaced under the open store would take the writes with it, unseen.
+    int moved = 0;
+    if (sqlite3_file_control(impl_->db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
+        throw std::runtime_error("preference store " + impl_->path +
+                                 ": the file was removed or replaced while the game ran (keep the data "
+                                 "folder in place; restart the game to save again)");
+    }
     ResetOnExit reset{impl_->beginTx.get()};
     impl_->step(impl_->beginTx.get(), "starting a transaction");
 }

@@ -143,6 +143,21 @@ TEST(StoreDurabilityTest, AFullFileSystemKeepsThePreviousSaveUntilThereIsRoomAga
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{"保存失败，请检查存储空间", "成功保存！"}));
 }
 
+TEST(StoreDurabilityTest, ASaveIntoARemovedStoreFileFailsAndTheGameGoesOn) {
+    QuietLog quiet;
+    TempDir dir;
+    platform::SqlitePrefStore store(dir.store());
+    store.setInt("agreeYSZC", 1);
+    TestGame t(store);
+    t.start();
+    ASSERT_TRUE(t->lastSaveLanded);
+    fs::remove(dir.store());
+    t->tGold = 31;
+    t->Save();
+    EXPECT_FALSE(t->lastSaveLanded);
+    EXPECT_EQ(t->tGold, 31);
+}
+
 // A store that forwards to another, so a game built once can save into a store opened after a fork.
 class ForwardingStore : public platform::PrefStore {
 public:
