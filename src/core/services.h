@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
+#include "platform/rewarded_video.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 
@@ -21,5 +22,6 @@ struct Services {
     platform::Audio& audio;
     platform::Scene& scene;
     platform::Tweens& tweens;
-    std::function<void()> quit;  // ends the application at once
+    platform::RewardedVideoService& ads;  // reports reach the game on the main thread only
+    std::function<void()> quit;           // ends the application at once
 };

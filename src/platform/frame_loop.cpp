@@ -4,10 +4,11 @@
 
 namespace platform {
 
-FrameLoop::FrameLoop(Scene& scene, Tweens& tweens, std::function<void()> timerTick)
-    : scene_(scene), tweens_(tweens), timerTick_(std::move(timerTick)) {}
+FrameLoop::FrameLoop(Scene& scene, Tweens& tweens, std::function<void()> timerTick, RewardedVideoService* ads)
+    : scene_(scene), tweens_(tweens), timerTick_(std::move(timerTick)), ads_(ads) {}
 
 void FrameLoop::step(double dt) {
+    if (ads_) ads_->deliverReports();
     if (timerTick_) timerTick_();
     tweens_.advance(dt);
     scene_.flushDestroys();

@@ -35,9 +35,17 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         scene_.root().addChild("Timer");
         buildScene(scene_, audio);
     }
-    loop_ = std::make_unique<platform::FrameLoop>(scene_, tweens_, [this] { timer_.Tick(); });
+    if (options.simulatedAds) {
+        ads_ = std::make_unique<platform::SimulatedAdService>(scene_, clock, *options.simulatedAds);
+    } else {
+        auto scripted = std::make_unique<platform::ScriptedAdService>();
+        scriptedAds_ = scripted.get();
+        ads_ = std::move(scripted);
+    }
+    loop_ = std::make_unique<platform::FrameLoop>(
+        scene_, tweens_, [this] { timer_.Tick(); }, ads_.get());
     Services services{clock,  timer_, wall,    *random_, cosmetic_, *prefs_,
-                      audio,  scene_, tweens_, [this] { quit_ = true; }};
+                      audio,  scene_, tweens_, *ads_,    [this] { quit_ = true; }};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
 }

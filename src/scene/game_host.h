@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/c_fight.h"
@@ -14,7 +15,10 @@
 #include "platform/frame_loop.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
+#include "platform/rewarded_video.h"
 #include "platform/scene.h"
+#include "platform/scripted_ad_service.h"
+#include "platform/simulated_ad_service.h"
 #include "platform/tween.h"
 
 struct HostOptions {
@@ -30,6 +34,9 @@ struct HostOptions {
     bool scriptedRandom = false;
     // Off: no scene content, so no widgets, tweens or floating texts; outcomes stay the same.
     bool presentation = true;
+    // The simulated advertising service with its overlay (the window); absent, the scripted one that
+    // reports nothing by itself (headless runs and tests).
+    std::optional<platform::SimulatedAdOptions> simulatedAds;
 };
 
 class GameHost {
@@ -43,7 +50,8 @@ public:
     // Restarts both random streams from `seed`, as if the host had been built with it (a scripted gameplay
     // stream keeps its queue and restarts its fallback).
     void reseed(std::uint64_t seed);
-    // One frame: advances the virtual clock (virtual time only), then timer tick, tweens, destroys.
+    // One frame: advances the virtual clock (virtual time only), then advert reports, timer tick, tweens,
+    // destroys.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
 
     C_Fight& game() { return *game_; }
@@ -51,6 +59,9 @@ public:
     platform::Tweens& tweens() { return tweens_; }
     Timer& timer() { return timer_; }
     bool presentation() const { return presentation_; }
+    platform::RewardedVideoService& ads() { return *ads_; }
+    // The scripted advertising service, or nullptr when the host was built with the simulated one.
+    platform::ScriptedAdService* scriptedAds() { return scriptedAds_; }
     platform::PrefStore& prefs() { return *prefs_; }
     platform::Random& random() { return *random_; }
     platform::Random& cosmetic() { return cosmetic_; }
@@ -79,6 +90,8 @@ private:
     std::string movedAside_;
     platform::Scene scene_;
     platform::Tweens tweens_;
+    std::unique_ptr<platform::RewardedVideoService> ads_;
+    platform::ScriptedAdService* scriptedAds_ = nullptr;
     std::unique_ptr<platform::FrameLoop> loop_;
     std::unique_ptr<C_Fight> game_;
     bool quit_ = false;
