@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ads/reward_ad.h"
 #include "cli/command_error.h"
 #include "cli/operations.h"
 #include "cli/snapshot.h"
@@ -20,11 +21,13 @@
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
+#include "platform/rewarded_video.h"
 #include "platform/scene.h"
+#include "platform/scripted_ad_service.h"
 #include "skills/factory.h"
 
 // Index: argument helpers; the line loop; the command table; one section per group of commands (game
-// and time, widgets, controller and state, fighters and fights, statistics and preferences).
+// and time, widgets, controller and state, fighters and fights, statistics and preferences, adverts).
 
 namespace cli {
 
@@ -186,7 +189,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"news", &Driver::news},       {"fighter", &Driver::fighter}, {"give", &Driver::give},
         {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
-        {"restart", &Driver::restart}, {"slide", &Driver::slide},
+        {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},           {"ads", &Driver::ads},
     };
     return table;
 }
@@ -497,6 +500,83 @@ Driver::Query Driver::pref(const Args& args) {
         return Json(std::stod(std::string(text, end)));
     }
     return Json(prefs.getString(key));
+}
+
+// Adverts: the scripted service reports nothing by itself; `ad` delivers one report at once.
+
+const std::string& Driver::adUnit(int wrapper) {
+    C_Fight& g = game().game();
+    if (!g.tRewardAd) throw CommandError("the advert wrappers are not created yet");
+    if (wrapper == 1) return g.tRewardAd->codeId();
+    if (wrapper == 2) return g.tRewardAd_RandomLearn->codeId();
+    return g.tRewardAd_GetGold->codeId();
+}
+
+Driver::Query Driver::ad(const Args& args) {
+    expectWords(args.words, 2, 2, "ad UNIT REPORT");
+    GameHost& host = game();
+    const int wrapper = static_cast<int>(integer(args.words[0], "UNIT", 1, 3));
+    const std::optional<platform::AdReport> report = platform::parseAdReport(args.words[1]);
+    if (!report) {
+        std::string names;
+        for (platform::AdReport r : platform::allAdReports())
+            names += (names.empty() ? "" : ", ") + std::string(platform::adReportName(r));
+        throw CommandError("REPORT must be one of " + names + ", not \"" + args.words[1] + "\"");
+    }
+    platform::ScriptedAdService* service = host.scriptedAds();
+    if (!service) throw CommandError("this game runs the simulated advertising service");
+    platform::AdEvent event{*report, 0, {}};
+    if (*report == platform::AdReport::LoadFailed || *report == platform::AdReport::ShowFailed) {
+        event.code = 1;
+        event.message = "scripted failure";
+    }
+    if (!service->report(adUnit(wrapper), event)) {
+        throw CommandError("advert " + args.words[0] + " has no " +
+                           (platform::isLoadReport(*report) ? "load" : "show") + " to report on");
+    }
+    service->deliverReports();
+    return std::nullopt;
+}
+
+Driver::Query Driver::ads(const Args& args) {
+    expectWords(args.words, 0, 0, "ads");
+    GameHost& host = game();
+    C_Fight& g = host.game();
+    platform::ScriptedAdService* service = host.scriptedAds();
+    if (!service) throw CommandError("this game runs the simulated advertising service");
+    Json wrappers = Json::array();
+    const bool ready[3] = {g.tRewardAd && g.tRewardAd->rewardVideoAdLoadSuccess,
+                           g.tRewardAd_RandomLearn && g.tRewardAd_RandomLearn->rewardVideoAdLoadSuccess,
+                           g.tRewardAd_GetGold && g.tRewardAd_GetGold->rewardVideoAdLoadSuccess};
+    for (int wrapper = 1; wrapper <= 3; ++wrapper) {
+        const std::string& unitId = adUnit(wrapper);
+        const platform::ScriptedAdService::Unit& unit = service->unit(unitId);
+        Json request = nullptr;
+        if (unit.request) {
+            const platform::RewardedVideoRequest& r = *unit.request;
+            request = Json::object();
+            request["unitId"] = r.unitId;
+            request["imageSize"] = Json::array({r.imageWidth, r.imageHeight});
+            request["rewardName"] = r.rewardName;
+            request["rewardAmount"] = r.rewardAmount;
+            request["userId"] = r.userId;
+            request["mediaExtra"] = r.mediaExtra;
+            request["expressMode"] = r.expressMode;
+        }
+        Json entry = Json::object();
+        entry["wrapper"] = wrapper;
+        entry["ready"] = ready[wrapper - 1];
+        entry["loads"] = unit.loads;
+        entry["shows"] = unit.shows;
+        entry["request"] = std::move(request);
+        wrappers.push_back(std::move(entry));
+    }
+    Json result = Json::object();
+    result["initialised"] = service->initialisations();
+    result["wrappers"] = std::move(wrappers);
+    result["toasts"] = service->toasts;
+    service->toasts.clear();
+    return result;
 }
 
 }  // namespace cli

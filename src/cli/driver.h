@@ -79,12 +79,16 @@ private:
     Query fight(const Args& args);
     Query census(const Args& args);
     Query pref(const Args& args);
+    Query ad(const Args& args);
+    Query ads(const Args& args);
     Query dump(const Args& args);
     Query quit(const Args& args);
 
     // The running game, or a CommandError before `start`.
     GameHost& game();
     void runFrames(long long count);
+    // The advert unit of wrapper 1, 2 or 3 (map-start bonus, re-roll, equipment advert).
+    const std::string& adUnit(int wrapper);
     // The node of that name at that index among the nodes of that name, in depth-first scene order.
     platform::Node& widget(const std::string& name, std::size_t index);
     // The same, from "NAME" or "NAME.INDEX".

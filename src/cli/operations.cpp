@@ -169,6 +169,20 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"click_show_ManAllSkill", op(&C_Fight::click_show_ManAllSkill)},
         {"cleanManAllSkill", op(&C_Fight::cleanManAllSkill)},
         {"click_CloseShowManAllSkill", op(&C_Fight::click_CloseShowManAllSkill)},
+        // Rewarded adverts.
+        {"FirstSet_ADS", op(&C_Fight::FirstSet_ADS)},
+        {"click_show_AD_FirstADS_Yes", op(&C_Fight::click_show_AD_FirstADS_Yes)},
+        {"onShowAdSuccess_FirstADS", op(&C_Fight::onShowAdSuccess_FirstADS)},
+        {"click_show_AD_RandomLearn", op(&C_Fight::click_show_AD_RandomLearn)},
+        {"onShowAdSuccess_RandomLearn", op(&C_Fight::onShowAdSuccess_RandomLearn)},
+        {"show_text_if_HaveWatchAd_ReadomLearn", op(&C_Fight::show_text_if_HaveWatchAd_ReadomLearn)},
+        {"click_show_AD_GetGold", op(&C_Fight::click_show_AD_GetGold)},
+        {"onShowAdSuccess_GetGold", op(&C_Fight::onShowAdSuccess_GetGold)},
+        {"show_btn_AD_GetGold", op(&C_Fight::show_btn_AD_GetGold)},
+        {"TimeByTime_AD_GetGold", op(&C_Fight::TimeByTime_AD_GetGold)},
+        {"vel_load_AD_FirstAD", op(&C_Fight::vel_load_AD_FirstAD)},
+        {"vel_load_AD_RandomLearn", op(&C_Fight::vel_load_AD_RandomLearn)},
+        {"vel_load_AD_GetGold", op(&C_Fight::vel_load_AD_GetGold)},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "core/c_fight.h"
 
+#include "ads/reward_ad.h"
+
 #include "core/timer.h"
 #include "equipment/catalogue.h"
 #include "platform/pref_store.h"
@@ -31,6 +33,7 @@ void C_Fight::bindWidgets() {
     bindShellWidgets();
     bindWorldWidgets();
     bindEquipmentWidgets();
+    bindAdWidgets();
 }
 
 void C_Fight::FirstSet() {
@@ -41,6 +44,12 @@ void C_Fight::FirstSet() {
     FirstSet_BuyBoss_needMan();
     FirstSet_All_Equip_Skills();
     FirstSet_Equip_canBuy_All();
+    tRewardAd = std::make_unique<RewardAd>(*this);
+    tRewardAd_RandomLearn = std::make_unique<RewardAd_RandomLearn>(*this);
+    tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
+    // The advertising service receives data, so it starts only once the player has agreed to the privacy
+    // policy; until then accepting the consent starts it.
+    if (svc.prefs.hasKey("agreeYSZC")) FirstSet_ADS();
 }
 
 void C_Fight::GameStart() {
@@ -63,6 +72,8 @@ void C_Fight::GameStart() {
         Save();
     }
     show_MapName();
+    show_btn_AD_GetGold();
+    TimeByTime_AD_GetGold();
     setU(1);
     for (std::int32_t& channel : color_GameTitle_int)
         channel = svc.cosmetic.range(0, 256);

@@ -35,6 +35,9 @@ class Spell_WhenEnemyAtt;
 class Spell_ToHealChangeHeal;
 class Spell_BeAddBuffChangeBuff;
 struct BaseEquip;
+class RewardAd;
+class RewardAd_RandomLearn;
+class RewardAd_GetGold;
 using EquipPtr = std::shared_ptr<BaseEquip>;
 
 namespace platform {
@@ -167,6 +170,10 @@ public:
                  TodayHowTime_AD_GetGold = 0, time_TodayHowTime_AD_GetGold = 0;
     bool ifIsShowingAD_GetGoldJieMian = false;
     bool isShowing_Setting = false;
+    // The three advert wrappers (map-start bonus, skill re-roll, equipment advert), created by FirstSet.
+    std::unique_ptr<RewardAd> tRewardAd;
+    std::unique_ptr<RewardAd_RandomLearn> tRewardAd_RandomLearn;
+    std::unique_ptr<RewardAd_GetGold> tRewardAd_GetGold;
 
     // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
     std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3,
@@ -315,6 +322,10 @@ public:
     platform::Image* image_FenJieEquip_tEquipImage = nullptr;
     std::array<platform::Label*, 3> texts_FenJieEquip{};
     std::vector<std::string> sprite_Equip;
+
+    // The equipment advert's count and countdown labels in the forge window (bound by bindAdWidgets).
+    platform::Label* text_AD_GetGold = nullptr;
+    platform::Label* text_AD_GetGold_CD = nullptr;
 
     // Start-up, new game and the player's fighter (core/).
     void Start();
@@ -601,6 +612,24 @@ public:
     void cleanManAllSkill();
     void click_CloseShowManAllSkill();
 
+    // Rewarded adverts: start-up, the map-start bonus, the re-roll, the equipment advert with its clock,
+    // and the load entry points (ads/).
+    void FirstSet_ADS();
+    void click_show_AD_FirstADS_Yes();
+    void onShowAdSuccess_FirstADS(int isRealWatchAD);
+    void click_show_AD_RandomLearn();
+    void onShowAdSuccess_RandomLearn();
+    void click_show_AD_GetGold();
+    void onShowAdSuccess_GetGold();
+    void show_btn_AD_GetGold();
+    void TimeByTime_AD_GetGold();
+    static std::string transformIntToTimeString(int how);
+    void vel_load_AD_FirstAD();
+    void vel_load_AD_RandomLearn();
+    void vel_load_AD_GetGold();
+    // The map-start offer's chance, in percent, of paying without the advert.
+    int firstAdsSkipChance() const;
+
 private:
     // Big attacks of one fighter running inside each other (combat/damage.cpp): how deep the chain is,
     // and whether a release was held back because the chain reached its limit.
@@ -633,5 +662,9 @@ private:
     void giveNewEquip(const std::vector<EquipPtr>& list);
     // After a wear, take-off or salvage of a worn item: the fighter rebuilt with what is worn now.
     void rebuildFighterWithEquipment();
+    void bindAdWidgets();
+    // One step of the one-second advert clock, then the next.
+    void scheduleAdClockStep();
+    bool adClockRunning = false;
     SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

@@ -33,6 +33,11 @@ void buildLearnWindows(platform::Scene& scene) {
         scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 40}, 24,
                         Color::rgb255(200, 90, 60), platform::Align::Right);
     }
+    // The re-roll under the cards: an advert for a new draw of the three offers.
+    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -420},
+                                                {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));
+    scene::addLabel(*reroll->node(), "text_if_HaveWatchAd_ReadomLearn", "", {0, 0}, {580, 90}, 30,
+                    Color::rgb255(0x2B, 0x2B, 0x33));
 
     platform::Node* removal = scene::addPanel(scene.root(), "Image_DestroySkill", {0, 0}, {720, 1280},
                                               Color::rgb255(250, 244, 230));
@@ -66,6 +71,7 @@ void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
             button->onClick = [&game, i] { game.click_LearnSkill(static_cast<int>(i)); };
         }
     }
+    scene::onClick(scene, "btn_if_HaveWatchAd_ReadomLearn", [&game] { game.click_show_AD_RandomLearn(); });
     scene::onClick(scene, "btn_CloseShowDestroySkill", [&game] { game.click_CloseShowDestroySkill(); });
     // Placeholder portraits until the art lands: one picture name per roster entry.
     game.sprite_Minion.clear();

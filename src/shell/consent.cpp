@@ -17,6 +17,8 @@ void C_Fight::Toggle_YinSiZhengCe_OnClick() {
 
 void C_Fight::click_closeShow_YinSiZhengCe() {
     svc.prefs.setInt("agreeYSZC", 1);
+    // Start-up held the advertising service back until now.
+    FirstSet_ADS();
     if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
     GameStart();
 }

@@ -1,0 +1,32 @@
+#include "ads/ad_settings.h"
+#include "ads/reward_ad.h"
+#include "core/c_fight.h"
+
+void C_Fight::FirstSet_ADS() {
+    svc.ads.initialise(ad_settings::kAdAppClass);
+    tRewardAd->LoadNormalRewardAdV();
+    tRewardAd_RandomLearn->LoadNormalRewardAdV();
+    tRewardAd_GetGold->LoadNormalRewardAdV();
+}
+
+void C_Fight::vel_load_AD_FirstAD() {
+    tRewardAd->LoadNormalRewardAdV();
+}
+
+void C_Fight::vel_load_AD_RandomLearn() {
+    tRewardAd_RandomLearn->LoadNormalRewardAdV();
+}
+
+void C_Fight::vel_load_AD_GetGold() {
+    tRewardAd_GetGold->LoadNormalRewardAdV();
+}
+
+void C_Fight::bindAdWidgets() {
+    auto label = [this](const char* name) -> platform::Label* {
+        platform::Node* node = svc.scene.find(name);
+        return node ? node->as<platform::Label>() : nullptr;
+    };
+    text_AD_GetGold = label("text_AD_GetGold");
+    text_AD_GetGold_CD = label("text_AD_GetGold_CD");
+    show_text_if_HaveWatchAd_ReadomLearn();
+}

@@ -1,0 +1,76 @@
+#include <string>
+
+#include "ads/reward_ad.h"
+#include "core/c_fight.h"
+#include "core/timer.h"
+
+void C_Fight::click_show_AD_GetGold() {
+    if (static_cast<long long>(U_AllEquip.size()) >= uCanGetHowMuchEquip) {
+        show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
+        return;
+    }
+    if (TodayHowTime_AD_GetGold > 11) {
+        show_News("今天次数已看完！");
+        return;
+    }
+    if (time_AD_GetGold > 0) {
+        show_News("请等待广告冷却完成！");
+        return;
+    }
+    tRewardAd_GetGold->ShowRewardAd();
+}
+
+void C_Fight::onShowAdSuccess_GetGold() {
+    time_AD_GetGold = 300;
+    ++TodayHowTime_AD_GetGold;
+    if (time_TodayHowTime_AD_GetGold <= 0) time_TodayHowTime_AD_GetGold = 56600;
+    tRewardAd_GetGold->LoadNormalRewardAdV();
+}
+
+void C_Fight::show_btn_AD_GetGold() {
+    if (!ifIsShowingAD_GetGoldJieMian) return;
+    if (text_AD_GetGold) text_AD_GetGold->text = "今日 " + std::to_string(TodayHowTime_AD_GetGold) + "/12";
+    if (text_AD_GetGold_CD) {
+        text_AD_GetGold_CD->text = transformIntToTimeString(
+            TodayHowTime_AD_GetGold > 11 ? time_TodayHowTime_AD_GetGold : time_AD_GetGold);
+    }
+}
+
+void C_Fight::TimeByTime_AD_GetGold() {
+    // One clock for the whole game, however often start-up runs.
+    if (adClockRunning) return;
+    adClockRunning = true;
+    scheduleAdClockStep();
+}
+
+void C_Fight::scheduleAdClockStep() {
+    Timer::Wait(1, [this] {
+        if (time_AD_GetGold > 0) --time_AD_GetGold;
+        if (time_TodayHowTime_AD_GetGold > 0) --time_TodayHowTime_AD_GetGold;
+        // No window running means no count.
+        if (time_TodayHowTime_AD_GetGold <= 0) TodayHowTime_AD_GetGold = 0;
+        if (time_TodayHowTime_AD_FirstADS > 0) --time_TodayHowTime_AD_FirstADS;
+        show_btn_AD_GetGold();
+        scheduleAdClockStep();
+    });
+}
+
+std::string C_Fight::transformIntToTimeString(int how) {
+    // A countdown never shows below zero.
+    if (how < 0) how = 0;
+    std::string text;
+    if (how >= 3600) {
+        const int h = how / 3600;
+        text = std::to_string(h) + ":";
+        how -= 3600 * h;
+    }
+    if (how >= 60) {
+        const int m = how / 60;
+        text += (how < 600 ? "0" : "") + std::to_string(m) + ":";
+        how -= 60 * m;
+    } else {
+        text += "00:";
+    }
+    text += (how < 10 ? "0" : "") + std::to_string(how);
+    return text;
+}
