@@ -24,6 +24,7 @@ void C_Fight::onShowAdSuccess_GetGold() {
     time_AD_GetGold = 300;
     ++TodayHowTime_AD_GetGold;
     if (time_TodayHowTime_AD_GetGold <= 0) time_TodayHowTime_AD_GetGold = 56600;
+    Save();
     tRewardAd_GetGold->LoadNormalRewardAdV();
 }
 

@@ -1,4 +1,5 @@
-// The game window: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N [--click NAME ...]].
+// The game window: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show]
+// [--screenshot FILE --frames N [--click NAME ...]]. --ads picks how the simulated advertising service behaves.
 // Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen on
 // virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
 // --click presses the named buttons or toggles first, in order, as a player would.
@@ -24,17 +25,20 @@
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/simulated_ad_service.h"
 #include "scene/game_host.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: duelrun [--data-dir DIR] [--seed N] [--screenshot FILE --frames N [--click NAME ...]]";
+    "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--screenshot FILE --frames N "
+    "[--click NAME ...]]";
 constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
+    platform::SimulatedAdMode ads = platform::SimulatedAdMode::Ok;
     std::string screenshot;
     int frames = 0;
     std::vector<std::string> clicks;
@@ -65,6 +69,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.dataDir = std::string(value);
         } else if (arg == "--seed" && number<std::uint64_t>(value)) {
             options.seed = number<std::uint64_t>(value);
+        } else if (arg == "--ads" && platform::parseSimulatedAdMode(value)) {
+            options.ads = *platform::parseSimulatedAdMode(value);
         } else if (arg == "--screenshot" && !value.empty()) {
             options.screenshot = std::string(value);
         } else if (arg == "--frames" && number<int>(value).value_or(0) > 0 &&
@@ -131,6 +137,7 @@ int run(const Options& options) {
     HostOptions hostOptions;
     hostOptions.seed = options.seed.value_or(screenshot ? 1 : freshSeed());
     hostOptions.virtualTime = screenshot;
+    hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
     hostOptions.dataDir = options.dataDir.value_or(screenshot ? std::string() : platform::defaultDataDir());
     std::unique_ptr<GameHost> host;
     try {

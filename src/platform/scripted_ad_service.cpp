@@ -10,6 +10,7 @@ void ScriptedAdService::initialise(const std::string& appClass) {
 
 void ScriptedAdService::load(const RewardedVideoRequest& request,
                              std::shared_ptr<RewardVideoListener> listener) {
+    requests_.push_back(request);
     Unit& unit = units_[request.unitId];
     unit.request = request;
     unit.loadListener = std::move(listener);

@@ -35,6 +35,8 @@ public:
 
     // The application class of every initialisation, in order.
     const std::vector<std::string>& initialisations() const { return initialisations_; }
+    // Every load request, oldest first.
+    const std::vector<RewardedVideoRequest>& requests() const { return requests_; }
     // The unit's record; an empty one for a unit never asked for.
     const Unit& unit(const std::string& unitId) const;
     // Every toast shown, oldest first; the driver reads and clears it.
@@ -42,6 +44,7 @@ public:
 
 private:
     std::vector<std::string> initialisations_;
+    std::vector<RewardedVideoRequest> requests_;
     std::map<std::string, Unit, std::less<>> units_;
 };
 

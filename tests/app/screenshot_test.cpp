@@ -116,6 +116,8 @@ TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
         {"--screenshot", shot, "--frames", "0"},
         {"--screenshot", shot, "--frames", "ten"},
         {"--data-dir", ""},
+        {"--ads", "fail"},
+        {"--ads"},
         {"stray"},
     };
     for (const auto& args : cases) {

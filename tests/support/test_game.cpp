@@ -4,19 +4,21 @@
 
 namespace {
 
-HostOptions testOptions(std::uint64_t seed, platform::PrefStore* store) {
+HostOptions testOptions(std::uint64_t seed, platform::PrefStore* store,
+                        std::optional<platform::SimulatedAdOptions> ads = std::nullopt) {
     HostOptions options;
     options.seed = seed;
     options.virtualTime = true;
     options.scriptedRandom = true;
     options.store = store;
+    options.simulatedAds = ads;
     return options;
 }
 
 }  // namespace
 
-TestGame::TestGame(std::uint64_t seed) {
-    host_ = std::make_unique<GameHost>(testOptions(seed, nullptr), audio_);
+TestGame::TestGame(std::uint64_t seed, std::optional<platform::SimulatedAdOptions> ads) {
+    host_ = std::make_unique<GameHost>(testOptions(seed, nullptr, ads), audio_);
 }
 
 TestGame::TestGame(platform::PrefStore& store, std::uint64_t seed) {

@@ -3,6 +3,7 @@
 // The game on a virtual clock with a memory store and forced gameplay draws, stepped frame by frame.
 
 #include <memory>
+#include <optional>
 
 #include "core/c_fight.h"
 #include "platform/audio.h"
@@ -11,7 +12,8 @@
 
 class TestGame {
 public:
-    explicit TestGame(std::uint64_t seed = 1);
+    // With `ads`, the simulated advertising service (overlay and all) instead of the scripted one.
+    explicit TestGame(std::uint64_t seed = 1, std::optional<platform::SimulatedAdOptions> ads = std::nullopt);
     // The game on a store the test owns: a second TestGame on it is the game opened again.
     explicit TestGame(platform::PrefStore& store, std::uint64_t seed = 1);
 
