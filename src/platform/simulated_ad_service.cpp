@@ -108,7 +108,7 @@ void SimulatedAdService::closeAdvert() {
 
 void SimulatedAdService::toast(const std::string& text) {
     if (!toast_) {
-        toast_ = addImage(scene_.root(), kToast, {0, -430}, {600, 96},
+        toast_ = addImage(scene_.root(), kToast, {0, -560}, {600, 96},
                           Color{kSlate.r, kSlate.g, kSlate.b, 0.94f}, "panel");
         addText(*toast_, "text_AdToast", "", {0, 0}, {560, 80}, 26, kPaper);
     }

@@ -36,6 +36,7 @@ void buildLearnWindows(platform::Scene& scene) {
     // The re-roll under the cards: an advert for a new draw of the three offers.
     platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -420},
                                                 {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));
+    reroll->picture = "panel";
     scene::addLabel(*reroll->node(), "text_if_HaveWatchAd_ReadomLearn", "", {0, 0}, {580, 90}, 30,
                     Color::rgb255(0x2B, 0x2B, 0x33));
 
