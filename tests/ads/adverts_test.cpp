@@ -300,14 +300,14 @@ TEST_F(Ads, TheEquipmentPayoutStartsTheCooldownCountsAndOpensTheWindowOnlyWhenNo
 }
 
 TEST_F(Ads, TheOneSecondClockCountsDownTheCooldownAndBothWindows) {
+    // GameStart already started the clock; starting it again adds no second one.
+    t->GameStart();
+    t->TimeByTime_AD_GetGold();
     t->time_AD_GetGold = 2;
     t->TodayHowTime_AD_GetGold = 5;
     t->time_TodayHowTime_AD_GetGold = 3;
     t->TodayHowTime_AD_FirstADS = 4;
     t->time_TodayHowTime_AD_FirstADS = 2;
-    // GameStart already started the clock; starting it again adds no second one.
-    t->TimeByTime_AD_GetGold();
-    t->GameStart();
     t.seconds(1.02);
     EXPECT_EQ(t->time_AD_GetGold, 1);
     EXPECT_EQ(t->time_TodayHowTime_AD_GetGold, 2);
@@ -333,6 +333,39 @@ TEST(AdsTime, TransformIntToTimeString) {
     };
     for (auto [seconds, text] : cases)
         EXPECT_EQ(C_Fight::transformIntToTimeString(seconds), text) << seconds;
+}
+
+}  // namespace
+
+namespace {
+
+// The countdowns across a restart: the save's catch-up and then the one-second clock, together.
+TEST_F(Ads, ARestartCatchesTheCountdownsUpAndTheClockGoesOnFromThere) {
+    struct Case {
+        double away;  // seconds between the save and the next start
+        int cooldown, getGoldCount, getGoldWindow, firstCount, firstWindow;
+    };
+    const Case cases[] = {
+        {100, 199, 7, 56399, 3, 86199},
+        {30 * 3600, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        t->time_AD_GetGold = 300;
+        t->TodayHowTime_AD_GetGold = 7;
+        t->time_TodayHowTime_AD_GetGold = 56500;
+        t->TodayHowTime_AD_FirstADS = 3;
+        t->time_TodayHowTime_AD_FirstADS = 86300;
+        t->Save();
+        t.host().fixedWall()->advanceSeconds(c.away);
+        t->Load();
+        t.seconds(1.02);
+        EXPECT_EQ(t->time_AD_GetGold, c.cooldown);
+        EXPECT_EQ(t->TodayHowTime_AD_GetGold, c.getGoldCount);
+        EXPECT_EQ(t->time_TodayHowTime_AD_GetGold, c.getGoldWindow);
+        EXPECT_EQ(t->TodayHowTime_AD_FirstADS, c.firstCount);
+        EXPECT_EQ(t->time_TodayHowTime_AD_FirstADS, c.firstWindow);
+    }
 }
 
 }  // namespace
