@@ -44,9 +44,10 @@ void C_Fight::FirstSet() {
     FirstSet_BuyBoss_needMan();
     FirstSet_All_Equip_Skills();
     FirstSet_Equip_canBuy_All();
-    tRewardAd = std::make_unique<RewardAd>(*this);
-    tRewardAd_RandomLearn = std::make_unique<RewardAd_RandomLearn>(*this);
-    tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
+    // Created once: the service's pending reports point at these wrappers.
+    if (!tRewardAd) tRewardAd = std::make_unique<RewardAd>(*this);
+    if (!tRewardAd_RandomLearn) tRewardAd_RandomLearn = std::make_unique<RewardAd_RandomLearn>(*this);
+    if (!tRewardAd_GetGold) tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
     // The advertising service receives data, so it starts only once the player has agreed to the privacy
     // policy; until then accepting the consent starts it.
     if (svc.prefs.hasKey("agreeYSZC")) FirstSet_ADS();

@@ -67,6 +67,14 @@ TEST_F(Ads, StartUpInitialisesTheServiceThenLoadsTheThreeAdvertsWithTheFixedRequ
     EXPECT_FALSE(t->tRewardAd->rewardVideoAdLoadSuccess);
 }
 
+TEST_F(Ads, StartUpRunAgainKeepsTheWrappersThatPendingReportsPointAt) {
+    const RewardAd* wrapper = t->tRewardAd.get();
+    t->FirstSet();
+    EXPECT_EQ(t->tRewardAd.get(), wrapper);
+    report(1, AdReport::Cached);
+    EXPECT_TRUE(t->tRewardAd->rewardVideoAdLoadSuccess);
+}
+
 TEST(AdsConsent, NoServiceStartsBeforeTheConsentAndNoneAfterARefusal) {
     TestGame refused;
     refused.start(false);
