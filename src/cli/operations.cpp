@@ -175,7 +175,6 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"onShowAdSuccess_FirstADS", op(&C_Fight::onShowAdSuccess_FirstADS)},
         {"click_show_AD_RandomLearn", op(&C_Fight::click_show_AD_RandomLearn)},
         {"onShowAdSuccess_RandomLearn", op(&C_Fight::onShowAdSuccess_RandomLearn)},
-        {"show_text_if_HaveWatchAd_ReadomLearn", op(&C_Fight::show_text_if_HaveWatchAd_ReadomLearn)},
         {"click_show_AD_GetGold", op(&C_Fight::click_show_AD_GetGold)},
         {"onShowAdSuccess_GetGold", op(&C_Fight::onShowAdSuccess_GetGold)},
         {"show_btn_AD_GetGold", op(&C_Fight::show_btn_AD_GetGold)},

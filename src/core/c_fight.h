@@ -482,12 +482,6 @@ public:
     void click_BuyMan_Boss_No();
     void click_CloseShowBuyMan();
 
-    // The map-start offer, its decline path, and the re-roll label (ads/).
-    void Show_Image_FirstADS();
-    void click_show_AD_FirstADS_No();
-    void close_Show_Image_FirstADS();
-    void show_text_if_HaveWatchAd_ReadomLearn();
-
     // Equipment catalogue (equipment/forging_lists.cpp) and the workshop: its window (workshop.cpp),
     // wearing (wearing.cpp), forging and extra skills (forging.cpp), salvage (salvage.cpp).
     void FirstSet_Equip_canBuy_All();
@@ -615,10 +609,14 @@ public:
     // Rewarded adverts: start-up, the map-start bonus, the re-roll, the equipment advert with its clock,
     // and the load entry points (ads/).
     void FirstSet_ADS();
+    void Show_Image_FirstADS();
     void click_show_AD_FirstADS_Yes();
+    void click_show_AD_FirstADS_No();
     void onShowAdSuccess_FirstADS(int isRealWatchAD);
+    void close_Show_Image_FirstADS();
     void click_show_AD_RandomLearn();
     void onShowAdSuccess_RandomLearn();
+    void show_text_if_HaveWatchAd_ReadomLearn();
     void click_show_AD_GetGold();
     void onShowAdSuccess_GetGold();
     void show_btn_AD_GetGold();

@@ -98,10 +98,7 @@ void SimulatedAdService::show(const std::string& unitId, std::shared_ptr<RewardV
 void SimulatedAdService::closeAdvert() {
     if (!showListener_) return;
     std::shared_ptr<RewardVideoListener> listener = std::move(showListener_);
-    if (overlay_) {
-        scene_.destroy(overlay_);
-        overlay_ = nullptr;
-    }
+    if (overlay_) overlay_->visible = false;
     if (!completed_) post(listener, AdEvent{AdReport::Skipped, 0, {}});
     post(std::move(listener), AdEvent{AdReport::Closed, 0, {}});
 }
@@ -110,6 +107,8 @@ void SimulatedAdService::toast(const std::string& text) {
     if (!toast_) {
         toast_ = addImage(scene_.root(), kToast, {0, -560}, {600, 96},
                           Color{kSlate.r, kSlate.g, kSlate.b, 0.94f}, "panel");
+        // Above every window, and never in the way of a click.
+        toast_->keepOnTop = true;
         addText(*toast_, "text_AdToast", "", {0, 0}, {560, 80}, 26, kPaper);
     }
     if (Node* label = toast_->find("text_AdToast")) label->as<Label>()->text = text;
@@ -152,7 +151,7 @@ void SimulatedAdService::advance() {
 }
 
 void SimulatedAdService::updateCountdown() {
-    if (!overlay_) return;
+    if (!overlay_ || !overlay_->visible) return;
     const double left = static_cast<double>(showEnd_ - clock_.nowTicks()) / kTicksPerSecond;
     const int seconds = left > 0 ? static_cast<int>(std::ceil(left)) : 0;
     if (Node* node = overlay_->find(kCountdown)) {
@@ -161,13 +160,21 @@ void SimulatedAdService::updateCountdown() {
 }
 
 Node& SimulatedAdService::overlay(const std::string& unitId) {
-    if (overlay_) scene_.destroy(overlay_);
+    if (!overlay_) {
+        // The backdrop is opaque, so it takes every click meant for the game beneath; as a window it comes
+        // to the front when shown.
+        overlay_ = addImage(scene_.root(), kOverlay, {0, 0}, {Scene::kWidth, Scene::kHeight}, kNight);
+        overlay_->visible = false;
+        scene_.addWindow(overlay_, Scene::Layer::Window);
+    }
+    overlay_->visible = true;
+    overlay_->setAsLastSibling();
+    // Each advert draws its banner afresh, in its unit's colours.
+    // Nothing animates or points into the old banner, so it goes at once.
+    if (Node* old = overlay_->find("image_AdContent")) overlay_->removeChild(old);
+    Node* root = overlay_->addChild("image_AdContent");
     const std::uint32_t h = nameHash(unitId);
     const Palette& palette = kPalettes[h % kPalettes.size()];
-
-    // The backdrop is opaque, so it takes every click meant for the game beneath.
-    Node* root = addImage(scene_.root(), kOverlay, {0, 0}, {Scene::kWidth, Scene::kHeight}, kNight);
-    overlay_ = root;
 
     Node* banner = addImage(*root, "image_AdBanner", {0, 40}, {640, 900}, palette.back, "panel");
     for (int i = 0; i < 7; ++i) {
@@ -207,7 +214,7 @@ Node& SimulatedAdService::overlay(const std::string& unitId) {
     button->onClick = [this] { closeAdvert(); };
     close->setWidget(std::move(button));
     addText(*close, "text", "关闭", {0, 0}, {150, 88}, 32, kInk);
-    return *root;
+    return *overlay_;
 }
 
 }  // namespace platform

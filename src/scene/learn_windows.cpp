@@ -34,7 +34,7 @@ void buildLearnWindows(platform::Scene& scene) {
                         Color::rgb255(200, 90, 60), platform::Align::Right);
     }
     // The re-roll under the cards: an advert for a new draw of the three offers.
-    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -420},
+    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -450},
                                                 {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));
     reroll->picture = "panel";
     scene::addLabel(*reroll->node(), "text_if_HaveWatchAd_ReadomLearn", "", {0, 0}, {580, 90}, 30,

@@ -1,5 +1,5 @@
-// The map-start offer: 200 extra maximum life for watching an advert, with the chance to skip the video.
-// Only the way to decline is here; watching comes with the advert service.
+// The map-start offer: 200 extra maximum life for watching an advert, with the chance to skip the video,
+// or setting off without it.
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
@@ -16,10 +16,14 @@ void buildMapStartOffer(platform::Scene& scene) {
                     {520, 110}, palette::kBodySize, palette::kInk);
     scene::addLabel(*card, "text_FirstADS_WatchHowTime", "", {0, -20}, {520, 40}, palette::kSmallSize,
                     palette::kMuted);
-    scene::addButton(*card, "btn_show_AD_FirstADS_No", "直接出发", {0, -180}, {300, 96}, palette::kSlate,
+    scene::addButton(*card, "btn_show_AD_FirstADS_Yes", "看广告，生命 +200", {0, -110}, {400, 96},
+                     palette::kGold, palette::kButtonSize, palette::kInk)
+        ->picture = "panel";
+    scene::addButton(*card, "btn_show_AD_FirstADS_No", "直接出发", {0, -220}, {300, 96}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
 }
 
 void bindMapStartOffer(platform::Scene& scene, C_Fight& game) {
+    scene::onClick(scene, "btn_show_AD_FirstADS_Yes", [&game] { game.click_show_AD_FirstADS_Yes(); });
     scene::onClick(scene, "btn_show_AD_FirstADS_No", [&game] { game.click_show_AD_FirstADS_No(); });
 }

@@ -214,37 +214,52 @@ TEST_F(Ads, ARealWatchCountsInTheRunningWindowOrOpensANewOne) {
     }
 }
 
-TEST_F(Ads, ReRollsRedrawTheOffersUntilTheRunsAllowanceThenTheButtonHides) {
-    t->FirstSet_AllLearnSkill();
-    platform::Node* button = t->btn_if_HaveWatchAd_ReadomLearn;
-    ASSERT_TRUE(button && t->text_if_HaveWatchAd_ReadomLearn);
-    for (int max : {2, 3}) {
-        SCOPED_TRACE(max);
-        t->if_HaveWatchAd_ReadomLearn = 0;
-        t->if_HaveWatchAd_ReadomLearn_Max = max;
-        button->visible = true;
-        t->show_text_if_HaveWatchAd_ReadomLearn();
-        EXPECT_EQ(t->text_if_HaveWatchAd_ReadomLearn->text,
+// A map start allows two re-rolls in the first and third worlds and three in the second; after the last
+// one the button is gone until the next map start.
+TEST(AdsReRoll, ReRollsRedrawTheOffersUntilTheRunsAllowanceThenTheButtonHides) {
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 3}, {2, 2}};
+    for (auto [world, max] : cases) {
+        SCOPED_TRACE(world);
+        TestGame g;
+        g.start();
+        platform::ScriptedAdService& service = *g.host().scriptedAds();
+        g->tMap_ZuiQian = 11;
+        g->whichWorld = world;
+        g->tMap_Select = 0;
+        g->click_Map_Start();
+        if (g->image_FirstADS->visible) g->click_show_AD_FirstADS_No();
+        if (g->Image_DestroySkill->visible) g->click_CloseShowDestroySkill();
+        ASSERT_TRUE(g->image_LearnSkill->visible);
+        platform::Node* button = g.scene().find("btn_if_HaveWatchAd_ReadomLearn");
+        EXPECT_TRUE(button->shownInHierarchy());
+        EXPECT_EQ(g->text_if_HaveWatchAd_ReadomLearn->text,
                   "看简短广告，更换一批技能（0/" + std::to_string(max) + "）");
-        t->show_Learn();
         for (int used = 1; used <= max; ++used) {
-            report(2, AdReport::Cached);
-            t.scene().find("btn_if_HaveWatchAd_ReadomLearn")->as<platform::Button>()->click();
+            service.report(ad_settings::kAdUnit2, platform::AdEvent{AdReport::Cached, 0, {}});
+            g.frames(1);
+            button->as<platform::Button>()->click();
             // The payout draws three new offers.
-            t->tLearnSkills = {};
-            report(2, AdReport::Closed);
-            for (const SkillPtr& offer : t->tLearnSkills)
+            g->tLearnSkills = {};
+            g->newsLog.clear();
+            service.report(ad_settings::kAdUnit2, platform::AdEvent{AdReport::Closed, 0, {}});
+            g.frames(1);
+            for (const SkillPtr& offer : g->tLearnSkills)
                 EXPECT_TRUE(offer);
-            EXPECT_EQ(t->if_HaveWatchAd_ReadomLearn, used);
-            EXPECT_EQ(news(), std::vector<std::string>{"重新随机了可学技能"});
+            EXPECT_EQ(g->if_HaveWatchAd_ReadomLearn, used);
+            EXPECT_EQ(g->newsLog, std::vector<std::string>{"重新随机了可学技能"});
             EXPECT_EQ(button->visible, used < max);
             if (used < max) {
                 EXPECT_EQ(
-                    t->text_if_HaveWatchAd_ReadomLearn->text,
+                    g->text_if_HaveWatchAd_ReadomLearn->text,
                     "看简短广告，更换一批技能（" + std::to_string(used) + "/" + std::to_string(max) + "）");
             }
         }
-        EXPECT_TRUE(t.scene().find("image_LearnSkill")->visible);
+        EXPECT_TRUE(g->image_LearnSkill->visible);
+        // The next map start brings the button back with a fresh allowance.
+        g->click_GiveUp();
+        g->click_Map_Start();
+        EXPECT_TRUE(button->visible);
+        EXPECT_EQ(g->if_HaveWatchAd_ReadomLearn, 0);
     }
 }
 
@@ -374,6 +389,73 @@ TEST_F(Ads, ARestartCatchesTheCountdownsUpAndTheClockGoesOnFromThere) {
         EXPECT_EQ(t->TodayHowTime_AD_FirstADS, c.firstCount);
         EXPECT_EQ(t->time_TodayHowTime_AD_FirstADS, c.firstWindow);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Taking the map-start offer, skipped or watched, continues the map start as declining it does: to the
+// removal window on the sixth and later maps of the first world and in the third world, else to the
+// learn window; either way with 200 more maximum life than declining gives.
+TEST(AdsMapStart, TakingTheOfferPaysAndContinuesToTheSameWindowAsDeclining) {
+    enum class Take { Decline, Skip, Watch };
+    struct Case {
+        int world, select;
+        bool removal;
+    };
+    const Case cases[] = {{0, 1, false}, {0, 4, false}, {0, 5, true},
+                          {0, 10, true}, {1, 0, false}, {2, 0, true}};
+    for (const Case& c : cases) {
+        int declinedHpMax = 0;
+        for (Take take : {Take::Decline, Take::Skip, Take::Watch}) {
+            SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.select) + " take " +
+                         std::to_string(static_cast<int>(take)));
+            TestGame g;
+            g.start();
+            platform::ScriptedAdService& service = *g.host().scriptedAds();
+            service.report(ad_settings::kAdUnit1, platform::AdEvent{AdReport::Cached, 0, {}});
+            g.frames(1);
+            g->tMap_ZuiQian = 11;
+            g->whichWorld = c.world;
+            g->tMap_Select = c.select;
+            g->click_Map_Start();
+            ASSERT_TRUE(g->image_FirstADS->visible);
+            if (take == Take::Decline) {
+                g.scene().find("btn_show_AD_FirstADS_No")->as<platform::Button>()->click();
+                declinedHpMax = g->tFighter[0]->HpMax;
+            } else {
+                // The chance is 10 %: a draw of 9 skips the advert, 10 shows it.
+                g.random().pushInt(take == Take::Skip ? 9 : 10);
+                g.scene().find("btn_show_AD_FirstADS_Yes")->as<platform::Button>()->click();
+                if (take == Take::Watch) {
+                    EXPECT_TRUE(g->image_FirstADS->visible) << "the offer waits for the advert's close";
+                    service.report(ad_settings::kAdUnit1, platform::AdEvent{AdReport::Closed, 0, {}});
+                    g.frames(1);
+                }
+                EXPECT_EQ(g->tFighter[0]->HpMax, declinedHpMax + 200);
+                EXPECT_EQ(g->TodayHowTime_AD_FirstADS, take == Take::Watch ? 1 : 0);
+            }
+            EXPECT_FALSE(g->image_FirstADS->visible);
+            EXPECT_EQ(g->Image_DestroySkill->visible, c.removal);
+            EXPECT_EQ(g->image_LearnSkill->visible, !c.removal);
+        }
+    }
+}
+
+// Taking the offer while its advert is not ready gives the toast and leaves the offer open.
+TEST(AdsMapStart, TakingTheOfferWithoutAReadyAdvertKeepsTheOfferOpen) {
+    TestGame g;
+    g.start();
+    g->tMap_ZuiQian = 11;
+    g->tMap_Select = 3;
+    g->click_Map_Start();
+    const int hpMax = g->tFighter[0]->HpMax;
+    g.random().pushInt(50);
+    g->click_show_AD_FirstADS_Yes();
+    EXPECT_TRUE(g->image_FirstADS->visible);
+    EXPECT_EQ(g->tFighter[0]->HpMax, hpMax);
+    EXPECT_EQ(g.host().scriptedAds()->toasts, std::vector<std::string>{"请先加载广告或等广告加载完成"});
 }
 
 }  // namespace

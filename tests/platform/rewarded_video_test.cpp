@@ -102,7 +102,11 @@ protected:
             scene.flushDestroys();
         }
     }
-    platform::Node* overlay() { return scene.find(platform::SimulatedAdService::kOverlay); }
+    // The overlay while it is shown, else nullptr.
+    platform::Node* overlay() {
+        platform::Node* node = scene.find(platform::SimulatedAdService::kOverlay);
+        return node && node->visible ? node : nullptr;
+    }
     std::string countdown() {
         return overlay()->find(platform::SimulatedAdService::kCountdown)->as<platform::Label>()->text;
     }
@@ -135,7 +139,7 @@ TEST_F(Simulated, AShowCoversTheScreenCountsDownAndClosesWhenThePlayerCloses) {
     make();
     loadAndWait();
     service->show("unit", shows);
-    ASSERT_TRUE(overlay() && overlay()->visible);
+    ASSERT_TRUE(overlay());
     EXPECT_EQ(countdown(), "5 秒");
     seconds(1.0 / 60);
     EXPECT_EQ(shows->reports, (std::vector<AdReport>{AdReport::Shown}));
