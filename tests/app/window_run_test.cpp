@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
@@ -32,6 +33,8 @@ protected:
         HostOptions options;
         options.seed = 1;
         options.virtualTime = true;
+        options.simulatedAds = ads_;
+        options.scriptedRandom = ads_.has_value();
         host_ = std::make_unique<GameHost>(options, audio_);
         input_ = std::make_unique<platform::sdl::PointerInput>(host_->scene());
         screens_ = std::filesystem::path(DUELRUN_SOURCE_DIR) / "docs" / "screens";
@@ -148,6 +151,8 @@ protected:
         ASSERT_TRUE(game().FightIsEnd);
     }
 
+    // The simulated advertising service (with forced gameplay draws), for the fixture that plays adverts.
+    std::optional<platform::SimulatedAdOptions> ads_;
     platform::NullAudio audio_;
     std::unique_ptr<platform::sdl::SdlWindow> window_;
     std::unique_ptr<GameHost> host_;
@@ -338,6 +343,61 @@ TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
     click("btn_CloseShowDestroySkill");
     EXPECT_FALSE(shown("Image_DestroySkill"));
     EXPECT_TRUE(shown("image_LearnSkill"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window with the simulated advertising service: the bonuses are watched in its overlay and paid
+// when the player closes it.
+class WindowRunWithAdverts : public WindowRun {
+protected:
+    void SetUp() override {
+        ads_ = platform::SimulatedAdOptions{};
+        WindowRun::SetUp();
+    }
+};
+
+TEST_F(WindowRunWithAdverts, TheMapStartBonusAndAReRollAreWatchedAndPaidOnClose) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    // The second map of the first world opens with the offer; the adverts are ready after 1.5 s.
+    game().tMap_ZuiQian = 11;
+    game().tMap_Select = 1;
+    frames(100);
+    click("btn_Start");
+    ASSERT_TRUE(shown("image_FirstADS"));
+    const int hpMax = game().tFighter[0]->HpMax;
+    // A draw of 99 is above the 10 % chance: the advert plays.
+    host_->scripted()->pushInt(99);
+    click("btn_show_AD_FirstADS_Yes");
+    ASSERT_TRUE(shown("image_AdOverlay"));
+    frames(60);
+    EXPECT_EQ(text("text_AdCountdown"), "4 秒");
+    shot("advert_overlay.png");
+    // The overlay takes the clicks meant for the offer below it.
+    click("btn_show_AD_FirstADS_No");
+    EXPECT_TRUE(shown("image_AdOverlay"));
+    EXPECT_TRUE(game().image_FirstADS->visible);
+    click("btn_AdClose");
+    frames(1);
+    EXPECT_FALSE(shown("image_AdOverlay"));
+    EXPECT_EQ(game().tFighter[0]->HpMax, hpMax + 200);
+    EXPECT_EQ(lastNews(), "观看了广告视频，提升了200点最大生命值！");
+    ASSERT_TRUE(shown("image_LearnSkill"));
+
+    click("btn_if_HaveWatchAd_ReadomLearn");
+    ASSERT_TRUE(shown("image_AdOverlay"));
+    click("btn_AdClose");
+    frames(1);
+    EXPECT_EQ(game().if_HaveWatchAd_ReadomLearn, 1);
+    EXPECT_EQ(text("text_if_HaveWatchAd_ReadomLearn"), "看简短广告，更换一批技能（1/2）");
+    // The next advert is not loaded yet: only the notice.
+    click("btn_if_HaveWatchAd_ReadomLearn");
+    EXPECT_FALSE(shown("image_AdOverlay"));
+    EXPECT_TRUE(shown("image_AdToast"));
+    EXPECT_EQ(game().if_HaveWatchAd_ReadomLearn, 1);
 }
 
 }  // namespace
