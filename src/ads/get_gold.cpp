@@ -45,7 +45,7 @@ void C_Fight::TimeByTime_AD_GetGold() {
 }
 
 void C_Fight::scheduleAdClockStep() {
-    Timer::Wait(1, [this] {
+    svc.timer.Wait(1, [this] {
         if (time_AD_GetGold > 0) --time_AD_GetGold;
         if (time_TodayHowTime_AD_GetGold > 0) --time_TodayHowTime_AD_GetGold;
         // No window running means no count.
