@@ -22,6 +22,7 @@ void C_Fight::click_show_AD_GetGold() {
 
 void C_Fight::onShowAdSuccess_GetGold() {
     time_AD_GetGold = 300;
+    GetEquip_AD();
     ++TodayHowTime_AD_GetGold;
     if (time_TodayHowTime_AD_GetGold <= 0) time_TodayHowTime_AD_GetGold = 56600;
     Save();

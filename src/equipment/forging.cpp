@@ -16,6 +16,7 @@ void C_Fight::click_show_MakeEquip() {
     ifIsShowingAD_GetGoldJieMian = true;
     if (image_MakeEquip) image_MakeEquip->visible = true;
     show_how_EquipSuiPian();
+    show_btn_AD_GetGold();
 }
 
 void C_Fight::click_CloseShow_MakeEquip() {

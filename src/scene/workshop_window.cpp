@@ -106,7 +106,8 @@ void buildDetail(platform::Scene& scene) {
                      palette::kButtonSize, palette::kPaper);
 }
 
-// The forge window: the fragments owned, the cost and the odds of each grade, and the forge button.
+// The forge window: the fragments owned, the cost and the odds of each grade, the equipment advert, and
+// the forge button.
 void buildForge(platform::Scene& scene) {
     Node* window = scene::addWindow(scene, "image_MakeEquip", {0, 0}, {620, 640});
     scene::addButton(*window, "btn_CloseShow_MakeEquip", "×", {250, 260}, {88, 88}, palette::kSlate, 44,
@@ -124,14 +125,21 @@ void buildForge(platform::Scene& scene) {
                                                           0xA66BE8, 0xF2C14E, 0xFF7A45};
     for (std::size_t i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
-        const float y = 40.0f - 46.0f * static_cast<float>(i / 2);
+        const float y = 50.0f - 46.0f * static_cast<float>(i / 2);
         const std::uint32_t rgb = kGrades[i];
         scene::addPanel(*window, "image_MakeEquip_OddsBack", {x, y}, {250, 40}, palette::kSlate);
         scene::addLabel(*window, "text_MakeEquip_Odds", kOdds[i], {x, y}, {250, 40}, 24,
                         Color::rgb255(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
                                       static_cast<int>(rgb & 0xFF)));
     }
-    scene::addButton(*window, "btn_GetEquip_DaZao", "打造", {0, -230}, {300, 100}, palette::kGold, 36,
+    // The equipment advert: its button, today's count and the countdown (cooldown, or the day window once
+    // today's adverts are used up).
+    scene::addButton(*window, "btn_AD_GetGold", "看广告 免费领装备", {-115, -128}, {330, 88}, palette::kSlate,
+                     palette::kBodySize, palette::kPaper);
+    scene::addLabel(*window, "text_AD_GetGold", "", {165, -108}, {200, 36}, 26, palette::kInk);
+    scene::addLabel(*window, "text_AD_GetGold_CD", "", {165, -146}, {200, 32}, palette::kSmallSize,
+                    palette::kMuted);
+    scene::addButton(*window, "btn_GetEquip_DaZao", "打造", {0, -250}, {300, 100}, palette::kGold, 36,
                      palette::kInk);
 }
 
@@ -194,6 +202,7 @@ void bindWorkshopWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_show_MakeEquip", [&game] { game.click_show_MakeEquip(); });
     scene::onClick(scene, "btn_CloseShow_MakeEquip", [&game] { game.click_CloseShow_MakeEquip(); });
     scene::onClick(scene, "btn_GetEquip_DaZao", [&game] { game.click_GetEquip_DaZao(); });
+    scene::onClick(scene, "btn_AD_GetGold", [&game] { game.click_show_AD_GetGold(); });
     scene::onClick(scene, "btn_FenJieEquip_OK", [&game] { game.click_FenJieEquip_OK(); });
     scene::onClick(scene, "btn_CloseShow_FenJieEquip", [&game] { game.click_CloseShow_FenJieEquip(); });
 }

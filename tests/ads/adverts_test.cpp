@@ -319,7 +319,8 @@ TEST_F(Ads, TheEquipmentPayoutStartsTheCooldownCountsAndOpensTheWindowOnlyWhenNo
     report(3, AdReport::Cached);
     t->time_AD_GetGold = 0;
     t->click_show_AD_GetGold();
-    EXPECT_EQ(news(), std::vector<std::string>{"今天次数已看完！"});
+    EXPECT_EQ(news().back(), "今天次数已看完！");
+    EXPECT_EQ(t->U_AllEquip.size(), 2u) << "one item per payout";
 }
 
 TEST_F(Ads, TheOneSecondClockCountsDownTheCooldownAndBothWindows) {
@@ -456,6 +457,40 @@ TEST(AdsMapStart, TakingTheOfferWithoutAReadyAdvertKeepsTheOfferOpen) {
     EXPECT_TRUE(g->image_FirstADS->visible);
     EXPECT_EQ(g->tFighter[0]->HpMax, hpMax);
     EXPECT_EQ(g.host().scriptedAds()->toasts, std::vector<std::string>{"请先加载广告或等广告加载完成"});
+}
+
+}  // namespace
+
+namespace {
+
+// The equipment advert in the forge window: its button pays one item; the labels show today's count and
+// the countdown, the cooldown until today's twelve are used up and then the day window, and go quiet once
+// the window is closed.
+TEST_F(Ads, TheForgeWindowsAdvertPaysAnItemAndItsLabelsCountDown) {
+    auto label = [this](const char* name) { return t.scene().find(name)->as<platform::Label>()->text; };
+    t->click_show_MakeEquip();
+    EXPECT_EQ(label("text_AD_GetGold"), "今日 0/12");
+    EXPECT_EQ(label("text_AD_GetGold_CD"), "00:00");
+    report(3, AdReport::Cached);
+    const std::size_t bag = t->U_AllEquip.size();
+    t.scene().find("btn_AD_GetGold")->as<platform::Button>()->click();
+    report(3, AdReport::Closed);
+    EXPECT_EQ(t->U_AllEquip.size(), bag + 1);
+    EXPECT_EQ(t->newsLog.back().rfind("获得了", 0), 0u) << t->newsLog.back();
+    EXPECT_EQ(t.prefs().getInt("TodayHowTime_AD_GetGold"), 1) << "the payout is saved";
+    t.seconds(1.02);
+    EXPECT_EQ(label("text_AD_GetGold"), "今日 1/12");
+    EXPECT_EQ(label("text_AD_GetGold_CD"), "04:59");
+
+    t->TodayHowTime_AD_GetGold = 12;
+    t->time_TodayHowTime_AD_GetGold = 3601;
+    t.seconds(1);
+    EXPECT_EQ(label("text_AD_GetGold"), "今日 12/12");
+    EXPECT_EQ(label("text_AD_GetGold_CD"), "1:00:00");
+
+    t->click_CloseShow_MakeEquip();
+    t.seconds(1);
+    EXPECT_EQ(label("text_AD_GetGold_CD"), "1:00:00");
 }
 
 }  // namespace
