@@ -53,10 +53,21 @@ TEST(SimulatedAds, FailedLoadsAndShowsGiveTheToastAndGrantNothing) {
         SCOPED_TRACE(static_cast<int>(mode));
         TestGame t(1, platform::SimulatedAdOptions{mode});
         t.start();
-        t->FirstSet_AllLearnSkill();
-        t->if_HaveWatchAd_ReadomLearn_Max = 2;
-        t->show_Learn();
         t.seconds(2);
+        // The map-start bonus: a draw above the chance asks for the advert, and nothing is paid.
+        t->tMap_ZuiQian = 11;
+        t->tMap_Select = 1;
+        t->click_Map_Start();
+        const int hpMax = t->tFighter[0]->HpMax;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            t.random().pushInt(99);
+            press(t, "btn_show_AD_FirstADS_Yes");
+            t.frames(2);
+        }
+        EXPECT_EQ(t->tFighter[0]->HpMax, hpMax);
+        EXPECT_TRUE(shownNode(t, "image_FirstADS"));
+        EXPECT_TRUE(shownNode(t, SimulatedAdService::kToast));
+        press(t, "btn_show_AD_FirstADS_No");
         press(t, "btn_if_HaveWatchAd_ReadomLearn");
         t.frames(2);
         t->click_show_AD_GetGold();

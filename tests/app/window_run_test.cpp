@@ -401,3 +401,35 @@ TEST_F(WindowRunWithAdverts, TheMapStartBonusAndAReRollAreWatchedAndPaidOnClose)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowRunWithAdverts, TheEquipmentAdvertPaysAnItemAndTheCooldownCountsDown) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    game().tMap_ZuiQian = 3;
+    frames(100);
+    click("btn_Show_Window_Equip");
+    click("btn_show_MakeEquip");
+    ASSERT_TRUE(shown("btn_AD_GetGold"));
+    EXPECT_EQ(text("text_AD_GetGold"), "今日 0/12");
+    click("btn_AD_GetGold");
+    ASSERT_TRUE(shown("image_AdOverlay"));
+    // Played to its end, then closed.
+    frames(310);
+    EXPECT_EQ(text("text_AdCountdown"), "播放完毕");
+    click("btn_AdClose");
+    frames(1);
+    EXPECT_EQ(game().U_AllEquip.size(), 1u);
+    EXPECT_EQ(lastNews().rfind("获得了", 0), 0u) << lastNews();
+    frames(62);
+    EXPECT_EQ(text("text_AD_GetGold"), "今日 1/12");
+    EXPECT_EQ(text("text_AD_GetGold_CD"), "04:59");
+    // A second advert within the cooldown is refused before any advert plays.
+    frames(100);
+    click("btn_AD_GetGold");
+    EXPECT_FALSE(shown("image_AdOverlay"));
+    EXPECT_EQ(lastNews(), "请等待广告冷却完成！");
+}
+
+}  // namespace
