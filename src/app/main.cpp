@@ -1,7 +1,7 @@
 // The game window: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show]
-// [--screenshot FILE --frames N [--click NAME ...]]. --ads picks how the simulated advertising service behaves.
-// Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen on
-// virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
+// [--screenshot FILE --frames N [--click NAME ...]]. --ads picks how the simulated advertising service
+// behaves. Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen
+// on virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
 // --click presses the named buttons or toggles first, in order, as a player would.
 
 #include <SDL.h>

@@ -189,7 +189,8 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"news", &Driver::news},       {"fighter", &Driver::fighter}, {"give", &Driver::give},
         {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
-        {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},           {"ads", &Driver::ads},
+        {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
+        {"ads", &Driver::ads},
     };
     return table;
 }

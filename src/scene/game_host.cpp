@@ -44,8 +44,17 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     }
     loop_ = std::make_unique<platform::FrameLoop>(
         scene_, tweens_, [this] { timer_.Tick(); }, ads_.get());
-    Services services{clock,  timer_, wall,    *random_, cosmetic_, *prefs_,
-                      audio,  scene_, tweens_, *ads_,    [this] { quit_ = true; }};
+    Services services{clock,
+                      timer_,
+                      wall,
+                      *random_,
+                      cosmetic_,
+                      *prefs_,
+                      audio,
+                      scene_,
+                      tweens_,
+                      *ads_,
+                      [this] { quit_ = true; }};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
 }
