@@ -22,10 +22,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
-    "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads T] [--seed S]";
+    "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
+    "T] [--seed S]";
 
 const CLI::Validator kNotEmpty(
-    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); }, "");
+    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
+    "");
 
 // Plain decimal digits that fit in 64 bits: a sign, a fraction or an overflow is refused before the value is
 // converted.
@@ -91,7 +93,8 @@ int simulate(const SimulateArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.", "duelrun-cli");
+    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.",
+                 "duelrun-cli");
     cli::DriverOptions driver;
     std::string script;
     bool noPresentation = false;
@@ -110,9 +113,10 @@ int main(int argc, char** argv) {
     SimulateArgs sim;
     CLI::App* simulateCommand =
         app.add_subcommand("simulate", "play many seeded fights on every core and print a JSON summary");
-    CLI::Option* fight = simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
-                             ->check(kNotEmpty)
-                             ->type_name("FILE");
+    CLI::Option* fight =
+        simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
+            ->check(kNotEmpty)
+            ->type_name("FILE");
     CLI::Option* run = simulateCommand->add_flag("--run", sim.run, "play whole runs from a new game instead");
     fight->excludes(run);
     simulateCommand->add_option("--world", sim.runSpec.world, "world of the runs: 0, 1 or 2")
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
         ->type_name("M");
     const std::map<std::string, cli::Policy> policies{
         {"first", cli::Policy::First}, {"random", cli::Policy::Random}, {"greedy", cli::Policy::Greedy}};
-    simulateCommand->add_option("--policy", sim.runSpec.policy, "how skills are picked: first, random or greedy")
+    simulateCommand
+        ->add_option("--policy", sim.runSpec.policy, "how skills are picked: first, random or greedy")
         ->transform(CLI::CheckedTransformer(policies))
         ->needs(run)
         ->type_name("P");

@@ -56,7 +56,8 @@ std::vector<SkillLevel> skillsAt(const Json& object, const std::string& where) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string place = where + ".skills." + std::to_string(i);
         onlyKeys(list[i], place, {"name", "lv"});
-        if (!list[i].contains("name") || !list[i].at("name").is_string()) fault(place + ".name", "must be a text");
+        if (!list[i].contains("name") || !list[i].at("name").is_string())
+            fault(place + ".name", "must be a text");
         SkillLevel skill{list[i].at("name").get<std::string>(), 1};
         if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, 1, kTopSkillLv);
         skills.push_back(std::move(skill));
@@ -92,7 +93,8 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
             constexpr int kMin = std::numeric_limits<int>::min();
             if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, kMin, kMax);
             if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, kMin, kMax);
-            if (items[i].contains("Attack_CD")) item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
+            if (items[i].contains("Attack_CD"))
+                item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
             if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, kMin, kMax);
             if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, kMin, kMax);
             item.skills = skillsAt(items[i], place);
@@ -107,8 +109,9 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
     return build;
 }
 
-// What one thread sums: integers only, so the totals do not depend on how the duels were shared out.
-struct Tally {
+// What one thread sums: integers only, so the totals do not depend on how the duels were shared out. Each
+// thread's tally has a cache line of its own.
+struct alignas(64) Tally {
     explicit Tally(int maxFrames) : lengths(static_cast<std::size_t>(maxFrames) + 1) {}
     // How many duels lasted each number of frames.
     std::vector<long long> lengths;
@@ -151,7 +154,9 @@ Json summary(const Tally& total) {
         n += total.lengths[frames];
         frameSum += total.lengths[frames] * static_cast<long long>(frames);
     }
-    const auto mean = [n](long long sum) { return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0; };
+    const auto mean = [n](long long sum) {
+        return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
     Json out;
     out["fights"] = n;
     out["wins"] = {total.wins[0], total.wins[1]};
@@ -166,7 +171,8 @@ Json summary(const Tally& total) {
     for (const auto& side : total.damage) {
         // Largest line first; equal lines by name.
         std::vector<std::pair<std::string, long long>> lines(side.begin(), side.end());
-        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         Json object = Json::object();
         for (const auto& [name, sum] : lines)
             object[name] = mean(sum);
@@ -347,11 +353,12 @@ Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
 
 Json simulateRuns(const RunSpec& spec, const SimulateOptions& options) {
     if (spec.world < 0 || spec.world > 2) throw std::invalid_argument("the world must be 0, 1 or 2");
-    if (spec.map < 0 || spec.map >= C_Fight::kFirstWorldMaps) throw std::invalid_argument("the map must be 0 to 10");
+    if (spec.map < 0 || spec.map >= C_Fight::kFirstWorldMaps)
+        throw std::invalid_argument("the map must be 0 to 10");
     const long long count = std::max(0LL, options.count);
     const int threads = threadsFor(options, count);
     const int maxFrames = std::max(0, options.maxFrames);
-    struct RunTally {
+    struct alignas(64) RunTally {
         long long cleared = 0;
         long long beaten = 0;
         std::map<int, long long> lostAt;
