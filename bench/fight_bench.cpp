@@ -70,7 +70,8 @@ void BM_Fight60s(benchmark::State& state) {
     const double perFight = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["frames"] = perFight;
     // Seconds of fight played per second of work.
-    state.counters["x_realtime"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Fight60s)
     ->ArgNames({"presentation", "skills"})
@@ -95,17 +96,24 @@ void BM_TimerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerTick)->Arg(10)->Arg(1000)->Arg(10000);
 
-// 256 ten-skill fights through the simulator.
+// 2,048 ten-skill fights through the simulator.
 void BM_Simulate(benchmark::State& state) {
     cli::FightSpec spec{builds(10, 3000)};
     cli::SimulateOptions options;
-    options.count = 256;
+    options.count = 2048;
     options.threads = static_cast<int>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(cli::simulateFights(spec, options));
     state.counters["fights/s"] =
         benchmark::Counter(static_cast<double>(options.count), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_Simulate)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simulate)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,10 +21,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
-    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]";
+    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
+    "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
+    "T] [--seed S]";
 
 const CLI::Validator kNotEmpty(
-    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); }, "");
+    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
+    "");
 
 // Plain decimal digits that fit in 64 bits: a sign, a fraction or an overflow is refused before the value is
 // converted.
@@ -39,6 +43,8 @@ const CLI::Validator kDigits(
 
 struct SimulateArgs {
     std::string fight;
+    bool run = false;
+    cli::RunSpec runSpec;
     long long count = 0;
     int threads = 0;
     std::uint64_t seed = 1;
@@ -52,7 +58,21 @@ void showProgress(long long done, long long count) {
     std::fflush(stderr);
 }
 
+cli::SimulateOptions optionsOf(const SimulateArgs& args) {
+    cli::SimulateOptions options;
+    options.count = args.count;
+    options.seed = args.seed;
+    options.threads =
+        args.threads > 0 ? args.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (::isatty(STDERR_FILENO)) options.progress = showProgress;
+    return options;
+}
+
 int simulate(const SimulateArgs& args) {
+    if (args.run) {
+        std::cout << cli::simulateRuns(args.runSpec, optionsOf(args)).dump() << '\n';
+        return 0;
+    }
     std::ifstream file(args.fight);
     if (!file) {
         std::cerr << "duelrun-cli simulate: cannot read the fight file " << args.fight << '\n';
@@ -60,13 +80,7 @@ int simulate(const SimulateArgs& args) {
     }
     try {
         const platform::Json json = platform::Json::parse(file);
-        cli::SimulateOptions options;
-        options.count = args.count;
-        options.seed = args.seed;
-        options.threads = args.threads > 0 ? args.threads
-                                           : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        if (::isatty(STDERR_FILENO)) options.progress = showProgress;
-        std::cout << cli::simulateFights(cli::parseFightSpec(json), options).dump() << '\n';
+        std::cout << cli::simulateFights(cli::parseFightSpec(json), optionsOf(args)).dump() << '\n';
         return 0;
     } catch (const platform::Json::exception& e) {
         std::cerr << "duelrun-cli simulate: " << args.fight << " is not valid JSON: " << e.what() << '\n';
@@ -79,7 +93,8 @@ int simulate(const SimulateArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.", "duelrun-cli");
+    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.",
+                 "duelrun-cli");
     cli::DriverOptions driver;
     std::string script;
     bool noPresentation = false;
@@ -98,10 +113,27 @@ int main(int argc, char** argv) {
     SimulateArgs sim;
     CLI::App* simulateCommand =
         app.add_subcommand("simulate", "play many seeded fights on every core and print a JSON summary");
-    simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
-        ->required()
-        ->check(kNotEmpty)
-        ->type_name("FILE");
+    CLI::Option* fight =
+        simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
+            ->check(kNotEmpty)
+            ->type_name("FILE");
+    CLI::Option* run = simulateCommand->add_flag("--run", sim.run, "play whole runs from a new game instead");
+    fight->excludes(run);
+    simulateCommand->add_option("--world", sim.runSpec.world, "world of the runs: 0, 1 or 2")
+        ->check(CLI::Range(0, 2))
+        ->needs(run)
+        ->type_name("W");
+    simulateCommand->add_option("--map", sim.runSpec.map, "map of the first world: 0 to 10")
+        ->check(CLI::Range(0, 10))
+        ->needs(run)
+        ->type_name("M");
+    const std::map<std::string, cli::Policy> policies{
+        {"first", cli::Policy::First}, {"random", cli::Policy::Random}, {"greedy", cli::Policy::Greedy}};
+    simulateCommand
+        ->add_option("--policy", sim.runSpec.policy, "how skills are picked: first, random or greedy")
+        ->transform(CLI::CheckedTransformer(policies))
+        ->needs(run)
+        ->type_name("P");
     simulateCommand->add_option("--count", sim.count, "number of fights")
         ->required()
         ->check(kDigits)
@@ -125,7 +157,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (simulateCommand->parsed()) return simulate(sim);
+    if (simulateCommand->parsed()) {
+        if (sim.fight.empty() && !sim.run) {
+            std::cerr << "duelrun-cli: simulate needs --fight FILE or --run\n" << kUsage << '\n';
+            return 2;
+        }
+        return simulate(sim);
+    }
     driver.presentation = !noPresentation;
     cli::Driver session(driver, std::cout, std::cerr);
     if (script.empty()) return session.run(std::cin);

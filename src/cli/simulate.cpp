@@ -56,7 +56,8 @@ std::vector<SkillLevel> skillsAt(const Json& object, const std::string& where) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string place = where + ".skills." + std::to_string(i);
         onlyKeys(list[i], place, {"name", "lv"});
-        if (!list[i].contains("name") || !list[i].at("name").is_string()) fault(place + ".name", "must be a text");
+        if (!list[i].contains("name") || !list[i].at("name").is_string())
+            fault(place + ".name", "must be a text");
         SkillLevel skill{list[i].at("name").get<std::string>(), 1};
         if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, 1, kTopSkillLv);
         skills.push_back(std::move(skill));
@@ -92,7 +93,8 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
             constexpr int kMin = std::numeric_limits<int>::min();
             if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, kMin, kMax);
             if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, kMin, kMax);
-            if (items[i].contains("Attack_CD")) item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
+            if (items[i].contains("Attack_CD"))
+                item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
             if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, kMin, kMax);
             if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, kMin, kMax);
             item.skills = skillsAt(items[i], place);
@@ -107,8 +109,9 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
     return build;
 }
 
-// What one thread sums: integers only, so the totals do not depend on how the duels were shared out.
-struct Tally {
+// What one thread sums: integers only, so the totals do not depend on how the duels were shared out. Each
+// thread's tally has a cache line of its own.
+struct alignas(64) Tally {
     explicit Tally(int maxFrames) : lengths(static_cast<std::size_t>(maxFrames) + 1) {}
     // How many duels lasted each number of frames.
     std::vector<long long> lengths;
@@ -151,7 +154,9 @@ Json summary(const Tally& total) {
         n += total.lengths[frames];
         frameSum += total.lengths[frames] * static_cast<long long>(frames);
     }
-    const auto mean = [n](long long sum) { return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0; };
+    const auto mean = [n](long long sum) {
+        return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
     Json out;
     out["fights"] = n;
     out["wins"] = {total.wins[0], total.wins[1]};
@@ -166,7 +171,8 @@ Json summary(const Tally& total) {
     for (const auto& side : total.damage) {
         // Largest line first; equal lines by name.
         std::vector<std::pair<std::string, long long>> lines(side.begin(), side.end());
-        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         Json object = Json::object();
         for (const auto& [name, sum] : lines)
             object[name] = mean(sum);
@@ -191,31 +197,24 @@ std::uint64_t duelSeed(std::uint64_t seed, long long index) {
     return z ^ (z >> 31);
 }
 
-Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
-    const long long count = std::max(0LL, options.count);
-    const int threads = static_cast<int>(std::clamp<long long>(options.threads, 1, std::max(1LL, count)));
-    const int maxFrames = std::max(0, options.maxFrames);
-    std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(maxFrames));
+namespace {
+
+// Calls work(worker, index) for every index below `count`, on `threads` threads; worker w only ever runs on
+// thread w. The first failure stops the others and is thrown here.
+template <class Setup, class Work>
+void shareOut(long long count, int threads, const SimulateOptions& options, Setup&& setup, Work&& work) {
     std::atomic<long long> next{0};
     std::atomic<long long> done{0};
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
-
-    const auto work = [&](std::size_t worker) {
+    const auto run = [&](std::size_t worker) {
         try {
-            platform::NullAudio audio;
-            HostOptions hostOptions;
-            hostOptions.virtualTime = true;
-            hostOptions.presentation = false;
-            GameHost host(hostOptions, audio);
-            host.prefs().setInt("agreeYSZC", 1);
-            host.start();
-            // Duels are handed out in small batches, so threads rarely meet on the counter.
+            auto state = setup();
+            // Indices are handed out in small batches, so threads rarely meet on the counter.
             constexpr long long kBatch = 16;
             for (long long first = next.fetch_add(kBatch); first < count; first = next.fetch_add(kBatch)) {
                 const long long last = std::min(count, first + kBatch);
-                for (long long i = first; i < last; ++i) {
-                    add(tallies[worker], playDuel(host, spec.builds, duelSeed(options.seed, i), maxFrames));
-                }
+                for (long long i = first; i < last; ++i)
+                    work(state, worker, i);
                 done.fetch_add(last - first);
             }
         } catch (...) {
@@ -223,35 +222,120 @@ Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
             next.store(count);
         }
     };
-
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work, static_cast<std::size_t>(t));
+        pool.emplace_back(run, static_cast<std::size_t>(t));
+    std::atomic<bool> finished{false};
+    std::thread reporter;
     if (options.progress) {
         // A reporting thread calls back while the calling thread plays its own share.
-        std::thread reporter;
-        std::atomic<bool> finished{false};
         reporter = std::thread([&] {
             while (!finished.load()) {
                 options.progress(done.load(), count);
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
             }
         });
-        work(0);
-        for (std::thread& t : pool)
-            t.join();
-        finished.store(true);
+    }
+    run(0);
+    for (std::thread& t : pool)
+        t.join();
+    finished.store(true);
+    if (reporter.joinable()) {
         reporter.join();
         options.progress(done.load(), count);
-    } else {
-        work(0);
-        for (std::thread& t : pool)
-            t.join();
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
     }
+}
 
+int threadsFor(const SimulateOptions& options, long long count) {
+    return static_cast<int>(std::clamp<long long>(options.threads, 1, std::max(1LL, count)));
+}
+
+std::unique_ptr<GameHost> newGame(platform::Audio& audio) {
+    HostOptions hostOptions;
+    hostOptions.virtualTime = true;
+    hostOptions.presentation = false;
+    auto host = std::make_unique<GameHost>(hostOptions, audio);
+    host->prefs().setInt("agreeYSZC", 1);
+    host->start();
+    return host;
+}
+
+// One host per thread for duels; its audio lives beside it, so it never moves.
+struct DuelWorker {
+    DuelWorker() = default;
+    DuelWorker(DuelWorker&&) = delete;
+    platform::NullAudio audio;
+    std::unique_ptr<GameHost> host = newGame(audio);
+};
+
+// What a run ended with: enemies beaten, and whether the line-up was cleared.
+struct RunEnd {
+    int beaten = 0;
+    bool cleared = false;
+};
+
+int pickOffer(C_Fight& g, Policy policy, platform::SeededRandom& draw) {
+    if (policy == Policy::Random) return draw.range(0, 3);
+    if (policy == Policy::First) return 0;
+    int best = 0;
+    int bestLv = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int lv = g.get_tGiveLearnSkillLv(g.tFighter[0], g.tLearnSkills[static_cast<std::size_t>(k)]);
+        if (lv > bestLv) {
+            best = k;
+            bestLv = lv;
+        }
+    }
+    return best;
+}
+
+RunEnd playRun(GameHost& host, const RunSpec& spec, std::uint64_t seed, int maxFrames) {
+    C_Fight& g = host.game();
+    host.reseed(seed);
+    platform::SeededRandom draw(seed ^ 0x5DEECE66Dull);
+    g.whichWorld = spec.world;
+    g.tMap_Select = spec.world == 0 ? spec.map : 0;
+    const int opened = spec.world == 0 ? spec.map : spec.world == 1 ? 3 : 7;
+    g.tMap_ZuiQian = std::max(g.tMap_ZuiQian, opened);
+    g.click_Map_Start();
+    const auto* row = g.currentLineUp();
+    if (!row) throw std::invalid_argument("the line-up of that map is not loaded");
+    const int count = (*row)[0];
+    // Decline the map-start advert, and strike nothing when the removal window opens.
+    if (spec.world != 0 || spec.map != 0) g.click_show_AD_FirstADS_No();
+    if (spec.world == 2 || (spec.world == 0 && spec.map >= 5)) g.click_CloseShowDestroySkill();
+    for (;;) {
+        const int before = g.EnemyLv;
+        g.click_LearnSkill(pickOffer(g, spec.policy, draw));
+        if (!g.FightIsEnd) {
+            int frames = 0;
+            while (!g.FightIsEnd && frames < maxFrames) {
+                host.frame();
+                ++frames;
+            }
+            if (!g.FightIsEnd) g.click_GiveUp();
+        }
+        if (g.EnemyLv == before) return RunEnd{before, false};
+        if (g.EnemyLv >= count) return RunEnd{g.EnemyLv, true};
+        if (!g.ifCanClickLearnSkill) throw std::logic_error("no skill offer after a won fight");
+    }
+}
+
+}  // namespace
+
+Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
+    const long long count = std::max(0LL, options.count);
+    const int threads = threadsFor(options, count);
+    const int maxFrames = std::max(0, options.maxFrames);
+    std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(maxFrames));
+    shareOut(
+        count, threads, options, [] { return DuelWorker{}; },
+        [&](DuelWorker& worker, std::size_t w, long long i) {
+            add(tallies[w], playDuel(*worker.host, spec.builds, duelSeed(options.seed, i), maxFrames));
+        });
     Tally total(maxFrames);
     for (const Tally& t : tallies) {
         for (std::size_t f = 0; f < t.lengths.size(); ++f)
@@ -265,6 +349,54 @@ Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
         total.draws += t.draws;
     }
     return summary(total);
+}
+
+Json simulateRuns(const RunSpec& spec, const SimulateOptions& options) {
+    if (spec.world < 0 || spec.world > 2) throw std::invalid_argument("the world must be 0, 1 or 2");
+    if (spec.map < 0 || spec.map >= C_Fight::kFirstWorldMaps)
+        throw std::invalid_argument("the map must be 0 to 10");
+    const long long count = std::max(0LL, options.count);
+    const int threads = threadsFor(options, count);
+    const int maxFrames = std::max(0, options.maxFrames);
+    struct alignas(64) RunTally {
+        long long cleared = 0;
+        long long beaten = 0;
+        std::map<int, long long> lostAt;
+    };
+    std::vector<RunTally> tallies(static_cast<std::size_t>(threads));
+    // Every run starts from a new game of its own.
+    shareOut(
+        count, threads, options, [] { return 0; },
+        [&](int&, std::size_t w, long long i) {
+            platform::NullAudio audio;
+            const std::unique_ptr<GameHost> host = newGame(audio);
+            const RunEnd end = playRun(*host, spec, duelSeed(options.seed, i), maxFrames);
+            RunTally& t = tallies[w];
+            t.beaten += end.beaten;
+            if (end.cleared) {
+                ++t.cleared;
+            } else {
+                ++t.lostAt[end.beaten];
+            }
+        });
+    RunTally total;
+    for (const RunTally& t : tallies) {
+        total.cleared += t.cleared;
+        total.beaten += t.beaten;
+        for (const auto& [position, n] : t.lostAt)
+            total.lostAt[position] += n;
+    }
+    const double n = count > 0 ? static_cast<double>(count) : 1.0;
+    Json lostAt = Json::object();
+    for (const auto& [position, runs] : total.lostAt)
+        lostAt[std::to_string(position)] = runs;
+    Json out;
+    out["runs"] = count;
+    out["cleared"] = total.cleared;
+    out["clear_rate"] = static_cast<double>(total.cleared) / n;
+    out["position"] = static_cast<double>(total.beaten) / n;
+    out["lost_at"] = std::move(lostAt);
+    return out;
 }
 
 }  // namespace cli

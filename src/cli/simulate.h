@@ -40,4 +40,20 @@ std::uint64_t duelSeed(std::uint64_t seed, long long index);
 // percentiles, in seconds), mean hit points left per side, mean damage per statistics line per side.
 platform::Json simulateFights(const FightSpec& spec, const SimulateOptions& options);
 
+// How a simulated player picks one of the three skills on offer: always the first, one at random, or the one
+// that raises a skill it already has the most (else the first).
+enum class Policy { First, Random, Greedy };
+
+// Whole runs from a new game state, one map opened for them.
+struct RunSpec {
+    int world = 0;  // 0 the first world, 1 the broken world, 2 the distant journey
+    int map = 0;    // the map of the first world (0 to 10)
+    Policy policy = Policy::First;
+};
+
+// Plays the runs: each declines the map-start advert, strikes nothing from the pool, picks its skills by the
+// policy and fights until it loses or clears the line-up. The summary gives the clear rate, the mean line-up
+// position reached (enemies beaten) and how many runs were lost at each position.
+platform::Json simulateRuns(const RunSpec& spec, const SimulateOptions& options);
+
 }  // namespace cli

@@ -214,7 +214,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
-    bool detaching_ = false;  // removed from its parent by the running flush
+    bool detaching_ = false;        // removed from its parent by the running flush
     std::uint32_t liveTweens_ = 0;  // tweens animating this node, counted by Tweens
 };
 

@@ -53,7 +53,10 @@ protected:
 
 constexpr const char* kUsage =
     "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
-    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n";
+    "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
+    "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
+    "T] "
+    "[--seed S]\n";
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -61,14 +64,17 @@ bool endsWith(const std::string& text, const std::string& end) {
 
 // One line naming the fault, then the usage.
 TEST_F(ProgramTest, BadArgumentsPrintTheFaultAndTheUsageAndExit2) {
-    for (const char* args : {"--seed", "--seed x", "--seed -1", "--seed 99999999999999999999", "--data-dir ''",
-                             "--frames 3", "extra", "simulate --count 3", "simulate --fight f --count 0",
-                             "simulate --fight f --count 2 --threads 1.5", "simulate --fight f --count -5"}) {
+    for (const char* args :
+         {"--seed", "--seed x", "--seed -1", "--seed 99999999999999999999", "--data-dir ''", "--frames 3",
+          "extra", "simulate --count 3", "simulate --fight f --count 0",
+          "simulate --fight f --count 2 --threads 1.5", "simulate --fight f --count -5",
+          "simulate --fight f --run --count 2", "simulate --run --policy best --count 2",
+          "simulate --run --world 3 --count 2", "simulate --fight f --world 1 --count 2"}) {
         const Outcome outcome = run(args, "start\nget tGold\n");
         EXPECT_EQ(outcome.status, 2) << args;
         EXPECT_TRUE(outcome.err.starts_with("duelrun-cli: ")) << args << ": " << outcome.err;
         EXPECT_TRUE(endsWith(outcome.err, kUsage)) << args << ": " << outcome.err;
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 3) << args << ": " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 4) << args << ": " << outcome.err;
         EXPECT_EQ(outcome.out, "") << args;
     }
     const Outcome missing = run("--script " + (dir / "none.txt").string());
@@ -83,7 +89,8 @@ TEST_F(ProgramTest, HelpListsEveryOptionAndTheSimulator) {
         EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
     const Outcome simulate = run("simulate --help");
     EXPECT_EQ(simulate.status, 0);
-    for (const char* word : {"--fight", "--count", "--threads", "--seed"})
+    for (const char* word :
+         {"--fight", "--run", "--world", "--map", "--policy", "--count", "--threads", "--seed"})
         EXPECT_NE(simulate.out.find(word), std::string::npos) << word;
 }
 
@@ -109,10 +116,12 @@ TEST_F(ProgramTest, SimulatePrintsOneSummaryTheSameOnAnyNumberOfThreads) {
     EXPECT_EQ(one.err, "") << "no progress bar when standard error is not a terminal";
     const platform::Json summary = platform::Json::parse(one.out);
     EXPECT_EQ(summary.at("fights"), 24);
-    EXPECT_EQ(summary.at("wins")[0].get<int>() + summary.at("wins")[1].get<int>() + summary.at("draws").get<int>(),
-              24);
+    EXPECT_EQ(
+        summary.at("wins")[0].get<int>() + summary.at("wins")[1].get<int>() + summary.at("draws").get<int>(),
+        24);
     EXPECT_EQ(run(args + " --threads 5").out, one.out);
-    EXPECT_NE(run("simulate --fight " + (dir / "fight.json").string() + " --count 24 --seed 10").out, one.out);
+    EXPECT_NE(run("simulate --fight " + (dir / "fight.json").string() + " --count 24 --seed 10").out,
+              one.out);
 }
 
 TEST_F(ProgramTest, SimulateRefusesABadFightFile) {

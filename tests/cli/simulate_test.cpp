@@ -81,4 +81,29 @@ TEST(Simulate, TheSummaryIsTheSameForAnyNumberOfThreads) {
     EXPECT_EQ(reported, 48) << "the last report counts every fight";
 }
 
+TEST(Simulate, RunsEndClearedOrLostTheSameForAnyNumberOfThreads) {
+    for (const cli::Policy policy : {cli::Policy::First, cli::Policy::Random, cli::Policy::Greedy}) {
+        SCOPED_TRACE(static_cast<int>(policy));
+        cli::SimulateOptions options;
+        options.count = 6;
+        options.seed = 2;
+        options.threads = 1;
+        const cli::RunSpec spec{0, 0, policy};
+        const Json one = cli::simulateRuns(spec, options);
+        EXPECT_EQ(one.at("runs"), 6);
+        long long lost = 0;
+        for (const auto& [position, runs] : one.at("lost_at").items()) {
+            EXPECT_LT(std::stoi(position), 30) << "a loss happens inside the 30-enemy line-up";
+            lost += runs.get<long long>();
+        }
+        EXPECT_EQ(one.at("cleared").get<long long>() + lost, 6);
+        const double position = one.at("position").get<double>();
+        EXPECT_GT(position, 0.0);
+        EXPECT_LE(position, 30.0);
+        options.threads = 3;
+        EXPECT_EQ(cli::simulateRuns(spec, options).dump(), one.dump());
+    }
+    EXPECT_THROW(cli::simulateRuns(cli::RunSpec{3, 0, cli::Policy::First}, {}), std::invalid_argument);
+}
+
 }  // namespace
