@@ -6,6 +6,28 @@
 #include "core/c_fight.h"
 #include "platform/random.h"
 
+namespace {
+
+// A critical hit multiplies an attack by 2.5, and by 0.01 more for each point of critical chance above 100.
+constexpr double kCrtMultiplier = 2.5;
+constexpr int kCrtBonusFrom = 100;
+constexpr double kCrtBonusPerPoint = 0.01;
+
+// Evasion above the threshold cuts an attack by 1 % a point, by at most 80 %; below it, the evasion of both
+// sides, each counted up to the threshold, gives the dodge chance, itself at most 80.
+constexpr int kEvdThreshold = 80;
+constexpr double kEvdCutPerPoint = 0.01;
+constexpr double kEvdCutCap = 0.8;
+constexpr double kDodgeCap = 80.0;
+
+// The big attack is released at 1000 energy, costs 650 of it and deals 7 × power + 230.
+constexpr int kBigAttackEnergy = 1000;
+constexpr int kBigAttackCost = 650;
+constexpr int kBigAttackPerPower = 7;
+constexpr int kBigAttackBase = 230;
+
+}  // namespace
+
 void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam) {
     if (!Coster || !Damer) return;
     if (FightIsEnd || !Coster->isLive) return;
@@ -22,13 +44,15 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (d.Type == kDamAttack) {
         const int crtChance = static_cast<int>(Damer->Crt - 0.5 * Coster->Crt);
         if (svc.random.range(0, 100) < crtChance) {
-            const double mult = Damer->Crt <= 100 ? 2.5 : 2.5 + (Damer->Crt - 100) * 0.01;
+            const double mult = Damer->Crt <= kCrtBonusFrom
+                                    ? kCrtMultiplier
+                                    : kCrtMultiplier + (Damer->Crt - kCrtBonusFrom) * kCrtBonusPerPoint;
             d.isCrt = true;
             d.HowDam = static_cast<int>(mult * d.HowDam);
         }
         addDamageConsus_Attack(d.HowDam, Damer->Where);
-        if (Coster->Evd > 80) {
-            const double kept = 1.0 - std::min(0.8, (Coster->Evd - 80) * 0.01);
+        if (Coster->Evd > kEvdThreshold) {
+            const double kept = 1.0 - std::min(kEvdCutCap, (Coster->Evd - kEvdThreshold) * kEvdCutPerPoint);
             d.HowDam = static_cast<int>(kept * d.HowDam);
         }
     }
@@ -46,7 +70,8 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
             d.HowDam -= armour;
             change_Buff(Coster, kBuffArmour, -(static_cast<int>(armour * 0.1) + 1));
         }
-        const double dodgeChance = std::min(80.0, std::min(Coster->Evd, 80) - 0.5 * std::min(Damer->Evd, 80));
+        const double dodgeChance = std::min(
+            kDodgeCap, std::min(Coster->Evd, kEvdThreshold) - 0.5 * std::min(Damer->Evd, kEvdThreshold));
         if (dodgeChance > svc.random.range(0, 100)) d.HowDam = 1;
     }
     if (d.HowDam <= 0) d.HowDam = 1;
@@ -99,7 +124,7 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     if (!tMan) return;
     tMan->Energy += how;
     show_Energy(tMan);
-    if (tMan->Energy < 1000) return;
+    if (tMan->Energy < kBigAttackEnergy) return;
     // The big attack needs a target: without an opponent the energy simply waits.
     const ManPtr opponent = GetThe_DuiShou(tMan);
     if (!opponent) return;
@@ -121,10 +146,10 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
             if (it != chains.end() && --it->second.depth == 0) chains.erase(it);
         }
     } endOfRelease{bigAttackChains, tMan.get()};
-    tMan->Energy -= 650;
+    tMan->Energy -= kBigAttackCost;
     auto dam = std::make_shared<BaseDam>();
     dam->Type = kDamBig;
-    dam->HowDam = 7 * tMan->Power + 230;
+    dam->HowDam = kBigAttackPerPower * tMan->Power + kBigAttackBase;
     ManAttackOtherMan_BigAtt(tMan, opponent, dam);
     Spell_AfterSpellBig_All(tMan, opponent, *dam);
     show_Energy(tMan);

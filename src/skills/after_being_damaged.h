@@ -4,6 +4,8 @@
 // damage from Damer and survived. tDam is the hit as it was finally taken. "受伤痊愈" and "复仇反击" see
 // every damage kind; the others only ordinary attacks. SpellCount is the per-fight hit counter of
 // "应急治疗", "应急护盾" and "复仇反击" and the used-once flag of "回光返照".
+// Index: "吵醒", "毒点心", "黏液身躯", "淤泥身躯", "针刺", "受伤回血", "反伤", "激怒", "反击", "警觉",
+// "被暴回血", "反震", "修补匠", "皮肤涂毒", "受伤痊愈", "应急治疗", "应急护盾", "复仇反击", "回光返照".
 
 #include "skills/skill_common.h"
 

@@ -3,6 +3,9 @@
 // The after-damage family (Type 4): skills that act when their owner (Damer) has just damaged the
 // opponent (BeDamer) and the opponent survived. tDam is the hit as it was finally taken. "刺疗" and "食毒术"
 // see every damage kind; the others only ordinary attacks.
+// Index: "冰之拳", "传说连击", "毒咬", "剧毒咬", "看破身影", "怒气", "双枪速击", "小炸弹", "远古吸血",
+// "灼热之手", "吸血", "额外伤害", "光明圣击", "额外能量", "连击", "弱化攻击", "刺疗", "暴击回血", "能量亏损",
+// "攻击之盾", "致伤攻击", "毒攻击", "破甲攻击", "食毒术", "涂毒武器", "清幽封印", "涂毒", "汲血", "屠龙".
 
 #include "skills/skill_common.h"
 

@@ -3,6 +3,9 @@
 // The fight-start family (Type 2): each skill acts once as a fight begins. It raises the owner's values for
 // this fight, weakens the opponent, hands out status layers, deals an opening blow, grants energy, or
 // schedules one change a few seconds into the fight. Everything it changes belongs to the current fight.
+// Index: "超级力量", "超级生命", "生命剥离", "力量削弱", "亢奋", "短暂力量", "提前能量", "先发制人",
+// "延迟补给", "蓄力", "以攻取守", "以守取攻", "飞舞", "窃取力量", "战前圣盾", "抢先致伤", "战前护甲",
+// "提前下毒", "狂力", "生命增强", "神圣祝福", "攻击增加", "追风", "迅攻", "腾云", "爆发能量".
 
 #include "skills/skill_common.h"
 

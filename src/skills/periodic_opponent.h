@@ -3,6 +3,8 @@
 // The periodic skills that act on the opponent (Type 3): chains like those of the owner's periodic skills,
 // whose steps make extra attacks, deal skill damage, drain life, lay poison and grievous wound, stun, slow,
 // or steal power or energy. The opponent is looked up afresh at every step.
+// Index: "自动攻击", "生命吸取", "多头攻击", "死亡射线", "白刃战", "自动激光", "持续致伤", "持续下毒",
+// "勾刺", "野性重击", "紫毒", "力量窃取", "能量窃取", "超魔法炮", "自动飞弹", "重伤流血", "黏性毒剂".
 
 #include "skills/skill_common.h"
 

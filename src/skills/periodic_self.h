@@ -3,6 +3,9 @@
 // The periodic skills that act on their owner (Type 3): each starts a chain at fight start whose steps, one
 // period apart, heal, gain energy, grow a stat, gather status layers or cleanse afflictions until the owner
 // dies or the fight ends.
+// Index: "回血", "收集能量", "慢热", "自然痊愈", "生命力量", "自然回复", "生命充沛", "生命顽强", "气息感受",
+// "光之盾", "灵动", "热手", "定时修补", "万能解药", "生命回复", "能量恢复", "力量源泉", "解毒", "疗伤",
+// "能量涌动".
 
 #include "skills/skill_common.h"
 

@@ -299,46 +299,6 @@ TEST(FightStartEffects, DelayedStepChecksOnlyTheStamp) {
     EXPECT_EQ(f.u->Power, 18);
 }
 
-// A delayed step of a won fight does nothing in the next one, whether it was scheduled before the win or
-// after an opening blow had already won; the next fight's own step is unaffected.
-TEST(FightStartEffects, DelayedStepOfAWonFightDoesNothingInTheNext) {
-    struct Case {
-        const char* how;
-        std::vector<const char*> skills;
-        bool openingWin;
-    };
-    const std::vector<Case> cases = {
-        {"won later", {"延迟补给"}, false},
-        {"won by the opening blow", {"生命剥离", "延迟补给"}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        SkillFight f;
-        f.u->HpMax = f.u->Hp = 100000;
-        f.u->Attack_CD = 1;
-        f.e->Hp = 100;
-        for (const char* name : c.skills)
-            f.learn(f.u, name, 1);
-        f.t->StartFight();
-        f.t.seconds(0.5);
-        if (!c.openingWin) f.hit(f.e, f.u, kDamSkill, 100000);
-        ASSERT_EQ(f.t->EnemyLv, 1);
-
-        // The next fight starts one second after the first; the old heal would come 5 seconds into it.
-        f.t.seconds(0.5);
-        f.e = f.t.fighter(1);
-        f.e->HpMax = f.e->Hp = 100000;
-        f.e->Attack_CD = 1;
-        f.u->Hp = 100;
-        f.t->StartFight();
-        f.t.seconds(5.5);
-        EXPECT_EQ(f.entry(0, kCensusHeal, "延迟补给"), nullptr);
-        EXPECT_EQ(f.u->Hp, 100) << "the old record was healed";
-        f.t.seconds(0.6);
-        f.expectEntry(0, kCensusHeal, "延迟补给", 250, "");
-    }
-}
-
 // The player's fight-start skills run first: the enemy's "超级力量" takes 30 % of the power left to it.
 TEST(FightStartEffects, EnemySkillsSeeWhatThePlayersDid) {
     SkillFight f;

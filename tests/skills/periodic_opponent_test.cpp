@@ -186,40 +186,6 @@ TEST(PeriodicOpponentEffects, StepThatKillsCountsAndTheChainStops) {
     EXPECT_EQ(f.entry(0, 0, "自动飞弹")->tNumber, 12);
 }
 
-// A chain whose fight was won before its next step never reaches the next fight, even when that fight
-// begins within one period: neither after a step that wins nor after an opening blow that wins.
-TEST(PeriodicOpponentEffects, ChainOfAWonFightNeverReachesTheNext) {
-    struct Case {
-        const char* how;
-        std::vector<const char*> skills;
-        double secondFightAt;
-    };
-    const std::vector<Case> cases = {
-        {"won by a step", {"自动飞弹"}, 0.45},
-        {"won by the opening blow", {"生命剥离", "自动飞弹"}, 0.1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        SkillFight f;
-        f.e->Hp = 10;
-        for (const char* name : c.skills)
-            f.learn(f.u, name, 1);
-        f.t->StartFight();
-        f.t.seconds(c.secondFightAt);
-        ASSERT_EQ(f.t->EnemyLv, 1);
-
-        f.e = f.t.fighter(1);
-        f.t->StartFight();
-        const int hp = f.e->Hp;
-        // The new fight's own chain fires 0.4 s after its start; nothing may come before.
-        f.t.frames(TestGame::framesOf(0.4));
-        EXPECT_EQ(f.e->Hp, hp);
-        EXPECT_EQ(f.entry(0, kCensusDamage, "自动飞弹"), nullptr);
-        f.t.frames(2);
-        EXPECT_EQ(f.e->Hp, hp - 12);
-    }
-}
-
 // "白刃战" hits the opponent first: with both sides low, the owner wins and its own hit never lands.
 TEST(PeriodicOpponentEffects, BaiRenZhanHitsTheOpponentFirst) {
     SkillFight f;

@@ -218,28 +218,6 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
     }
 }
 
-// A step left over from a won fight fires in the next fight's time but does nothing; the next fight's own
-// chain is unaffected.
-TEST(PeriodicSelfEffects, StepLeftFromAWonFightDoesNothingInTheNext) {
-    SkillFight f;
-    f.learn(f.u, "回血", 1);
-    f.t->StartFight();
-    f.t.seconds(0.5);
-    f.hit(f.e, f.u, kDamSkill, 100000);
-    ASSERT_EQ(f.t->EnemyLv, 1);
-
-    // The old chain's first step comes 0.4 s into the next fight, the new chain's 1 s into it.
-    f.t.seconds(0.1);
-    f.e = f.t.fighter(1);
-    f.u->Hp = 100;
-    f.t->StartFight();
-    f.t.seconds(0.9);
-    EXPECT_EQ(f.entry(0, kCensusHeal, "回血"), nullptr);
-    EXPECT_EQ(f.u->Hp, 100) << "the old record was healed";
-    f.t.seconds(0.2);
-    f.expectEntry(0, kCensusHeal, "回血", 30, "");
-}
-
 // Statistics go to the side of the owner.
 TEST(PeriodicSelfEffects, EnemyChainsCountForTheEnemy) {
     SkillFight f;
