@@ -4,6 +4,7 @@
 // the controller and the frame loop. The window, the headless driver and the tests each own one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ struct HostOptions {
     bool scriptedRandom = false;
     // Off: no scene content, so no widgets, tweens or floating texts; outcomes stay the same.
     bool presentation = true;
+    // Called after every change that reached the SQLite store (a commit, or a write outside one).
+    std::function<void()> onStoreCommitted;
 };
 
 class GameHost {

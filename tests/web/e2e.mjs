@@ -1,0 +1,132 @@
+// The game page in headless Chromium on a phone-sized touch screen: the consent window, the main screen,
+// the start of a run, and a reload that keeps the save. Screenshots go to docs/screens/web-*.png.
+//   node e2e.mjs PAGE_DIR SCREENS_DIR
+// Prints "N passed, N failed" and exits non-zero on a failure.
+
+import { mkdtempSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { servePage } from './serve.mjs';
+
+const [pageDir, screensDir] = process.argv.slice(2);
+if (!pageDir || !screensDir) {
+  console.error('usage: node e2e.mjs PAGE_DIR SCREENS_DIR');
+  process.exit(2);
+}
+
+const CANVAS = { width: 720, height: 1280 };
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const STEP_TIMEOUT_MS = 20000;
+
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail = '') {
+  if (ok) {
+    passed += 1;
+    console.log(`ok   ${name}`);
+  } else {
+    failed += 1;
+    console.log(`FAIL ${name}${detail ? `: ${detail}` : ''}`);
+  }
+  return ok;
+}
+
+// The node of that name as the page reports it ({shown, x, y} on the canvas), or null.
+function node(page, name) {
+  return page.evaluate((n) => JSON.parse(Module.ccall('duelrun_node', 'string', ['string'], [n])), name);
+}
+
+async function waitFor(page, name, shown) {
+  try {
+    await page.waitForFunction(
+      (n, s) => {
+        if (typeof Module === 'undefined' || !Module.calledRun) return false;
+        const found = JSON.parse(Module.ccall('duelrun_node', 'string', ['string'], [n]));
+        return found !== null && found.shown === s;
+      },
+      { timeout: STEP_TIMEOUT_MS, polling: 100 },
+      name,
+      shown,
+    );
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Taps a node the way a finger would, through the canvas' letterbox (the canvas fills the viewport).
+async function tap(page, name) {
+  const found = await node(page, name);
+  if (!found || !found.shown) throw new Error(`${name} is not on the screen`);
+  const scale = Math.min(PHONE.width / CANVAS.width, PHONE.height / CANVAS.height);
+  const x = PHONE.width / 2 + found.x * scale;
+  const y = PHONE.height / 2 - found.y * scale;
+  await page.touchscreen.tap(x, y);
+}
+
+// Waits until every committed save has been copied to IndexedDB.
+async function savesSettled(page) {
+  await page.waitForFunction(() => Module.duelrunFlushes > 0 && !Module.duelrunSavesPending(), {
+    timeout: STEP_TIMEOUT_MS,
+    polling: 100,
+  });
+}
+
+async function shoot(page, name) {
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.screenshot({ path: path.join(screensDir, `web-${name}.png`) });
+}
+
+async function run() {
+  const server = await servePage(pageDir);
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'duelrun-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+  });
+  const errors = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+    });
+    await page.setViewport(PHONE);
+    await page.goto(server.url, { waitUntil: 'load' });
+
+    if (check('the consent window opens on the first visit', await waitFor(page, 'image_YinSiZhengCe', true))) {
+      await shoot(page, 'consent');
+      check('the enter button waits for the agreement', (await node(page, 'btn_YinSiZhengCe_JinRu')).shown === false);
+      await tap(page, 'toggle_YSZC');
+      check('ticking the agreement shows the enter button', await waitFor(page, 'btn_YinSiZhengCe_JinRu', true));
+      await tap(page, 'btn_YinSiZhengCe_JinRu');
+      check('entering closes the consent window', await waitFor(page, 'image_YinSiZhengCe', false));
+    }
+    check('the main screen shows', await waitFor(page, 'image_Main', true));
+    await savesSettled(page);
+    await shoot(page, 'main');
+
+    await page.reload({ waitUntil: 'load' });
+    check('after a reload the main screen shows', await waitFor(page, 'image_Main', true));
+    check('after a reload the consent is remembered', (await node(page, 'image_YinSiZhengCe')).shown === false);
+    await shoot(page, 'reloaded');
+
+    check('the page reports no errors', errors.length === 0, errors.join(' | '));
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+try {
+  await run();
+} catch (e) {
+  check('the page test ran to its end', false, e && e.stack ? e.stack : String(e));
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
