@@ -237,6 +237,35 @@ TEST(SqlitePrefStore, PersistsAcrossReopen) {
     EXPECT_EQ(store.getInt("XunLian_Lv0"), 3);
 }
 
+// The browser copies the file to lasting storage on this signal: it must come after every change that
+// reached the file, and never for one that is still open or was undone.
+TEST(SqlitePrefStore, ReportsEveryChangeThatReachedTheFile) {
+    TempDir dir;
+    SqlitePrefStore store(dir.file("duelrun.db"));
+    int reports = 0;
+    store.onCommitted([&reports] { ++reports; });
+    store.setInt("agreeYSZC", 1);
+    store.setFloat("volume", 0.5f);
+    store.setString("equip", "[]");
+    store.deleteKey("equip");
+    EXPECT_EQ(reports, 4);
+
+    store.begin();
+    store.setInt("tGold", 10);
+    store.setInt("tGold", 20);
+    store.deleteKey("volume");
+    EXPECT_EQ(reports, 4);
+    store.commit();
+    EXPECT_EQ(reports, 5);
+
+    store.begin();
+    store.setInt("tGold", 30);
+    store.rollback();
+    store.commit();
+    EXPECT_EQ(reports, 5);
+    EXPECT_EQ(store.getInt("tGold"), 20);
+}
+
 TEST(SqlitePrefStore, AnUncommittedTransactionIsLostWhole) {
     TempDir dir;
     const std::string path = dir.file("duelrun.db");

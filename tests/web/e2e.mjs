@@ -1,5 +1,5 @@
 // The game page in headless Chromium on a phone-sized touch screen: the consent window, the main screen,
-// the start of a run, and a reload that keeps the save. Screenshots go to docs/screens/web-*.png.
+// a reload that keeps the save, and the end screen of a refused consent. Screenshots go to docs/screens/web-*.png.
 //   node e2e.mjs PAGE_DIR SCREENS_DIR
 // Prints "N passed, N failed" and exits non-zero on a failure.
 
@@ -114,6 +114,24 @@ async function run() {
     check('after a reload the main screen shows', await waitFor(page, 'image_Main', true));
     check('after a reload the consent is remembered', (await node(page, 'image_YinSiZhengCe')).shown === false);
     await shoot(page, 'reloaded');
+
+    // A visitor who refuses: a context of its own, with storage of its own.
+    const refusing = await browser.createBrowserContext();
+    const other = await refusing.newPage();
+    other.on('pageerror', (e) => errors.push(String(e)));
+    await other.setViewport(PHONE);
+    await other.goto(server.url, { waitUntil: 'load' });
+    if (check('a new visitor is asked for consent', await waitFor(other, 'btn_YSZC_NoAgree', true))) {
+      await tap(other, 'btn_YSZC_NoAgree');
+      const ended = await other
+        .waitForFunction(() => !document.getElementById('end').hidden, { timeout: STEP_TIMEOUT_MS })
+        .then(() => true, () => false);
+      const text = await other.evaluate(() => document.getElementById('end').textContent);
+      check('refusing shows the end screen', ended && text === '已拒绝隐私政策，关闭页面即可退出', text);
+      check('refusing hides the canvas', await other.evaluate(() => document.getElementById('canvas').hidden));
+      await shoot(other, 'consent-refused');
+    }
+    await refusing.close();
 
     check('the page reports no errors', errors.length === 0, errors.join(' | '));
   } finally {
