@@ -444,6 +444,9 @@ TEST(SqlitePrefStore, AFolderThatCannotHoldTheStoreIsAClearError) {
 // under root (as in CI) as for a player: root writes into any folder and any file. The child reports its
 // failures through its exit status; the parent prints what the child wrote.
 void asUnprivilegedUser(const TempDir& dir, const std::function<bool(std::string&)>& check) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child to drop the rights in";
+#endif
     if (geteuid() == 0) {
         // The child runs as "nobody" and must still reach the test's folder.
         fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
