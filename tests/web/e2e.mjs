@@ -1,5 +1,6 @@
 // The game page in headless Chromium on a phone-sized touch screen: the consent window, the main screen,
-// a reload that keeps the save, and the end screen of a refused consent. Screenshots go to docs/screens/web-*.png.
+// the start of a run and its first fight, a reload that keeps the save, and the end screen of a refused
+// consent. Screenshots go to docs/screens/web-*.png.
 //   node e2e.mjs PAGE_DIR SCREENS_DIR
 // Prints "N passed, N failed" and exits non-zero on a failure.
 
@@ -19,6 +20,8 @@ if (!pageDir || !screensDir) {
 const CANVAS = { width: 720, height: 1280 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const STEP_TIMEOUT_MS = 20000;
+// The first enemy falls within about ten seconds of play; sudden death from the 60th second ends any fight.
+const FIGHT_TIMEOUT_MS = 150000;
 
 let passed = 0;
 let failed = 0;
@@ -38,7 +41,7 @@ function node(page, name) {
   return page.evaluate((n) => JSON.parse(Module.ccall('duelrun_node', 'string', ['string'], [n])), name);
 }
 
-async function waitFor(page, name, shown) {
+async function waitFor(page, name, shown, timeout = STEP_TIMEOUT_MS) {
   try {
     await page.waitForFunction(
       (n, s) => {
@@ -46,7 +49,7 @@ async function waitFor(page, name, shown) {
         const found = JSON.parse(Module.ccall('duelrun_node', 'string', ['string'], [n]));
         return found !== null && found.shown === s;
       },
-      { timeout: STEP_TIMEOUT_MS, polling: 100 },
+      { timeout, polling: 100 },
       name,
       shown,
     );
@@ -107,12 +110,27 @@ async function run() {
       check('entering closes the consent window', await waitFor(page, 'image_YinSiZhengCe', false));
     }
     check('the main screen shows', await waitFor(page, 'image_Main', true));
-    await savesSettled(page);
     await shoot(page, 'main');
+    const passedBefore = (await node(page, 'text_MapPass')).text;
+
+    // A run: the first map opens on the skill offers; a learned skill starts the first fight, whose win
+    // brings the next offers and is saved.
+    await tap(page, 'btn_Start');
+    if (check('starting a run offers skills', await waitFor(page, 'image_LearnSkill', true))) {
+      await shoot(page, 'learn');
+      await tap(page, 'btn_LearnSkill');
+      check('learning a skill starts the fight', await waitFor(page, 'image_LearnSkill', false));
+      await shoot(page, 'fight');
+      check('the first fight is won', await waitFor(page, 'image_LearnSkill', true, FIGHT_TIMEOUT_MS));
+    }
+    await savesSettled(page);
 
     await page.reload({ waitUntil: 'load' });
     check('after a reload the main screen shows', await waitFor(page, 'image_Main', true));
     check('after a reload the consent is remembered', (await node(page, 'image_YinSiZhengCe')).shown === false);
+    const passedAfter = (await node(page, 'text_MapPass')).text;
+    check('after a reload the won fight counts', passedAfter !== passedBefore && passedAfter.startsWith('1/'),
+      `${passedBefore} then ${passedAfter}`);
     await shoot(page, 'reloaded');
 
     // A visitor who refuses: a context of its own, with storage of its own.

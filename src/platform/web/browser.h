@@ -18,6 +18,6 @@ void flushSaves();
 // Replaces the canvas with a short line of text, once the game has ended.
 void showEndScreen(const std::string& text);
 // Lets the page look up nodes of this scene (duelrun_node), which automated tests tap by name.
-void exposeScene(const Scene& scene);
+void exposeScene(Scene& scene);
 
 }  // namespace platform::web

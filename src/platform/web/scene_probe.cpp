@@ -1,35 +1,34 @@
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 
+#include "platform/json.h"
 #include "platform/web/browser.h"
 
 namespace platform::web {
 
 namespace {
 
-const Scene* probed = nullptr;
+Scene* probed = nullptr;
 
 }  // namespace
 
-void exposeScene(const Scene& scene) {
+void exposeScene(Scene& scene) {
     probed = &scene;
 }
 
 }  // namespace platform::web
 
 // The page's view of the scene: {"shown":B,"x":X,"y":Y} for the first node of that name (its origin on
-// the canvas: 720 x 1280, origin at the centre, y up), or null. Automated tests find what to tap with it.
+// the canvas: 720 x 1280, origin at the centre, y up), with "text" for a label; null for no such node.
+// Automated tests find what to tap, and read what the screen says, with it.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* duelrun_node(const char* name) {
     static std::string answer;
-    const platform::Node* node =
-        platform::web::probed && name ? const_cast<platform::Scene*>(platform::web::probed)->find(name) : nullptr;
+    const platform::Node* node = platform::web::probed && name ? platform::web::probed->find(name) : nullptr;
     if (!node) return "null";
     const platform::Vec2 at = node->canvasPosition();
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "{\"shown\":%s,\"x\":%.1f,\"y\":%.1f}", node->shownInHierarchy() ? "true" : "false",
-                  static_cast<double>(at.x), static_cast<double>(at.y));
-    answer = buf;
+    platform::Json j{{"shown", node->shownInHierarchy()}, {"x", at.x}, {"y", at.y}};
+    if (const auto* label = node->as<platform::Label>()) j["text"] = label->text;
+    answer = j.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
     return answer.c_str();
 }
