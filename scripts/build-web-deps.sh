@@ -16,8 +16,8 @@ stamp=$prefix/.complete-1
 [[ -f $stamp ]] && exit 0
 jobs=$(nproc)
 
-# The toolchain and the tools the build runs natively: dpkg-source unpacks, tclsh makes sqlite3.c,
-# pyftsubset cuts the font.
+# The toolchain and what the build runs natively: dpkg-source unpacks, tclsh makes sqlite3.c, fontTools
+# (pyftsubset) cuts the font from the installed one; GoogleTest's and nlohmann/json's sources come along.
 packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
@@ -26,9 +26,17 @@ for p in "${packages[@]}"; do
 done
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
-else
+elif command -v sudo >/dev/null 2>&1; then
     as_root=(sudo)
+else
+    as_root=(no-root)
 fi
+need_root() {
+    if [[ ${as_root[*]-} == no-root ]]; then
+        echo "build-web-deps: need root or sudo to $1" >&2
+        exit 1
+    fi
+}
 
 # Source packages need a deb-src entry beside the machine's Debian entry (same archive, same suites).
 update=0
@@ -44,11 +52,13 @@ if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Source
         echo "build-web-deps: no Debian entry in /etc/apt to mirror as a deb-src entry" >&2
         exit 1
     fi
+    need_root "add $list (a deb-src entry for apt-get source)"
     echo "build-web-deps: adding $list"
     printf '%s\n' "$entry" | "${as_root[@]}" tee "$list" >/dev/null
     update=1
 fi
 if [[ $update -eq 1 || ${#missing[@]} -gt 0 ]]; then
+    [[ ${#missing[@]} -eq 0 ]] || need_root "install ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     "${as_root[@]}" apt-get update -q
     if [[ ${#missing[@]} -gt 0 ]]; then
@@ -147,8 +157,8 @@ build_sqlite() {
     (cd "$root/build/sqlite" && "$sqlite/configure" --disable-tcl >configure.log 2>&1 &&
         make sqlite3.c >make.log 2>&1) || { echo "build-web-deps: making sqlite3.c failed" >&2; return 1; }
     cp "$root/build/sqlite/sqlite3.h" "$prefix/include/"
-    compile_lib sqlite3 "$root/build/sqlite" "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-        -DSQLITE_DQS=0 -- sqlite3.c
+    compile_lib sqlite3 "$root/build/sqlite" "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- \
+        sqlite3.c
 }
 
 # GoogleTest from the sources Debian installs with libgtest-dev, for the unit suites under node.
