@@ -19,6 +19,7 @@ if (!pageDir || !screensDir) {
 
 const CANVAS = { width: 720, height: 1280 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const DESKTOP = { width: 1000, height: 700, deviceScaleFactor: 1 };
 const STEP_TIMEOUT_MS = 20000;
 // The first enemy falls within about ten seconds of play; sudden death from the 60th second ends any fight.
 const FIGHT_TIMEOUT_MS = 150000;
@@ -59,14 +60,20 @@ async function waitFor(page, name, shown, timeout = STEP_TIMEOUT_MS) {
   }
 }
 
-// Taps a node the way a finger would, through the canvas' letterbox (the canvas fills the viewport).
-async function tap(page, name) {
+// Taps a node the way a finger would (or clicks it with the mouse), through the canvas' letterbox: the
+// canvas fills the viewport.
+async function tap(page, name, { mouse = false } = {}) {
   const found = await node(page, name);
   if (!found || !found.shown) throw new Error(`${name} is not on the screen`);
-  const scale = Math.min(PHONE.width / CANVAS.width, PHONE.height / CANVAS.height);
-  const x = PHONE.width / 2 + found.x * scale;
-  const y = PHONE.height / 2 - found.y * scale;
-  await page.touchscreen.tap(x, y);
+  const view = page.viewport();
+  const scale = Math.min(view.width / CANVAS.width, view.height / CANVAS.height);
+  const x = view.width / 2 + found.x * scale;
+  const y = view.height / 2 - found.y * scale;
+  if (mouse) {
+    await page.mouse.click(x, y);
+  } else {
+    await page.touchscreen.tap(x, y);
+  }
 }
 
 // Waits until every committed save has been copied to IndexedDB.
@@ -133,14 +140,15 @@ async function run() {
       `${passedBefore} then ${passedAfter}`);
     await shoot(page, 'reloaded');
 
-    // A visitor who refuses: a context of its own, with storage of its own.
+    // A visitor who refuses, with a mouse on a desktop-sized window: a context of its own, with storage of
+    // its own.
     const refusing = await browser.createBrowserContext();
     const other = await refusing.newPage();
     other.on('pageerror', (e) => errors.push(String(e)));
-    await other.setViewport(PHONE);
+    await other.setViewport(DESKTOP);
     await other.goto(server.url, { waitUntil: 'load' });
     if (check('a new visitor is asked for consent', await waitFor(other, 'btn_YSZC_NoAgree', true))) {
-      await tap(other, 'btn_YSZC_NoAgree');
+      await tap(other, 'btn_YSZC_NoAgree', { mouse: true });
       const ended = await other
         .waitForFunction(() => !document.getElementById('end').hidden, { timeout: STEP_TIMEOUT_MS })
         .then(() => true, () => false);
