@@ -12,13 +12,14 @@ cd "$(dirname "$0")/.."
 
 root=$PWD/build/web-deps
 prefix=$root/prefix
-stamp=$prefix/.complete-1
+stamp=$prefix/.complete-2
 [[ -f $stamp ]] && exit 0
 jobs=$(nproc)
 
 # The toolchain and what the build runs natively: dpkg-source unpacks, tclsh makes sqlite3.c, fontTools
-# (pyftsubset) cuts the font from the installed one; GoogleTest's and nlohmann/json's sources come along.
-packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev fonts-wqy-microhei)
+# (pyftsubset) cuts the font from the installed one; GoogleTest's, nlohmann/json's and CLI11's sources come
+# along.
+packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev libcli11-dev fonts-wqy-microhei)
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -201,6 +202,6 @@ failed=0
 for p in $p1 $p2 $p3 $p4; do wait "$p" || failed=1; done
 [[ $failed -eq 0 ]] || exit 1
 build_satellites
-cp -r /usr/include/nlohmann "$prefix/include/"
+cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
 touch "$stamp"
 echo "build-web-deps: done in $((SECONDS - start)) s ($prefix)"

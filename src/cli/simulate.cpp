@@ -40,8 +40,8 @@ int intAt(const Json& object, const std::string& key, const std::string& where, 
 
 void onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
     if (!object.is_object()) fault(where, "must be an object");
-    for (const auto& [key, value] : object.items()) {
-        (void)value;
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; })) {
             fault(where, "unknown key \"" + key + "\"");
         }
@@ -56,7 +56,8 @@ std::vector<SkillLevel> skillsAt(const Json& object, const std::string& where) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string place = where + ".skills." + std::to_string(i);
         onlyKeys(list[i], place, {"name", "lv"});
-        if (!list[i].contains("name") || !list[i].at("name").is_string()) fault(place + ".name", "must be a text");
+        if (!list[i].contains("name") || !list[i].at("name").is_string())
+            fault(place + ".name", "must be a text");
         SkillLevel skill{list[i].at("name").get<std::string>(), 1};
         if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, 1, kTopSkillLv);
         skills.push_back(std::move(skill));
@@ -92,7 +93,8 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
             constexpr int kMin = std::numeric_limits<int>::min();
             if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, kMin, kMax);
             if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, kMin, kMax);
-            if (items[i].contains("Attack_CD")) item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
+            if (items[i].contains("Attack_CD"))
+                item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
             if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, kMin, kMax);
             if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, kMin, kMax);
             item.skills = skillsAt(items[i], place);
@@ -151,7 +153,9 @@ Json summary(const Tally& total) {
         n += total.lengths[frames];
         frameSum += total.lengths[frames] * static_cast<long long>(frames);
     }
-    const auto mean = [n](long long sum) { return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0; };
+    const auto mean = [n](long long sum) {
+        return n > 0 ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
     Json out;
     out["fights"] = n;
     out["wins"] = {total.wins[0], total.wins[1]};
@@ -166,7 +170,8 @@ Json summary(const Tally& total) {
     for (const auto& side : total.damage) {
         // Largest line first; equal lines by name.
         std::vector<std::pair<std::string, long long>> lines(side.begin(), side.end());
-        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         Json object = Json::object();
         for (const auto& [name, sum] : lines)
             object[name] = mean(sum);
