@@ -133,8 +133,7 @@ bool frame(Session& s, double dt) {
     if (open && !s.host->quitRequested()) s.host->frame(dt);
     if (s.host->quitRequested()) {
 #ifdef __EMSCRIPTEN__
-        // A page cannot close itself: it says how the game ended instead of
-        // freezing its last frame.
+        // A page cannot close itself: it says how the game ended instead of freezing its last frame.
         platform::web::showEndScreen(s.host->prefs().hasKey(kConsentKey)
                                          ? "游戏已退出，关闭页面即可"
                                          : "已拒绝隐私政策，关闭页面即可退出");
@@ -175,8 +174,7 @@ int run(const Options& options) {
     hostOptions.seed = options.seed.value_or(screenshot ? 1 : freshSeed());
     hostOptions.virtualTime = screenshot;
 #ifdef __EMSCRIPTEN__
-    // The page keeps the save folder in IndexedDB: every committed write is
-    // copied there at once.
+    // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
     hostOptions.dataDir = options.dataDir.value_or(platform::web::kSaveDir);
     hostOptions.onStoreCommitted = platform::web::flushSaves;
 #else
