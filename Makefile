@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_DEBUG := build/debug
 BUILD_RELEASE := build/release
 
-.PHONY: deps play test build-debug build-release asan clean format
+.PHONY: deps play test build-debug build-release asan clean format web web-deps web-build web-serve web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,6 +30,34 @@ asan: deps
 	@cmake --preset asan -DDUELRUN_WERROR=ON >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 	@cd build/asan && ctest --output-on-failure -j $(JOBS)
+
+# The browser version: libraries from Debian's source packages (once), then the page in build/web/.
+WEB_BUILD := build/web-build
+WEB_PAGE := build/web
+WEB_PORT ?= 8080
+# emscripten's tools run under node and need Debian's node modules (acorn) in reach.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	@bash scripts/build-web-deps.sh
+
+web-build: web-deps
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DDUELRUN_BENCH=OFF \
+		-DDUELRUN_FUZZ=OFF -DDUELRUN_WEB_PAGE_DIR=$(CURDIR)/$(WEB_PAGE) >/dev/null
+
+web: web-build
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target duelrun
+	@echo "make web: the page is in $(WEB_PAGE)/ ($$(du -ch $(WEB_PAGE)/duelrun.* | tail -n 1 | cut -f1) before compression)"
+
+web-serve: web
+	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser (a phone-sized window suits it); Ctrl-C stops."
+	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGE)
+
+# The driver's scenarios and the display-free unit suites under node, then the page in headless Chromium.
+web-test: web
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash tests/web/run-e2e.sh $(WEB_PAGE)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

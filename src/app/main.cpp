@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -22,11 +21,16 @@
 #include "platform/audio.h"
 #include "platform/pref_store.h"
 #include "platform/sdl/font_finder.h"
+#include "platform/sdl/frame_runner.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/simulated_ad_service.h"
 #include "scene/game_host.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace {
 
@@ -88,7 +92,8 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
-// Presses a shown button, or flips a shown toggle, of that name; false when there is none.
+// Presses a shown button, or flips a shown toggle, of that name; false when
+// there is none.
 bool clickWidget(platform::Scene& scene, const std::string& name) {
     for (platform::Node* node : scene.findAll(name)) {
         if (!node->shownInHierarchy()) continue;
@@ -107,6 +112,39 @@ bool clickWidget(platform::Scene& scene, const std::string& name) {
 std::uint64_t freshSeed() {
     auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ now;
+}
+
+// Everything the interactive game holds, owned by its frame loop.
+struct Session {
+    std::unique_ptr<platform::Audio> audio;
+    std::unique_ptr<platform::sdl::SdlWindow> window;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<platform::sdl::PointerInput> input;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page's consent key: a game that ended without it was refused the privacy
+// policy.
+constexpr const char* kConsentKey = "agreeYSZC";
+#endif
+
+// One frame of the interactive game; false once it has ended (closed, or quit
+// by the game).
+bool frame(Session& s, double dt) {
+    const bool open = s.window->pollEvents(*s.input);
+    if (open && !s.host->quitRequested()) s.host->frame(dt);
+    if (s.host->quitRequested()) {
+#ifdef __EMSCRIPTEN__
+        // A page cannot close itself: it says how the game ended instead of freezing its last frame.
+        platform::web::showEndScreen(s.host->prefs().hasKey(kConsentKey)
+                                         ? "游戏已退出，关闭页面即可"
+                                         : "已拒绝隐私政策，关闭页面即可退出");
+#endif
+        return false;
+    }
+    if (!open) return false;
+    s.window->drawAndPresent(s.host->scene(), s.input->pressed());
+    return true;
 }
 
 int run(const Options& options) {
@@ -138,7 +176,13 @@ int run(const Options& options) {
     hostOptions.seed = options.seed.value_or(screenshot ? 1 : freshSeed());
     hostOptions.virtualTime = screenshot;
     hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
+#ifdef __EMSCRIPTEN__
+    // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
+    hostOptions.dataDir = options.dataDir.value_or(platform::web::kSaveDir);
+    hostOptions.onStoreCommitted = platform::web::flushSaves;
+#else
     hostOptions.dataDir = options.dataDir.value_or(screenshot ? std::string() : platform::defaultDataDir());
+#endif
     std::unique_ptr<GameHost> host;
     try {
         host = std::make_unique<GameHost>(hostOptions, *audio);
@@ -151,7 +195,6 @@ int run(const Options& options) {
                   << " and a new one was started\n";
     }
 
-    platform::sdl::PointerInput input(host->scene());
     host->start();
     for (const std::string& name : options.clicks) {
         if (!clickWidget(host->scene(), name)) {
@@ -160,6 +203,7 @@ int run(const Options& options) {
         }
     }
     if (screenshot) {
+        platform::sdl::PointerInput input(host->scene());
         for (int frame = 0; frame < options.frames && !host->quitRequested(); ++frame) {
             window->pollEvents(input);
             host->frame();
@@ -169,21 +213,16 @@ int run(const Options& options) {
         return 0;
     }
 
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const double frameSeconds = 1.0 / platform::FrameLoop::kFramesPerSecond;
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (window->pollEvents(input) && !host->quitRequested()) {
-        Uint64 start = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window, a suspended machine) must not fling the tweens to their ends.
-        double dt = std::min(static_cast<double>(start - last) / static_cast<double>(frequency), 0.1);
-        last = start;
-        host->frame(dt);
-        if (host->quitRequested()) break;
-        window->drawAndPresent(host->scene(), input.pressed());
-        double spent =
-            static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
-    }
+#ifdef __EMSCRIPTEN__
+    platform::web::exposeScene(host->scene());
+#endif
+    // The frame loop owns the running game: in the browser it outlives this call.
+    auto session = std::make_shared<Session>();
+    session->audio = std::move(audio);
+    session->window = std::move(window);
+    session->host = std::move(host);
+    session->input = std::make_unique<platform::sdl::PointerInput>(session->host->scene());
+    platform::sdl::runFrameLoop([session](double dt) { return frame(*session, dt); });
     return 0;
 }
 
@@ -205,6 +244,10 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "duelrun: " << e.what() << '\n';
     }
+#ifdef __EMSCRIPTEN__
+    // The reason is on the console; the page must not stay blank.
+    if (code != 0) platform::web::showEndScreen("游戏无法启动，请刷新页面重试");
+#endif
     SDL_Quit();
     return code;
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -80,6 +82,18 @@ std::string_view trim(std::string_view text) {
 
 void expectWords(const std::vector<std::string>& words, std::size_t min, std::size_t max, const char* usage) {
     if (words.size() < min || words.size() > max) throw CommandError(std::string("usage: ") + usage);
+}
+
+// A whole-text decimal number: an optional minus, digits with an optional point, an optional exponent. No
+// spaces, plus sign or hexadecimal; strtod in the C locale (the program never sets another) does the rest.
+std::optional<double> decimal(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos || text[0] == '+') {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return std::nullopt;
+    return value;
 }
 
 // A whole-text integer in [min, max].
@@ -248,11 +262,10 @@ Driver::Query Driver::seconds(const Args& args) {
     expectWords(args.words, 1, 1, "seconds S");
     game();
     const std::string& text = args.words[0];
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::optional<double> parsed = decimal(text);
+    const double value = parsed.value_or(0);
     const double count = std::ceil(value * platform::FrameLoop::kFramesPerSecond - 1e-9);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
-        count > static_cast<double>(kMaxCount)) {
+    if (!parsed || !std::isfinite(value) || value < 0 || count > static_cast<double>(kMaxCount)) {
         throw CommandError("S must be a number of seconds from 0 to " +
                            std::to_string(kMaxCount / platform::FrameLoop::kFramesPerSecond) + ", not \"" +
                            text + "\"");
@@ -485,6 +498,22 @@ Driver::Query Driver::census(const Args& args) {
     return rows;
 }
 
+namespace {
+
+// The shortest decimal that reads back as the same single-precision value, as a double, so 0.3 prints
+// as 0.3. Nine significant digits always round-trip a float; NaN and infinities pass through.
+double shortestDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
 // A store's kinds are strict (a get of another kind returns the fallback), so two different fallbacks
 // tell the kind of an entry.
 Driver::Query Driver::pref(const Args& args) {
@@ -495,10 +524,7 @@ Driver::Query Driver::pref(const Args& args) {
     if (prefs.getInt(key, 0) == prefs.getInt(key, 1)) return Json(prefs.getInt(key));
     const float real = prefs.getFloat(key, 0.0f);
     if (std::isnan(real) || real == prefs.getFloat(key, 1.0f)) {
-        // The shortest text of the single-precision value, so 0.3 reads back as 0.3.
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, real).ptr;
-        return Json(std::stod(std::string(text, end)));
+        return Json(shortestDecimal(real));
     }
     return Json(prefs.getString(key));
 }

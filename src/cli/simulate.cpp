@@ -40,8 +40,8 @@ int intAt(const Json& object, const std::string& key, const std::string& where, 
 
 void onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
     if (!object.is_object()) fault(where, "must be an object");
-    for (const auto& [key, value] : object.items()) {
-        (void)value;
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; })) {
             fault(where, "unknown key \"" + key + "\"");
         }

@@ -3,7 +3,7 @@
 // Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
 // a fight (win, loss, give-up).
 
-#include <charconv>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -195,10 +195,11 @@ void C_Fight::TimeByTime_FightTime() {
 // Formatted only when there is a label to draw it; the label is rewritten only when its text changes.
 void C_Fight::show_FightTime() {
     if (!text_FightTime) return;
+    // printf's fixed notation in the C locale (the game never sets another): the same digits everywhere.
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, tFightTime, std::chars_format::fixed, 2);
-    if (error != std::errc()) return;
-    const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.2f", tFightTime);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return;
+    const std::string_view shown(buffer, static_cast<std::size_t>(length));
     if (text_FightTime->text != shown) text_FightTime->text.assign(shown);
 }
 

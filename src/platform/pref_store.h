@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ public:
     void commit() override;
     void rollback() override;
     const std::string& movedAside() const { return movedAside_; }
+    // Called after every change that reached the file: a commit, or a write or delete outside a transaction
+    // (the browser copies the file to lasting storage then).
+    void onCommitted(std::function<void()> hook);
 
 private:
     struct Impl;

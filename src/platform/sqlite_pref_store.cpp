@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -43,6 +43,19 @@
 namespace platform {
 
 namespace {
+
+// The exact 32 bits of a real and back (a plain copy: the standard library of every target has it).
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(std::uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 constexpr int kApplicationId = 0x6475656C;  // "duel"
 constexpr int kSchemaVersion = 1;
@@ -108,6 +121,7 @@ struct SqlitePrefStore::Impl {
     Statement beginTx{nullptr, &sqlite3_finalize};
     Statement commitTx{nullptr, &sqlite3_finalize};
     Statement rollbackTx{nullptr, &sqlite3_finalize};
+    std::function<void()> committed;
 
     explicit Impl(std::string p) : path(std::move(p)) {}
     ~Impl() { close(); }
@@ -262,7 +276,7 @@ struct SqlitePrefStore::Impl {
         bindKey(stmt, key);
         int rc = sqlite3_bind_int(stmt, 2, kind);
         if (rc == SQLITE_OK) rc = i ? sqlite3_bind_int64(stmt, 3, *i) : sqlite3_bind_null(stmt, 3);
-        if (rc == SQLITE_OK && r) rc = sqlite3_bind_int64(stmt, 3, std::bit_cast<std::uint32_t>(*r));
+        if (rc == SQLITE_OK && r) rc = sqlite3_bind_int64(stmt, 3, bitsOf(*r));
         if (rc == SQLITE_OK) rc = r ? sqlite3_bind_double(stmt, 4, *r) : sqlite3_bind_null(stmt, 4);
         if (rc == SQLITE_OK) {
             rc = t ? sqlite3_bind_text(stmt, 5, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT)
@@ -270,6 +284,12 @@ struct SqlitePrefStore::Impl {
         }
         if (rc != SQLITE_OK) fail("binding the value of \"" + key + "\"", rc);
         step(stmt, "writing \"" + key + "\"");
+        committedIfOutside();
+    }
+
+    // A write outside a transaction is committed by itself.
+    void committedIfOutside() const {
+        if (committed && !inTransaction()) committed();
     }
 
     bool inTransaction() const { return db && sqlite3_get_autocommit(db) == 0; }
@@ -337,7 +357,7 @@ float SqlitePrefStore::getFloat(const std::string& key, float fallback) const {
     sqlite3_stmt* row = impl_->get.get();
     if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
         const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
-        if (bits >= 0 && bits <= 0xFFFFFFFF) return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        if (bits >= 0 && bits <= 0xFFFFFFFF) return floatOf(static_cast<std::uint32_t>(bits));
     }
     if (sqlite3_column_type(row, 2) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(sqlite3_column_double(row, 2));
@@ -368,6 +388,7 @@ void SqlitePrefStore::deleteKey(const std::string& key) {
     ResetOnExit reset{stmt};
     impl_->bindKey(stmt, key);
     impl_->step(stmt, "deleting \"" + key + "\"");
+    impl_->committedIfOutside();
 }
 
 void SqlitePrefStore::begin() {
@@ -387,6 +408,11 @@ void SqlitePrefStore::commit() {
     if (!impl_->inTransaction()) return;
     ResetOnExit reset{impl_->commitTx.get()};
     impl_->step(impl_->commitTx.get(), "committing a transaction");
+    if (impl_->committed) impl_->committed();
+}
+
+void SqlitePrefStore::onCommitted(std::function<void()> hook) {
+    impl_->committed = std::move(hook);
 }
 
 void SqlitePrefStore::rollback() {

@@ -25,6 +25,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     } else {
         auto store = std::make_unique<platform::SqlitePrefStore>(platform::prefStorePath(options.dataDir));
         movedAside_ = store->movedAside();
+        if (options.onStoreCommitted) store->onCommitted(options.onStoreCommitted);
         ownedPrefs_ = std::move(store);
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();

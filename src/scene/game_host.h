@@ -4,6 +4,7 @@
 // the controller and the frame loop. The window, the headless driver and the tests each own one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct HostOptions {
     // The simulated advertising service with its overlay (the window); absent, the scripted one that
     // reports nothing by itself (headless runs and tests).
     std::optional<platform::SimulatedAdOptions> simulatedAds;
+    // Called after every change that reached the SQLite store (a commit, or a write outside one).
+    std::function<void()> onStoreCommitted;
 };
 
 class GameHost {

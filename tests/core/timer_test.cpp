@@ -127,7 +127,9 @@ TEST(TimerWalk, CallsFallingDueDuringATickFollowTheWalkOrder) {
         std::vector<int> fired;
         // (due tick, how far the callback moves the clock)
         const std::vector<std::pair<int, int>> calls{{20, 0}, {5, 20}, {40, 0}, {8, 0}, {23, 30}, {50, 0}};
-        for (const auto& [due, moves] : calls) {
+        for (const auto& call : calls) {
+            const int due = call.first;
+            const int moves = call.second;
             timer.Wait(due / static_cast<double>(platform::kTicksPerSecond), [&fired, &clock, due, moves] {
                 fired.push_back(due);
                 clock.now += moves;

@@ -94,6 +94,9 @@ TEST(SystemWallClock, CountsFromTheUnixEpoch) {
 }
 
 TEST(DateTime, FormatsLocalTimeWithItsOffset) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "under emscripten the local zone is JavaScript's, fixed at start; TZ is not read";
+#endif
     const struct {
         const char* tz;
         std::int64_t ticks;

@@ -237,6 +237,35 @@ TEST(SqlitePrefStore, PersistsAcrossReopen) {
     EXPECT_EQ(store.getInt("XunLian_Lv0"), 3);
 }
 
+// The browser copies the file to lasting storage on this signal: it must come after every change that
+// reached the file, and never for one that is still open or was undone.
+TEST(SqlitePrefStore, ReportsEveryChangeThatReachedTheFile) {
+    TempDir dir;
+    SqlitePrefStore store(dir.file("duelrun.db"));
+    int reports = 0;
+    store.onCommitted([&reports] { ++reports; });
+    store.setInt("agreeYSZC", 1);
+    store.setFloat("volume", 0.5f);
+    store.setString("equip", "[]");
+    store.deleteKey("equip");
+    EXPECT_EQ(reports, 4);
+
+    store.begin();
+    store.setInt("tGold", 10);
+    store.setInt("tGold", 20);
+    store.deleteKey("volume");
+    EXPECT_EQ(reports, 4);
+    store.commit();
+    EXPECT_EQ(reports, 5);
+
+    store.begin();
+    store.setInt("tGold", 30);
+    store.rollback();
+    store.commit();
+    EXPECT_EQ(reports, 5);
+    EXPECT_EQ(store.getInt("tGold"), 20);
+}
+
 TEST(SqlitePrefStore, AnUncommittedTransactionIsLostWhole) {
     TempDir dir;
     const std::string path = dir.file("duelrun.db");
@@ -415,6 +444,9 @@ TEST(SqlitePrefStore, AFolderThatCannotHoldTheStoreIsAClearError) {
 // under root (as in CI) as for a player: root writes into any folder and any file. The child reports its
 // failures through its exit status; the parent prints what the child wrote.
 void asUnprivilegedUser(const TempDir& dir, const std::function<bool(std::string&)>& check) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child to drop the rights in";
+#endif
     if (geteuid() == 0) {
         // The child runs as "nobody" and must still reach the test's folder.
         fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);

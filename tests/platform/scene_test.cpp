@@ -389,10 +389,13 @@ TEST(Log, SinkReceivesLinesAndCanBeRemoved) {
     EXPECT_EQ(lines[1], std::make_pair(platform::LogLevel::Error, std::string("e")));
 
     EXPECT_TRUE(static_cast<bool>(platform::setLogSink({})));
+#ifndef __EMSCRIPTEN__
+    // Under node the standard error goes to JavaScript, past the descriptor a capture redirects.
     testing::internal::CaptureStderr();
     platform::logWarning("to stderr");
     platform::logError("bad thing");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: to stderr\nerror: bad thing\n");
+#endif
     platform::setLogSink(previous);
 }
 

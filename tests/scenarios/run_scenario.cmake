@@ -1,8 +1,10 @@
 # Runs one scripted scenario of the headless driver and compares its standard output, followed by a line
 # "exit: N" with the exit status, with the scenario's expected file. On a mismatch it lists the differing
 # lines (expected with "-", actual with "+") and the run's standard error.
-#   cmake -DCLI=duelrun-cli -DSCRIPT=name.txt -DEXPECTED=name.expected [-DDATA_DIR=dir] -P run_scenario.cmake
+#   cmake -DCLI=duelrun-cli -DSCRIPT=name.txt -DEXPECTED=name.expected [-DDATA_DIR=dir] [-DRUNNER=node]
+#         -P run_scenario.cmake
 # With DATA_DIR the run keeps its store there, emptied first, so a script can restart the game on it.
+# RUNNER, when given, is the program that runs CLI (node, for the browser build's driver).
 
 foreach(var CLI SCRIPT EXPECTED)
     if(NOT DEFINED ${var})
@@ -15,7 +17,7 @@ if(DEFINED DATA_DIR)
     file(REMOVE_RECURSE "${DATA_DIR}")
     set(store_args --data-dir "${DATA_DIR}")
 endif()
-execute_process(COMMAND "${CLI}" --script "${SCRIPT}" ${store_args}
+execute_process(COMMAND ${RUNNER} "${CLI}" --script "${SCRIPT}" ${store_args}
     OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 string(APPEND actual "exit: ${status}\n")
 file(READ "${EXPECTED}" expected)

@@ -32,10 +32,13 @@ std::unique_ptr<SdlWindow> SdlWindow::openWindow(const FontFace& font) {
     // Touches arrive as finger events only, so a tap is never handled twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    // Probing for a desktop that is not there only adds noise from the display libraries.
+#ifndef __EMSCRIPTEN__
+    // Probing for a desktop that is not there only adds noise from the display libraries (a page always has
+    // its canvas).
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("no display found; neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("");
     // Without a display SDL falls back to drivers that show nothing: a window there could never be closed.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

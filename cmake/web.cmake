@@ -1,0 +1,83 @@
+# The browser build (emcmake): the libraries come from build/web-deps, made by scripts/build-web-deps.sh,
+# and are linked by their paths, since emscripten's own ports would try to download them.
+# The game page runs in the browser; the driver and the unit suites run under node.
+
+set(DUELRUN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
+    "The libraries built for the browser by scripts/build-web-deps.sh")
+if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-2")
+    message(FATAL_ERROR "no browser libraries in ${DUELRUN_WEB_DEPS}: run scripts/build-web-deps.sh (make web does)")
+endif()
+
+# Exceptions are off by default in emscripten; the game reports store and input faults by exceptions.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+function(duelrun_web_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES;DEPENDS;LINK_OPTIONS" ${ARGN})
+    add_library(${name} INTERFACE IMPORTED GLOBAL)
+    set(libs "")
+    foreach(lib ${ARG_LIBS})
+        list(APPEND libs "${DUELRUN_WEB_DEPS}/lib/lib${lib}.a")
+    endforeach()
+    set_target_properties(${name} PROPERTIES
+        INTERFACE_INCLUDE_DIRECTORIES "${ARG_INCLUDES}"
+        INTERFACE_LINK_LIBRARIES "${libs};${ARG_DEPENDS}"
+        INTERFACE_LINK_OPTIONS "${ARG_LINK_OPTIONS}")
+endfunction()
+
+set(inc "${DUELRUN_WEB_DEPS}/include")
+duelrun_web_library(SQLite::SQLite3 LIBS sqlite3 INCLUDES "${inc}")
+duelrun_web_library(nlohmann_json::nlohmann_json INCLUDES "${inc}")
+duelrun_web_library(CLI11::CLI11 INCLUDES "${inc}")
+# No threads in the browser build: shared memory would need every library built for it and a page served
+# with cross-origin isolation. The simulator's extra threads are for the desktop.
+duelrun_web_library(Threads::Threads)
+duelrun_web_library(PkgConfig::SDL2 LIBS SDL2_ttf freetype SDL2_mixer SDL2_image SDL2
+    INCLUDES "${inc}/SDL2"
+    # SDL2's JavaScript side needs two runtime helpers; a response file keeps the `$` away from make.
+    LINK_OPTIONS "@${PROJECT_SOURCE_DIR}/web/sdl2_link.rsp")
+duelrun_web_library(GTest::gtest LIBS gtest INCLUDES "${inc}")
+duelrun_web_library(GTest::gtest_main LIBS gtest_main DEPENDS GTest::gtest)
+duelrun_web_library(GTest::gmock LIBS gmock INCLUDES "${inc}" DEPENDS GTest::gtest)
+
+# Programs run under node see the machine's files (the tests' temporary folders, the scenario scripts)
+# and exit with main's status.
+set(DUELRUN_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/web-node")
+
+# The font of the page: the installed CJK font cut down to the characters the game's texts use, which
+# scripts/collect_glyphs.py gathers from the sources (the full font would be most of the download). The cut
+# is pyftsubset's, run as the module of Debian's python3-fonttools.
+set(DUELRUN_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
+    "The CJK font the page's font is cut from")
+find_program(DUELRUN_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+set(DUELRUN_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the game page is written")
+
+# The page around a program: its .js and .wasm, the preloaded font (.data), index.html and storage.js.
+function(duelrun_web_page target)
+    file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
+    set(glyphs "${CMAKE_CURRENT_BINARY_DIR}/font/glyphs.txt")
+    set(font "${CMAKE_CURRENT_BINARY_DIR}/font/duelrun-font.ttf")
+    add_custom_command(OUTPUT "${font}"
+        COMMAND "${DUELRUN_PYTHON3}" "${PROJECT_SOURCE_DIR}/scripts/collect_glyphs.py"
+                "${PROJECT_SOURCE_DIR}/src" "${glyphs}"
+        COMMAND "${DUELRUN_PYTHON3}" -m fontTools.subset "${DUELRUN_WEB_FONT}" --font-number=0 "--text-file=${glyphs}"
+                "--output-file=${font}" --layout-features= --no-hinting --desubroutinize --name-IDs=*
+        DEPENDS ${text_sources} "${PROJECT_SOURCE_DIR}/scripts/collect_glyphs.py"
+        COMMENT "Cutting the page's font to the game's characters"
+        VERBATIM)
+    add_custom_target(${target}_font DEPENDS "${font}")
+    add_dependencies(${target} ${target}_font)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DUELRUN_WEB_PAGE_DIR}")
+    target_link_options(${target} PRIVATE
+        -sENVIRONMENT=web -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall
+        "--pre-js=${PROJECT_SOURCE_DIR}/web/storage.js"
+        "--preload-file=${font}@/assets/duelrun-font.ttf")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+        "${PROJECT_SOURCE_DIR}/web/storage.js" "${font}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html"
+                "$<TARGET_FILE_DIR:${target}>/index.html"
+        VERBATIM)
+endfunction()
