@@ -154,6 +154,8 @@ public:
     std::map<std::string, platform::PrefValue> savedValues;
     bool lastSaveLanded = true;
     bool saveFailureLogged = false;
+    // Damaged equipment texts (key, text) that could not be kept aside at load: the next save writes them.
+    std::vector<std::pair<std::string, std::string>> unkeptEquipTexts;
 
     // Equipment.
     std::array<SkillPtr, 1000> All_Equip_Skills{};

@@ -229,7 +229,10 @@ void C_Fight::keepUnreadableEquipText(const std::string& text, const std::string
         } catch (const std::exception&) {
             // The store rolls back when it is closed.
         }
+        // The next save writes it first, in its own transaction, before it replaces the equipment text.
+        unkeptEquipTexts.emplace_back(key, text);
         platform::logError("the saved equipment could not be read whole (" + why +
-                           ") and its text could not be kept: " + std::string(e.what()));
+                           ") and its text could not be kept yet: " + std::string(e.what()) +
+                           "; the next save keeps it");
     }
 }

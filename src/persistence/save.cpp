@@ -119,6 +119,7 @@ void C_Fight::Save() {
     }
     lastSaveLanded = true;
     saveFailureLogged = false;
+    unkeptEquipTexts.clear();
 }
 
 void C_Fight::Save_Time() {
@@ -133,6 +134,10 @@ void C_Fight::Save_Equip() {
     atEquipSaveData.AllUEquipData.reserve(U_AllEquip.size());
     for (const EquipPtr& piece : U_AllEquip)
         atEquipSaveData.AllUEquipData.push_back(equipDataOf(piece));
+    // A damaged text that could not be kept aside at load lands with the save that replaces it, or not at
+    // all.
+    for (const auto& [key, text] : unkeptEquipTexts)
+        put(*this, key, text);
     put(*this, SavePrefKey, equipSaveJson(atEquipSaveData));
 }
 

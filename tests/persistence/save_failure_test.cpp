@@ -97,4 +97,30 @@ TEST(SaveFailureTest, FailuresAreLoggedOnceUntilASaveLandsAndTheManualSaveSaysSo
     EXPECT_EQ(errors.count, 2);
 }
 
+TEST(SaveFailureTest, DamagedEquipmentTextThatCannotBeKeptAtLoadLandsWithTheNextSave) {
+    FaultyStore store;
+    {
+        TestGame t(store);
+        t.start();
+    }
+    store.setString("save_data", "{broken");
+    ErrorCount errors;
+    TestGame t(store);
+    // After the consent key the start stores, the next write is the copy of the damaged text: it fails,
+    // so the load's own save must write it before it replaces the equipment text.
+    store.arm(2, false);
+    t.start();
+    EXPECT_EQ(errors.count, 1);
+    EXPECT_TRUE(t->lastSaveLanded);
+    int kept = 0;
+    for (const auto& [key, value] : store.entries()) {
+        if (key.rfind("save_data.unreadable-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(std::get<std::string>(value), "{broken");
+        }
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(t->unkeptEquipTexts.empty());
+}
+
 }  // namespace
