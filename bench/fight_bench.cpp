@@ -98,12 +98,12 @@ BENCHMARK(BM_TimerTick)->Arg(10)->Arg(1000)->Arg(10000);
 
 // 2,048 ten-skill fights through the simulator.
 void BM_Simulate(benchmark::State& state) {
-    cli::FightSpec spec{builds(10, 3000)};
+    cli::FightPlan plan{builds(10, 3000)};
     cli::SimulateOptions options;
     options.count = 2048;
     options.threads = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(cli::simulateFights(spec, options));
+        benchmark::DoNotOptimize(cli::simulateFights(plan, options));
     state.counters["fights/s"] =
         benchmark::Counter(static_cast<double>(options.count), benchmark::Counter::kIsIterationInvariantRate);
 }

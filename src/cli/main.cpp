@@ -44,7 +44,7 @@ const CLI::Validator kDigits(
 struct SimulateArgs {
     std::string fight;
     bool run = false;
-    cli::RunSpec runSpec;
+    cli::RunPlan runPlan;
     long long count = 0;
     int threads = 0;
     std::uint64_t seed = 1;
@@ -70,7 +70,7 @@ cli::SimulateOptions optionsOf(const SimulateArgs& args) {
 
 int simulate(const SimulateArgs& args) {
     if (args.run) {
-        std::cout << cli::simulateRuns(args.runSpec, optionsOf(args)).dump() << '\n';
+        std::cout << cli::simulateRuns(args.runPlan, optionsOf(args)).dump() << '\n';
         return 0;
     }
     std::ifstream file(args.fight);
@@ -80,7 +80,7 @@ int simulate(const SimulateArgs& args) {
     }
     try {
         const platform::Json json = platform::Json::parse(file);
-        std::cout << cli::simulateFights(cli::parseFightSpec(json), optionsOf(args)).dump() << '\n';
+        std::cout << cli::simulateFights(cli::parseFightPlan(json), optionsOf(args)).dump() << '\n';
         return 0;
     } catch (const platform::Json::exception& e) {
         std::cerr << "duelrun-cli simulate: " << args.fight << " is not valid JSON: " << e.what() << '\n';
@@ -119,18 +119,18 @@ int main(int argc, char** argv) {
             ->type_name("FILE");
     CLI::Option* run = simulateCommand->add_flag("--run", sim.run, "play whole runs from a new game instead");
     fight->excludes(run);
-    simulateCommand->add_option("--world", sim.runSpec.world, "world of the runs: 0, 1 or 2")
+    simulateCommand->add_option("--world", sim.runPlan.world, "world of the runs: 0, 1 or 2")
         ->check(CLI::Range(0, 2))
         ->needs(run)
         ->type_name("W");
-    simulateCommand->add_option("--map", sim.runSpec.map, "map of the first world: 0 to 10")
+    simulateCommand->add_option("--map", sim.runPlan.map, "map of the first world: 0 to 10")
         ->check(CLI::Range(0, 10))
         ->needs(run)
         ->type_name("M");
     const std::map<std::string, cli::Policy> policies{
         {"first", cli::Policy::First}, {"random", cli::Policy::Random}, {"greedy", cli::Policy::Greedy}};
     simulateCommand
-        ->add_option("--policy", sim.runSpec.policy, "how skills are picked: first, random or greedy")
+        ->add_option("--policy", sim.runPlan.policy, "how skills are picked: first, random or greedy")
         ->transform(CLI::CheckedTransformer(policies))
         ->needs(run)
         ->type_name("P");

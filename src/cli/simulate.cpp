@@ -184,9 +184,9 @@ Json summary(const Tally& total) {
 
 }  // namespace
 
-FightSpec parseFightSpec(const Json& json) {
+FightPlan parseFightPlan(const Json& json) {
     onlyKeys(json, "fight", {"player", "enemy"});
-    return FightSpec{{buildAt(json, "player"), buildAt(json, "enemy")}};
+    return FightPlan{{buildAt(json, "player"), buildAt(json, "enemy")}};
 }
 
 std::uint64_t duelSeed(std::uint64_t seed, long long index) {
@@ -292,24 +292,24 @@ int pickOffer(C_Fight& g, Policy policy, platform::SeededRandom& draw) {
     return best;
 }
 
-RunEnd playRun(GameHost& host, const RunSpec& spec, std::uint64_t seed, int maxFrames) {
+RunEnd playRun(GameHost& host, const RunPlan& plan, std::uint64_t seed, int maxFrames) {
     C_Fight& g = host.game();
     host.reseed(seed);
     platform::SeededRandom draw(seed ^ 0x5DEECE66Dull);
-    g.whichWorld = spec.world;
-    g.tMap_Select = spec.world == 0 ? spec.map : 0;
-    const int opened = spec.world == 0 ? spec.map : spec.world == 1 ? 3 : 7;
+    g.whichWorld = plan.world;
+    g.tMap_Select = plan.world == 0 ? plan.map : 0;
+    const int opened = plan.world == 0 ? plan.map : plan.world == 1 ? 3 : 7;
     g.tMap_ZuiQian = std::max(g.tMap_ZuiQian, opened);
     g.click_Map_Start();
     const auto* row = g.currentLineUp();
     if (!row) throw std::invalid_argument("the line-up of that map is not loaded");
     const int count = (*row)[0];
     // Decline the map-start advert, and strike nothing when the removal window opens.
-    if (spec.world != 0 || spec.map != 0) g.click_show_AD_FirstADS_No();
-    if (spec.world == 2 || (spec.world == 0 && spec.map >= 5)) g.click_CloseShowDestroySkill();
+    if (plan.world != 0 || plan.map != 0) g.click_show_AD_FirstADS_No();
+    if (plan.world == 2 || (plan.world == 0 && plan.map >= 5)) g.click_CloseShowDestroySkill();
     for (;;) {
         const int before = g.EnemyLv;
-        g.click_LearnSkill(pickOffer(g, spec.policy, draw));
+        g.click_LearnSkill(pickOffer(g, plan.policy, draw));
         if (!g.FightIsEnd) {
             int frames = 0;
             while (!g.FightIsEnd && frames < maxFrames) {
@@ -326,7 +326,7 @@ RunEnd playRun(GameHost& host, const RunSpec& spec, std::uint64_t seed, int maxF
 
 }  // namespace
 
-Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
+Json simulateFights(const FightPlan& plan, const SimulateOptions& options) {
     const long long count = std::max(0LL, options.count);
     const int threads = threadsFor(options, count);
     const int maxFrames = std::max(0, options.maxFrames);
@@ -334,7 +334,7 @@ Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
     shareOut(
         count, threads, options, [] { return DuelWorker{}; },
         [&](DuelWorker& worker, std::size_t w, long long i) {
-            add(tallies[w], playDuel(*worker.host, spec.builds, duelSeed(options.seed, i), maxFrames));
+            add(tallies[w], playDuel(*worker.host, plan.builds, duelSeed(options.seed, i), maxFrames));
         });
     Tally total(maxFrames);
     for (const Tally& t : tallies) {
@@ -351,9 +351,9 @@ Json simulateFights(const FightSpec& spec, const SimulateOptions& options) {
     return summary(total);
 }
 
-Json simulateRuns(const RunSpec& spec, const SimulateOptions& options) {
-    if (spec.world < 0 || spec.world > 2) throw std::invalid_argument("the world must be 0, 1 or 2");
-    if (spec.map < 0 || spec.map >= C_Fight::kFirstWorldMaps)
+Json simulateRuns(const RunPlan& plan, const SimulateOptions& options) {
+    if (plan.world < 0 || plan.world > 2) throw std::invalid_argument("the world must be 0, 1 or 2");
+    if (plan.map < 0 || plan.map >= C_Fight::kFirstWorldMaps)
         throw std::invalid_argument("the map must be 0 to 10");
     const long long count = std::max(0LL, options.count);
     const int threads = threadsFor(options, count);
@@ -370,7 +370,7 @@ Json simulateRuns(const RunSpec& spec, const SimulateOptions& options) {
         [&](int&, std::size_t w, long long i) {
             platform::NullAudio audio;
             const std::unique_ptr<GameHost> host = newGame(audio);
-            const RunEnd end = playRun(*host, spec, duelSeed(options.seed, i), maxFrames);
+            const RunEnd end = playRun(*host, plan, duelSeed(options.seed, i), maxFrames);
             RunTally& t = tallies[w];
             t.beaten += end.beaten;
             if (end.cleared) {

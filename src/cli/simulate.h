@@ -14,7 +14,7 @@
 namespace cli {
 
 // The two sides of a simulated fight.
-struct FightSpec {
+struct FightPlan {
     std::array<FighterBuild, 2> builds;
 };
 
@@ -22,7 +22,7 @@ struct FightSpec {
 // "HpMax", "Power", "Attack_CD", "Crt", "Evd", then optional "skills" ([{"name": ..., "lv": ...}]) and
 // "items" ([{"HpMax": ..., ..., "skills": [...]}]). Throws std::invalid_argument naming the place of the
 // first fault.
-FightSpec parseFightSpec(const platform::Json& json);
+FightPlan parseFightPlan(const platform::Json& json);
 
 struct SimulateOptions {
     long long count = 1;
@@ -38,14 +38,14 @@ std::uint64_t duelSeed(std::uint64_t seed, long long index);
 
 // Plays the duels and returns the summary: wins per side, draws at the frame limit, fight length (mean and
 // percentiles, in seconds), mean hit points left per side, mean damage per statistics line per side.
-platform::Json simulateFights(const FightSpec& spec, const SimulateOptions& options);
+platform::Json simulateFights(const FightPlan& plan, const SimulateOptions& options);
 
 // How a simulated player picks one of the three skills on offer: always the first, one at random, or the one
 // that raises a skill it already has the most (else the first).
 enum class Policy { First, Random, Greedy };
 
 // Whole runs from a new game state, one map opened for them.
-struct RunSpec {
+struct RunPlan {
     int world = 0;  // 0 the first world, 1 the broken world, 2 the distant journey
     int map = 0;    // the map of the first world (0 to 10)
     Policy policy = Policy::First;
@@ -54,6 +54,6 @@ struct RunSpec {
 // Plays the runs: each declines the map-start advert, strikes nothing from the pool, picks its skills by the
 // policy and fights until it loses or clears the line-up. The summary gives the clear rate, the mean line-up
 // position reached (enemies beaten) and how many runs were lost at each position.
-platform::Json simulateRuns(const RunSpec& spec, const SimulateOptions& options);
+platform::Json simulateRuns(const RunPlan& plan, const SimulateOptions& options);
 
 }  // namespace cli

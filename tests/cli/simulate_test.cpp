@@ -12,12 +12,12 @@ namespace {
 
 using platform::Json;
 
-TEST(SimulateSpec, ReadsRosterEntriesStatsSkillsAndItems) {
-    const cli::FightSpec spec = cli::parseFightSpec(Json::parse(R"({
+TEST(SimulatePlan, ReadsRosterEntriesStatsSkillsAndItems) {
+    const cli::FightPlan plan = cli::parseFightPlan(Json::parse(R"({
         "player": {"HpMax": 2000, "Power": 30, "skills": [{"name": "吸血", "lv": 4}, {"name": "连击"}],
                    "items": [{"Power": 5, "skills": [{"name": "格挡", "lv": 2}]}]},
         "enemy": {"roster": 200}})"));
-    const FighterBuild& player = spec.builds[0];
+    const FighterBuild& player = plan.builds[0];
     EXPECT_FALSE(player.roster);
     EXPECT_EQ(player.HpMax, 2000);
     EXPECT_EQ(player.Power, 30);
@@ -29,10 +29,10 @@ TEST(SimulateSpec, ReadsRosterEntriesStatsSkillsAndItems) {
     ASSERT_EQ(player.items.size(), 1u);
     EXPECT_EQ(player.items[0].Power, 5);
     EXPECT_EQ(player.items[0].skills[0].name, "格挡");
-    EXPECT_EQ(spec.builds[1].roster, 200);
+    EXPECT_EQ(plan.builds[1].roster, 200);
 }
 
-TEST(SimulateSpec, NamesThePlaceOfTheFirstFault) {
+TEST(SimulatePlan, NamesThePlaceOfTheFirstFault) {
     const struct {
         const char* json;
         const char* place;
@@ -50,7 +50,7 @@ TEST(SimulateSpec, NamesThePlaceOfTheFirstFault) {
     };
     for (const auto& c : cases) {
         try {
-            cli::parseFightSpec(Json::parse(c.json));
+            cli::parseFightPlan(Json::parse(c.json));
             ADD_FAILURE() << c.json << " was accepted";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(c.place), std::string::npos) << c.json << ": " << e.what();
@@ -59,25 +59,25 @@ TEST(SimulateSpec, NamesThePlaceOfTheFirstFault) {
 }
 
 TEST(Simulate, TheSummaryIsTheSameForAnyNumberOfThreads) {
-    const cli::FightSpec spec = cli::parseFightSpec(Json::parse(R"({
+    const cli::FightPlan plan = cli::parseFightPlan(Json::parse(R"({
         "player": {"HpMax": 1200, "Crt": 30, "Evd": 20, "skills": [{"name": "吸血", "lv": 3}]},
         "enemy": {"HpMax": 1200, "Crt": 30, "Evd": 20, "skills": [{"name": "吸血", "lv": 3}]}})"));
     cli::SimulateOptions options;
     options.count = 48;
     options.seed = 4;
     options.threads = 1;
-    const Json one = cli::simulateFights(spec, options);
+    const Json one = cli::simulateFights(plan, options);
     EXPECT_EQ(one.at("fights"), 48);
     EXPECT_GT(one.at("wins")[0].get<int>(), 0);
     EXPECT_GT(one.at("wins")[1].get<int>(), 0) << "an even match: both sides win some";
     EXPECT_GT(one.at("damage")[0].at("普通攻击").get<double>(), 0.0);
     for (int threads : {2, 3, 8}) {
         options.threads = threads;
-        EXPECT_EQ(cli::simulateFights(spec, options).dump(), one.dump()) << threads << " threads";
+        EXPECT_EQ(cli::simulateFights(plan, options).dump(), one.dump()) << threads << " threads";
     }
     long long reported = -1;
     options.progress = [&reported](long long done, long long) { reported = done; };
-    cli::simulateFights(spec, options);
+    cli::simulateFights(plan, options);
     EXPECT_EQ(reported, 48) << "the last report counts every fight";
 }
 
@@ -88,8 +88,8 @@ TEST(Simulate, RunsEndClearedOrLostTheSameForAnyNumberOfThreads) {
         options.count = 6;
         options.seed = 2;
         options.threads = 1;
-        const cli::RunSpec spec{0, 0, policy};
-        const Json one = cli::simulateRuns(spec, options);
+        const cli::RunPlan plan{0, 0, policy};
+        const Json one = cli::simulateRuns(plan, options);
         EXPECT_EQ(one.at("runs"), 6);
         long long lost = 0;
         for (const auto& [position, runs] : one.at("lost_at").items()) {
@@ -101,9 +101,9 @@ TEST(Simulate, RunsEndClearedOrLostTheSameForAnyNumberOfThreads) {
         EXPECT_GT(position, 0.0);
         EXPECT_LE(position, 30.0);
         options.threads = 3;
-        EXPECT_EQ(cli::simulateRuns(spec, options).dump(), one.dump());
+        EXPECT_EQ(cli::simulateRuns(plan, options).dump(), one.dump());
     }
-    EXPECT_THROW(cli::simulateRuns(cli::RunSpec{3, 0, cli::Policy::First}, {}), std::invalid_argument);
+    EXPECT_THROW(cli::simulateRuns(cli::RunPlan{3, 0, cli::Policy::First}, {}), std::invalid_argument);
 }
 
 }  // namespace
