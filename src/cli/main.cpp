@@ -139,9 +139,10 @@ int main(int argc, char** argv) {
         ->check(kDigits)
         ->check(CLI::Range(1LL, 1'000'000'000'000LL))
         ->type_name("N");
-    simulateCommand->add_option("--threads", sim.threads, "threads to play on (default: every core)")
+    simulateCommand
+        ->add_option("--threads", sim.threads, "threads to play on, 1 to 256 (default: every core)")
         ->check(kDigits)
-        ->check(CLI::Range(1, 4096))
+        ->check(CLI::Range(1, 256))
         ->type_name("T");
     simulateCommand->add_option("--seed", sim.seed, "seed of the simulation; fight i gets a seed of its own")
         ->check(kDigits)
