@@ -1,5 +1,6 @@
 // What the renderer puts on screen, read back from a software target: letterbox bars, draw order,
-// tint, hidden subtrees, scroll clipping, slider fill and label alignment.
+// tint, hidden subtrees, scroll clipping, slider fill, button shading, the toggle's mark, and label alignment
+// and rotation.
 
 #include "platform/sdl/scene_renderer.h"
 
@@ -7,18 +8,22 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "platform/scene.h"
 #include "platform/sdl/font_finder.h"
 
 using platform::Align;
+using platform::Button;
 using platform::Color;
 using platform::Image;
 using platform::Label;
 using platform::Node;
 using platform::ScrollContent;
 using platform::Slider;
+using platform::Toggle;
 using platform::Vec2;
 using platform::sdl::Letterbox;
 using platform::sdl::SceneRenderer;
@@ -63,8 +68,8 @@ protected:
         TTF_Quit();
     }
 
-    void draw() {
-        drawer_->draw(scene_);
+    void draw(const Node* pressed = nullptr) {
+        drawer_->draw(scene_, pressed);
         SDL_RenderPresent(renderer_);
     }
     // The colour at a canvas point, as 0xRRGGBB.
@@ -94,6 +99,19 @@ protected:
         if (first < 0) return {0, 0};
         return {fit.toCanvas({static_cast<float>(first), 0}).x,
                 fit.toCanvas({static_cast<float>(last), 0}).x};
+    }
+
+    // The pixels in a canvas box for which `wanted` holds.
+    int countIn(Vec2 centre, Vec2 size, const std::function<bool(Uint32)>& wanted) const {
+        Letterbox fit = drawer_->letterbox();
+        Vec2 a = fit.toPixels({centre.x - size.x / 2, centre.y + size.y / 2});
+        Vec2 b = fit.toPixels({centre.x + size.x / 2, centre.y - size.y / 2});
+        int n = 0;
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+                n += wanted(pixel(x, y)) ? 1 : 0;
+        }
+        return n;
     }
 
     platform::Scene scene_;
@@ -172,4 +190,69 @@ TEST_F(SceneRendererTest, LabelsDrawTextAlignedInTheirBox) {
         EXPECT_GT(last - first, 50) << "two characters of 40 units";
         scene_.root().removeChild(label->node());
     }
+}
+
+// A disabled button is drawn darker, a pressed one darker still in its own measure, and both shadings
+// compose.
+TEST_F(SceneRendererTest, ButtonsShowPressedAndDisabled) {
+    struct Case {
+        const char* how;
+        bool interactable, pressed;
+        int red;  // of a pure red button: 255 times the shading
+    };
+    const Case cases[] = {
+        {"ready", true, false, 255},
+        {"pressed", true, true, 204},
+        {"disabled", false, false, 153},
+        {"disabled and pressed", false, true, 122},
+    };
+    auto* button = addWidget<Button>(scene_.root(), {0, 0}, {300, 120});
+    button->color = kRed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        button->interactable = c.interactable;
+        draw(c.pressed ? button->node() : nullptr);
+        const Uint32 centre = at({0, 0});
+        EXPECT_NEAR(static_cast<int>(centre >> 16), c.red, 2);
+        EXPECT_EQ(centre & 0xFFFF, 0u);
+    }
+}
+
+// The toggle's check mark, green in the box, is there exactly while the toggle is on.
+TEST_F(SceneRendererTest, ToggleShowsItsMarkOnlyWhenOn) {
+    auto* toggle = addWidget<Toggle>(scene_.root(), {0, 0}, {200, 200});
+    const auto green = [](Uint32 p) {
+        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF),
+                  b = static_cast<int>(p & 0xFF);
+        return g > r + 60 && g > b + 60;
+    };
+    draw();
+    EXPECT_EQ(countIn({0, 0}, {200, 200}, green), 0);
+    toggle->setIsOn(true);
+    draw();
+    EXPECT_GT(countIn({0, 0}, {200, 200}, green), 500) << "a mark across much of the box";
+    toggle->setIsOn(false);
+    draw();
+    EXPECT_EQ(countIn({0, 0}, {200, 200}, green), 0);
+}
+
+// A label turned a quarter turn runs upright: its ink is as narrow as a character and as tall as the text.
+TEST_F(SceneRendererTest, LabelsTurnWithTheirNode) {
+    draw();
+    const Uint32 empty = at({0, 0});
+    auto* label = addWidget<Label>(scene_.root(), {0, 0}, {600, 80});
+    label->text = "对决对决";
+    label->fontSize = 60;
+    const auto ink = [empty](Uint32 p) { return p != empty; };
+    draw();
+    auto [first, last] = inkSpan({0, 0}, {640, 640}, empty);
+    EXPECT_GT(last - first, 200) << "four characters of 60 units side by side";
+    const int inkFlat = countIn({0, 0}, {640, 640}, ink);
+    label->node()->rotation = 90.0f;
+    draw();
+    std::tie(first, last) = inkSpan({0, 0}, {640, 640}, empty);
+    EXPECT_LT(last - first, 90) << "one character wide";
+    EXPECT_GT(countIn({0, 150}, {100, 100}, ink), 0) << "text above the centre";
+    EXPECT_GT(countIn({0, -150}, {100, 100}, ink), 0) << "text below the centre";
+    EXPECT_NEAR(countIn({0, 0}, {640, 640}, ink), inkFlat, inkFlat / 5) << "the same text, turned";
 }
