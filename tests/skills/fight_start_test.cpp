@@ -12,6 +12,9 @@
 
 namespace {
 
+// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
+class FightStartTest : public SkillTest {};
+
 TEST(FightStartRecords, ConstructorsAndTexts) {
     struct Case {
         const char* name;
@@ -262,77 +265,72 @@ TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
 }
 
 // The timed changes last exactly as long as their texts say.
-TEST(FightStartEffects, TimedChangesWearOff) {
-    SkillFight f;
+TEST_F(FightStartTest, TimedChangesWearOff) {
     for (const char* name : {"亢奋", "短暂力量", "飞舞"})
-        f.learn(f.u, name, 1);
-    f.t->Spell_FightStart_All(f.u);
-    f.t.frames(TestGame::framesOf(1.5) - 1);
-    EXPECT_EQ(f.u->Attack_CD, 130);
-    f.t.frames(2);
-    EXPECT_EQ(f.u->Attack_CD, 100);
-    EXPECT_EQ(f.u->Power, 15);
-    EXPECT_EQ(f.u->Evd, 30);
-    f.t.frames(TestGame::framesOf(0.5));
-    EXPECT_EQ(f.u->Power, 9);
-    EXPECT_EQ(f.u->Evd, 0);
+        learn(u, name, 1);
+    t->Spell_FightStart_All(u);
+    t.frames(TestGame::framesOf(1.5) - 1);
+    EXPECT_EQ(u->Attack_CD, 130);
+    t.frames(2);
+    EXPECT_EQ(u->Attack_CD, 100);
+    EXPECT_EQ(u->Power, 15);
+    EXPECT_EQ(u->Evd, 30);
+    t.frames(TestGame::framesOf(0.5));
+    EXPECT_EQ(u->Power, 9);
+    EXPECT_EQ(u->Evd, 0);
 }
 
 // A delayed member reads its level and the owner's stats when it fires, not when the fight starts.
-TEST(FightStartEffects, DelayedStepReadsLevelAndStatsWhenItFires) {
-    SkillFight f;
-    f.learn(f.u, "狂力", 1);
-    f.t->Spell_FightStart_All(f.u);
-    f.u->Crt = 35;
-    f.u->Skills[0]->Lv = 5;
-    f.t.seconds(1.2);
-    EXPECT_EQ(f.u->Power, 9 + 18);
+TEST_F(FightStartTest, DelayedStepReadsLevelAndStatsWhenItFires) {
+    learn(u, "狂力", 1);
+    t->Spell_FightStart_All(u);
+    u->Crt = 35;
+    u->Skills[0]->Lv = 5;
+    t.seconds(1.2);
+    EXPECT_EQ(u->Power, 9 + 18);
 }
 
 // A delayed member checks only the stamp: it still fires after the fight has ended, but not in a later one.
-TEST(FightStartEffects, DelayedStepChecksOnlyTheStamp) {
-    SkillFight f;
-    f.learn(f.u, "蓄力", 1);
-    f.t->Spell_FightStart_All(f.u);
-    f.t->FightIsEnd = true;
-    f.t.seconds(5.1);
-    EXPECT_EQ(f.u->Power, 18);
+TEST_F(FightStartTest, DelayedStepChecksOnlyTheStamp) {
+    learn(u, "蓄力", 1);
+    t->Spell_FightStart_All(u);
+    t->FightIsEnd = true;
+    t.seconds(5.1);
+    EXPECT_EQ(u->Power, 18);
 }
 
 // The player's fight-start skills run first: the enemy's "超级力量" takes 30 % of the power left to it.
-TEST(FightStartEffects, EnemySkillsSeeWhatThePlayersDid) {
-    SkillFight f;
-    f.e->Power = 10;
-    f.learn(f.u, "窃取力量", 1);
-    f.learn(f.e, "超级力量", 1);
-    f.t->StartFight();
-    EXPECT_EQ(f.u->Power, 10);
-    EXPECT_EQ(f.e->Power, 9 + 2);
-    f.expectEntry(1, kCensusOther, "超级力量", 2, "攻击提升");
+TEST_F(FightStartTest, EnemySkillsSeeWhatThePlayersDid) {
+    e->Power = 10;
+    learn(u, "窃取力量", 1);
+    learn(e, "超级力量", 1);
+    t->StartFight();
+    EXPECT_EQ(u->Power, 10);
+    EXPECT_EQ(e->Power, 9 + 2);
+    expectEntry(1, kCensusOther, "超级力量", 2, "攻击提升");
 }
 
 // "爆发能量" drains for the whole fight, past ten seconds and below zero, and its line shows the net energy.
-TEST(FightStartEffects, BaoFaNengLiangDrainsUntilTheFightEnds) {
-    SkillFight f;
-    f.learn(f.u, "爆发能量", 1);
-    f.t->Spell_FightStart_All(f.u);
-    EXPECT_EQ(f.u->Energy, 250);
-    f.t.frames(TestGame::framesOf(1.0) - 1);
-    EXPECT_EQ(f.u->Energy, 250);
-    f.t.frames(2);
-    EXPECT_EQ(f.u->Energy, 230);
+TEST_F(FightStartTest, BaoFaNengLiangDrainsUntilTheFightEnds) {
+    learn(u, "爆发能量", 1);
+    t->Spell_FightStart_All(u);
+    EXPECT_EQ(u->Energy, 250);
+    t.frames(TestGame::framesOf(1.0) - 1);
+    EXPECT_EQ(u->Energy, 250);
+    t.frames(2);
+    EXPECT_EQ(u->Energy, 230);
 
-    f.t.seconds(24.0);
-    EXPECT_LT(f.u->Energy, 250 - 20 * 20);
-    EXPECT_LT(f.u->Energy, 0);
-    f.expectEntry(0, kCensusOther, "爆发能量", f.u->Energy, "获得能量");
+    t.seconds(24.0);
+    EXPECT_LT(u->Energy, 250 - 20 * 20);
+    EXPECT_LT(u->Energy, 0);
+    expectEntry(0, kCensusOther, "爆发能量", u->Energy, "获得能量");
 
-    f.t->FightIsEnd = true;
-    const int atEnd = f.u->Energy;
-    f.t.seconds(2.0);
-    f.t->FightIsEnd = false;
-    f.t.seconds(2.0);
-    EXPECT_EQ(f.u->Energy, atEnd);
+    t->FightIsEnd = true;
+    const int atEnd = u->Energy;
+    t.seconds(2.0);
+    t->FightIsEnd = false;
+    t.seconds(2.0);
+    EXPECT_EQ(u->Energy, atEnd);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace {
 
+// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
+class FightStepsTest : public SkillTest {};
+
 // How a case moves the game on between scheduling a step and its time coming.
 struct Change {
     const char* how;
@@ -65,13 +68,12 @@ TEST(FightSteps, PeriodicStepActsOnlyWhileItsOwnerFights) {
     }
 }
 
-TEST(FightSteps, PeriodicStepIsNotScheduledOnceTheFightHasEnded) {
-    SkillFight f;
-    f.t->FightIsEnd = true;
+TEST_F(FightStepsTest, PeriodicStepIsNotScheduledOnceTheFightHasEnded) {
+    t->FightIsEnd = true;
     int runs = 0;
-    periodicStep(f.t.game(), f.u, 0.5, [&runs] { ++runs; });
-    f.t->FightIsEnd = false;
-    f.until(1.0);
+    periodicStep(t.game(), u, 0.5, [&runs] { ++runs; });
+    t->FightIsEnd = false;
+    until(1.0);
     EXPECT_EQ(runs, 0) << "a step taken after the end would act in the next fight";
 }
 

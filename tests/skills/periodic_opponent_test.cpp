@@ -13,6 +13,9 @@
 
 namespace {
 
+// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
+class PeriodicOpponentTest : public SkillTest {};
+
 TEST(PeriodicOpponentRecords, ConstructorsAndTexts) {
     const std::vector<SkillRecord> cases = {
         {"自动攻击", 19, 9, "每秒额外攻击1次", "每秒额外攻击1次", 5, 5, "每秒额外攻击6次"},
@@ -160,69 +163,64 @@ TEST(PeriodicOpponentEffects, EachMemberAtTwoLevels) {
 }
 
 // A stunned owner's extra attacks do not happen, but the statistics count every attempt.
-TEST(PeriodicOpponentEffects, ZiDongGongJiCountsAttemptsWhileStunned) {
-    SkillFight f;
-    f.u->XuanYun = 10.0;
-    f.learn(f.u, "自动攻击", 5);
-    f.t->Spell_EveryTime_All(f.u);
-    f.t.seconds(3.1);
-    EXPECT_EQ(f.u->Energy, 0);
-    EXPECT_EQ(f.e->Energy, 0);
-    EXPECT_EQ(f.e->Hp, 900);
-    EXPECT_EQ(f.entry(0, 2, "自动攻击")->tNumber, 18);
+TEST_F(PeriodicOpponentTest, ZiDongGongJiCountsAttemptsWhileStunned) {
+    u->XuanYun = 10.0;
+    learn(u, "自动攻击", 5);
+    t->Spell_EveryTime_All(u);
+    t.seconds(3.1);
+    EXPECT_EQ(u->Energy, 0);
+    EXPECT_EQ(e->Energy, 0);
+    EXPECT_EQ(e->Hp, 900);
+    EXPECT_EQ(entry(0, 2, "自动攻击")->tNumber, 18);
 }
 
 // A step whose damage wins the fight still writes its statistics; its successor stops at the fight's end.
-TEST(PeriodicOpponentEffects, StepThatKillsCountsAndTheChainStops) {
-    SkillFight f;
-    f.e->Hp = 10;
-    f.learn(f.u, "自动飞弹", 1);
-    f.t->Spell_EveryTime_All(f.u);
-    f.t.seconds(0.5);
-    EXPECT_TRUE(f.t->FightIsEnd);
-    EXPECT_EQ(f.t->EnemyLv, 1);
-    EXPECT_EQ(f.entry(0, 0, "自动飞弹")->tNumber, 12);
-    f.t.seconds(2.0);
-    EXPECT_EQ(f.entry(0, 0, "自动飞弹")->tNumber, 12);
+TEST_F(PeriodicOpponentTest, StepThatKillsCountsAndTheChainStops) {
+    e->Hp = 10;
+    learn(u, "自动飞弹", 1);
+    t->Spell_EveryTime_All(u);
+    t.seconds(0.5);
+    EXPECT_TRUE(t->FightIsEnd);
+    EXPECT_EQ(t->EnemyLv, 1);
+    EXPECT_EQ(entry(0, 0, "自动飞弹")->tNumber, 12);
+    t.seconds(2.0);
+    EXPECT_EQ(entry(0, 0, "自动飞弹")->tNumber, 12);
 }
 
 // "白刃战" hits the opponent first: with both sides low, the owner wins and its own hit never lands.
-TEST(PeriodicOpponentEffects, BaiRenZhanHitsTheOpponentFirst) {
-    SkillFight f;
-    f.u->Hp = 10;
-    f.e->Hp = 10;
-    f.learn(f.u, "白刃战", 1);
-    f.t->Spell_EveryTime_All(f.u);
-    f.t.seconds(0.3);
-    EXPECT_EQ(f.t->EnemyLv, 1) << "the fight was won";
-    EXPECT_EQ(f.u->Hp, 10);
-    EXPECT_EQ(f.e->Hp, 0);
+TEST_F(PeriodicOpponentTest, BaiRenZhanHitsTheOpponentFirst) {
+    u->Hp = 10;
+    e->Hp = 10;
+    learn(u, "白刃战", 1);
+    t->Spell_EveryTime_All(u);
+    t.seconds(0.3);
+    EXPECT_EQ(t->EnemyLv, 1) << "the fight was won";
+    EXPECT_EQ(u->Hp, 10);
+    EXPECT_EQ(e->Hp, 0);
 }
 
 // Each slow of "黏性毒剂" lasts 2 seconds, so five overlap; all are taken back once the chain has ended.
-TEST(PeriodicOpponentEffects, NianXingDuJiSlowsOverlap) {
-    SkillFight f;
-    f.learn(f.u, "黏性毒剂", 1);
-    f.t->Spell_EveryTime_All(f.u);
+TEST_F(PeriodicOpponentTest, NianXingDuJiSlowsOverlap) {
+    learn(u, "黏性毒剂", 1);
+    t->Spell_EveryTime_All(u);
     const int period = TestGame::framesOf(0.4) + 1;
-    f.t.frames(5 * period);
-    EXPECT_EQ(f.e->Attack_CD, 100 - 5 * 2);
-    EXPECT_EQ(f.e->Buffs[kBuffPoison], 5);
-    f.t->FightIsEnd = true;
-    f.t.seconds(2.1);
-    EXPECT_EQ(f.e->Attack_CD, 100);
+    t.frames(5 * period);
+    EXPECT_EQ(e->Attack_CD, 100 - 5 * 2);
+    EXPECT_EQ(e->Buffs[kBuffPoison], 5);
+    t->FightIsEnd = true;
+    t.seconds(2.1);
+    EXPECT_EQ(e->Attack_CD, 100);
 }
 
 // Statistics go to the side of the owner, and the owner's opponent is whoever faces it.
-TEST(PeriodicOpponentEffects, EnemyChainsStrikeThePlayer) {
-    SkillFight f;
-    f.learn(f.e, "自动飞弹", 1);
-    f.t->Spell_EveryTime_All(f.e);
-    f.t.seconds(0.5);
-    EXPECT_EQ(f.u->Hp, 900 - 12);
-    EXPECT_EQ(f.e->Hp, 900);
-    ASSERT_NE(f.entry(1, 0, "自动飞弹"), nullptr);
-    EXPECT_EQ(f.entry(0, 0, "自动飞弹"), nullptr);
+TEST_F(PeriodicOpponentTest, EnemyChainsStrikeThePlayer) {
+    learn(e, "自动飞弹", 1);
+    t->Spell_EveryTime_All(e);
+    t.seconds(0.5);
+    EXPECT_EQ(u->Hp, 900 - 12);
+    EXPECT_EQ(e->Hp, 900);
+    ASSERT_NE(entry(1, 0, "自动飞弹"), nullptr);
+    EXPECT_EQ(entry(0, 0, "自动飞弹"), nullptr);
 }
 
 }  // namespace

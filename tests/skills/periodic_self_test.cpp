@@ -12,6 +12,9 @@
 
 namespace {
 
+// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
+class PeriodicSelfTest : public SkillTest {};
+
 TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
     const std::vector<SkillRecord> cases = {
         {"回血", 3, 999, "每秒回复30点血量", "每秒回复30点血量", 5, 5, "每秒回复180点血量"},
@@ -143,28 +146,27 @@ TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
 }
 
 // At exactly half life neither half-life member heals, yet both keep ticking.
-TEST(PeriodicSelfEffects, HalfLifeThresholdsAreStrict) {
-    SkillFight f;
-    f.u->HpMax = 1000;
-    f.u->Hp = 500;
-    f.learn(f.u, "生命充沛", 1);
-    f.learn(f.u, "生命顽强", 1);
-    f.t->Spell_EveryTime_All(f.u);
-    f.t.seconds(2.1);
-    EXPECT_EQ(f.u->Hp, 500);
-    EXPECT_TRUE(f.t->DamageCensus_1.empty());
+TEST_F(PeriodicSelfTest, HalfLifeThresholdsAreStrict) {
+    u->HpMax = 1000;
+    u->Hp = 500;
+    learn(u, "生命充沛", 1);
+    learn(u, "生命顽强", 1);
+    t->Spell_EveryTime_All(u);
+    t.seconds(2.1);
+    EXPECT_EQ(u->Hp, 500);
+    EXPECT_TRUE(t->DamageCensus_1.empty());
 
-    f.u->Hp = 501;
-    f.t.seconds(1.0);
-    EXPECT_EQ(f.u->Hp, 543);
-    ASSERT_NE(f.entry(0, 1, "生命充沛"), nullptr);
-    EXPECT_EQ(f.entry(0, 1, "生命顽强"), nullptr);
+    u->Hp = 501;
+    t.seconds(1.0);
+    EXPECT_EQ(u->Hp, 543);
+    ASSERT_NE(entry(0, 1, "生命充沛"), nullptr);
+    EXPECT_EQ(entry(0, 1, "生命顽强"), nullptr);
 
-    f.u->Hp = 499;
-    f.t.seconds(1.0);
-    EXPECT_EQ(f.u->Hp, 541);
-    ASSERT_NE(f.entry(0, 1, "生命顽强"), nullptr);
-    EXPECT_EQ(f.entry(0, 1, "生命充沛")->tNumber, 42);
+    u->Hp = 499;
+    t.seconds(1.0);
+    EXPECT_EQ(u->Hp, 541);
+    ASSERT_NE(entry(0, 1, "生命顽强"), nullptr);
+    EXPECT_EQ(entry(0, 1, "生命充沛")->tNumber, 42);
 }
 
 // "万能解药" shortens a stun by whole seconds only, so not at all below level 25.
@@ -219,15 +221,14 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
 }
 
 // Statistics go to the side of the owner.
-TEST(PeriodicSelfEffects, EnemyChainsCountForTheEnemy) {
-    SkillFight f;
-    f.e->Hp = 100;
-    f.learn(f.e, "回血", 1);
-    f.t->Spell_EveryTime_All(f.e);
-    f.t.seconds(1.1);
-    EXPECT_EQ(f.e->Hp, 130);
-    ASSERT_NE(f.entry(1, 1, "回血"), nullptr);
-    EXPECT_TRUE(f.t->DamageCensus_1.empty());
+TEST_F(PeriodicSelfTest, EnemyChainsCountForTheEnemy) {
+    e->Hp = 100;
+    learn(e, "回血", 1);
+    t->Spell_EveryTime_All(e);
+    t.seconds(1.1);
+    EXPECT_EQ(e->Hp, 130);
+    ASSERT_NE(entry(1, 1, "回血"), nullptr);
+    EXPECT_TRUE(t->DamageCensus_1.empty());
 }
 
 }  // namespace
