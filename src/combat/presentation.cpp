@@ -194,7 +194,7 @@ void C_Fight::show_News(const std::string& tNews) {
     setChildText(banner, "text_News", tNews);
     svc.tweens.scaleTo(banner, 1.0f, 0.3);
     const double lifetime = static_cast<double>(characterCount(tNews)) * 0.1 + 1.5;
-    svc.timer.Wait(lifetime, [&scene = svc.scene, banner] { scene.destroy(banner); });
+    svc.timer.Wait(lifetime, svc.scene.destroyLater(banner));
 }
 
 void C_Fight::click_show_ManAllSkill() {

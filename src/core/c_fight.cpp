@@ -23,6 +23,7 @@ void C_Fight::Start() {
 }
 
 void C_Fight::bindWidgets() {
+    svc.scene.beginRecordingMisses();
     image_Main = svc.scene.find("image_Main");
     image_Fight = svc.scene.find("image_Fight");
     image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
@@ -34,6 +35,7 @@ void C_Fight::bindWidgets() {
     bindWorldWidgets();
     bindEquipmentWidgets();
     bindAdWidgets();
+    missingWidgets = svc.scene.endRecordingMisses();
 }
 
 void C_Fight::FirstSet() {

@@ -195,6 +195,10 @@ public:
     platform::Toggle* toggle_YSZC = nullptr;
     platform::Node* btn_YinSiZhengCe_JinRu = nullptr;
 
+    // The widget and template names start-up binding looked for and the scene lacks, each once, in the order
+    // asked for; the host reports them, and the displays bound to them stay blank.
+    std::vector<std::string> missingWidgets;
+
     // Widgets of the fight screen, its templates and its two windows (bound by bindFightWidgets).
     std::array<platform::Slider*, 2> slider_Hp{}, slider_Energy{};
     std::array<platform::Label*, 2> text_Hp{};

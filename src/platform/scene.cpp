@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -206,9 +207,40 @@ const Drawing* Scene::drawing(std::string_view name) const {
     return it == drawings_.end() ? nullptr : &it->second;
 }
 
+Node* Scene::find(std::string_view name) {
+    Node* node = root_->find(name);
+    if (!node) noteMiss(name);
+    return node;
+}
+
+std::vector<Node*> Scene::findAll(std::string_view name) {
+    std::vector<Node*> nodes = root_->findAll(name);
+    if (nodes.empty()) noteMiss(name);
+    return nodes;
+}
+
+void Scene::beginRecordingMisses() {
+    recordingMisses_ = true;
+    misses_.clear();
+}
+
+std::vector<std::string> Scene::endRecordingMisses() {
+    recordingMisses_ = false;
+    return std::exchange(misses_, {});
+}
+
+void Scene::noteMiss(std::string_view name) const {
+    if (recordingMisses_ && std::find(misses_.begin(), misses_.end(), name) == misses_.end())
+        misses_.emplace_back(name);
+}
+
 Node* Scene::getTemplate(std::string_view name) const {
     const auto it = templates_.find(name);
-    return it == templates_.end() ? nullptr : it->second.get();
+    if (it == templates_.end()) {
+        noteMiss(name);
+        return nullptr;
+    }
+    return it->second.get();
 }
 
 Node* Scene::instantiate(const Node& tmpl, Node& parent) {
@@ -234,6 +266,13 @@ void Scene::destroy(Node* node) {
     };
     mark(mark, *node);
     pending_.push_back(node);
+}
+
+Callback Scene::destroyLater(Node* node) {
+    if (!node) return [] {};
+    return [this, node, life = node->lifetime()] {
+        if (!life.expired()) destroy(node);
+    };
 }
 
 // Listeners see each removed node while the tree is still whole. A destroy asked for by a listener is

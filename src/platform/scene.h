@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/callback.h"
+
 namespace platform {
 
 class Audio;
@@ -202,6 +204,8 @@ public:
     // Visible, and every ancestor visible.
     bool shownInHierarchy() const;
     bool pendingDestroy() const { return pendingDestroy_; }
+    // Expires when this node is freed: lets a late callback tell a node that still exists from its address.
+    std::weak_ptr<const void> lifetime() const { return life_; }
     // Position of this node's origin on the canvas.
     Vec2 canvasPosition() const;
     // Product of the scales from the root down to this node.
@@ -216,6 +220,7 @@ private:
     bool pendingDestroy_ = false;
     bool detaching_ = false;        // removed from its parent by the running flush
     std::uint32_t liveTweens_ = 0;  // tweens animating this node, counted by Tweens
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 // The canvas tree, its templates, and deferred destroy.
@@ -227,8 +232,12 @@ public:
     Scene();
     Node& root() { return *root_; }
     const Node& root() const { return *root_; }
-    Node* find(std::string_view name) { return root_->find(name); }
-    std::vector<Node*> findAll(std::string_view name) { return root_->findAll(name); }
+    Node* find(std::string_view name);
+    std::vector<Node*> findAll(std::string_view name);
+    // While recording, every name find(), findAll() and getTemplate() do not find is kept once, in the order
+    // first asked for: the widgets a binding pass looked for and the scene lacks.
+    void beginRecordingMisses();
+    std::vector<std::string> endRecordingMisses();
 
     // Templates live outside the canvas tree, so they are never drawn or found by find().
     Node* addTemplate(std::unique_ptr<Node> tmpl);
@@ -243,6 +252,9 @@ public:
 
     // Marks the node and its subtree; it is removed at the end of the frame (flushDestroys).
     void destroy(Node* node);
+    // The destroy of `node` for a clock to run later (scheduler.Wait(seconds, scene.destroyLater(node))): it
+    // destroys the node only if, by then, it still exists and is not already being destroyed.
+    Callback destroyLater(Node* node);
     void flushDestroys();
     // Called with every node about to be removed (for example to kill its tweens).
     void addDestroyListener(std::function<void(Node*)> listener);
@@ -261,6 +273,9 @@ private:
     std::map<std::string, std::unique_ptr<Node>, std::less<>> templates_;
     std::map<std::string, Drawing, std::less<>> drawings_;
     std::vector<Node*> pending_;
+    void noteMiss(std::string_view name) const;
+    bool recordingMisses_ = false;
+    mutable std::vector<std::string> misses_;
     std::vector<std::function<void(Node*)>> destroyListeners_;
     struct Window {
         Node* node;

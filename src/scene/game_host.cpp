@@ -1,5 +1,6 @@
 #include "scene/game_host.h"
 
+#include "platform/log.h"
 #include "scene/game_scene.h"
 
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
@@ -65,6 +66,10 @@ GameHost::~GameHost() = default;
 
 void GameHost::start() {
     game_->Start();
+    // Without presentation the scene is empty by design; with it, a missing name is a fault of the scene.
+    if (!presentation_) return;
+    for (const std::string& name : game_->missingWidgets)
+        platform::logWarning("scene: nothing named '" + name + "' to bind; what it shows stays blank");
 }
 
 void GameHost::reseed(std::uint64_t seed) {

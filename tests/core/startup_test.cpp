@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
 #include "skills/factory.h"
 #include "support/test_game.h"
 
@@ -18,6 +22,42 @@ TEST(StartUpTest, FirstLaunchCreatesTheNewGameDefaults) {
     ASSERT_TRUE(t->tFighter[0]);
     EXPECT_TRUE(t->tFighter[0]->isPlayerMan);
     EXPECT_EQ(t->tFighter[0]->Where, 0);
+}
+
+// Every widget and template start-up binds is in the game's real scene: a missing one would leave its
+// display blank without a word.
+TEST(StartUpTest, TheSceneHoldsEveryWidgetTheGameBinds) {
+    TestGame t;
+    t.start();
+    std::string names;
+    for (const std::string& name : t->missingWidgets)
+        names += " " + name;
+    EXPECT_TRUE(t->missingWidgets.empty()) << "not in the scene:" << names;
+    ASSERT_NE(t->text_Map_Name, nullptr);
+}
+
+// A name the scene lacks is reported once at start-up, however many bindings look for it.
+TEST(StartUpTest, AWidgetTheSceneLacksIsReportedOnce) {
+    TestGame t;
+    for (const char* name : {"text_Map_Name", "btn_GiveUp"}) {
+        platform::Node* node = t.scene().find(name);
+        ASSERT_NE(node, nullptr) << name;
+        node->parent()->removeChild(node);
+    }
+    std::vector<std::string> warnings;
+    const platform::LogSink previous = platform::setLogSink(
+        [&warnings](platform::LogLevel, const std::string& line) { warnings.push_back(line); });
+    t.start();
+    platform::setLogSink(previous);
+    EXPECT_EQ(t->missingWidgets, (std::vector<std::string>{"btn_GiveUp", "text_Map_Name"}))
+        << "each once, in the order bound";
+    for (const char* name : {"text_Map_Name", "btn_GiveUp"}) {
+        int reports = 0;
+        for (const std::string& line : warnings)
+            reports += line.find(std::string("'") + name + "'") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(reports, 1) << name;
+    }
+    EXPECT_EQ(t->text_Map_Name, nullptr);
 }
 
 TEST(StartUpTest, ConsentGatesTheGame) {

@@ -12,6 +12,7 @@
 namespace {
 
 using platform::Button;
+using platform::Callback;
 using platform::Label;
 using platform::Node;
 using platform::Scene;
@@ -277,6 +278,39 @@ TEST(Scene, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_EQ(scene.find("Keep"), keep);
     scene.flushDestroys();
     EXPECT_EQ(removed.size(), 4u);
+}
+
+// A late destroy acts only on a node that still exists: one freed meanwhile (its parent went first) is left
+// alone, so a new node at the same address survives, and one already going is removed once.
+TEST(Scene, ALateDestroyActsOnlyOnANodeThatStillExists) {
+    Scene scene;
+    std::vector<std::string> removed;
+    scene.addDestroyListener([&removed](Node* n) { removed.push_back(n->name); });
+
+    Node* banner = scene.root().addChild("Banner");
+    Callback late = scene.destroyLater(banner);
+    late();
+    EXPECT_TRUE(banner->pendingDestroy());
+    scene.flushDestroys();
+    EXPECT_EQ(removed, std::vector<std::string>{"Banner"});
+
+    Node* panel = scene.root().addChild("Panel");
+    Callback lateChild = scene.destroyLater(panel->addChild("Burst"));
+    scene.destroy(panel);
+    scene.flushDestroys();
+    removed.clear();
+    Node* next = scene.root().addChild("Next");
+    lateChild();
+    EXPECT_FALSE(next->pendingDestroy());
+    scene.flushDestroys();
+    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(scene.find("Next"), next);
+
+    Callback twice = scene.destroyLater(next);
+    scene.destroy(next);
+    twice();
+    scene.flushDestroys();
+    EXPECT_EQ(removed, std::vector<std::string>{"Next"});
 }
 
 TEST(Scene, ChildThenParentInOneFrame) {
