@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "ads/reward_ad.h"
@@ -45,16 +46,29 @@ void C_Fight::TimeByTime_AD_GetGold() {
     scheduleAdClockStep();
 }
 
+// The clock counts real seconds: a fight at x2 or x4 runs the scheduler faster, so a step counts only when
+// a second has passed on the wall clock since the last count (every step at x1, as the game defines it; an
+// early step just waits again). A wall clock set back restarts the wait.
 void C_Fight::scheduleAdClockStep() {
-    svc.timer.Wait(1, [this] {
+    adClockCounted = svc.wall.nowTicks();
+    svc.timer.Wait(1, [this] { adClockStep(); });
+}
+
+void C_Fight::adClockStep() {
+    // A frame's worth of slack: the step itself lands on the first frame after its second.
+    constexpr std::int64_t kDue = platform::kTicksPerSecond - platform::kTicksPerSecond / 60;
+    const std::int64_t now = svc.wall.nowTicks();
+    if (now < adClockCounted) adClockCounted = now;
+    if (now - adClockCounted >= kDue) {
+        adClockCounted = now;
         if (time_AD_GetGold > 0) --time_AD_GetGold;
         if (time_TodayHowTime_AD_GetGold > 0) --time_TodayHowTime_AD_GetGold;
         // No window running means no count.
         if (time_TodayHowTime_AD_GetGold <= 0) TodayHowTime_AD_GetGold = 0;
         if (time_TodayHowTime_AD_FirstADS > 0) --time_TodayHowTime_AD_FirstADS;
-        show_btn_AD_GetGold();
-        scheduleAdClockStep();
-    });
+    }
+    show_btn_AD_GetGold();
+    svc.timer.Wait(1, [this] { adClockStep(); });
 }
 
 std::string C_Fight::transformIntToTimeString(int how) {

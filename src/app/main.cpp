@@ -2,13 +2,16 @@
 // [--screenshot FILE --frames N [--click NAME ...]]. --ads picks how the simulated advertising service
 // behaves. Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen
 // on virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
-// --click presses the named buttons or toggles first, in order, as a player would.
+// --click presses the named buttons or toggles first, in order, as a player would. With --bench-frames N it
+// plays N frames of a busy fight drawn offscreen by SDL's software renderer and prints the frame times.
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -26,6 +29,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/simulated_ad_service.h"
+#include "scene/busy_fight.h"
 #include "scene/game_host.h"
 
 #ifdef __EMSCRIPTEN__
@@ -36,7 +40,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--screenshot FILE --frames N "
-    "[--click NAME ...]]";
+    "[--click NAME ...]] [--bench-frames N]";
 constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
@@ -46,6 +50,7 @@ struct Options {
     std::string screenshot;
     int frames = 0;
     std::vector<std::string> clicks;
+    int benchFrames = 0;
     bool help = false;
 };
 
@@ -83,12 +88,17 @@ std::optional<Options> parse(int argc, char** argv) {
             framesGiven = true;
         } else if (arg == "--click" && !value.empty()) {
             options.clicks.emplace_back(value);
+        } else if (arg == "--bench-frames" && number<int>(value).value_or(0) > 0 &&
+                   *number<int>(value) <= kMaxFrames) {
+            options.benchFrames = *number<int>(value);
         } else {
             return std::nullopt;
         }
     }
     if (options.screenshot.empty() == framesGiven) return std::nullopt;
     if (!options.clicks.empty() && options.screenshot.empty()) return std::nullopt;
+    // One mode at a time: a screenshot, a benchmark, or the window.
+    if (framesGiven && options.benchFrames > 0) return std::nullopt;
     return options;
 }
 
@@ -147,13 +157,27 @@ bool frame(Session& s, double dt) {
     return true;
 }
 
+// Frame times in milliseconds: mean and 95th percentile (the value 95 % of frames stay at or under).
+void printFrameTimes(std::vector<double> ms) {
+    if (ms.empty()) return;
+    double sum = 0.0;
+    for (double v : ms)
+        sum += v;
+    std::sort(ms.begin(), ms.end());
+    const std::size_t rank = (ms.size() * 95 + 99) / 100;
+    const double p95 = ms[std::max<std::size_t>(rank, 1) - 1];
+    std::printf("frames %zu mean %.3f ms p95 %.3f ms\n", ms.size(), sum / static_cast<double>(ms.size()),
+                p95);
+}
+
 int run(const Options& options) {
     std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
     if (!font) {
         std::cerr << platform::sdl::kNoChineseFontMessage << '\n';
         return 1;
     }
-    bool screenshot = !options.screenshot.empty();
+    const bool bench = options.benchFrames > 0;
+    bool screenshot = !options.screenshot.empty() || bench;
 
     std::unique_ptr<platform::Audio> audio;
     std::unique_ptr<platform::sdl::SdlWindow> window;
@@ -195,6 +219,23 @@ int run(const Options& options) {
                   << " and a new one was started\n";
     }
 
+    if (bench) {
+        // Each frame is timed whole: the game's frame and its drawing.
+        platform::sdl::PointerInput input(host->scene());
+        startBusyFight(*host);
+        std::vector<double> ms;
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        for (int frame = 0; frame < options.benchFrames; ++frame) {
+            const Uint64 start = SDL_GetPerformanceCounter();
+            window->pollEvents(input);
+            host->frame();
+            window->drawAndPresent(host->scene(), input.pressed());
+            ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                         static_cast<double>(frequency));
+        }
+        printFrameTimes(std::move(ms));
+        return 0;
+    }
     host->start();
     for (const std::string& name : options.clicks) {
         if (!clickWidget(host->scene(), name)) {

@@ -70,8 +70,16 @@ void C_Fight::click_show_DamageCensus() {
     click_show_DamageCensus_012(0);
 }
 
+void C_Fight::showCensusLists() {
+    for (platform::Node* node : census_PageWidgets)
+        node->visible = true;
+    if (image_Timeline) image_Timeline->visible = false;
+    tintButton(btn_CensusTimeline, platform::kWhite);
+}
+
 // Choosing the side already shown only refreshes the button tints.
 void C_Fight::click_changeCensus_UE(int which) {
+    showCensusLists();
     if (which != 0 && DamageCensus_isShowingWho == 0) {
         DamageCensus_isShowingWho = 1;
         click_show_DamageCensus_012(0);
@@ -85,6 +93,7 @@ void C_Fight::click_changeCensus_UE(int which) {
 }
 
 void C_Fight::click_show_DamageCensus_012(int which) {
+    showCensusLists();
     clean_JM_DamageCensus();
     const int kind = which == 0 ? kCensusDamage : which == 1 ? kCensusHeal : kCensusOther;
     if (const std::vector<BaseDamageCensus>* list = censusList(*this, DamageCensus_isShowingWho, kind)) {

@@ -147,6 +147,7 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
         }
     } endOfRelease{bigAttackChains, tMan.get()};
     tMan->Energy -= kBigAttackCost;
+    markTimeline(tMan, FightMarkKind::BigAttack);
     auto dam = std::make_shared<BaseDam>();
     dam->Type = kDamBig;
     dam->HowDam = kBigAttackPerPower * tMan->Power + kBigAttackBase;

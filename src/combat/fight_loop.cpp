@@ -86,6 +86,9 @@ void C_Fight::StartFight() {
     }
     FightIsEnd = false;
     ++fightSerial;
+    fightPaused = false;
+    show_FightSpeed();
+    resetPortraits();
     DamageCensus_0.clear();
     DamageCensus_1.clear();
     DamageCensus_2.clear();
@@ -93,6 +96,7 @@ void C_Fight::StartFight() {
     DamageCensus_4.clear();
     DamageCensus_5.clear();
     tPlayer_YuanBen = player->Clone();
+    startTimeline();
 
     TimeByTime_Attack(player, enemy);
     TimeByTime_Attack(enemy, player);
@@ -112,6 +116,7 @@ void C_Fight::StartFight() {
     tFightTime = 0.0;
     show_FightTime();
     TimeByTime_FightTime();
+    TimeByTime_Timeline();
 }
 
 ManPtr C_Fight::GetThe_DuiShou(const ManPtr& tMan) const {
@@ -176,7 +181,10 @@ void C_Fight::TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
 
 // The starter names no fighters: sudden death falls on whoever is in the fight when it opens.
 void C_Fight::Start_TianLei() {
-    fightClock(*this, 60.0, [this] { TimeByTime_TianLei(); });
+    fightClock(*this, 60.0, [this] {
+        markTimeline(nullptr, FightMarkKind::SuddenDeath);
+        TimeByTime_TianLei();
+    });
 }
 
 void C_Fight::TimeByTime_TianLei() {
@@ -189,6 +197,14 @@ void C_Fight::TimeByTime_FightTime() {
         tFightTime += 0.017;
         show_FightTime();
         TimeByTime_FightTime();
+    });
+}
+
+// The interval is read at each step, so a timeline that thinned its samples also samples less often.
+void C_Fight::TimeByTime_Timeline() {
+    fightClock(*this, timelineInterval, [this] {
+        recordTimelineSample();
+        TimeByTime_Timeline();
     });
 }
 
@@ -210,6 +226,9 @@ void C_Fight::click_GiveUp() {
 
 void C_Fight::FightWin() {
     FightIsEnd = true;
+    show_FightSpeed();
+    recordTimelineSample();
+    hideFightEffects();
     if (tPlayer_YuanBen) tFighter[0] = tPlayer_YuanBen->Clone();
     EnemyLv += 1;
 
@@ -272,6 +291,9 @@ void C_Fight::FightWin() {
 
 void C_Fight::FightLose() {
     FightIsEnd = true;
+    show_FightSpeed();
+    recordTimelineSample();
+    hideFightEffects();
     int gold = (tMap_Select * 2 + 12) * EnemyLv;
     if (whichWorld == 1) {
         gold = EnemyLv * 10;

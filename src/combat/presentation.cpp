@@ -71,6 +71,8 @@ void C_Fight::bindFightWidgets() {
     bindMany(scene, "text_ShuXings_E", text_ShuXings_E);
     bindOne(scene, "text_GuanQia", text_GuanQia);
     bindOne(scene, "text_FightTime", text_FightTime);
+    bindMany(scene, "text_Energy", text_Energy);
+    bindMany(scene, "image_EnergyGlow", image_EnergyGlow);
     bindMany(scene, "image_ManPortrait", image_ManPortrait);
     bindOne(scene, "btn_StartFight", btn_StartFight);
     bindOne(scene, "btn_ShowManAllSkill", btn_ShowManAllSkill);
@@ -107,9 +109,12 @@ void C_Fight::show_Hp(const ManPtr& tMan) {
     setText(text_Hp[tMan->Where], std::to_string(tMan->Hp) + " / " + std::to_string(tMan->HpMax));
 }
 
+// The bar glows from 900 on: the big attack is a few blows away.
 void C_Fight::show_Energy(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
+    setText(text_Energy[tMan->Where], std::to_string(tMan->Energy));
+    if (platform::Node* glow = image_EnergyGlow[tMan->Where]) glow->visible = tMan->Energy >= 900;
 }
 
 // The second world's line-up always shows 200; the others their row's count, 0 while it is not loaded.
@@ -142,13 +147,22 @@ void C_Fight::showFighter(const ManPtr& tMan) {
     show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
 }
 
+// Numbers rise and fade on top of everything else of the fight; crits are gold, blocked hits grey, the
+// other kinds keep their template's colour. A side shows at most kMaxLiveNumbers: the oldest goes first.
 void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText) {
     if (!onScreenSide(tMan) || isWhichText < 0 || isWhichText >= static_cast<int>(pf_InManFlyTMP.size()))
         return;
     platform::NodePool& pool = flyTextPools[static_cast<std::size_t>(isWhichText)];
-    if (!pf_InManFlyTMP[isWhichText] || !pool.bound()) return;
+    const platform::Node* tmpl = pf_InManFlyTMP[isWhichText];
+    if (!tmpl || !pool.bound()) return;
     platform::Node* text = pool.take();
-    setText(pick<platform::Label>(text), tSay);
+    if (auto* label = pick<platform::Label>(text)) {
+        label->text = tSay;
+        const auto* original = tmpl->as<platform::Label>();
+        label->color = original ? original->color : label->color;
+        if (isCrt) label->color = platform::Color::rgb255(242, 193, 78);
+        if (tSay == "0!") label->color = platform::Color::rgb255(154, 160, 180);
+    }
     text->scale = {1.0f, 1.0f};
     if (isCrt) svc.tweens.scaleTo(text, 1.4f, 0.7);
     if (isWhichText == kDamPoison) {
@@ -160,9 +174,20 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int is
     const int dx = svc.cosmetic.range(-80, 81);
     const int dy = svc.cosmetic.range(-65, 66);
     text->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+    svc.tweens.fadeTo(text, 0.0f, 1.0, platform::Ease::InQuad);
+
+    auto& alive = liveNumbers[static_cast<std::size_t>(tMan->Where)];
+    alive.push_back({text, isWhichText});
+    if (alive.size() > kMaxLiveNumbers) {
+        const auto [oldest, kind] = alive.front();
+        alive.erase(alive.begin());
+        svc.tweens.killNode(oldest);
+        flyTextPools[static_cast<std::size_t>(kind)].give(oldest);
+    }
     const platform::TweenId rise =
         svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
-    svc.tweens.onComplete(rise, [&tweens = svc.tweens, &pool, text] {
+    svc.tweens.onComplete(rise, [&tweens = svc.tweens, &pool, &alive, text] {
+        std::erase_if(alive, [text](const auto& number) { return number.first == text; });
         tweens.killNode(text);
         pool.give(text);
     });
@@ -177,11 +202,40 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, int ifBig) {
     const int dy = svc.cosmetic.range(-65, 66);
     boom->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     const platform::TweenId grow = svc.tweens.scaleTo(boom, ifBig ? 2.0f : 1.0f, 0.5, platform::Ease::InQuad);
-    svc.tweens.onComplete(grow, [&pool = damBoomPool, boom] { pool.give(boom); });
+    svc.tweens.onComplete(grow, [&tweens = svc.tweens, &pool = damBoomPool, boom] {
+        tweens.killNode(boom);
+        pool.give(boom);
+    });
+    svc.tweens.fadeTo(boom, 0.0f, 0.5, platform::Ease::InQuad);
     if (auto* sound = pick<platform::Sound>(boom->find("sound"))) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();
     }
+    // The flash never covers the numbers: they stay on top.
+    for (const auto& side : liveNumbers) {
+        for (const auto& number : side)
+            number.first->setAsLastSibling();
+    }
+    shakePortrait(tMan->Where);
+}
+
+// 6 units right, left and back in 0.15 s; a new hit restarts the shake from the portrait's place.
+void C_Fight::shakePortrait(int side) {
+    if (side != 0 && side != 1) return;
+    platform::Image* portrait = image_ManPortrait[static_cast<std::size_t>(side)];
+    if (!portrait || !portrait->node()) return;
+    platform::Node* node = portrait->node();
+    const platform::Vec2 home = Vector2_Man[static_cast<std::size_t>(side)];
+    svc.tweens.killNode(node);
+    node->position = home;
+    platform::Tweens& tweens = svc.tweens;
+    const platform::TweenId right = tweens.moveTo(node, {home.x + 6, home.y}, 0.0375, platform::Ease::Linear);
+    tweens.onComplete(right, [&tweens, node, home] {
+        const platform::TweenId left =
+            tweens.moveTo(node, {home.x - 6, home.y}, 0.075, platform::Ease::Linear);
+        tweens.onComplete(
+            left, [&tweens, node, home] { tweens.moveTo(node, home, 0.0375, platform::Ease::Linear); });
+    });
 }
 
 // A banner stays 0.1 s per character plus 1.5 s; banners do not queue.

@@ -21,6 +21,10 @@ struct Flight {
 constexpr Flight kNormalFlight{false, 0.7, 70, 80};
 constexpr Flight kBigFlight{true, 1.0, 30, 40};
 
+// A big attack's trail is in its side's colour (the bolt itself is red).
+constexpr platform::Color kPlayerBolt{0.31f, 0.64f, 0.97f, 1.0f};
+constexpr platform::Color kEnemyBolt{0.9f, 0.33f, 0.24f, 1.0f};
+
 platform::Vec2 centreOf(const ManPtr& man) {
     return C_Fight::Vector2_Man[man->Where == 1 ? 1 : 0];
 }
@@ -33,6 +37,26 @@ bool hasChild(const platform::Node& parent, const platform::Node* child) {
 platform::Sound* soundOf(platform::Node& node) {
     platform::Node* holder = node.find("sound");
     return holder ? holder->as<platform::Sound>() : nullptr;
+}
+
+// A big attack's trail: fading, shrinking copies in the side's colour that fly the same path a little later,
+// each gone when it arrives. They are drawn under the bolt and act on nothing.
+void trail(C_Fight& fight, platform::Node& canvas, const platform::Node& bolt, platform::Vec2 target,
+           double seconds, platform::Color colour) {
+    const platform::Node* tmpl = fight.svc.scene.getTemplate("pf_AttackTrail");
+    if (!tmpl) return;
+    platform::Tweens& tweens = fight.svc.tweens;
+    for (int i = 1; i <= 3; ++i) {
+        platform::Node* ghost = fight.svc.scene.instantiate(*tmpl, canvas);
+        ghost->position = bolt.position;
+        const float size = 2.0f - 0.35f * static_cast<float>(i);
+        ghost->scale = {size, size};
+        ghost->tint = colour;
+        ghost->tint.a = 0.55f - 0.15f * static_cast<float>(i);
+        const platform::TweenId move =
+            tweens.moveTo(ghost, target, seconds + 0.06 * i, platform::Ease::InQuad);
+        tweens.onComplete(move, [&scene = fight.svc.scene, ghost] { scene.destroy(ghost); });
+    }
 }
 
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
@@ -71,6 +95,10 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     target.x += static_cast<float>(cosmetic.range(-flight.spreadX, flight.spreadX + 1));
     target.y += static_cast<float>(cosmetic.range(-flight.spreadY, flight.spreadY + 1));
     const platform::TweenId move = tweens.moveTo(node, target, flight.seconds, platform::Ease::InQuad);
+    if (flight.big) {
+        trail(fight, *canvas, *node, target, flight.seconds, tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
+        node->setAsLastSibling();
+    }
 
     if (platform::Sound* sound = soundOf(*node)) {
         if (flight.big) {

@@ -79,6 +79,7 @@ void C_Fight::change_AttCD(const ManPtr& tMan, int how) {
 
 void C_Fight::change_XuanYun(const ManPtr& tMan, double how) {
     if (!tMan) return;
+    if (how > 0) markTimeline(tMan, FightMarkKind::Stun);
     tMan->XuanYun += how;
     if (tMan->XuanYun < 0) tMan->XuanYun = 0;
 }

@@ -18,6 +18,7 @@ C_Fight::~C_Fight() = default;
 void C_Fight::Start() {
     svc.tweens.setCapacity(500, 50);
     bindWidgets();
+    loadFightSpeed();
     FirstSet();
     firstShow_YSZC();
 }
@@ -30,6 +31,9 @@ void C_Fight::bindWidgets() {
     if (platform::Node* node = svc.scene.find("toggle_YSZC")) toggle_YSZC = node->as<platform::Toggle>();
     btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
+    bindTimelineWidgets();
+    bindRankWidgets();
+    bindOfferCards();
     bindProgressionWidgets();
     bindShellWidgets();
     bindWorldWidgets();

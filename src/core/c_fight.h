@@ -63,6 +63,24 @@ struct SkillInfo_SelfUI {
     bool isSelect = false;
 };
 
+// One sample of the fight timeline: seconds since the fight started and both fighters (0 the player).
+struct FightSample {
+    double time = 0.0;
+    std::array<std::int32_t, 2> Hp{}, HpMax{}, Energy{};
+};
+
+// The rank of the enemy of a fight: its portrait frame, and the announcement of an elite or a boss.
+enum class EnemyRank { Minion, Elite, Boss };
+
+// What a timeline mark shows: a big attack, a stun, the start of sudden death (for both sides).
+enum class FightMarkKind { BigAttack, Stun, SuddenDeath };
+
+struct FightMark {
+    double time = 0.0;
+    int side = -1;  // 0 the player, 1 the enemy, -1 both
+    FightMarkKind kind = FightMarkKind::BigAttack;
+};
+
 class C_Fight {
 public:
     explicit C_Fight(Services services);
@@ -228,6 +246,12 @@ public:
     std::array<platform::Node*, 3> btn_Census012{};
     platform::Node* pf_OneDamageCensus = nullptr;
     std::vector<platform::Node*> images_DamageCensus_All;
+    // The floating numbers alive on each side, oldest first: at most kMaxLiveNumbers each.
+    static constexpr std::size_t kMaxLiveNumbers = 8;
+    std::array<std::vector<std::pair<platform::Node*, int>>, 2> liveNumbers{};  // node and text kind
+    // The energy value on each bar and the glow behind a bar about to release.
+    std::array<platform::Label*, 2> text_Energy{};
+    std::array<platform::Node*, 2> image_EnergyGlow{};
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
     // Reused copies of the floating-text (by kind), burst and projectile templates, bound with the widgets.
@@ -255,9 +279,44 @@ public:
     platform::Sound* tSound_MapWin = nullptr;
     platform::Sound* tSound_FightWin = nullptr;
 
+    // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,
+    // spaced twice as far whenever kMaxTimelineSamples is reached), marks up to kMaxTimelineMarks (sudden
+    // death always), and the widgets of its page in the statistics window.
+    static constexpr std::size_t kMaxTimelineSamples = 1200;
+    static constexpr std::size_t kMaxTimelineMarks = 400;
+    std::vector<FightSample> timelineSamples;
+    std::vector<FightMark> timelineMarks;
+    double timelineInterval = 0.1;
+    std::int64_t timelineStartTicks = 0;
+    platform::Node* image_Timeline = nullptr;
+    platform::Node* node_TimelineMarks = nullptr;
+    std::array<platform::Polyline*, 4> line_Timeline{};  // life of 0 and 1, energy of 0 and 1
+    platform::Label* text_TimelineEnd = nullptr;
+    platform::Node* btn_CensusTimeline = nullptr;
+    std::vector<platform::Node*> census_PageWidgets;  // what the list pages show and the timeline hides
+
+    // The enemy's rank on the fight screen (combat/announcements.cpp): both portrait frames, the enemy's
+    // rank tag and the banner that announces an elite or a boss.
+    EnemyRank enemyRank = EnemyRank::Minion;
+    std::array<platform::Image*, 2> image_ManFrame{};
+    platform::Node* image_ManRank = nullptr;
+    platform::Label* text_ManRank = nullptr;
+    platform::Node* pf_Announce = nullptr;
+
+    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, remembered in the store)
+    // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
+    std::int32_t fightSpeed = 1;
+    bool fightPaused = false;
+    std::array<platform::Button*, 3> btn_FightSpeed{};
+    platform::Button* btn_PauseFight = nullptr;
+    platform::Node* text_FightPaused = nullptr;
+
     // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
     platform::Node* image_LearnSkill = nullptr;
     std::array<platform::Label*, 3> text_LearnSkill_Info{}, text_LearnSkill_AlreadyLearnLv{};
+    // The offer cards' name, category tag and legendary border (progression/offer_cards.cpp).
+    std::array<platform::Label*, 3> text_LearnSkill_Name{}, text_LearnSkill_Tag{};
+    std::array<platform::Node*, 3> image_LearnSkill_Legend{};
     platform::Node* Image_DestroySkill = nullptr;
     platform::ScrollContent* Content_DestroySkill = nullptr;
     platform::Node* pf_Image_DestroySkillInfo = nullptr;
@@ -350,6 +409,8 @@ public:
     void Save_Equip();
     void Load_Equip();
     void click_Save();
+    // Clears saveIsTooMuch once the wall clock reaches dueTicks, however fast the scheduler runs.
+    void endSaveCoolDown(std::int64_t dueTicks);
 
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();
@@ -558,6 +619,36 @@ public:
         });
     }
 
+    // The fight timeline and its page (combat/timeline.cpp; its clock TimeByTime_Timeline in fight_loop.cpp).
+    void bindTimelineWidgets();
+    void startTimeline();
+    void TimeByTime_Timeline();
+    void recordTimelineSample();
+    void markTimeline(const ManPtr& tMan, FightMarkKind kind);
+    void click_show_Timeline();
+    void show_Timeline();
+
+    // At a fight's end: hides its projectiles and bursts and fades a fallen fighter's portrait; at a
+    // fight's start: both portraits whole again (combat/fight_effects.cpp).
+    void hideFightEffects();
+    void resetPortraits();
+
+    // Portrait frames and the elite and boss announcements (combat/announcements.cpp).
+    void bindRankWidgets();
+    void show_EnemyRank(EnemyRank rank);
+
+    // The offer cards' name, category and legendary look (progression/offer_cards.cpp).
+    void bindOfferCards();
+    void show_OfferCards();
+
+    // Fight speed and pause (combat/fight_speed.cpp). click_FightSpeed takes the button's index: 0 for x1,
+    // 1 for x2, 2 for x4. fightSteps is what the host runs per frame: 1 outside a fight, 0 while paused.
+    void loadFightSpeed();
+    void click_FightSpeed(int which);
+    void click_PauseFight();
+    void show_FightSpeed();
+    int fightSteps() const;
+
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
     void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);
     void HealHP(const ManPtr& Healer, int healHow);
@@ -592,6 +683,8 @@ public:
     void clean_JM_DamageCensus();
     void Add_JM_DamageCensus(const BaseDamageCensus& tDC);
     void change_CensusBtnColor(int which);
+    // Back from the timeline page to the lists (combat/census.cpp).
+    void showCensusLists();
 
     // Fight presentation and the skill-list window (combat/presentation.cpp); showFighter shows every bar,
     // counter and stat text of a fighter's side.
@@ -603,6 +696,8 @@ public:
     void showFighter(const ManPtr& tMan);
     void show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText);
     void show_DamBoom_InMan(const ManPtr& tMan, int ifBig);
+    // A short shake of the struck side's portrait.
+    void shakePortrait(int side);
     void show_News(const std::string& tNews);
     void click_show_ManAllSkill();
     void show_ManAllSkill(const ManPtr& tMan);
@@ -667,8 +762,11 @@ private:
     // After a wear, take-off or salvage of a worn item: the fighter rebuilt with what is worn now.
     void rebuildFighterWithEquipment();
     void bindAdWidgets();
-    // One step of the one-second advert clock, then the next.
+    // One step of the one-second advert clock, then the next; adClockStep counts a second only when the
+    // wall clock has passed one since adClockCounted, so the clock keeps real time at every fight speed.
     void scheduleAdClockStep();
+    void adClockStep();
+    std::int64_t adClockCounted = 0;
     bool adClockRunning = false;
     SkillPtr drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan);
 };

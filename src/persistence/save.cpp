@@ -3,6 +3,7 @@
 // written, so a save after a fight touches a handful of rows.
 // Index: the save's keys; Save; Save_Time; Save_Equip; the manual save.
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
@@ -154,5 +155,19 @@ void C_Fight::click_Save() {
     }
     show_News("成功保存！");
     saveIsTooMuch = true;
-    svc.timer.Wait(5, [this] { saveIsTooMuch = false; });
+    endSaveCoolDown(svc.wall.nowTicks() + 5 * platform::kTicksPerSecond);
+}
+
+// The cool-down counts real time: a fight at x2 or x4 runs the scheduler faster, so a step that comes
+// early waits again for what is left on the wall clock.
+void C_Fight::endSaveCoolDown(std::int64_t dueTicks) {
+    const std::int64_t left = dueTicks - svc.wall.nowTicks();
+    svc.timer.Wait(static_cast<double>(std::max<std::int64_t>(left, 0)) / platform::kTicksPerSecond,
+                   [this, dueTicks] {
+                       if (svc.wall.nowTicks() < dueTicks) {
+                           endSaveCoolDown(dueTicks);
+                           return;
+                       }
+                       saveIsTooMuch = false;
+                   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
-// Index: geometry and colour; widgets (Label, Image, Button, Slider, Toggle, ScrollContent, Sound);
+// Index: geometry and colour; widgets (Label, Image, Polyline, Button, Slider, Toggle, ScrollContent, Sound);
 // Node; Scene (the canvas tree, templates, deferred destroy); NodePool.
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/callback.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -72,17 +73,33 @@ public:
     float fontSize = 28.0f;
     Color color{0.1f, 0.1f, 0.1f, 1.0f};
     Align align = Align::Center;
+    // A soft dark copy under the text, for text over pictures and effects.
+    bool shadow = false;
 };
 
-// A picture (a name the backend draws procedurally) or a plain colour; the node's tint multiplies it.
+// A picture (a name in the scene's picture book, else a panel the backend draws) or a plain colour; the
+// node's tint multiplies it. A panel has rounded corners (`radius` in local units, negative: a small
+// default) and, with `shadow`, a soft shadow under it.
 class Image : public Widget {
 public:
     std::unique_ptr<Widget> clone() const override { return std::make_unique<Image>(*this); }
     std::string picture;
     Color color = kWhite;
+    float radius = -1.0f;
+    bool shadow = false;
 };
 
-// A clickable box drawn like an Image; its caption, if any, is a Label on a child node.
+// A line through points (local units, relative to the node), `width` thick: curves of plots and trails.
+class Polyline : public Widget {
+public:
+    std::unique_ptr<Widget> clone() const override { return std::make_unique<Polyline>(*this); }
+    std::vector<Vec2> points;
+    float width = 3.0f;
+    Color color = kWhite;
+};
+
+// A clickable box drawn like an Image, raised on a darker bottom edge that disappears while it is pressed,
+// faded while it is not interactable; its caption, if any, is a Label on a child node.
 class Button : public Widget {
 public:
     std::unique_ptr<Widget> clone() const override { return std::make_unique<Button>(*this); }
@@ -93,6 +110,8 @@ public:
     std::string picture;
     Color color = kWhite;
     bool interactable = true;
+    // Corner radius in local units; negative: a small default, half the height: a round button.
+    float radius = -1.0f;
 };
 
 // A bar with a value between minValue and maxValue; setValue fires onValueChanged when the value changes.
@@ -171,6 +190,7 @@ public:
     Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;  // degrees, counter-clockwise
     bool visible = true;
+    // Multiplies this node's widget; its alpha also fades the whole subtree.
     Color tint = kWhite;
     // Stays above the windows its parent raises and lets the pointer through (banners over every window).
     bool keepOnTop = false;
@@ -268,7 +288,12 @@ public:
     // their child order.
     void raiseShownWindows();
 
+    // The painted pictures Image and Button widgets name; a name not in the book is drawn as a panel.
+    // Painting on first use is a cache, so a drawing pass over a const scene may fill it.
+    PictureBook& pictures() const { return pictures_; }
+
 private:
+    mutable PictureBook pictures_;
     std::unique_ptr<Node> root_;
     std::map<std::string, std::unique_ptr<Node>, std::less<>> templates_;
     std::map<std::string, Drawing, std::less<>> drawings_;

@@ -12,7 +12,15 @@ namespace platform {
 namespace {
 
 double eased(Ease ease, double t) {
-    return ease == Ease::InQuad ? t * t : t;
+    switch (ease) {
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0 - t);
+        case Ease::Linear:
+            break;
+    }
+    return t;
 }
 
 float lerp(float from, float to, double e) {
@@ -48,8 +56,13 @@ TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) 
 TweenId Tweens::delayedCall(double duration, Callback done) {
     const TweenId id = next_++;
     const std::uint32_t slot = keep(std::move(done));
-    tweens_.push_back(Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false, false, slot});
+    tweens_.push_back(
+        Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false, false, slot});
     return id;
+}
+
+TweenId Tweens::fadeTo(Node* node, float alpha, double duration, Ease ease) {
+    return add(node, Kind::Fade, Vec2{alpha, 0.0f}, duration, ease);
 }
 
 // A null node gets id 0, which is never alive.
@@ -145,6 +158,9 @@ void Tweens::advance(double dt) {
             case Kind::Rotate:
                 t.node->rotation = v.x;
                 break;
+            case Kind::Fade:
+                t.node->tint.a = v.x;
+                break;
             case Kind::Delay:
                 break;
         }
@@ -163,6 +179,9 @@ void Tweens::advance(double dt) {
                     break;
                 case Kind::Rotate:
                     t.from = Vec2{t.node->rotation, 0.0f};
+                    break;
+                case Kind::Fade:
+                    t.from = Vec2{t.node->tint.a, 0.0f};
                     break;
                 case Kind::Delay:
                     break;

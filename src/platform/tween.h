@@ -10,12 +10,13 @@
 
 namespace platform {
 
-enum class Ease { Linear, InQuad };
+// InQuad starts slow (things that fly), OutQuad ends slow (things that appear).
+enum class Ease { Linear, InQuad, OutQuad };
 
 using TweenId = std::uint64_t;
 
-// Value animations of nodes: move, scale and rotate over a duration, advanced by the frame's delta time.
-// A tween whose node is destroyed is killed with it. Loops: 1 plays once, -1 forever (restarting).
+// Value animations of nodes: move, scale, rotate and fade over a duration, advanced by the frame's delta
+// time. A tween whose node is destroyed is killed with it. Loops: 1 plays once, -1 forever (restarting).
 class Tweens {
 public:
     explicit Tweens(Scene& scene);
@@ -31,6 +32,8 @@ public:
     // Runs `done` once, on the advance that would complete a tween of that duration started now; it moves
     // nothing, so it keeps a tween's timing where nothing is drawn.
     TweenId delayedCall(double duration, Callback done);
+    // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
+    TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
     void setLoops(TweenId id, int loops);
     // Runs once when the tween completes (never for an endless loop or a killed tween).
     void onComplete(TweenId id, Callback done);
@@ -42,7 +45,7 @@ public:
     void advance(double dt);
 
 private:
-    enum class Kind { Move, Scale, Rotate, Delay };
+    enum class Kind { Move, Scale, Rotate, Fade, Delay };
     static constexpr std::uint32_t kNoCallback = 0xFFFFFFFFu;
     // Plain data, so sweeping out dead tweens only copies bytes; the completion lives in `dones_`.
     struct Tween {

@@ -207,8 +207,12 @@ void C_Fight::beforeFight_SetE() {
 
     if (L == elite) {
         SetLittleBoss();
+        show_EnemyRank(EnemyRank::Elite);
     } else if (L == count - 1) {
         SetBoss();
+        show_EnemyRank(EnemyRank::Boss);
+    } else {
+        show_EnemyRank(EnemyRank::Minion);
     }
 
     if (slider_Hp[1]) slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));

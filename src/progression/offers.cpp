@@ -83,6 +83,7 @@ void C_Fight::show_Learn() {
             text_LearnSkill_AlreadyLearnLv[i]->text = lv >= 1 ? "已学:" + std::to_string(lv) : "";
         }
     }
+    show_OfferCards();
     for (platform::Node* button :
          {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus}) {
         if (button) button->visible = true;

@@ -9,30 +9,55 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "scene/art/art_book.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
+using platform::Label;
 using platform::Node;
 using platform::Vec2;
 
 namespace {
 
-const Color kBattleBack = Color::rgb255(44, 48, 66);
-const Color kCaption = Color::rgb255(170, 176, 196);
-const Color kValue = Color::rgb255(250, 250, 250);
-const Color kAccent = Color::rgb255(236, 138, 121);
-const Color kButton = Color::rgb255(246, 239, 224);
-const Color kCard = Color::rgb255(255, 252, 245);
-const Color kCardText = Color::rgb255(60, 45, 30);
-const Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+namespace palette = scene::palette;
 
-// One fighter's block around its centre: portrait, hit-point and energy bars on the side away from the
-// middle, status counters on the left and stat texts on the right. `outward` is -1 for the player, +1 for
-// the enemy; the widget names end in U (player) or E (enemy).
-void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Color portraitColor,
-               Color hpFill) {
-    scene::addPanel(screen, "image_ManPortrait", centre, {200, 200}, portraitColor);
+const Color kCaption = palette::kMuted;
+const Color kValue = palette::kPaper;
+const Color kAccent = palette::kGold;
+const Color kCard = palette::kPanel;
+const Color kCardText = palette::kInk;
+const Color kDim = palette::kDim;
+const Color kSlate = palette::kSlate;
+
+// A status slot's badge: its colour and the one character that names it.
+struct Badge {
+    const char* glyph;
+    Color colour;
+};
+
+// One fighter's block around its centre: the portrait in a frame of the side's colour, life and energy
+// bars on the side away from the middle (numbers inside), status badges with counts on the left and the
+// four stats on the right. `outward` is -1 for the player, +1 for the enemy; the widget names end in U
+// (player) or E (enemy).
+void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Color sideColour,
+               Color lifeFill) {
+    Node* frame = scene::addPanel(screen, "image_ManFrame", centre, {216, 216}, sideColour);
+    frame->as<platform::Image>()->radius = 26;
+    frame->as<platform::Image>()->shadow = true;
+    // The portrait's picture is drawn in its own colours (the widget's colour multiplies it).
+    scene::addPanel(screen, "image_ManPortrait", centre, {200, 200}, platform::kWhite)
+        ->as<platform::Image>()
+        ->radius = 20;
+    if (outward > 0) {
+        // The enemy's rank tag on the foot of its frame, shown for an elite or a boss.
+        Node* tag =
+            scene::addPanel(screen, "image_ManRank", {centre.x, centre.y - 104}, {120, 44}, palette::kGold);
+        tag->as<platform::Image>()->radius = 14;
+        tag->visible = false;
+        scene::addLabel(*tag, "text_ManRank", "", {0, 0}, {120, 44}, palette::kBodySize, palette::kInk);
+    }
 
     const auto bar = [&](const char* name, float dy, Vec2 size, float max, float value, Color fill) {
         Node* node = screen.addChild(name);
@@ -40,27 +65,89 @@ void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Col
         auto slider = std::make_unique<platform::Slider>();
         slider->size = size;
         slider->interactable = false;
+        slider->back = palette::kSlate;
         slider->fill = fill;
         slider->setMaxValue(max);
         slider->setValue(value);
         node->setWidget(std::move(slider));
     };
-    bar("slider_Hp", 135, {460, 30}, 900, 900, hpFill);
-    scene::addLabel(screen, "text_Hp", "900 / 900", {centre.x, centre.y + outward * 135}, {460, 30}, 22,
-                    kValue);
-    bar("slider_Energy", 168, {460, 14}, 1000, 0, Color::rgb255(250, 200, 60));
+    // Life outermost for the player, energy under life for both.
+    const float lifeDy = outward < 0 ? 138.0f : 176.0f;
+    const float energyDy = outward < 0 ? 174.0f : 140.0f;
+    bar("slider_Hp", lifeDy, {480, 40}, 900, 900, lifeFill);
+    Label* hp = scene::addLabel(screen, "text_Hp", "900 / 900", {centre.x, centre.y + outward * lifeDy},
+                                {480, 40}, palette::kBodySize, kValue);
+    hp->shadow = true;
+    // The glow sits behind the energy bar and shows when the bar is nearly full; the value stands at its
+    // right end.
+    const Vec2 energyAt{centre.x - 30, centre.y + outward * energyDy};
+    Node* glow = scene::addPanel(screen, "image_EnergyGlow", energyAt, {440, 38},
+                                 Color{palette::kEnergy.r, palette::kEnergy.g, palette::kEnergy.b, 0.45f});
+    glow->as<platform::Image>()->radius = 19;
+    glow->visible = false;
+    bar("slider_Energy", energyDy, {420, 22}, 1000, 0, palette::kEnergy);
+    screen.children().back()->position = energyAt;
+    scene::addLabel(screen, "text_Energy", "0", {energyAt.x + 250, energyAt.y}, {70, 30}, palette::kSmallSize,
+                    palette::kEnergy, platform::Align::Left);
 
-    static constexpr std::array<const char*, 4> kBuffCaptions{"护甲", "中毒", "圣盾", "重伤"};
     static constexpr std::array<const char*, 4> kStatCaptions{"攻击", "暴击", "闪避", "攻速"};
+    const std::array<Badge, 4> badges{{{"甲", Color::rgb255(0x8C, 0x96, 0xAA)},
+                                       {"毒", palette::kPoison},
+                                       {"盾", palette::kShield},
+                                       {"伤", palette::kWound}}};
     const std::string buffs = std::string("text_Buffs_") + suffix;
     const std::string stats = std::string("text_ShuXings_") + suffix;
     for (int i = 0; i < 4; ++i) {
         const float y = centre.y + 75.0f - 50.0f * static_cast<float>(i);
-        scene::addLabel(screen, "text_BuffCaption", kBuffCaptions[i], {-300, y}, {80, 40}, 24, kCaption);
-        scene::addLabel(screen, buffs, "0", {-220, y}, {80, 40}, 28, kValue, platform::Align::Left);
-        scene::addLabel(screen, "text_StatCaption", kStatCaptions[i], {215, y}, {80, 40}, 24, kCaption);
-        scene::addLabel(screen, stats, "0", {300, y}, {100, 40}, 28, kValue, platform::Align::Left);
+        Node* badge = scene::addPanel(screen, "image_BuffBadge", {-300, y}, {40, 40}, badges[i].colour);
+        badge->as<platform::Image>()->radius = 20;
+        scene::addLabel(*badge, "text_BuffBadge", badges[i].glyph, {0, 0}, {40, 40}, 22, palette::kNight);
+        scene::addLabel(screen, buffs, "0", {-215, y}, {100, 40}, palette::kBodySize, kValue,
+                        platform::Align::Left);
+        scene::addLabel(screen, "text_StatCaption", kStatCaptions[i], {205, y}, {80, 40}, palette::kSmallSize,
+                        kCaption);
+        scene::addLabel(screen, stats, "0", {295, y}, {110, 40}, palette::kBodySize, kValue,
+                        platform::Align::Left);
     }
+}
+
+// The statistics window's third page: life (share of the maximum) and energy of both fighters over the
+// fight's time, filled from the samples by the controller; marks go under node_TimelineMarks, which sits
+// at the energy plot's centre.
+void buildTimelinePage(Node& card) {
+    Node* page = card.addChild("image_Timeline");
+    page->position = {0, -10};
+    page->visible = false;
+    const Color track = Color::rgb255(42, 48, 71);
+    const Color player = Color::rgb255(79, 163, 247);
+    const Color enemy = Color::rgb255(229, 83, 61);
+    const auto plot = [&](const char* caption, float y, float height, int firstLine) {
+        Node* box = scene::addPanel(*page, "image_TimelinePlot", {0, y}, {520, height + 20}, track);
+        box->as<platform::Image>()->radius = 12;
+        scene::addLabel(*page, "text_TimelineCaption", caption, {-200, y + height / 2 + 26}, {120, 32}, 22,
+                        Color::rgb255(110, 100, 90), platform::Align::Left);
+        for (int side = 0; side < 2; ++side) {
+            Node* line = box->addChild("line_Timeline" + std::to_string(firstLine + side));
+            auto poly = std::make_unique<platform::Polyline>();
+            poly->size = {500, height};
+            poly->width = 3;
+            poly->color = side == 0 ? player : enemy;
+            line->setWidget(std::move(poly));
+        }
+    };
+    // Life above, energy below, 50 apart (the marks' rows are laid out from these numbers).
+    plot("生命", 110, 280, 0);
+    plot("能量", -150, 140, 2);
+    Node* marks = page->addChild("node_TimelineMarks");
+    marks->position = {0, -150};
+    scene::addLabel(*page, "text_TimelineLegend_U", "● 我方", {-190, -310}, {140, 32}, 22, player);
+    scene::addLabel(*page, "text_TimelineLegend_E", "● 敌方", {-70, -310}, {140, 32}, 22, enemy);
+    scene::addLabel(*page, "text_TimelineLegend_Marks", "● 大招  ■ 眩晕  | 天雷", {130, -310}, {240, 32}, 22,
+                    Color::rgb255(110, 100, 90));
+    scene::addLabel(*page, "text_TimelineStart", "0", {-250, -275}, {80, 32}, 22, Color::rgb255(110, 100, 90),
+                    platform::Align::Left);
+    scene::addLabel(*page, "text_TimelineEnd", "", {180, -275}, {160, 32}, 22, Color::rgb255(110, 100, 90),
+                    platform::Align::Right);
 }
 
 void buildCensusWindow(Node& root) {
@@ -68,8 +155,9 @@ void buildCensusWindow(Node& root) {
     window->visible = false;
     Node* card = scene::addPanel(*window, "image_DamageCensus_Card", {0, 0}, {600, 960}, kCard);
     scene::addLabel(*card, "text_DamageCensus_Title", "战斗统计", {0, 420}, {540, 60}, 40, kCardText);
-    scene::addButton(*card, "btn_CensusUE", "我方", {-130, 340}, {220, 64}, platform::kWhite, 30);
-    scene::addButton(*card, "btn_CensusUE", "敌方", {130, 340}, {220, 64}, platform::kWhite, 30);
+    scene::addButton(*card, "btn_CensusUE", "我方", {-180, 340}, {160, 64}, platform::kWhite, 30);
+    scene::addButton(*card, "btn_CensusUE", "敌方", {0, 340}, {160, 64}, platform::kWhite, 30);
+    scene::addButton(*card, "btn_CensusTimeline", "曲线", {180, 340}, {160, 64}, platform::kWhite, 30);
     static constexpr std::array<const char*, 3> kTabs{"伤害", "治疗", "其他"};
     for (int i = 0; i < 3; ++i) {
         scene::addButton(*card, "btn_Census012", kTabs[i], {-180.0f + 180.0f * static_cast<float>(i), 260},
@@ -81,6 +169,7 @@ void buildCensusWindow(Node& root) {
     scroll->size = {460, 560};
     content->setWidget(std::move(scroll));
     scene::addButton(*card, "btn_CloseDamageCensus", "关闭", {0, -410}, {220, 72}, kAccent, 32);
+    buildTimelinePage(*card);
 }
 
 void buildSkillListWindow(Node& root) {
@@ -120,7 +209,12 @@ void addSound(Node& parent, platform::Audio& audio, const std::string& clip) {
 }
 
 void addTemplates(platform::Scene& scene, platform::Audio& audio) {
-    auto attack = imageTemplate("pf_Attack", {36, 36}, Color::rgb255(255, 240, 180));
+    // An attack's glowing bolt; a big attack flies it larger, in its side's colour, with a trail of fading
+    // copies (pf_AttackTrail) behind it.
+    auto attack = imageTemplate("pf_Attack", {40, 40}, Color::rgb255(255, 244, 200));
+    attack->as<platform::Image>()->picture = art::kBolt;
+    scene.addTemplate(imageTemplate("pf_AttackTrail", {40, 40}, platform::kWhite));
+    scene.getTemplate("pf_AttackTrail")->as<platform::Image>()->picture = art::kBolt;
     addSound(*attack, audio, "sfx_attack");
     scene.addTemplate(std::move(attack));
 
@@ -129,28 +223,45 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
         Color color;
         float fontSize;
     };
-    static const std::array<FlyText, 5> kFlyTexts{{{Color::rgb255(245, 245, 245), 40},
-                                                   {Color::rgb255(255, 150, 40), 48},
-                                                   {Color::rgb255(190, 120, 255), 40},
-                                                   {Color::rgb255(90, 200, 90), 40},
-                                                   {Color::rgb255(170, 255, 170), 40}}};
+    const std::array<FlyText, 5> kFlyTexts{{{palette::kPaper, 40},
+                                            {Color::rgb255(0xFF, 0x7A, 0x45), 48},
+                                            {Color::rgb255(0xCF, 0xE3, 0xFF), 40},
+                                            {palette::kPoison, 40},
+                                            {palette::kLife, 40}}};
     for (std::size_t i = 0; i < kFlyTexts.size(); ++i) {
         auto text = std::make_unique<Node>("pf_InManFlyTMP" + std::to_string(i));
         auto label = std::make_unique<platform::Label>();
         label->size = {260, 70};
         label->fontSize = kFlyTexts[i].fontSize;
         label->color = kFlyTexts[i].color;
+        label->shadow = true;
         text->setWidget(std::move(label));
         scene.addTemplate(std::move(text));
     }
 
-    auto boom = imageTemplate("pf_DamBoom", {110, 110}, Color::rgb255(255, 210, 90, 220));
+    auto boom = imageTemplate("pf_DamBoom", {110, 110}, Color::rgb255(255, 220, 120, 230));
+    boom->as<platform::Image>()->picture = art::kBurst;
     addSound(*boom, audio, "sfx_dam_boom");
     scene.addTemplate(std::move(boom));
 
-    auto news = imageTemplate("pf_image_News", {620, 200}, Color::rgb255(30, 30, 40, 225));
+    // The announcement of an elite or a boss: a gold-rimmed night banner with the rank in large type.
+    auto announce = imageTemplate("pf_Announce", {600, 230}, Color::rgb255(242, 193, 78));
+    announce->as<platform::Image>()->radius = 28;
+    announce->as<platform::Image>()->shadow = true;
+    Node* inner =
+        scene::addPanel(*announce, "image_Announce_Inner", {0, 0}, {584, 214}, Color::rgb255(27, 31, 46));
+    inner->as<platform::Image>()->radius = 22;
+    scene::addLabel(*announce, "text_Announce", "", {0, 22}, {560, 110}, 88, Color::rgb255(242, 193, 78));
+    scene::addLabel(*announce, "text_Announce_Sub", "", {0, -64}, {560, 50}, 30,
+                    Color::rgb255(244, 241, 234));
+    scene.addTemplate(std::move(announce));
+
+    auto news = imageTemplate("pf_image_News", {620, 200},
+                              Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.92f});
+    news->as<platform::Image>()->radius = palette::kPanelRadius;
+    news->as<platform::Image>()->shadow = true;
     news->keepOnTop = true;
-    scene::addLabel(*news, "text_News", "", {0, 0}, {600, 190}, 32, kValue);
+    scene::addLabel(*news, "text_News", "", {0, 0}, {580, 190}, palette::kButtonSize, kValue);
     scene.addTemplate(std::move(news));
 
     auto skillRow = std::make_unique<Node>("pf_Image_ManSkillInfo");
@@ -172,24 +283,29 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
 }  // namespace
 
 void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
-    Node* screen = scene::addPanel(scene.root(), "image_Fight", {0, 0}, {720, 1280}, kBattleBack);
+    Node* screen = scene::addPanel(scene.root(), "image_Fight", {0, 0}, {720, 1280}, palette::kNight);
+    screen->as<platform::Image>()->radius = 0;
 
     // The player first, so every pair of same-named widgets binds player, then enemy.
-    buildSide(*screen, C_Fight::Vector2_Man[0], -1.0f, "U", Color::rgb255(120, 170, 230),
-              Color::rgb255(90, 200, 110));
-    buildSide(*screen, C_Fight::Vector2_Man[1], 1.0f, "E", Color::rgb255(220, 120, 110),
-              Color::rgb255(220, 80, 70));
+    buildSide(*screen, C_Fight::Vector2_Man[0], -1.0f, "U", palette::kPlayer, palette::kLife);
+    buildSide(*screen, C_Fight::Vector2_Man[1], 1.0f, "E", palette::kEnemy, palette::kEnemy);
 
-    scene::addLabel(*screen, "text_GuanQia_Caption", "关卡", {-55, 590}, {90, 50}, 30, kCaption,
+    Node* ribbon = scene::addPanel(*screen, "image_GuanQia", {0, 592}, {260, 64}, palette::kSlate);
+    ribbon->as<platform::Image>()->radius = 32;
+    scene::addLabel(*ribbon, "text_GuanQia_Caption", "关卡", {-55, 0}, {90, 50}, palette::kBodySize, kCaption,
                     platform::Align::Right);
-    scene::addLabel(*screen, "text_GuanQia", "1/1", {75, 590}, {150, 50}, 34, kValue, platform::Align::Left);
-    scene::addLabel(*screen, "text_FightTime_Caption", "战斗时间", {0, 95}, {240, 40}, 24, kCaption);
+    scene::addLabel(*ribbon, "text_GuanQia", "1/1", {55, 0}, {130, 50}, 34, kValue, platform::Align::Left);
+    scene::addLabel(*screen, "text_FightTime_Caption", "战斗时间", {0, 95}, {240, 40}, palette::kSmallSize,
+                    kCaption);
     scene::addLabel(*screen, "text_FightTime", "0.00", {0, 45}, {240, 60}, 44, kValue);
     // Picking an offer starts the fight, so the button itself is not shown.
-    scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {280, 96}, kAccent, 38)
-        ->node()
-        ->visible = false;
+    platform::Button* start =
+        scene::addButton(*screen, "btn_StartFight", "开始战斗", {0, -90}, {300, 104}, kAccent, 38);
+    start->radius = 24;
+    start->node()->visible = false;
+    if (Node* caption = start->node()->find("text")) caption->as<Label>()->color = palette::kInk;
 
+    // The bottom bar of round buttons.
     struct BarButton {
         const char* name;
         const char* caption;
@@ -200,9 +316,27 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
                                                     {"btn_Help", "帮助"},
                                                     {"btn_Setting_inFight", "设置"}}};
     for (std::size_t i = 0; i < kBar.size(); ++i) {
-        scene::addButton(*screen, kBar[i].name, kBar[i].caption,
-                         {-280.0f + 140.0f * static_cast<float>(i), -590}, {124, 68}, kButton, 28);
+        platform::Button* button = scene::addButton(*screen, kBar[i].name, kBar[i].caption,
+                                                    {-280.0f + 140.0f * static_cast<float>(i), -590},
+                                                    {104, 104}, palette::kSlate, palette::kBodySize);
+        button->radius = 52;
+        if (Node* caption = button->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
     }
+
+    // The speed control: x1, x2, x4 and pause, a column at the right between the fighters.
+    static constexpr std::array<const char*, 4> kSpeeds{"×1", "×2", "×4", "暂停"};
+    for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
+        const std::string name = i < 3 ? "btn_FightSpeed" + std::to_string(i) : "btn_PauseFight";
+        platform::Button* speed =
+            scene::addButton(*screen, name, kSpeeds[i], {300, 150.0f - 100.0f * static_cast<float>(i)},
+                             {96, 88}, kSlate, palette::kBodySize);
+        speed->radius = palette::kButtonRadius;
+        if (Node* caption = speed->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
+    }
+    Node* paused = scene::addPanel(*screen, "text_FightPaused", {0, -10}, {360, 110}, Color{0, 0, 0, 0.55f});
+    paused->as<platform::Image>()->radius = palette::kPanelRadius;
+    paused->visible = false;
+    scene::addLabel(*paused, "text_FightPaused_Caption", "已暂停", {0, 0}, {360, 110}, 48, kValue);
 
     // The windows sit above both screens: statistics also open over the main screen when a run ends.
     buildCensusWindow(scene.root());
@@ -218,6 +352,7 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_show_DamageCensus", [&game] { game.click_show_DamageCensus(); });
     scene::onClick(scene, "btn_CloseDamageCensus", [&game] { game.click_CloseShow_DamageCensus(); });
     scene::onClick(scene, "btn_CloseManAllSkill", [&game] { game.click_CloseShowManAllSkill(); });
+    scene::onClick(scene, "btn_CensusTimeline", [&game] { game.click_show_Timeline(); });
     const auto bindEach = [&scene](const char* name, auto handler) {
         const std::vector<Node*> nodes = scene.findAll(name);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -228,4 +363,8 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
     };
     bindEach("btn_CensusUE", [&game](int i) { game.click_changeCensus_UE(i); });
     bindEach("btn_Census012", [&game](int i) { game.click_show_DamageCensus_012(i); });
+    for (int i = 0; i < 3; ++i) {
+        scene::onClick(scene, "btn_FightSpeed" + std::to_string(i), [&game, i] { game.click_FightSpeed(i); });
+    }
+    scene::onClick(scene, "btn_PauseFight", [&game] { game.click_PauseFight(); });
 }

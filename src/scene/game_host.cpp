@@ -6,7 +6,7 @@
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     : virtualTime_(options.virtualTime),
       presentation_(options.presentation),
-      timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_),
+      timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
       tweens_(scene_) {
@@ -31,7 +31,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
     const platform::Clock& clock =
-        virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_;
+        virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
     if (presentation_) {
         scene_.root().addChild("Timer");
@@ -79,9 +79,32 @@ void GameHost::reseed(std::uint64_t seed) {
 }
 
 void GameHost::frame(double dt) {
+    const int steps = game_->fightSteps();
+    std::int64_t elapsed = 0;
     if (virtualTime_) {
-        virtualClock_.advanceFrame();
         fixedWall_.advanceSeconds(dt);
+    } else {
+        // At x1 the scheduler reads the real clock; otherwise it is held and moved on frame by frame.
+        const std::int64_t now = bootClock_.nowTicks();
+        elapsed = lastRealTicks_ < 0 ? 0 : now - lastRealTicks_;
+        lastRealTicks_ = now;
+        if (steps == 1) {
+            gameClock_.release();
+        } else {
+            gameClock_.hold();
+        }
     }
-    loop_->step(dt);
+    for (int i = 0; i < steps; ++i) {
+        // A fight that ended within the frame leaves the rest of it to the game's own pace.
+        if (i > 0 && game_->FightIsEnd) break;
+        if (virtualTime_) {
+            virtualClock_.advanceFrame();
+        } else {
+            gameClock_.advance(elapsed);
+        }
+        loop_->step(dt);
+        if (stepObserver_) stepObserver_();
+    }
+    // Paused: nothing of the game moves, but what was destroyed still goes.
+    if (steps == 0) scene_.flushDestroys();
 }

@@ -53,9 +53,13 @@ public:
     // Restarts both random streams from `seed`, as if the host had been built with it (a scripted gameplay
     // stream keeps its queue and restarts its fallback).
     void reseed(std::uint64_t seed);
-    // One frame: advances the virtual clock (virtual time only), then advert reports, timer tick, tweens,
-    // destroys.
+    // One frame of real time: advert reports, then the game steps the controller asks for (fightSteps: 1
+    // outside a fight, the fight speed during one, 0 while paused), each a scheduler tick, tweens and
+    // destroys on a clock moved on by one frame. The wall clock (and what counts real time by it) advances
+    // once, by dt.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
+    // Called after every game step, for traces.
+    void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
 
     C_Fight& game() { return *game_; }
     platform::Scene& scene() { return scene_; }
@@ -80,6 +84,9 @@ private:
     bool virtualTime_;
     bool presentation_;
     platform::BootClock bootClock_;
+    platform::GameClock gameClock_{bootClock_};
+    std::int64_t lastRealTicks_ = -1;
+    std::function<void()> stepObserver_;
     platform::VirtualClock virtualClock_;
     Timer timer_;
     platform::SystemWallClock systemWall_;

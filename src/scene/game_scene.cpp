@@ -1,6 +1,10 @@
 #include "scene/game_scene.h"
 
+#include "core/c_fight.h"
+#include "scene/art/art_book.h"
+
 void buildScene(platform::Scene& scene, platform::Audio& audio) {
+    art::registerArt(scene.pictures());
     buildFightScreen(scene, audio);
     buildMainScreen(scene, audio);
     buildLearnWindows(scene);
@@ -33,4 +37,10 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindRosterWindow(scene, game);
     bindMapStartOffer(scene, game);
     bindConsentWindow(scene, game);
+    // One portrait per roster entry, painted by the art on first use.
+    game.sprite_Minion.clear();
+    game.sprite_Boss.clear();
+    for (int entry = 0; entry < C_Fight::kRosterSize; ++entry)
+        (entry < C_Fight::kFirstBoss ? game.sprite_Minion : game.sprite_Boss)
+            .push_back(art::portraitName(entry));
 }

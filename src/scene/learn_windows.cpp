@@ -5,9 +5,11 @@
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
+namespace palette = scene::palette;
 
 namespace {
 
@@ -24,14 +26,29 @@ void buildLearnWindows(platform::Scene& scene) {
     learn->visible = false;
     scene::addLabel(*learn, "text_LearnSkill_Title", "选择一个技能", {0, 365}, {600, 70}, 44,
                     Color::rgb255(255, 255, 255));
+    // Each card: the skill's name, its category as a tag, its description and the level already learned;
+    // a legendary offer sits on a gold border.
     for (int i = 0; i < 3; ++i) {
         const float y = 185.0f - 230.0f * static_cast<float>(i);
-        platform::Button* offer = scene::addButton(*learn, "btn_LearnSkill", "", {0, y}, {620, 200}, kCard);
+        platform::Node* border =
+            scene::addPanel(*learn, "image_LearnSkill_Legend", {0, y}, {636, 216}, palette::kGold);
+        border->as<platform::Image>()->radius = palette::kPanelRadius + 6;
+        border->visible = false;
+        platform::Button* offer =
+            scene::addButton(*learn, "btn_LearnSkill", "", {0, y}, {620, 200}, palette::kPanel);
+        offer->radius = palette::kPanelRadius;
         platform::Node& node = *offer->node();
-        scene::addLabel(node, "text_LearnSkill_Info", "", {0, 10}, {580, 150}, 28, kInk,
+        scene::addLabel(node, "text_LearnSkill_Name", "", {-70, 58}, {440, 50}, 36, palette::kInk,
                         platform::Align::Left);
-        scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 40}, 24,
-                        Color::rgb255(200, 90, 60), platform::Align::Right);
+        platform::Node* tag =
+            scene::addPanel(node, "image_LearnSkill_Tag", {225, 60}, {130, 40}, palette::kSlate);
+        tag->as<platform::Image>()->radius = 20;
+        scene::addLabel(*tag, "text_LearnSkill_Tag", "", {0, 0}, {130, 40}, palette::kSmallSize,
+                        palette::kPaper);
+        scene::addLabel(node, "text_LearnSkill_Info", "", {0, -16}, {580, 96}, 26, kInk,
+                        platform::Align::Left);
+        scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 36},
+                        palette::kSmallSize, palette::kMuted, platform::Align::Right);
     }
     // The re-roll under the cards: an advert for a new draw of the three offers.
     platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -450},
@@ -74,12 +91,4 @@ void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
     }
     scene::onClick(scene, "btn_if_HaveWatchAd_ReadomLearn", [&game] { game.click_show_AD_RandomLearn(); });
     scene::onClick(scene, "btn_CloseShowDestroySkill", [&game] { game.click_CloseShowDestroySkill(); });
-    // Placeholder portraits until the art lands: one picture name per roster entry.
-    game.sprite_Minion.clear();
-    game.sprite_Boss.clear();
-    for (int i = 0; i < C_Fight::kFirstBoss; ++i)
-        game.sprite_Minion.push_back("portrait_minion_" + std::to_string(i));
-    for (int i = 0; i < C_Fight::kRosterSize - C_Fight::kFirstBoss; ++i) {
-        game.sprite_Boss.push_back("portrait_boss_" + std::to_string(i));
-    }
 }

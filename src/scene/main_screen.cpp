@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/c_fight.h"
+#include "scene/art/art_book.h"
 #include "scene/game_scene.h"
 #include "scene/palette.h"
 #include "scene/scene_builder.h"
@@ -37,8 +38,6 @@ constexpr std::array kWindowButtons{
 constexpr float kRowY = -285.0f;
 constexpr float kRoundButton = 120.0f;
 
-const Color kSky = Color::rgb255(0x3A, 0x4A, 0x6E);
-
 }  // namespace
 
 void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
@@ -54,10 +53,13 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
     scene::addLabel(*bar, "text_Main_SuiPian", "0", {240, 0}, {200, 50}, palette::kBodySize, palette::kPaper,
                     platform::Align::Left);
 
+    // The title as a logo: a drifting colour plate (the shell animates it) under large shadowed type.
     Node* title =
-        scene::addPanel(*main, "image_GameTitle", {0, 525}, {440, 90}, Color::rgb255(236, 138, 121));
-    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {440, 90}, palette::kTitleSize,
-                    palette::kPaper);
+        scene::addPanel(*main, "image_GameTitle", {0, 525}, {460, 100}, Color::rgb255(236, 138, 121));
+    title->as<platform::Image>()->radius = 50;
+    title->as<platform::Image>()->shadow = true;
+    scene::addLabel(*title, "text_GameTitle", "对决之路", {0, 0}, {440, 100}, 72, palette::kPaper)->shadow =
+        true;
 
     platform::Button* chooser =
         scene::addButton(*main, "btn_SelectWorld", "", {0, 425}, {320, 88}, palette::kSlate);
@@ -67,7 +69,9 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
                     palette::kGold);
 
     // The world's picture fills the middle; the ribbon lies across its lower part.
-    Node* world = scene::addPanel(*main, "image_World", {0, 90}, {660, 560}, kSky);
+    // The picture is drawn in its own colours.
+    Node* world = scene::addPanel(*main, "image_World", {0, 90}, {660, 560}, platform::kWhite);
+    world->as<platform::Image>()->radius = palette::kPanelRadius;
     Node* ribbon = scene::addPanel(*world, "image_MapRibbon", {0, -170}, {660, 130}, palette::kSlate);
     scene::addLabel(*ribbon, "text_Map_Name", "第 1 世界", {0, 25}, {560, 56}, palette::kHeadingSize,
                     palette::kPaper);
@@ -115,11 +119,11 @@ void bindMainScreen(platform::Scene& scene, C_Fight& game) {
             previous->onClick = [&game] { game.click_Map_Min(); };
         }
     }
-    // Plain areas stand in for the pictures: one name per first-world map, one per other world, and the
-    // enemy picture shown before a run's first enemy.
+    // The art's pictures: one per first-world map, one per other world, and the map icon shown on the
+    // enemy side before a run's first enemy.
     game.sprite_World.clear();
     for (int i = 0; i < C_Fight::kFirstWorldMaps; ++i)
-        game.sprite_World.push_back("world_" + std::to_string(i));
-    game.sprite_World_OtherWorld = {"world_other_0", "world_other_1"};
-    game.sprite_MapIcon = "map_icon";
+        game.sprite_World.push_back(art::worldName(0, i));
+    game.sprite_World_OtherWorld = {art::worldName(1, 0), art::worldName(2, 0)};
+    game.sprite_MapIcon = art::kMapIcon;
 }

@@ -160,9 +160,10 @@ TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
     }
     const auto workshop = shoot("workshop_window.png");
     ASSERT_EQ(workshop.size(), 720u * 1280u);
-    // The worn pictures are drawn in their slots; the empty potion slot is the plain slot colour.
+    // The worn pictures are drawn in their slots; the empty potion slot is the plain slot colour (below the
+    // light band along the top of a raised button's face).
     EXPECT_GT(distinctColours(box(workshop, {-250, 475}, {84, 84})), 4u);
-    EXPECT_EQ(distinctColours(box(workshop, {250, 185}, {84, 84})), 1u);
+    EXPECT_EQ(distinctColours(box(workshop, {250, 175}, {50, 24})), 1u);
 
     game().click_Equip_ShowEquipInfo(game().tEquipIn[1]);
     const auto detail = shoot("workshop_detail_window.png");

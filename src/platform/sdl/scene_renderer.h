@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/scene.h"
@@ -12,42 +16,61 @@
 namespace platform::sdl {
 
 // Draws the scene graph into an SDL renderer: depth first in child order (last on top), invisible
-// subtrees skipped, scroll contents clipped to their box. Pictures are procedural: the scene's drawing of
-// that name when it defines one, else a rounded panel in the picture's colour, and a simple face for names
-// starting with "portrait" (horned when the name holds "boss").
+// subtrees skipped, scroll contents clipped to their box. Pictures named in the scene's picture book are
+// uploaded to a texture once and drawn from it, the scene's drawings (shapes) are filled in place, other
+// pictures are rounded panels in their colour, with a soft shadow when asked; buttons stand on a darker
+// edge that disappears while pressed.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontFace face);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the whole target (black bars), fills the canvas and draws the scene fitted into it.
-    // `pressed` is the button held down by the pointer, drawn darker.
+    // `pressed` is the button held down by the pointer.
     void draw(const Scene& scene, const Node* pressed = nullptr);
     // The fit of the canvas into the target at the last draw (or now, before the first).
     Letterbox letterbox() const;
     std::size_t cachedTexts() const { return text_.size(); }
+    std::size_t cachedPictures() const { return pictures_.size(); }
 
 private:
     void drawNode(const Node& node);
-    void drawImage(const Node& node, const std::string& picture, Color colour);
-    void drawPortrait(const CanvasBox& box, const std::string& picture, Color colour, Color tint);
+    // The node's tint with the alpha of its ancestors.
+    Color tintOf(const Node& node) const;
+    void drawPanel(const CanvasBox& box, const std::string& picture, Color colour, float radius, bool shadow);
+    void drawButton(const Node& node, const Button& button);
+    bool drawPicture(const CanvasBox& box, const std::string& picture, Color colour);
+    bool drawTexture(SDL_Texture* texture, const CanvasBox& box, Color colour);
+    SDL_Texture* scaledCopy(SDL_Texture* texture, int w, int h);
     void drawLabel(const Node& node, const Label& label);
     void drawSlider(const Node& node, const Slider& slider);
     void drawToggle(const Node& node, const Toggle& toggle);
+    void drawPolyline(const Node& node, const Polyline& line);
+    // The texture of a picture of the book, made on first use; nullptr when the book has none.
+    SDL_Texture* pictureTexture(const std::string& name);
 
     // Filled shapes in the unit coordinates of a box (-1..1 each way, y up).
     void fillRect(const CanvasBox& box, float u0, float v0, float u1, float v1, Color colour);
     void fillRoundedRect(const CanvasBox& box, float radius, Color colour);
     void fillEllipse(const CanvasBox& box, float cu, float cv, float ru, float rv, Color colour);
     void fillPolygon(const CanvasBox& box, const std::vector<Vec2>& unitPoints, Color colour);
+    // Sends the triangles gathered in vertices_ and indices_.
+    void flushGeometry();
 
     SDL_Renderer* renderer_;
-    const Scene* scene_ = nullptr;
     TextCache text_;
     Letterbox fit_;
+    const Scene* scene_ = nullptr;
     const Node* pressed_ = nullptr;
+    float alpha_ = 1.0f;
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::map<std::string, SDL_Texture*, std::less<>> pictures_;
+    std::set<const SDL_Texture*> opaque_;
+    std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> scaled_;
 };
 
 }  // namespace platform::sdl

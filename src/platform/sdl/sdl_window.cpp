@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/scene_signature.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -24,6 +26,24 @@ void windowSize(int& width, int& height) {
         height = room;
         width = room * SdlWindow::kDefaultWidth / SdlWindow::kDefaultHeight;
     }
+}
+
+// Whether the renderer draws through an OpenGL that runs on the processor (llvmpipe, softpipe, a
+// "Software Rasterizer"): machines without a graphics driver, virtual machines, a virtual X server.
+bool softwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (!name.starts_with("opengl")) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return false;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos;
 }
 
 }  // namespace
@@ -55,6 +75,13 @@ std::unique_ptr<SdlWindow> SdlWindow::openWindow(const FontFace& font) {
     if (!w->window_) fail("");
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w->renderer_ && softwareGl(w->renderer_)) {
+        // OpenGL emulated on the processor costs several times what SDL's own software renderer does,
+        // which then also shows its frames without going through that OpenGL.
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) fail("");
     w->startFonts(font);
@@ -114,6 +141,8 @@ bool SdlWindow::pollEvents(PointerInput& input) {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
+                // Exposed, resized, restored...: what is on screen may be gone, so the next frame draws.
+                shown_.reset();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancel();
                 break;
@@ -170,9 +199,14 @@ bool SdlWindow::pollEvents(PointerInput& input) {
     return open;
 }
 
-void SdlWindow::drawAndPresent(const Scene& scene, const Node* pressed) {
+bool SdlWindow::drawAndPresent(const Scene& scene, const Node* pressed) {
+    const std::uint64_t signature = sceneSignature(scene, pressed);
+    if (shown_ && *shown_ == signature) return false;
     scene_->draw(scene, pressed);
     SDL_RenderPresent(renderer_);
+    shown_ = signature;
+    ++presents_;
+    return true;
 }
 
 void SdlWindow::savePng(const std::string& path) const {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,8 +34,12 @@ public:
 
     // Handles the pending events; pointer gestures go to `input`. False once the window was closed.
     bool pollEvents(PointerInput& input);
-    // Draws the scene (the pressed button darker) and shows it.
-    void drawAndPresent(const Scene& scene, const Node* pressed);
+    // Draws the scene (the pressed button sunk) and shows it, unless the frame would be the one already
+    // shown (same scene digest, no window event since): a static screen costs almost nothing. True when
+    // it drew.
+    bool drawAndPresent(const Scene& scene, const Node* pressed);
+    // Frames drawn and shown so far.
+    std::size_t presents() const { return presents_; }
     // Writes the frame drawn last on an offscreen target as a PNG (a window's frame is gone once shown).
     // Throws std::runtime_error with the reason on failure.
     void savePng(const std::string& path) const;
@@ -49,6 +55,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
     bool ttfStarted_ = false;
+    std::optional<std::uint64_t> shown_;
+    std::size_t presents_ = 0;
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
 };

@@ -1,0 +1,57 @@
+// The enemy's rank on the fight screen: each portrait sits in a frame of its side's colour, gold for an
+// elite or a boss with "精英" or "首领" on it, and an elite or a boss is announced by a banner as its
+// fight is set up.
+
+#include "core/c_fight.h"
+#include "core/timer.h"
+#include "platform/tween.h"
+
+namespace {
+
+const platform::Color kPlayerFrame = platform::Color::rgb255(79, 163, 247);
+const platform::Color kEnemyFrame = platform::Color::rgb255(229, 83, 61);
+const platform::Color kGold = platform::Color::rgb255(242, 193, 78);
+constexpr double kAnnounceSeconds = 1.8;
+
+}  // namespace
+
+void C_Fight::bindRankWidgets() {
+    platform::Scene& scene = svc.scene;
+    const auto frames = scene.findAll("image_ManFrame");
+    for (std::size_t i = 0; i < image_ManFrame.size(); ++i)
+        image_ManFrame[i] = i < frames.size() ? frames[i]->as<platform::Image>() : nullptr;
+    image_ManRank = scene.find("image_ManRank");
+    if (platform::Node* node = scene.find("text_ManRank")) text_ManRank = node->as<platform::Label>();
+    pf_Announce = scene.getTemplate("pf_Announce");
+    show_EnemyRank(EnemyRank::Minion);
+}
+
+void C_Fight::show_EnemyRank(EnemyRank rank) {
+    enemyRank = rank;
+    const bool ranked = rank != EnemyRank::Minion;
+    const char* title = rank == EnemyRank::Boss ? "首领" : "精英";
+    if (image_ManFrame[0]) image_ManFrame[0]->color = kPlayerFrame;
+    if (image_ManFrame[1]) image_ManFrame[1]->color = ranked ? kGold : kEnemyFrame;
+    if (image_ManRank) image_ManRank->visible = ranked;
+    if (text_ManRank) text_ManRank->text = ranked ? title : "";
+    if (!ranked || !pf_Announce) return;
+
+    // The banner grows in over the fight screen and goes by itself; it takes no clicks.
+    platform::Node& parent = image_Fight ? *image_Fight : svc.scene.root();
+    platform::Node* banner = svc.scene.instantiate(*pf_Announce, parent);
+    banner->position = {0.0f, 60.0f};
+    banner->scale = {0.6f, 0.6f};
+    if (platform::Node* text = banner->find("text_Announce")) {
+        if (auto* label = text->as<platform::Label>()) label->text = title;
+    }
+    if (platform::Node* text = banner->find("text_Announce_Sub")) {
+        if (auto* label = text->as<platform::Label>()) {
+            label->text = rank == EnemyRank::Boss ? "最后一战" : "强敌来袭";
+        }
+    }
+    svc.tweens.scaleTo(banner, 1.0f, 0.15);
+    svc.timer.Wait(kAnnounceSeconds, [&scene = svc.scene, &tweens = svc.tweens, banner] {
+        tweens.killNode(banner);
+        scene.destroy(banner);
+    });
+}

@@ -1,0 +1,42 @@
+// The fight's effects at its start and end: a fallen fighter's portrait fades out, projectiles still in
+// flight and bursts still growing vanish with the fight (their flights go on unseen, so a big attack
+// still lands as the game defines it), and a new fight starts with both portraits whole.
+
+#include "core/c_fight.h"
+#include "platform/tween.h"
+
+void C_Fight::hideFightEffects() {
+    if (!image_Fight) return;
+    for (const auto& child : image_Fight->children()) {
+        // A burst goes back to its pool at once; a bolt is only faded out, so its flight still ends (and
+        // puts it back) as the game defines it.
+        if (child->name == "pf_DamBoom" && child->visible) {
+            svc.tweens.killNode(child.get());
+            damBoomPool.give(child.get());
+        } else if (child->name == "pf_Attack" || child->name == "pf_AttackTrail") {
+            child->tint.a = 0.0f;
+        }
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        const ManPtr& man = tFighter[side];
+        platform::Image* portrait = image_ManPortrait[side];
+        if (!man || man->isLive || !portrait || !portrait->node()) continue;
+        platform::Node* node = portrait->node();
+        svc.tweens.killNode(node);
+        node->position = Vector2_Man[side];
+        svc.tweens.fadeTo(node, 0.25f, 0.5, platform::Ease::OutQuad);
+        svc.tweens.scaleTo(node, 0.9f, 0.5, platform::Ease::OutQuad);
+    }
+}
+
+void C_Fight::resetPortraits() {
+    for (std::size_t side = 0; side < 2; ++side) {
+        platform::Image* portrait = image_ManPortrait[side];
+        if (!portrait || !portrait->node()) continue;
+        platform::Node* node = portrait->node();
+        svc.tweens.killNode(node);
+        node->position = Vector2_Man[side];
+        node->scale = {1.0f, 1.0f};
+        node->tint.a = 1.0f;
+    }
+}

@@ -1,0 +1,44 @@
+// The look of the three offer cards: each names its skill, tags its trigger category and, for a skill
+// of the legendary pool, stands on a gold border. Display only: the offers themselves are made in
+// offers.cpp.
+
+#include <algorithm>
+#include <array>
+
+#include "core/c_fight.h"
+
+namespace {
+
+// A short name per trigger category (1 to 12), and one for skills that react to several.
+const char* categoryTag(int type) {
+    static constexpr std::array<const char*, 12> kTags{"学习时", "开场",   "持续", "攻击后",
+                                                       "受伤后", "增伤",   "减伤", "击杀",
+                                                       "大招后", "被攻击", "治疗", "抗性"};
+    if (type >= 1 && type <= 12) return kTags[static_cast<std::size_t>(type - 1)];
+    return "多重";
+}
+
+}  // namespace
+
+void C_Fight::bindOfferCards() {
+    const auto names = svc.scene.findAll("text_LearnSkill_Name");
+    const auto tags = svc.scene.findAll("text_LearnSkill_Tag");
+    const auto borders = svc.scene.findAll("image_LearnSkill_Legend");
+    for (std::size_t i = 0; i < 3; ++i) {
+        text_LearnSkill_Name[i] = i < names.size() ? names[i]->as<platform::Label>() : nullptr;
+        text_LearnSkill_Tag[i] = i < tags.size() ? tags[i]->as<platform::Label>() : nullptr;
+        image_LearnSkill_Legend[i] = i < borders.size() ? borders[i] : nullptr;
+    }
+}
+
+void C_Fight::show_OfferCards() {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const SkillPtr& offer = tLearnSkills[i];
+        if (text_LearnSkill_Name[i]) text_LearnSkill_Name[i]->text = offer ? offer->Name : "";
+        if (text_LearnSkill_Tag[i]) text_LearnSkill_Tag[i]->text = offer ? categoryTag(offer->Type) : "";
+        const bool legend =
+            offer && std::any_of(allLearnSkill_Legend.begin(), allLearnSkill_Legend.end(),
+                                 [&](const SkillPtr& s) { return s && s->Name == offer->Name; });
+        if (image_LearnSkill_Legend[i]) image_LearnSkill_Legend[i]->visible = legend;
+    }
+}

@@ -1,0 +1,68 @@
+// The fight's effects on the portraits and bars: a struck portrait shakes and comes back, a fallen
+// fighter's portrait fades and the next fight shows it whole, the energy bar shows its value and glows
+// when nearly full.
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace {
+
+class FightEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.start();
+        p = t.fighter(0);
+        e = t.fighter(1);
+        t->tEnemySet_All = {{30, 0, 0, 0, 0}};
+        t->tEnemySet = {30, 0, 0, 0, 0};
+    }
+    platform::Node* portrait(int side) {
+        return t->image_ManPortrait[static_cast<std::size_t>(side)]->node();
+    }
+
+    TestGame t;
+    ManPtr p, e;
+};
+
+}  // namespace
+
+TEST_F(FightEffectsTest, AStruckPortraitShakesAndComesBack) {
+    t->show_DamBoom_InMan(e, 0);
+    t.frames(2);
+    EXPECT_NE(portrait(1)->position, C_Fight::Vector2_Man[1]) << "the portrait moves";
+    EXPECT_LE(std::abs(portrait(1)->position.x - C_Fight::Vector2_Man[1].x), 6.0f);
+    EXPECT_EQ(portrait(1)->position.y, C_Fight::Vector2_Man[1].y);
+    t.seconds(0.2);
+    EXPECT_EQ(portrait(1)->position, C_Fight::Vector2_Man[1]) << "and is back after 0.15 s";
+    EXPECT_EQ(portrait(0)->position, C_Fight::Vector2_Man[0]) << "the other side stays still";
+}
+
+TEST_F(FightEffectsTest, AFallenFighterFadesAndTheNextFightShowsItWhole) {
+    e->HpMax = e->Hp = 30;
+    p->Power = 100;
+    t->StartFight();
+    for (int i = 0; i < 600 && !t->FightIsEnd; ++i)
+        t.frames(1);
+    ASSERT_TRUE(t->FightIsEnd);
+    t.seconds(0.6);
+    EXPECT_NEAR(portrait(1)->tint.a, 0.25f, 1e-4);
+    EXPECT_LT(portrait(1)->scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(portrait(0)->tint.a, 1.0f) << "the winner stays";
+
+    t.fighter(1);
+    t->StartFight();
+    EXPECT_FLOAT_EQ(portrait(1)->tint.a, 1.0f);
+    EXPECT_EQ(portrait(1)->scale, (platform::Vec2{1, 1}));
+}
+
+TEST_F(FightEffectsTest, TheEnergyBarShowsItsValueAndGlowsWhenNearlyFull) {
+    ASSERT_TRUE(t->text_Energy[0] && t->image_EnergyGlow[0]);
+    for (const auto& [energy, glow] : {std::pair{0, false}, std::pair{899, false}, std::pair{900, true}}) {
+        p->Energy = energy;
+        t->show_Energy(p);
+        EXPECT_EQ(t->text_Energy[0]->text, std::to_string(energy));
+        EXPECT_EQ(t->image_EnergyGlow[0]->visible, glow) << energy;
+    }
+    EXPECT_FALSE(t->image_EnergyGlow[1]->visible) << "only the side shown";
+}
