@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/c_fight.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -83,6 +84,14 @@ void C_Fight::StartFight() {
         platform::logError(
             "StartFight: both fighter slots must be filled before a fight starts; no fight started");
         return;
+    }
+    lastFightStart = FightStart{{player->Clone(), enemy->Clone()},
+                                {},
+                                platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()),
+                                false};
+    if (const auto state = svc.random.state()) {
+        lastFightStart.random = *state;
+        lastFightStart.replayable = true;
     }
     FightIsEnd = false;
     ++fightSerial;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/fight_start.h"
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
@@ -107,6 +108,8 @@ public:
     // Counts the fights started by this game: with EnemyLv it tells one fight from any other, so nothing
     // scheduled in one fight acts in the next, even at the same line-up position.
     std::uint64_t fightSerial = 0;
+    // What the last fight started from, taken at its start, for its fight code.
+    FightStart lastFightStart;
 
     // The twelve trigger dispatchers, created by FirstSetSpell.
     std::unique_ptr<Spell_WhenLearn> tSpell_WhenLearn;
