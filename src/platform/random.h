@@ -54,9 +54,7 @@ public:
     int range(int a, int b) override;
     double real(double a, double b) override;
     // With draws still forced, the next draws do not follow from any engine state.
-    std::optional<State> state() const override {
-        return queue_.empty() ? fallback_.state() : std::nullopt;
-    }
+    std::optional<State> state() const override { return queue_.empty() ? fallback_.state() : std::nullopt; }
 
 private:
     std::deque<std::variant<int, double>> queue_;
