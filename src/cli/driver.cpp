@@ -478,14 +478,7 @@ Driver::Query Driver::replay(const Args& args) {
     } catch (const FightCodeError& e) {
         throw CommandError(std::string("not a fight code: ") + e.what());
     }
-    auto* seeded = dynamic_cast<platform::SeededRandom*>(&host.random());
-    if (!seeded) throw CommandError("a fight code replays only on a seeded gameplay stream");
-    host.virtualClock()->setFrame(start.frame);
-    seeded->setState(start.random);
-    for (std::size_t side = 0; side < 2; ++side) {
-        g.tFighter[side] = start.fighters[side]->Clone();
-        g.showFighter(g.tFighter[side]);
-    }
+    if (!host.replay(start)) throw CommandError("a fight code replays only on a seeded gameplay stream");
     return playFight(kDefaultFightFrames);
 }
 

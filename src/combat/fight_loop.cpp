@@ -218,6 +218,10 @@ void C_Fight::click_GiveUp() {
 }
 
 void C_Fight::FightWin() {
+    if (replaying) {
+        endReplay();
+        return;
+    }
     FightIsEnd = true;
     if (tPlayer_YuanBen) tFighter[0] = tPlayer_YuanBen->Clone();
     EnemyLv += 1;
@@ -280,6 +284,10 @@ void C_Fight::FightWin() {
 }
 
 void C_Fight::FightLose() {
+    if (replaying) {
+        endReplay();
+        return;
+    }
     FightIsEnd = true;
     int gold = (tMap_Select * 2 + 12) * EnemyLv;
     if (whichWorld == 1) {

@@ -110,6 +110,15 @@ public:
     std::uint64_t fightSerial = 0;
     // What the last fight started from, taken at its start, for its fight code.
     FightStart lastFightStart;
+    // A fight code is being played again in place of the run's fight; the run's own fighters wait aside.
+    bool replaying = false;
+    std::array<ManPtr, 2> replayAside{};
+    // Whether the main screen, the learn window and the removal window were shown when the replay began.
+    std::array<bool, 3> replayCovered{};
+    // A replay runs under a fight stamp of its own (EnemyLv -1, -2, ... one per replay), so no callback of
+    // another fight acts in it and none of it acts in the run's next fight; the run's EnemyLv waits aside.
+    std::int32_t replayStamp = 0;
+    std::int32_t replayAsideLv = 0;
 
     // The twelve trigger dispatchers, created by FirstSetSpell.
     std::unique_ptr<Spell_WhenLearn> tSpell_WhenLearn;
@@ -231,6 +240,9 @@ public:
     std::array<platform::Node*, 3> btn_Census012{};
     platform::Node* pf_OneDamageCensus = nullptr;
     std::vector<platform::Node*> images_DamageCensus_All;
+    // The statistics window's row with the last fight's code and its copy button.
+    platform::Node* node_FightCode = nullptr;
+    platform::Label* text_FightCode = nullptr;
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
     // Reused copies of the floating-text (by kind), burst and projectile templates, bound with the widgets.
@@ -595,6 +607,18 @@ public:
     void clean_JM_DamageCensus();
     void Add_JM_DamageCensus(const BaseDamageCensus& tDC);
     void change_CensusBtnColor(int which);
+
+    // Fight codes in the game (combat/fight_replay.cpp). lastFightCode is the code of the last fight, empty
+    // when none was fought or it cannot be played again; show_FightCode fills the statistics window's code
+    // row and click_Copy_FightCode puts the code on the clipboard. replayFight puts a code's fighters in the
+    // fight in place of the run's, ready to start (the caller has set the clock and the gameplay stream to
+    // the code's); the fight then ends without rewards, saving or a next offer (endReplay), and the run's
+    // fighters come back.
+    std::string lastFightCode() const;
+    void show_FightCode();
+    void click_Copy_FightCode();
+    void replayFight(const FightStart& start);
+    void endReplay();
 
     // Fight presentation and the skill-list window (combat/presentation.cpp); showFighter shows every bar,
     // counter and stat text of a fighter's side.

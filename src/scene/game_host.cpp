@@ -9,6 +9,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
       timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : bootClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
+      clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
       tweens_(scene_) {
     if (options.scriptedRandom) {
         auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
@@ -56,7 +57,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       scene_,
                       tweens_,
                       *ads_,
-                      [this] { quit_ = true; }};
+                      [this] { quit_ = true; },
+                      *clipboard_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
 }
@@ -84,4 +86,12 @@ void GameHost::frame(double dt) {
         fixedWall_.advanceSeconds(dt);
     }
     loop_->step(dt);
+}
+
+bool GameHost::replay(const FightStart& start) {
+    if (!virtualTime_ || !seeded_ || !game_->FightIsEnd) return false;
+    virtualClock_.setFrame(start.frame);
+    seeded_->setState(start.random);
+    game_->replayFight(start);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/driver.h"
+#include "core/c_fight.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "skills/factory.h"
@@ -74,6 +75,78 @@ TEST_P(ReplayTest, ACodeReplaysItsFightExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ReplayTest, ::testing::Range(0, 10));
+
+// The driver's lines, each required to succeed.
+void lines(cli::Driver& driver, const std::vector<std::string>& script) {
+    for (const std::string& line : script) {
+        EXPECT_TRUE(driver.runLine(line, 1)) << line;
+        EXPECT_EQ(driver.exitStatus(), 0) << line;
+    }
+}
+
+std::vector<std::vector<BaseDamageCensus>> censusOf(const C_Fight& g) {
+    return {g.DamageCensus_0, g.DamageCensus_1, g.DamageCensus_2,
+            g.DamageCensus_3, g.DamageCensus_4, g.DamageCensus_5};
+}
+
+std::string names(const std::vector<std::vector<BaseDamageCensus>>& lists) {
+    std::string out;
+    for (const auto& list : lists) {
+        for (const BaseDamageCensus& e : list)
+            out += e.Name + " " + e.otherInfo + " " + std::to_string(e.tNumber) + "; ";
+        out += "| ";
+    }
+    return out;
+}
+
+// Runs the fight in place to its end.
+void toTheEnd(cli::Driver& driver) {
+    for (int i = 0; i < 7200 && !driver.host()->game().FightIsEnd; ++i)
+        driver.runLine("frames 1", 1);
+    ASSERT_TRUE(driver.host()->game().FightIsEnd);
+}
+
+// Between two fights of a run, a replay pays nothing and leaves the run where it was: the same position,
+// gold, fighter, offers and learn window; and nothing of the replay acts in the run's next fight, which its
+// own code plays again exactly in a new game.
+TEST(Replay, BetweenFightsOfARunItLeavesTheRunAsItWas) {
+    std::ostringstream out, err;
+    cli::Driver driver({7, ""}, out, err);
+    lines(driver, {"start", "press toggle_YSZC", "press btn_YinSiZhengCe_JinRu", "call click_Map_Start",
+                   "press btn_LearnSkill 0"});
+    toTheEnd(driver);
+    C_Fight& g = driver.host()->game();
+    ASSERT_EQ(g.EnemyLv, 1) << "seed 7 wins the first fight";
+    const std::string code = g.lastFightCode();
+    const auto census = names(censusOf(g));
+    const int gold = g.tGold;
+    const ManPtr player = g.tFighter[0];
+    std::vector<std::string> offers;
+    for (const SkillPtr& s : g.tLearnSkills)
+        offers.push_back(s->Name);
+
+    lines(driver, {"replay " + code});
+    EXPECT_EQ(Json::parse(out.str().substr(out.str().rfind('{'))).at("winner"), 0);
+    EXPECT_EQ(names(censusOf(g)), census) << "the replay is the fight again";
+    EXPECT_EQ(g.newsLog.back(), "复盘结束");
+    EXPECT_TRUE(g.image_DamageCensus->visible);
+    EXPECT_EQ(g.EnemyLv, 1);
+    EXPECT_EQ(g.tGold, gold);
+    EXPECT_EQ(g.tFighter[0], player);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(g.tLearnSkills[i]->Name, offers[i]);
+    EXPECT_TRUE(g.image_LearnSkill->visible);
+
+    // At once, while the replay's clocks are still pending.
+    lines(driver, {"press btn_CloseDamageCensus", "press btn_LearnSkill 1"});
+    toTheEnd(driver);
+    const std::string next = names(censusOf(g));
+    const std::string nextCode = g.lastFightCode();
+    std::ostringstream out2, err2;
+    cli::Driver fresh({1, ""}, out2, err2);
+    lines(fresh, {"start", "replay " + nextCode});
+    EXPECT_EQ(names(censusOf(fresh.host()->game())), next);
+}
 
 TEST(Replay, ABadCodeIsALineErrorAndChangesNothing) {
     struct Case {
