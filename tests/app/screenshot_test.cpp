@@ -158,7 +158,8 @@ TEST_F(GameRun, AReplayPlaysInMemoryAndABadCodeIsOneLineAndExitOne) {
     start.random = {1, 2, 3, 4};
     start.replayable = true;
     const std::string shot = path("replay.png");
-    ASSERT_EQ(run({"--replay", encodeFightCode(start), "--screenshot", shot, "--frames", "20"}), 0) << output_;
+    ASSERT_EQ(run({"--replay", encodeFightCode(start), "--screenshot", shot, "--frames", "20"}), 0)
+        << output_;
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_TRUE(homeUntouched()) << "a replay keeps nothing";
 
