@@ -197,7 +197,7 @@ std::string encodeFightCode(const FightStart& start) {
         {"v", kVersion},
         {"f", std::move(fighters)},
         {"r", std::move(random)},
-        {"k", start.frame}}.dump();
+        {"k", start.phase}}.dump();
 
     uLongf packedSize = compressBound(static_cast<uLong>(json.size()));
     std::string packed(4 + packedSize, '\0');
@@ -253,11 +253,10 @@ FightStart decodeFightCode(const std::string& code) {
     }
     // An all-zero state is the one the engine never leaves: no seed produces it.
     if (!anyBit) throw FightCodeError("the code's random state is damaged");
-    const Json& frame = member(root, "k", "the code");
-    if (!frame.is_number_integer() || frame.get<std::int64_t>() < 0 ||
-        frame.get<std::int64_t>() > (std::int64_t{1} << 40))
-        throw FightCodeError("the code's start frame is out of range");
-    start.frame = frame.get<std::int64_t>();
+    const Json& phase = member(root, "k", "the code");
+    if (!phase.is_number_integer() || phase.get<std::int64_t>() < 0 || phase.get<std::int64_t>() > 2)
+        throw FightCodeError("the code's clock phase is out of range");
+    start.phase = phase.get<std::int32_t>();
     start.replayable = true;
     return start;
 }

@@ -85,10 +85,11 @@ void C_Fight::StartFight() {
             "StartFight: both fighter slots must be filled before a fight starts; no fight started");
         return;
     }
-    lastFightStart = FightStart{{player->Clone(), enemy->Clone()},
-                                {},
-                                platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()),
-                                false};
+    lastFightStart =
+        FightStart{{player->Clone(), enemy->Clone()},
+                   {},
+                   static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()) % 3),
+                   false};
     if (const auto state = svc.random.state()) {
         lastFightStart.random = *state;
         lastFightStart.replayable = true;
@@ -219,7 +220,7 @@ void C_Fight::click_GiveUp() {
 
 void C_Fight::FightWin() {
     if (replaying) {
-        endReplay();
+        if (!FightIsEnd) endReplay(true);
         return;
     }
     FightIsEnd = true;
@@ -285,7 +286,7 @@ void C_Fight::FightWin() {
 
 void C_Fight::FightLose() {
     if (replaying) {
-        endReplay();
+        if (!FightIsEnd) endReplay(false);
         return;
     }
     FightIsEnd = true;

@@ -57,7 +57,7 @@ void C_Fight::click_Copy_FightCode() {
 }
 
 void C_Fight::replayFight(const FightStart& start) {
-    if (!FightIsEnd || !start.fighters[0] || !start.fighters[1]) {
+    if (!FightIsEnd || replaying || !start.fighters[0] || !start.fighters[1]) {
         platform::logError("replayFight: a fight code is played only between fights; nothing was played");
         return;
     }
@@ -82,12 +82,26 @@ void C_Fight::replayFight(const FightStart& start) {
     ifCanStartFight = true;
 }
 
+// The fight ends as it ended where it was first played: the player's slot gets what a win or a loss puts
+// there (the fight's own snapshot for a win before the last enemy, else a new fighter), so whatever still
+// acts in the step that ended the fight sees the same fighters. The run comes back on the next tick.
+void C_Fight::endReplay(bool won) {
+    FightIsEnd = true;
+    ifCanStartFight = false;
+    const auto* row = currentLineUp();
+    const bool midRun = row && replayAsideLv + 1 < (*row)[0];
+    if (won && midRun && tPlayer_YuanBen) {
+        tFighter[0] = tPlayer_YuanBen->Clone();
+    } else {
+        setU(1);
+    }
+    svc.timer.Wait(0.0, [this] { finishReplay(); });
+}
+
 // The screen keeps the replayed fight's end under its statistics; the run's fighters, windows and
 // between-fight buttons are back as they were.
-void C_Fight::endReplay() {
-    FightIsEnd = true;
+void C_Fight::finishReplay() {
     replaying = false;
-    ifCanStartFight = false;
     tFighter = replayAside;
     replayAside = {};
     EnemyLv = replayAsideLv;

@@ -110,7 +110,8 @@ public:
     std::uint64_t fightSerial = 0;
     // What the last fight started from, taken at its start, for its fight code.
     FightStart lastFightStart;
-    // A fight code is being played again in place of the run's fight; the run's own fighters wait aside.
+    // A fight code is being played again in place of the run's fight, until the tick after it ended; the
+    // run's own fighters wait aside.
     bool replaying = false;
     std::array<ManPtr, 2> replayAside{};
     // Whether the main screen, the learn window and the removal window were shown when the replay began.
@@ -612,13 +613,14 @@ public:
     // when none was fought or it cannot be played again; show_FightCode fills the statistics window's code
     // row and click_Copy_FightCode puts the code on the clipboard. replayFight puts a code's fighters in the
     // fight in place of the run's, ready to start (the caller has set the clock and the gameplay stream to
-    // the code's); the fight then ends without rewards, saving or a next offer (endReplay), and the run's
-    // fighters come back.
+    // the code's); the fight then ends without rewards, saving or a next offer (endReplay), and on the next
+    // tick the run's fighters and windows come back and the statistics open (finishReplay).
     std::string lastFightCode() const;
     void show_FightCode();
     void click_Copy_FightCode();
     void replayFight(const FightStart& start);
-    void endReplay();
+    void endReplay(bool won);
+    void finishReplay();
 
     // Fight presentation and the skill-list window (combat/presentation.cpp); showFighter shows every bar,
     // counter and stat text of a fighter's side.

@@ -89,8 +89,10 @@ void GameHost::frame(double dt) {
 }
 
 bool GameHost::replay(const FightStart& start) {
-    if (!virtualTime_ || !seeded_ || !game_->FightIsEnd) return false;
-    virtualClock_.setFrame(start.frame);
+    if (!virtualTime_ || !seeded_ || !game_->FightIsEnd || game_->replaying) return false;
+    // The next frame of the code's phase: the clock only moves on, and the fight runs as it did.
+    const std::int64_t now = virtualClock_.frame();
+    virtualClock_.setFrame(now + ((start.phase - now % 3) % 3 + 3) % 3);
     seeded_->setState(start.random);
     game_->replayFight(start);
     return true;

@@ -59,10 +59,10 @@ public:
     // One frame: advances the virtual clock (virtual time only), then advert reports, timer tick, tweens,
     // destroys.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
-    // Sets a fight code's fight up to be played from its start: the virtual clock at the code's frame, the
-    // gameplay stream at its state, the controller's replayFight; the fight starts with click_StartFight
-    // (or StartFight). False (and nothing done) on a host with no virtual time or a scripted stream, or
-    // while a fight runs.
+    // Sets a fight code's fight up to be played from its start: the virtual clock at the next frame of the
+    // code's phase, the gameplay stream at its state, the controller's replayFight; the fight starts with
+    // click_StartFight (or StartFight). False (and nothing done) on a host with no virtual time or a scripted
+    // stream, or while a fight runs.
     bool replay(const FightStart& start);
 
     C_Fight& game() { return *game_; }

@@ -382,6 +382,8 @@ TEST_F(WindowRun, AFightCodeReplaysItsFightFrameForFrame) {
         replayed.push_back({again0->Hp, again1->Hp});
     }
     EXPECT_EQ(replayed, original);
+    // The run and the statistics come back on the next frame.
+    frames(1);
     ASSERT_TRUE(shown("image_DamageCensus"));
     ASSERT_TRUE(shown("node_FightCode"));
     click("btn_CopyFightCode");

@@ -125,7 +125,7 @@ TEST(Replay, BetweenFightsOfARunItLeavesTheRunAsItWas) {
     for (const SkillPtr& s : g.tLearnSkills)
         offers.push_back(s->Name);
 
-    lines(driver, {"replay " + code});
+    lines(driver, {"replay " + code, "frames 1"});
     EXPECT_EQ(Json::parse(out.str().substr(out.str().rfind('{'))).at("winner"), 0);
     EXPECT_EQ(names(censusOf(g)), census) << "the replay is the fight again";
     EXPECT_EQ(g.newsLog.back(), "复盘结束");

@@ -43,7 +43,7 @@ FightStart craftedStart() {
         start.fighters[static_cast<std::size_t>(side)] = m;
     }
     start.random = {1, 2, 0xFFFFFFFFFFFFFFFFULL, 4};
-    start.frame = 123457;
+    start.phase = 2;
     start.replayable = true;
     return start;
 }
@@ -56,7 +56,7 @@ TEST(FightCode, HoldsTheWholeStart) {
               std::string::npos);
     const FightStart back = decodeFightCode(code);
     EXPECT_EQ(back.random, start.random);
-    EXPECT_EQ(back.frame, start.frame);
+    EXPECT_EQ(back.phase, start.phase);
     EXPECT_TRUE(back.replayable);
     for (std::size_t side = 0; side < 2; ++side) {
         SCOPED_TRACE(side);
@@ -203,7 +203,8 @@ TEST(FightCode, RefusesHostileContent) {
          },
          "random state is damaged"},
         {"a negative random word", [](Json& j) { j["r"][0] = -1; }, "random state is damaged"},
-        {"a negative frame", [](Json& j) { j["k"] = -1; }, "start frame is out of range"},
+        {"a negative phase", [](Json& j) { j["k"] = -1; }, "clock phase is out of range"},
+        {"a phase past the pattern", [](Json& j) { j["k"] = 3; }, "clock phase is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
