@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version (SDL2, SDL2_ttf with FreeType, SDL2_mixer, SDL2_image,
-# SQLite, GoogleTest) with emscripten from Debian's own source packages, once, into build/web-deps/:
+# SQLite, zlib, GoogleTest) with emscripten from Debian's own source packages, once, into build/web-deps/:
 # headers in build/web-deps/prefix/include, static libraries in build/web-deps/prefix/lib.
 # Nothing third-party lives in the repository; a finished build is kept until `make clean`.
 #
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 root=$PWD/build/web-deps
 prefix=$root/prefix
-stamp=$prefix/.complete-2
+stamp=$prefix/.complete-3
 [[ -f $stamp ]] && exit 0
 jobs=$(nproc)
 
@@ -74,6 +74,10 @@ cd "$root/src"
 echo "build-web-deps: fetching Debian source packages"
 apt-get source -q libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype sqlite3 >"$root/source.log" 2>&1 ||
     { cat "$root/source.log" >&2; exit 1; }
+# zlib (fight codes): the newest source, else the release's own when an update's source is not reachable.
+apt-get source -q zlib >>"$root/source.log" 2>&1 ||
+    apt-get source -q "zlib=$(apt-cache showsrc zlib | sed -n 's/^Version: //p' | sort -V | head -n 1)" \
+        >>"$root/source.log" 2>&1 || { cat "$root/source.log" >&2; exit 1; }
 dir_of() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 sdl=$root/src/$(dir_of libsdl2)
 ttf=$root/src/$(dir_of libsdl2-ttf)
@@ -81,6 +85,7 @@ mixer=$root/src/$(dir_of libsdl2-mixer)
 image=$root/src/$(dir_of libsdl2-image)
 freetype=$root/src/$(dir_of freetype)
 sqlite=$root/src/$(dir_of sqlite3)
+zlib=$root/src/$(dir_of zlib)
 
 cflags=(-O2 -w)
 
@@ -162,6 +167,12 @@ build_sqlite() {
         sqlite3.c
 }
 
+build_zlib() {
+    compile_lib z "$zlib" "${cflags[@]}" -- adler32.c compress.c crc32.c deflate.c infback.c inffast.c \
+        inflate.c inftrees.c trees.c uncompr.c zutil.c
+    cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+}
+
 # GoogleTest from the sources Debian installs with libgtest-dev, for the unit suites under node.
 build_gtest() {
     local gt=/usr/src/googletest
@@ -198,8 +209,9 @@ build_sdl2 & p1=$!
 build_freetype & p2=$!
 build_sqlite & p3=$!
 build_gtest & p4=$!
+build_zlib & p5=$!
 failed=0
-for p in $p1 $p2 $p3 $p4; do wait "$p" || failed=1; done
+for p in $p1 $p2 $p3 $p4 $p5; do wait "$p" || failed=1; done
 [[ $failed -eq 0 ]] || exit 1
 build_satellites
 cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
