@@ -15,7 +15,7 @@ namespace {
 // carries all of it.
 std::string shortened(const std::string& code) {
     constexpr std::size_t kHead = 4;
-    constexpr std::size_t kTail = 7;
+    constexpr std::size_t kTail = 6;
     if (code.size() <= kHead + kTail + 1) return code;
     return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
 }

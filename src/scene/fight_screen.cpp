@@ -70,9 +70,9 @@ void buildFightCodeRow(Node& card) {
     Node* row = card.addChild("node_FightCode");
     row->position = {0, -410};
     row->visible = false;
-    scene::addLabel(*row, "text_FightCode_Caption", "复盘码", {-198, 18}, {150, 32}, 22,
+    scene::addLabel(*row, "text_FightCode_Caption", "复盘码", {-200, 18}, {170, 32}, 22,
                     scene::palette::kMuted, platform::Align::Left);
-    scene::addLabel(*row, "text_FightCode", "", {-198, -16}, {150, 32}, 22, kCardText, platform::Align::Left);
+    scene::addLabel(*row, "text_FightCode", "", {-200, -16}, {170, 32}, 22, kCardText, platform::Align::Left);
     scene::addButton(*row, "btn_CopyFightCode", "复制", {205, 0}, {150, 72}, scene::palette::kSlate, 30,
                      scene::palette::kPaper);
 }

@@ -39,7 +39,7 @@ TEST(FightCodeRow, ShowsAndCopiesTheCodeOfTheLastFight) {
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(decodeFightCode(code).fighters[1]->Power, 30);
     EXPECT_TRUE(g->node_FightCode->shownInHierarchy());
-    EXPECT_EQ(g->text_FightCode->text, "DR1-…" + code.substr(code.size() - 7));
+    EXPECT_EQ(g->text_FightCode->text, "DR1-…" + code.substr(code.size() - 6));
     clickCopy(g);
     EXPECT_EQ(g.host().recordingClipboard().text(), code);
     EXPECT_EQ(g->newsLog.back(), "复盘码已复制");
