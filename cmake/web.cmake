@@ -33,7 +33,7 @@ duelrun_web_library(ZLIB::ZLIB LIBS z INCLUDES "${inc}")
 # No threads in the browser build: shared memory would need every library built for it and a page served
 # with cross-origin isolation. The simulator's extra threads are for the desktop.
 duelrun_web_library(Threads::Threads)
-duelrun_web_library(PkgConfig::SDL2 LIBS SDL2_ttf freetype SDL2_mixer SDL2_image SDL2
+duelrun_web_library(PkgConfig::SDL2 LIBS SDL2_ttf freetype z SDL2_mixer SDL2_image SDL2
     INCLUDES "${inc}/SDL2"
     # SDL2's JavaScript side needs two runtime helpers; a response file keeps the `$` away from make.
     LINK_OPTIONS "@${PROJECT_SOURCE_DIR}/web/sdl2_link.rsp")

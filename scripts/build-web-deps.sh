@@ -150,7 +150,8 @@ build_sdl2() {
 
 build_freetype() {
     emcmake cmake -S "$freetype" -B "$root/build/freetype" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" \
+        -DZLIB_LIBRARY="$prefix/lib/libz.a" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$root/freetype.log" 2>&1 &&
         cmake --build "$root/build/freetype" -j "$jobs" >>"$root/freetype.log" 2>&1 &&
         cmake --install "$root/build/freetype" >>"$root/freetype.log" 2>&1 ||
@@ -205,13 +206,14 @@ build_satellites() {
 
 start=$SECONDS
 echo "build-web-deps: building with emscripten ($(emcc --version | head -n 1 | cut -d' ' -f10-))"
+# FreeType's gzip support uses this zlib, so the page has one copy of it.
+build_zlib || exit 1
 build_sdl2 & p1=$!
 build_freetype & p2=$!
 build_sqlite & p3=$!
 build_gtest & p4=$!
-build_zlib & p5=$!
 failed=0
-for p in $p1 $p2 $p3 $p4 $p5; do wait "$p" || failed=1; done
+for p in $p1 $p2 $p3 $p4; do wait "$p" || failed=1; done
 [[ $failed -eq 0 ]] || exit 1
 build_satellites
 cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
