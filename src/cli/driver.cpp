@@ -205,7 +205,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
-        {"ads", &Driver::ads},           {"replay", &Driver::replay},
+        {"ads", &Driver::ads},         {"replay", &Driver::replay},
     };
     return table;
 }
