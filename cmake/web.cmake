@@ -4,7 +4,7 @@
 
 set(DUELRUN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "The libraries built for the browser by scripts/build-web-deps.sh")
-if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-2")
+if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-3")
     message(FATAL_ERROR "no browser libraries in ${DUELRUN_WEB_DEPS}: run scripts/build-web-deps.sh (make web does)")
 endif()
 
@@ -29,10 +29,11 @@ set(inc "${DUELRUN_WEB_DEPS}/include")
 duelrun_web_library(SQLite::SQLite3 LIBS sqlite3 INCLUDES "${inc}")
 duelrun_web_library(nlohmann_json::nlohmann_json INCLUDES "${inc}")
 duelrun_web_library(CLI11::CLI11 INCLUDES "${inc}")
+duelrun_web_library(ZLIB::ZLIB LIBS z INCLUDES "${inc}")
 # No threads in the browser build: shared memory would need every library built for it and a page served
 # with cross-origin isolation. The simulator's extra threads are for the desktop.
 duelrun_web_library(Threads::Threads)
-duelrun_web_library(PkgConfig::SDL2 LIBS SDL2_ttf freetype SDL2_mixer SDL2_image SDL2
+duelrun_web_library(PkgConfig::SDL2 LIBS SDL2_ttf freetype z SDL2_mixer SDL2_image SDL2
     INCLUDES "${inc}/SDL2"
     # SDL2's JavaScript side needs two runtime helpers; a response file keeps the `$` away from make.
     LINK_OPTIONS "@${PROJECT_SOURCE_DIR}/web/sdl2_link.rsp")

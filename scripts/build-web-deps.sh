@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version (SDL2, SDL2_ttf with FreeType, SDL2_mixer, SDL2_image,
-# SQLite, GoogleTest) with emscripten from Debian's own source packages, once, into build/web-deps/:
+# SQLite, zlib, GoogleTest) with emscripten from Debian's own source packages, once, into build/web-deps/:
 # headers in build/web-deps/prefix/include, static libraries in build/web-deps/prefix/lib.
 # Nothing third-party lives in the repository; a finished build is kept until `make clean`.
 #
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 root=$PWD/build/web-deps
 prefix=$root/prefix
-stamp=$prefix/.complete-2
+stamp=$prefix/.complete-3
 [[ -f $stamp ]] && exit 0
 jobs=$(nproc)
 
@@ -74,6 +74,10 @@ cd "$root/src"
 echo "build-web-deps: fetching Debian source packages"
 apt-get source -q libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype sqlite3 >"$root/source.log" 2>&1 ||
     { cat "$root/source.log" >&2; exit 1; }
+# zlib (fight codes): the newest source, else the release's own when an update's source is not reachable.
+apt-get source -q zlib >>"$root/source.log" 2>&1 ||
+    apt-get source -q "zlib=$(apt-cache showsrc zlib | sed -n 's/^Version: //p' | sort -V | head -n 1)" \
+        >>"$root/source.log" 2>&1 || { cat "$root/source.log" >&2; exit 1; }
 dir_of() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 sdl=$root/src/$(dir_of libsdl2)
 ttf=$root/src/$(dir_of libsdl2-ttf)
@@ -81,6 +85,7 @@ mixer=$root/src/$(dir_of libsdl2-mixer)
 image=$root/src/$(dir_of libsdl2-image)
 freetype=$root/src/$(dir_of freetype)
 sqlite=$root/src/$(dir_of sqlite3)
+zlib=$root/src/$(dir_of zlib)
 
 cflags=(-O2 -w)
 
@@ -145,7 +150,8 @@ build_sdl2() {
 
 build_freetype() {
     emcmake cmake -S "$freetype" -B "$root/build/freetype" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" \
+        -DZLIB_LIBRARY="$prefix/lib/libz.a" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >"$root/freetype.log" 2>&1 &&
         cmake --build "$root/build/freetype" -j "$jobs" >>"$root/freetype.log" 2>&1 &&
         cmake --install "$root/build/freetype" >>"$root/freetype.log" 2>&1 ||
@@ -160,6 +166,12 @@ build_sqlite() {
     cp "$root/build/sqlite/sqlite3.h" "$prefix/include/"
     compile_lib sqlite3 "$root/build/sqlite" "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- \
         sqlite3.c
+}
+
+build_zlib() {
+    compile_lib z "$zlib" "${cflags[@]}" -- adler32.c compress.c crc32.c deflate.c infback.c inffast.c \
+        inflate.c inftrees.c trees.c uncompr.c zutil.c
+    cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
 }
 
 # GoogleTest from the sources Debian installs with libgtest-dev, for the unit suites under node.
@@ -194,6 +206,8 @@ build_satellites() {
 
 start=$SECONDS
 echo "build-web-deps: building with emscripten ($(emcc --version | head -n 1 | cut -d' ' -f10-))"
+# FreeType's gzip support uses this zlib, so the page has one copy of it.
+build_zlib || exit 1
 build_sdl2 & p1=$!
 build_freetype & p2=$!
 build_sqlite & p3=$!

@@ -1,9 +1,11 @@
-// The game window: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show]
+// The game window: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--replay CODE]
 // [--screenshot FILE --frames N [--click NAME ...]]. --ads picks how the simulated advertising service
 // behaves. Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen
 // on virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
 // --click presses the named buttons or toggles first, in order, as a player would. With --bench-frames N it
 // plays N frames of a busy fight drawn offscreen by SDL's software renderer and prints the frame times.
+// With --replay it plays a fight code's fight on virtual time, one game frame per shown frame, so it runs
+// frame for frame as headless; that game lives in memory, and closing its statistics ends the program.
 
 #include <SDL.h>
 
@@ -21,12 +23,14 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/fight_code.h"
 #include "platform/audio.h"
 #include "platform/pref_store.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/frame_runner.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/simulated_ad_service.h"
 #include "scene/busy_fight.h"
@@ -39,8 +43,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--screenshot FILE --frames N "
-    "[--click NAME ...]] [--bench-frames N]";
+    "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--replay CODE]\n"
+    "               [--screenshot FILE --frames N [--click NAME ...]] [--bench-frames N]";
 constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
@@ -51,6 +55,7 @@ struct Options {
     int frames = 0;
     std::vector<std::string> clicks;
     int benchFrames = 0;
+    std::optional<std::string> replay;
     bool help = false;
 };
 
@@ -80,6 +85,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.seed = number<std::uint64_t>(value);
         } else if (arg == "--ads" && platform::parseSimulatedAdMode(value)) {
             options.ads = *platform::parseSimulatedAdMode(value);
+        } else if (arg == "--replay" && !value.empty()) {
+            options.replay = std::string(value);
         } else if (arg == "--screenshot" && !value.empty()) {
             options.screenshot = std::string(value);
         } else if (arg == "--frames" && number<int>(value).value_or(0) > 0 &&
@@ -97,8 +104,11 @@ std::optional<Options> parse(int argc, char** argv) {
     }
     if (options.screenshot.empty() == framesGiven) return std::nullopt;
     if (!options.clicks.empty() && options.screenshot.empty()) return std::nullopt;
-    // One mode at a time: a screenshot, a benchmark, or the window.
+    // One mode at a time: a screenshot, a benchmark, a replay, or the window.
     if (framesGiven && options.benchFrames > 0) return std::nullopt;
+    if (options.replay && options.benchFrames > 0) return std::nullopt;
+    // A replay plays in a game of its own, in memory: it has no store to name.
+    if (options.replay && options.dataDir) return std::nullopt;
     return options;
 }
 
@@ -128,9 +138,18 @@ std::uint64_t freshSeed() {
 struct Session {
     std::unique_ptr<platform::Audio> audio;
     std::unique_ptr<platform::sdl::SdlWindow> window;
+    std::unique_ptr<platform::sdl::SdlClipboard> clipboard;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<platform::sdl::PointerInput> input;
+    // A fight code played back: whole frames of virtual time, and over once its statistics are closed.
+    bool replay = false;
 };
+
+// A replay is over once its fight has ended and its statistics window was closed.
+bool replayOver(GameHost& host) {
+    const C_Fight& game = host.game();
+    return game.FightIsEnd && !game.replaying && game.image_DamageCensus && !game.image_DamageCensus->visible;
+}
 
 #ifdef __EMSCRIPTEN__
 // The page's consent key: a game that ended without it was refused the privacy
@@ -142,7 +161,14 @@ constexpr const char* kConsentKey = "agreeYSZC";
 // by the game).
 bool frame(Session& s, double dt) {
     const bool open = s.window->pollEvents(*s.input);
-    if (open && !s.host->quitRequested()) s.host->frame(dt);
+    if (open && !s.host->quitRequested()) {
+        if (s.replay) {
+            s.host->frame();
+        } else {
+            s.host->frame(dt);
+        }
+    }
+    if (s.replay && replayOver(*s.host)) return false;
     if (s.host->quitRequested()) {
 #ifdef __EMSCRIPTEN__
         // A page cannot close itself: it says how the game ended instead of freezing its last frame.
@@ -170,7 +196,7 @@ void printFrameTimes(std::vector<double> ms) {
                 p95);
 }
 
-int run(const Options& options) {
+int run(const Options& options, const std::optional<FightStart>& replay) {
     std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
     if (!font) {
         std::cerr << platform::sdl::kNoChineseFontMessage << '\n';
@@ -196,16 +222,20 @@ int run(const Options& options) {
     if (!screenshot) audio = platform::sdl::SdlAudio::open();
     if (!audio) audio = std::make_unique<platform::NullAudio>();
 
+    // An offscreen target has no desktop to copy to.
+    auto clipboard = std::make_unique<platform::sdl::SdlClipboard>();
     HostOptions hostOptions;
-    hostOptions.seed = options.seed.value_or(screenshot ? 1 : freshSeed());
-    hostOptions.virtualTime = screenshot;
+    hostOptions.seed = options.seed.value_or(screenshot || replay ? 1 : freshSeed());
+    hostOptions.virtualTime = screenshot || replay;
+    if (!screenshot) hostOptions.clipboard = clipboard.get();
     hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
 #ifdef __EMSCRIPTEN__
     // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
     hostOptions.dataDir = options.dataDir.value_or(platform::web::kSaveDir);
     hostOptions.onStoreCommitted = platform::web::flushSaves;
 #else
-    hostOptions.dataDir = options.dataDir.value_or(screenshot ? std::string() : platform::defaultDataDir());
+    hostOptions.dataDir =
+        options.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
 #endif
     std::unique_ptr<GameHost> host;
     try {
@@ -236,7 +266,18 @@ int run(const Options& options) {
         printFrameTimes(std::move(ms));
         return 0;
     }
-    host->start();
+    if (replay) {
+        // The replay's own game asks no consent: it keeps nothing.
+        host->prefs().setInt("agreeYSZC", 1);
+        host->start();
+        if (!host->replay(*replay)) {
+            std::cerr << "duelrun: the fight code could not be played\n";
+            return 1;
+        }
+        host->game().click_StartFight();
+    } else {
+        host->start();
+    }
     for (const std::string& name : options.clicks) {
         if (!clickWidget(host->scene(), name)) {
             std::cerr << "duelrun: --click " << name << ": no shown button or toggle of that name\n";
@@ -261,7 +302,9 @@ int run(const Options& options) {
     auto session = std::make_shared<Session>();
     session->audio = std::move(audio);
     session->window = std::move(window);
+    session->clipboard = std::move(clipboard);
     session->host = std::move(host);
+    session->replay = replay.has_value();
     session->input = std::make_unique<platform::sdl::PointerInput>(session->host->scene());
     platform::sdl::runFrameLoop([session](double dt) { return frame(*session, dt); });
     return 0;
@@ -279,9 +322,20 @@ int main(int argc, char** argv) {
         std::cout << kUsage << '\n';
         return 0;
     }
+    // A code that cannot be read is refused before any window opens: exit status 1, as for a save or a font
+    // that cannot be read; 2 stays for a malformed command line.
+    std::optional<FightStart> replay;
+    if (options->replay) {
+        try {
+            replay = decodeFightCode(*options->replay);
+        } catch (const FightCodeError& e) {
+            std::cerr << "duelrun: not a fight code: " << e.what() << '\n';
+            return 1;
+        }
+    }
     int code = 1;
     try {
-        code = run(*options);
+        code = run(*options, replay);
     } catch (const std::exception& e) {
         std::cerr << "duelrun: " << e.what() << '\n';
     }

@@ -17,6 +17,7 @@
 #include "cli/command_error.h"
 #include "cli/operations.h"
 #include "cli/snapshot.h"
+#include "combat/fight_code.h"
 #include "core/c_fight.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
@@ -204,7 +205,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
-        {"ads", &Driver::ads},
+        {"ads", &Driver::ads},         {"replay", &Driver::replay},
     };
     return table;
 }
@@ -460,10 +461,30 @@ Driver::Query Driver::item(const Args& args) {
 
 Driver::Query Driver::fight(const Args& args) {
     expectWords(args.words, 0, 1, "fight [MAX]");
-    GameHost& host = game();
-    C_Fight& g = host.game();
+    game();
     const long long max =
         args.words.empty() ? kDefaultFightFrames : integer(args.words[0], "MAX", 0, kMaxCount);
+    return playFight(max);
+}
+
+Driver::Query Driver::replay(const Args& args) {
+    expectWords(args.words, 1, 1, "replay CODE");
+    GameHost& host = game();
+    C_Fight& g = host.game();
+    if (!g.FightIsEnd) throw CommandError("a fight is already running");
+    FightStart start;
+    try {
+        start = decodeFightCode(args.words[0]);
+    } catch (const FightCodeError& e) {
+        throw CommandError(std::string("not a fight code: ") + e.what());
+    }
+    if (!host.replay(start)) throw CommandError("a fight code replays only on a seeded gameplay stream");
+    return playFight(kDefaultFightFrames);
+}
+
+Driver::Query Driver::playFight(long long max) {
+    GameHost& host = game();
+    C_Fight& g = host.game();
     // The records that fight: the controller replaces its fighters when the fight ends.
     const ManPtr player = g.tFighter[0];
     const ManPtr enemy = g.tFighter[1];
@@ -478,6 +499,7 @@ Driver::Query Driver::fight(const Args& args) {
     result["winner"] = std::move(winner);
     result["frames"] = count;
     result["hp"] = Json::array({player->Hp, enemy->Hp});
+    result["code"] = g.lastFightStart.replayable ? Json(encodeFightCode(g.lastFightStart)) : Json(nullptr);
     return result;
 }
 

@@ -77,6 +77,7 @@ private:
     Query give(const Args& args);
     Query item(const Args& args);
     Query fight(const Args& args);
+    Query replay(const Args& args);
     Query census(const Args& args);
     Query pref(const Args& args);
     Query ad(const Args& args);
@@ -89,6 +90,8 @@ private:
     void runFrames(long long count);
     // The advert unit of wrapper 1, 2 or 3 (map-start bonus, re-roll, equipment advert).
     const std::string& adUnit(int wrapper);
+    // Starts a fight between the fighters in place and runs it to its end or `max` frames: the result line.
+    Query playFight(long long max);
     // The node of that name at that index among the nodes of that name, in depth-first scene order.
     platform::Node& widget(const std::string& name, std::size_t index);
     // The same, from "NAME" or "NAME.INDEX".

@@ -1,5 +1,6 @@
 // duelrun-cli: the headless driver (one command per line from --script FILE or standard input; the
-// protocol is in cli/driver.h and README.md) and the balance simulator (`simulate`).
+// protocol is in cli/driver.h and README.md), the balance simulator (`simulate`), and `replay CODE`, which
+// plays the fight of a fight code and prints its result line and its six statistics lists.
 
 #include <unistd.h>
 
@@ -10,12 +11,14 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "cli/driver.h"
 #include "cli/simulate.h"
+#include "combat/fight_code.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ constexpr const char* kUsage =
     "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
-    "T] [--seed S]";
+    "T] [--seed S]\n"
+    "       duelrun-cli replay CODE";
 
 const CLI::Validator kNotEmpty(
     [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
@@ -90,6 +94,20 @@ int simulate(const SimulateArgs& args) {
     return 1;
 }
 
+// The driver's own lines for a replay: the fight, then each side's damage, healing and other statistics.
+int replay(const std::string& code) {
+    try {
+        decodeFightCode(code);
+    } catch (const FightCodeError& e) {
+        std::cerr << "duelrun-cli: not a fight code: " << e.what() << '\n';
+        return 1;
+    }
+    cli::Driver driver({}, std::cout, std::cerr);
+    std::istringstream lines("start\nreplay " + code +
+                             "\ncensus 0 0\ncensus 0 1\ncensus 0 2\ncensus 1 0\ncensus 1 1\ncensus 1 2\n");
+    return driver.run(lines);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +166,11 @@ int main(int argc, char** argv) {
         ->check(kDigits)
         ->type_name("S");
 
+    std::string code;
+    CLI::App* replayCommand =
+        app.add_subcommand("replay", "play the fight of a fight code and print its result and statistics");
+    replayCommand->add_option("CODE", code, "the fight code (DR1-...)")->required()->type_name("CODE");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -165,6 +188,7 @@ int main(int argc, char** argv) {
         }
         return simulate(sim);
     }
+    if (replayCommand->parsed()) return replay(code);
     driver.presentation = !noPresentation;
     cli::Driver session(driver, std::cout, std::cerr);
     if (script.empty()) return session.run(std::cin);

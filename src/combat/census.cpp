@@ -68,6 +68,7 @@ void C_Fight::click_show_DamageCensus() {
     if (image_DamageCensus) image_DamageCensus->visible = true;
     click_changeCensus_UE(0);
     click_show_DamageCensus_012(0);
+    show_FightCode();
 }
 
 void C_Fight::showCensusLists() {

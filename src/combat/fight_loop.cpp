@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/c_fight.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -83,6 +84,15 @@ void C_Fight::StartFight() {
         platform::logError(
             "StartFight: both fighter slots must be filled before a fight starts; no fight started");
         return;
+    }
+    lastFightStart =
+        FightStart{{player->Clone(), enemy->Clone()},
+                   {},
+                   static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()) % 3),
+                   false};
+    if (const auto state = svc.random.state()) {
+        lastFightStart.random = *state;
+        lastFightStart.replayable = true;
     }
     FightIsEnd = false;
     ++fightSerial;
@@ -225,6 +235,10 @@ void C_Fight::click_GiveUp() {
 }
 
 void C_Fight::FightWin() {
+    if (replaying) {
+        if (!FightIsEnd) endReplay(true);
+        return;
+    }
     FightIsEnd = true;
     show_FightSpeed();
     recordTimelineSample();
@@ -290,6 +304,10 @@ void C_Fight::FightWin() {
 }
 
 void C_Fight::FightLose() {
+    if (replaying) {
+        if (!FightIsEnd) endReplay(false);
+        return;
+    }
     FightIsEnd = true;
     show_FightSpeed();
     recordTimelineSample();

@@ -101,6 +101,8 @@ void C_Fight::bindFightWidgets() {
     bindOne(scene, "content_DamageCensus", content_DamageCensus);
     bindMany(scene, "btn_CensusUE", btn_CensusUE);
     bindMany(scene, "btn_Census012", btn_Census012);
+    bindOne(scene, "node_FightCode", node_FightCode);
+    bindOne(scene, "text_FightCode", text_FightCode);
 }
 
 void C_Fight::show_Hp(const ManPtr& tMan) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/fight_start.h"
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
@@ -125,6 +126,18 @@ public:
     // Counts the fights started by this game: with EnemyLv it tells one fight from any other, so nothing
     // scheduled in one fight acts in the next, even at the same line-up position.
     std::uint64_t fightSerial = 0;
+    // What the last fight started from, taken at its start, for its fight code.
+    FightStart lastFightStart;
+    // A fight code is being played again in place of the run's fight, until the tick after it ended; the
+    // run's own fighters wait aside.
+    bool replaying = false;
+    std::array<ManPtr, 2> replayAside{};
+    // Whether the main screen, the learn window and the removal window were shown when the replay began.
+    std::array<bool, 3> replayCovered{};
+    // A replay runs under a fight stamp of its own (EnemyLv -1, -2, ... one per replay), so no callback of
+    // another fight acts in it and none of it acts in the run's next fight; the run's EnemyLv waits aside.
+    std::int32_t replayStamp = 0;
+    std::int32_t replayAsideLv = 0;
 
     // The twelve trigger dispatchers, created by FirstSetSpell.
     std::unique_ptr<Spell_WhenLearn> tSpell_WhenLearn;
@@ -252,6 +265,9 @@ public:
     // The energy value on each bar and the glow behind a bar about to release.
     std::array<platform::Label*, 2> text_Energy{};
     std::array<platform::Node*, 2> image_EnergyGlow{};
+    // The statistics window's row with the last fight's code and its copy button.
+    platform::Node* node_FightCode = nullptr;
+    platform::Label* text_FightCode = nullptr;
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
     // Reused copies of the floating-text (by kind), burst and projectile templates, bound with the widgets.
@@ -685,6 +701,19 @@ public:
     void change_CensusBtnColor(int which);
     // Back from the timeline page to the lists (combat/census.cpp).
     void showCensusLists();
+
+    // Fight codes in the game (combat/fight_replay.cpp). lastFightCode is the code of the last fight, empty
+    // when none was fought or it cannot be played again; show_FightCode fills the statistics window's code
+    // row and click_Copy_FightCode puts the code on the clipboard. replayFight puts a code's fighters in the
+    // fight in place of the run's, ready to start (the caller has set the clock and the gameplay stream to
+    // the code's); the fight then ends without rewards, saving or a next offer (endReplay), and on the next
+    // tick the run's fighters and windows come back and the statistics open (finishReplay).
+    std::string lastFightCode() const;
+    void show_FightCode();
+    void click_Copy_FightCode();
+    void replayFight(const FightStart& start);
+    void endReplay(bool won);
+    void finishReplay();
 
     // Fight presentation and the skill-list window (combat/presentation.cpp); showFighter shows every bar,
     // counter and stat text of a fighter's side.

@@ -4,6 +4,7 @@
 
 #include "core/timer.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
@@ -24,4 +25,5 @@ struct Services {
     platform::Tweens& tweens;
     platform::RewardedVideoService& ads;  // reports reach the game on the main thread only
     std::function<void()> quit;           // ends the application at once
+    platform::Clipboard& clipboard;
 };

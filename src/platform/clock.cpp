@@ -56,6 +56,14 @@ std::int64_t VirtualClock::ticksAtFrame(std::int64_t frame) {
     return q * kTicksPerSecond + r * kTicksPerSecond / 60;
 }
 
+std::int64_t VirtualClock::frameAtTicks(std::int64_t ticks) {
+    // Frame 60q + m is at q seconds and floor(m * 10^7 / 60) ticks, which reaches r ticks once m >= 60r /
+    // 10^7.
+    const std::int64_t q = floorDiv(ticks, kTicksPerSecond);
+    const std::int64_t r = ticks - q * kTicksPerSecond;
+    return q * 60 + (r * 60 + kTicksPerSecond - 1) / kTicksPerSecond;
+}
+
 std::int64_t SystemWallClock::nowTicks() const {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);

@@ -54,6 +54,8 @@ public:
     }
     std::int64_t frame() const { return frame_; }
     static std::int64_t ticksAtFrame(std::int64_t frame);
+    // The first frame at or after `ticks`: the inverse of ticksAtFrame on the instants it gives.
+    static std::int64_t frameAtTicks(std::int64_t ticks);
 
 private:
     std::int64_t frame_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <variant>
 
 namespace platform {
@@ -10,11 +12,16 @@ namespace platform {
 // so a seed means the same game on every compiler and platform.
 class Random {
 public:
+    // The whole state of a seeded engine: a stream set back to a state it had draws the same from there on.
+    using State = std::array<std::uint64_t, 4>;
+
     virtual ~Random() = default;
     // Uniform integer in [a, b); a when b <= a.
     virtual int range(int a, int b) = 0;
     // Uniform real in [a, b], both ends included.
     virtual double real(double a, double b) = 0;
+    // The state the next draws come from, when the stream can be set to it; none by default.
+    virtual std::optional<State> state() const { return std::nullopt; }
 };
 
 // xoshiro256** seeded through splitmix64.
@@ -25,8 +32,11 @@ public:
     double real(double a, double b) override;
     std::uint64_t next();
 
+    std::optional<State> state() const override { return s_; }
+    void setState(const State& state) { s_ = state; }
+
 private:
-    std::uint64_t s_[4];
+    State s_;
 };
 
 // Forced draws for tests: queued values come out first, in order, then the seeded fallback takes over.
@@ -43,6 +53,8 @@ public:
     void reseed(std::uint64_t seed) { fallback_ = SeededRandom(seed); }
     int range(int a, int b) override;
     double real(double a, double b) override;
+    // With draws still forced, the next draws do not follow from any engine state.
+    std::optional<State> state() const override { return queue_.empty() ? fallback_.state() : std::nullopt; }
 
 private:
     std::deque<std::variant<int, double>> queue_;

@@ -150,6 +150,19 @@ void buildTimelinePage(Node& card) {
                     platform::Align::Right);
 }
 
+// The last fight's code on the statistics window's bottom row, on both sides of the close button: the
+// caption and the code's ends on the left, the copy button on the right. Hidden while there is no code.
+void buildFightCodeRow(Node& card) {
+    Node* row = card.addChild("node_FightCode");
+    row->position = {0, -410};
+    row->visible = false;
+    scene::addLabel(*row, "text_FightCode_Caption", "复盘码", {-200, 18}, {170, 32}, 22,
+                    scene::palette::kMuted, platform::Align::Left);
+    scene::addLabel(*row, "text_FightCode", "", {-200, -16}, {170, 32}, 22, kCardText, platform::Align::Left);
+    scene::addButton(*row, "btn_CopyFightCode", "复制", {205, 0}, {150, 72}, scene::palette::kSlate, 30,
+                     scene::palette::kPaper);
+}
+
 void buildCensusWindow(Node& root) {
     Node* window = scene::addPanel(root, "image_DamageCensus", {0, 0}, {720, 1280}, kDim);
     window->visible = false;
@@ -168,6 +181,7 @@ void buildCensusWindow(Node& root) {
     auto scroll = std::make_unique<platform::ScrollContent>();
     scroll->size = {460, 560};
     content->setWidget(std::move(scroll));
+    buildFightCodeRow(*card);
     scene::addButton(*card, "btn_CloseDamageCensus", "关闭", {0, -410}, {220, 72}, kAccent, 32);
     buildTimelinePage(*card);
 }
@@ -350,6 +364,7 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_ShowManAllSkill", [&game] { game.click_show_ManAllSkill(); });
     scene::onClick(scene, "btn_GiveUp", [&game] { game.click_GiveUp(); });
     scene::onClick(scene, "btn_show_DamageCensus", [&game] { game.click_show_DamageCensus(); });
+    scene::onClick(scene, "btn_CopyFightCode", [&game] { game.click_Copy_FightCode(); });
     scene::onClick(scene, "btn_CloseDamageCensus", [&game] { game.click_CloseShow_DamageCensus(); });
     scene::onClick(scene, "btn_CloseManAllSkill", [&game] { game.click_CloseShowManAllSkill(); });
     scene::onClick(scene, "btn_CensusTimeline", [&game] { game.click_show_Timeline(); });

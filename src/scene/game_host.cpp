@@ -9,6 +9,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
       timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
+      clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
       tweens_(scene_) {
     if (options.scriptedRandom) {
         auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
@@ -56,7 +57,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       scene_,
                       tweens_,
                       *ads_,
-                      [this] { quit_ = true; }};
+                      [this] { quit_ = true; },
+                      *clipboard_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
 }
@@ -107,4 +109,14 @@ void GameHost::frame(double dt) {
     }
     // Paused: nothing of the game moves, but what was destroyed still goes.
     if (steps == 0) scene_.flushDestroys();
+}
+
+bool GameHost::replay(const FightStart& start) {
+    if (!virtualTime_ || !seeded_ || !game_->FightIsEnd || game_->replaying) return false;
+    // The next frame of the code's phase: the clock only moves on, and the fight runs as it did.
+    const std::int64_t now = virtualClock_.frame();
+    virtualClock_.setFrame(now + ((start.phase - now % 3) % 3 + 3) % 3);
+    seeded_->setState(start.random);
+    game_->replayFight(start);
+    return true;
 }

@@ -12,6 +12,7 @@
 #include "core/c_fight.h"
 #include "core/timer.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
 #include "platform/pref_store.h"
@@ -40,6 +41,8 @@ struct HostOptions {
     std::optional<platform::SimulatedAdOptions> simulatedAds;
     // Called after every change that reached the SQLite store (a commit, or a write outside one).
     std::function<void()> onStoreCommitted;
+    // The system clipboard; none keeps copied text in the host's recording clipboard.
+    platform::Clipboard* clipboard = nullptr;
 };
 
 class GameHost {
@@ -60,6 +63,11 @@ public:
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
     // Called after every game step, for traces.
     void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
+    // Sets a fight code's fight up to be played from its start: the virtual clock at the next frame of the
+    // code's phase, the gameplay stream at its state, the controller's replayFight; the fight starts with
+    // click_StartFight (or StartFight). False (and nothing done) on a host with no virtual time or a scripted
+    // stream, or while a fight runs.
+    bool replay(const FightStart& start);
 
     C_Fight& game() { return *game_; }
     platform::Scene& scene() { return scene_; }
@@ -72,6 +80,9 @@ public:
     platform::PrefStore& prefs() { return *prefs_; }
     platform::Random& random() { return *random_; }
     platform::Random& cosmetic() { return cosmetic_; }
+    platform::Clipboard& clipboard() { return *clipboard_; }
+    // What was copied last, when the host keeps copies itself (no system clipboard given).
+    const platform::RecordingClipboard& recordingClipboard() const { return recordingClipboard_; }
     // The scripted gameplay stream, or nullptr when the host was built with a seeded one.
     platform::ScriptedRandom* scripted() { return scripted_; }
     platform::VirtualClock* virtualClock() { return virtualTime_ ? &virtualClock_ : nullptr; }
@@ -95,6 +106,8 @@ private:
     platform::ScriptedRandom* scripted_ = nullptr;
     platform::SeededRandom* seeded_ = nullptr;
     platform::SeededRandom cosmetic_;
+    platform::RecordingClipboard recordingClipboard_;
+    platform::Clipboard* clipboard_;
     std::unique_ptr<platform::PrefStore> ownedPrefs_;
     platform::PrefStore* prefs_ = nullptr;
     std::string movedAside_;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_code.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -119,6 +121,8 @@ TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
         {"--ads", "fail"},
         {"--ads"},
         {"stray"},
+        {"--replay"},
+        {"--replay", "DR1-AAAA", "--data-dir", path("data")},
     };
     for (const auto& args : cases) {
         std::string line;
@@ -141,4 +145,25 @@ TEST_F(GameRun, WindowWithoutADisplayExplainsAndExitsOne) {
         EXPECT_NE(output_.find("run it in a desktop session, or under xvfb-run"), std::string::npos);
         EXPECT_TRUE(homeUntouched()) << "nothing is stored when the game cannot start";
     }
+}
+
+TEST_F(GameRun, AReplayPlaysInMemoryAndABadCodeIsOneLineAndExitOne) {
+    FightStart start;
+    for (int side = 0; side < 2; ++side) {
+        auto man = std::make_shared<BaseMan>();
+        man->Where = side;
+        man->isPlayerMan = side == 0;
+        start.fighters[static_cast<std::size_t>(side)] = man;
+    }
+    start.random = {1, 2, 3, 4};
+    start.replayable = true;
+    const std::string shot = path("replay.png");
+    ASSERT_EQ(run({"--replay", encodeFightCode(start), "--screenshot", shot, "--frames", "20"}), 0)
+        << output_;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(homeUntouched()) << "a replay keeps nothing";
+
+    EXPECT_EQ(run({"--replay", "DR1-AAAA!"}), 1);
+    EXPECT_EQ(output_, "duelrun: not a fight code: the code has a character that does not belong in it\n");
+    EXPECT_TRUE(homeUntouched());
 }

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "combat/fight_code.h"
 #include "platform/audio.h"
 #include "platform/sdl/canvas_geometry.h"
 #include "platform/sdl/font_finder.h"
@@ -343,6 +346,49 @@ TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
     click("btn_CloseShowDestroySkill");
     EXPECT_FALSE(shown("Image_DestroySkill"));
     EXPECT_TRUE(shown("image_LearnSkill"));
+}
+
+// A fight of the run played again from its code in the window, as duelrun --replay plays it: each shown
+// frame one game frame of virtual time, so both fighters' life follows the original frame for frame. At
+// its end the statistics show the code, and the copy button copies the whole of it.
+TEST_F(WindowRun, AFightCodeReplaysItsFightFrameForFrame) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    click("btn_Start");
+    ASSERT_TRUE(shown("image_LearnSkill"));
+    click("btn_LearnSkill", 0);
+    ASSERT_FALSE(game().FightIsEnd);
+    const ManPtr player = game().tFighter[0];
+    const ManPtr enemy = game().tFighter[1];
+    std::vector<std::array<int, 2>> original;
+    for (int i = 0; i < 7200 && !game().FightIsEnd; ++i) {
+        frames(1);
+        original.push_back({player->Hp, enemy->Hp});
+    }
+    ASSERT_TRUE(game().FightIsEnd);
+    const std::string code = game().lastFightCode();
+    ASSERT_FALSE(code.empty());
+
+    ASSERT_TRUE(host_->replay(decodeFightCode(code)));
+    const ManPtr again0 = game().tFighter[0];
+    const ManPtr again1 = game().tFighter[1];
+    game().click_StartFight();
+    // The card's click took the original's first frame with it, unrecorded.
+    frames(1);
+    std::vector<std::array<int, 2>> replayed;
+    for (int i = 0; i < 7200 && !game().FightIsEnd; ++i) {
+        frames(1);
+        window_->drawAndPresent(host_->scene(), input_->pressed());
+        replayed.push_back({again0->Hp, again1->Hp});
+    }
+    EXPECT_EQ(replayed, original);
+    // The run and the statistics come back on the next frame.
+    frames(1);
+    ASSERT_TRUE(shown("image_DamageCensus"));
+    ASSERT_TRUE(shown("node_FightCode"));
+    click("btn_CopyFightCode");
+    EXPECT_EQ(host_->recordingClipboard().text(), code) << "the replay's own code is the original's";
+    shot("statistics_fight_code.png");
 }
 
 }  // namespace

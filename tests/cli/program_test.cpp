@@ -56,7 +56,8 @@ constexpr const char* kUsage =
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] "
-    "[--seed S]\n";
+    "[--seed S]\n"
+    "       duelrun-cli replay CODE\n";
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -74,7 +75,7 @@ TEST_F(ProgramTest, BadArgumentsPrintTheFaultAndTheUsageAndExit2) {
         EXPECT_EQ(outcome.status, 2) << args;
         EXPECT_TRUE(outcome.err.starts_with("duelrun-cli: ")) << args << ": " << outcome.err;
         EXPECT_TRUE(endsWith(outcome.err, kUsage)) << args << ": " << outcome.err;
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 4) << args << ": " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 5) << args << ": " << outcome.err;
         EXPECT_EQ(outcome.out, "") << args;
     }
     const Outcome missing = run("--script " + (dir / "none.txt").string());
