@@ -202,6 +202,9 @@ int roundsFromEnvironment() {
 // A child saves in a loop, telling the parent the number of each save before it starts, until it is killed
 // at a random moment; the reopened store must be readable and hold exactly one whole save it started.
 TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child game to kill";
+#endif
     const int rounds = roundsFromEnvironment();
     TempDir dir;
     platform::MemoryPrefStore memory;

@@ -54,6 +54,9 @@ TEST(AdReports, NamesRoundTripAndLoadReportsAreTheFirstThree) {
 }
 
 TEST(AdReports, ReportsFromAnyThreadReachListenersOnlyOnTheMainThreadInOrder) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads to report from";
+#endif
     ManualService service;
     auto recorder = std::make_shared<Recorder>();
     std::thread worker([&] {
