@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_DEBUG := build/debug
 BUILD_RELEASE := build/release
 
-.PHONY: deps play test build-debug build-release asan clean format web web-deps web-build web-serve web-test
+.PHONY: deps play test screens build-debug build-release asan clean format web web-deps web-build web-serve web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -58,6 +58,12 @@ web-test: web
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@bash tests/web/run-e2e.sh $(WEB_PAGE)
+
+# Refreshes the pictures in docs/screens/ that the README shows: the screen tests of the window and the page
+# write there instead of a temporary folder.
+screens: build-debug web
+	@cd $(BUILD_DEBUG) && DUELRUN_SCREENS_DIR=$(CURDIR)/docs/screens ctest -R '^(WindowRun|Screens|WorkshopScreens)' -j $(JOBS)
+	@DUELRUN_SCREENS_DIR=$(CURDIR)/docs/screens bash tests/web/run-e2e.sh $(WEB_PAGE)
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

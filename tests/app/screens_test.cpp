@@ -1,7 +1,7 @@
 // Screens of the game at fixed seeds and frames, drawn offscreen by the window's renderer and checked for
 // what matters: the busy fight keeps its effects readable, nothing of a fight outlives it, the elite and
-// the boss are announced and framed in gold, the timeline page draws. Each screen is also written into
-// docs/screens/, so `make test` refreshes the pictures the README shows.
+// the boss are announced and framed in gold, the timeline page draws. Each screen is also written as a
+// picture (`make screens` refreshes the ones in docs/screens/ that the README shows).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +21,7 @@
 #include "scene/art/worlds.h"
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
+#include "support/screens_dir.h"
 
 namespace {
 
@@ -52,12 +53,11 @@ protected:
         for (int i = 0; i < n; ++i)
             host_->frame();
     }
-    // Draws the scene and writes it as docs/screens/NAME.png.
+    // Draws the scene and writes it as NAME.png in the screens folder.
     void shoot(const std::string& name) {
         drawer_->draw(host_->scene());
         SDL_RenderPresent(renderer_);
-        const std::filesystem::path dir = std::filesystem::path(DUELRUN_SOURCE_DIR) / "docs" / "screens";
-        std::filesystem::create_directories(dir);
+        const std::filesystem::path dir = screensDir();
         const std::string path = (dir / (name + ".png")).string();
         EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
     }
@@ -207,7 +207,7 @@ TEST_F(Screens, TheTimelinePageDrawsBothCurves) {
 
 // The sheets of every portrait and every world picture, for looking the art over.
 TEST_F(Screens, ContactSheetsOfTheArt) {
-    const std::filesystem::path dir = std::filesystem::path(DUELRUN_SOURCE_DIR) / "docs" / "screens";
+    const std::filesystem::path dir = screensDir();
     const platform::Picture portraits = art::paintContactSheet();
     EXPECT_EQ(portraits.width, 13 * (art::kPortraitSize / 2 + 8) + 8);
     EXPECT_EQ(portraits.height, 19 * (art::kPortraitSize / 2 + 8) + 8);

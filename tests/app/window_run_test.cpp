@@ -1,7 +1,7 @@
 // A new player's first session in the real window code: the SDL backend offscreen, mouse clicks
 // synthesized as SDL events at the on-screen places of the widgets, the game on virtual time. Every click
 // is checked by what it changed; a click that lands on the wrong window changes the wrong thing. Along the
-// way it writes a picture of every window into docs/screens/.
+// way it writes a picture of every window (`make screens` puts them in docs/screens/).
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "scene/game_host.h"
+#include "support/screens_dir.h"
 
 using platform::Node;
 using platform::Vec2;
@@ -40,8 +41,7 @@ protected:
         options.scriptedRandom = ads_.has_value();
         host_ = std::make_unique<GameHost>(options, audio_);
         input_ = std::make_unique<platform::sdl::PointerInput>(host_->scene());
-        screens_ = std::filesystem::path(DUELRUN_SOURCE_DIR) / "docs" / "screens";
-        std::filesystem::create_directories(screens_);
+        screens_ = screensDir();
         host_->start();
         frames(1);
     }

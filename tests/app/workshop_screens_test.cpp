@@ -23,6 +23,7 @@
 #include "scene/game_host.h"
 #include "scene/item_icons.h"
 #include "scene/scene_builder.h"
+#include "support/screens_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -63,8 +64,7 @@ protected:
         window_->drawAndPresent(host_->scene(), nullptr);
         const std::string file = (dir_ / name).string();
         window_->savePng(file);
-        if (const char* keep = std::getenv("DUELRUN_SCREENS_DIR"))
-            fs::copy_file(file, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(file, screensDir() / name, fs::copy_options::overwrite_existing);
         std::vector<Uint32> out;
         SDL_Surface* picture = IMG_Load(file.c_str());
         if (!picture) return out;
