@@ -211,6 +211,19 @@ TEST_F(SceneRendererTest, ButtonsShowPressedAndDisabled) {
     EXPECT_LE(disabledPressed, disabled) << "pressing a disabled button does not light it up";
 }
 
+// A button whose picture is a drawing shows the drawing's shapes, as an image does (item slots).
+TEST_F(SceneRendererTest, ButtonsShowTheirDrawing) {
+    scene_.definePicture("red_square",
+                         {{{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, platform::Color{1, 0, 0, 1}}}});
+    auto* button = addWidget<Button>(scene_.root(), {0, 0}, {200, 200});
+    button->color = platform::kWhite;
+    button->picture = "red_square";
+    draw();
+    const Uint32 centre = at({0, 0});
+    EXPECT_GE(static_cast<int>(centre >> 16), 250);
+    EXPECT_EQ(centre & 0xFFFF, 0u) << "the drawing, not a white face";
+}
+
 // The toggle's check mark, green in the box, is there exactly while the toggle is on.
 TEST_F(SceneRendererTest, ToggleShowsItsMarkOnlyWhenOn) {
     auto* toggle = addWidget<Toggle>(scene_.root(), {0, 0}, {200, 200});

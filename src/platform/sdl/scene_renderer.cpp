@@ -184,11 +184,18 @@ void SceneRenderer::drawButton(const Node& node, const Button& button) {
     if (colour.a <= 0.0f) return;
     const CanvasBox box = canvasBox(node);
     const float radius = cornerRadius(box, button.radius, button.size.y / 2);
-    if (!button.picture.empty() && scene_ && scene_->pictures().has(button.picture)) {
-        // A painted button carries its own colours: only the node's tint and the fades apply.
+    const Drawing* drawing = !button.picture.empty() && scene_ ? scene_->drawing(button.picture) : nullptr;
+    if (drawing || (!button.picture.empty() && scene_ && scene_->pictures().has(button.picture))) {
+        // A painted or drawn button carries its own colours: only the node's tint and the fades apply.
         Color face = tintOf(node);
         face.a *= button.color.a * (button.interactable ? 1.0f : 0.4f);
-        drawPicture(box, button.picture, &node == pressed_ ? shade(face, 0.8f) : face);
+        if (&node == pressed_) face = shade(face, 0.8f);
+        if (!drawing) {
+            drawPicture(box, button.picture, face);
+            return;
+        }
+        for (const Drawing::Shape& shape : drawing->shapes)
+            fillPolygon(box, shape.points, times(shape.color, face));
         return;
     }
     const float edge = box.half.y > 0.0f ? std::min(kButtonEdge / box.half.y, 0.5f) : 0.0f;
