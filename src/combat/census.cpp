@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void C_Fight::Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who) {
     if (!list) return;
     for (BaseDamageCensus& entry : *list) {
         if (entry.Name == tDC.Name) {
-            entry.tNumber += tDC.tNumber;
+            entry.tNumber = sat::add(entry.tNumber, tDC.tNumber);
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/random.h"
 
 namespace {
@@ -42,18 +43,18 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     // The caller's record stays as it was; every step below works on this copy.
     BaseDam d = tDam;
     if (d.Type == kDamAttack) {
-        const int crtChance = static_cast<int>(Damer->Crt - 0.5 * Coster->Crt);
+        const int crtChance = sat::toInt(Damer->Crt - 0.5 * Coster->Crt);
         if (svc.random.range(0, 100) < crtChance) {
             const double mult = Damer->Crt <= kCrtBonusFrom
                                     ? kCrtMultiplier
                                     : kCrtMultiplier + (Damer->Crt - kCrtBonusFrom) * kCrtBonusPerPoint;
             d.isCrt = true;
-            d.HowDam = static_cast<int>(mult * d.HowDam);
+            d.HowDam = sat::toInt(mult * d.HowDam);
         }
         addDamageConsus_Attack(d.HowDam, Damer->Where);
         if (Coster->Evd > kEvdThreshold) {
             const double kept = 1.0 - std::min(kEvdCutCap, (Coster->Evd - kEvdThreshold) * kEvdCutPerPoint);
-            d.HowDam = static_cast<int>(kept * d.HowDam);
+            d.HowDam = sat::toInt(kept * d.HowDam);
         }
     }
 
@@ -62,13 +63,13 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (FightIsEnd) return;
     const int taken = Spell_BeDamChangeDam_All(Damer, Coster, d);
     if (FightIsEnd) return;
-    d.HowDam = d.HowDam + added - taken;
+    d.HowDam = sat::sub(sat::add(d.HowDam, added), taken);
 
     if (d.Type == kDamAttack) {
         const int armour = Coster->Buffs[kBuffArmour];
         if (armour > 0) {
-            d.HowDam -= armour;
-            change_Buff(Coster, kBuffArmour, -(static_cast<int>(armour * 0.1) + 1));
+            d.HowDam = sat::sub(d.HowDam, armour);
+            change_Buff(Coster, kBuffArmour, -(sat::toInt(armour * 0.1) + 1));
         }
         const double dodgeChance = std::min(
             kDodgeCap, std::min(Coster->Evd, kEvdThreshold) - 0.5 * std::min(Damer->Evd, kEvdThreshold));
@@ -76,7 +77,7 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     }
     if (d.HowDam <= 0) d.HowDam = 1;
 
-    Coster->Hp -= d.HowDam;
+    Coster->Hp = sat::sub(Coster->Hp, d.HowDam);
     show_TMP_InMan(Coster, "-" + std::to_string(d.HowDam), d.isCrt ? 1 : 0, tDam.Type);
     if (d.Type == kDamBig) {
         show_DamBoom_InMan(Coster, 1);
@@ -103,18 +104,18 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
 
 void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     if (!Healer || FightIsEnd) return;
-    healHow += Spell_ToHealChangeHeal_All(Healer, healHow);
+    healHow = sat::add(healHow, Spell_ToHealChangeHeal_All(Healer, healHow));
     // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
     if (healHow < 0) healHow = 0;
 
     const int wound = Healer->Buffs[kBuffWound];
     if (wound >= healHow) {
-        change_Buff(Healer, kBuffWound, -healHow);
+        change_Buff(Healer, kBuffWound, sat::neg(healHow));
         return;
     }
-    change_Buff(Healer, kBuffWound, -wound);
-    const int healed = healHow - wound;
-    Healer->Hp += healed;
+    change_Buff(Healer, kBuffWound, sat::neg(wound));
+    const int healed = sat::sub(healHow, wound);
+    Healer->Hp = sat::add(Healer->Hp, healed);
     show_TMP_InMan(Healer, "+" + std::to_string(healed), 0, kTextHeal);
     if (Healer->Hp > Healer->HpMax) Healer->Hp = Healer->HpMax;
     show_Hp(Healer);
@@ -122,7 +123,7 @@ void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
 
 void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     if (!tMan) return;
-    tMan->Energy += how;
+    tMan->Energy = sat::add(tMan->Energy, how);
     show_Energy(tMan);
     if (tMan->Energy < kBigAttackEnergy) return;
     // The big attack needs a target: without an opponent the energy simply waits.
@@ -146,11 +147,11 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
             if (it != chains.end() && --it->second.depth == 0) chains.erase(it);
         }
     } endOfRelease{bigAttackChains, tMan.get()};
-    tMan->Energy -= kBigAttackCost;
+    tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
     markTimeline(tMan, FightMarkKind::BigAttack);
     auto dam = std::make_shared<BaseDam>();
     dam->Type = kDamBig;
-    dam->HowDam = kBigAttackPerPower * tMan->Power + kBigAttackBase;
+    dam->HowDam = sat::add(sat::mul(kBigAttackPerPower, tMan->Power), kBigAttackBase);
     ManAttackOtherMan_BigAtt(tMan, opponent, dam);
     Spell_AfterSpellBig_All(tMan, opponent, *dam);
     show_Energy(tMan);

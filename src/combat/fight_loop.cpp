@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -38,11 +39,11 @@ void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
     fightClock(fight, 0.2, [&fight, player, enemy] {
         BaseDam onEnemy;
         onEnemy.Type = kDamSkill;
-        onEnemy.HowDam = static_cast<int>(enemy->HpMax * 0.25);
+        onEnemy.HowDam = sat::toInt(enemy->HpMax * 0.25);
         fight.CostHP(enemy, player, onEnemy);
         BaseDam onPlayer;
         onPlayer.Type = kDamSkill;
-        onPlayer.HowDam = static_cast<int>(player->HpMax * 0.25);
+        onPlayer.HowDam = sat::toInt(player->HpMax * 0.25);
         fight.CostHP(player, enemy, onPlayer);
         tianLeiStep(fight, player, enemy);
     });
@@ -152,7 +153,7 @@ void C_Fight::OneDuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
     dam.HowDam = BeDuer->Buffs[kBuffPoison];
     CostHP(BeDuer, MakeDuer, dam);
     const int stack = BeDuer->Buffs[kBuffPoison];
-    change_Buff(BeDuer, kBuffPoison, -(static_cast<int>(stack * 0.1) + 3));
+    change_Buff(BeDuer, kBuffPoison, sat::neg(sat::add(sat::toInt(stack * 0.1), 3)));
     addDamageConsus_Du(dam.HowDam, MakeDuer->Where);
 }
 
@@ -244,50 +245,50 @@ void C_Fight::FightWin() {
     recordTimelineSample();
     hideFightEffects();
     if (tPlayer_YuanBen) tFighter[0] = tPlayer_YuanBen->Clone();
-    EnemyLv += 1;
+    EnemyLv = sat::add(EnemyLv, 1);
 
     if (EnemyLv < lineUpCount(*this)) {
         if (tFighter[0]) Spell_AfterKill_All(tFighter[0]);
         show_Learn();
-        if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian += 1;
+        if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian = sat::add(tMapPass_ZuiQian, 1);
         Save();
         return;
     }
 
     if (whichWorld == 1) {
-        tGold += 4000;
-        num_otherWorld_TongGuan[0] += 1;
+        tGold = sat::add(tGold, 4000);
+        num_otherWorld_TongGuan[0] = sat::add(num_otherWorld_TongGuan[0], 1);
         setU(1);
         show_News("通关破碎世界！\n金币 + " + std::to_string(4000));
     } else if (whichWorld == 2) {
         const int n = num_otherWorld_TongGuan[1];
-        const int gold = n * 2 + 500;
-        tGold += gold;
+        const int gold = sat::add(sat::mul(n, 2), 500);
+        tGold = sat::add(tGold, gold);
         int fragments = 1;
         if (n <= 499) {
             num_otherWorld_TongGuan[1] = n + 1;
             fragments = svc.random.range(0, 100) <= 9 ? 3 : 2;
         }
-        tEquipSuiPian += fragments;
+        tEquipSuiPian = sat::add(tEquipSuiPian, fragments);
         setU(1);
         show_News("胜利！\n金币 + " + std::to_string(gold) + "\n装备碎片 + " + std::to_string(fragments));
     } else {
         const int m = tMap_Select;
-        const int a = EnemyLv * (m * 2 + 15);
+        const int a = sat::mul(EnemyLv, sat::add(sat::mul(m, 2), 15));
         if (m != tMap_ZuiQian) {
-            const int gold = a + m * 20 + 20;
-            tGold += gold;
+            const int gold = sat::add(sat::add(a, sat::mul(m, 20)), 20);
+            tGold = sat::add(tGold, gold);
             show_News("通关！\n金币 + " + std::to_string(gold));
         } else if (m < kFirstWorldMaps - 1) {
-            const int gold = a + (m + 1) * 100;
-            tGold += gold;
+            const int gold = sat::add(a, sat::mul(sat::add(m, 1), 100));
+            tGold = sat::add(tGold, gold);
             tMap_Select = m + 1;
             tMap_ZuiQian = m + 1;
             tMapPass_ZuiQian = 0;
             show_News("通关！已解锁新地图\n金币 + " + std::to_string(gold) + "\n解锁了新技能！");
         } else if (m == kFirstWorldMaps - 1) {
-            const int gold = EnemyLv * 35 + 3100;
-            tGold += gold;
+            const int gold = sat::add(sat::mul(EnemyLv, 35), 3100);
+            tGold = sat::add(tGold, gold);
             tMap_ZuiQian = kFirstWorldMaps;
             show_News("全通关！\n金币 + " + std::to_string(gold));
         }
@@ -312,13 +313,13 @@ void C_Fight::FightLose() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
-    int gold = (tMap_Select * 2 + 12) * EnemyLv;
+    int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);
     if (whichWorld == 1) {
-        gold = EnemyLv * 10;
+        gold = sat::mul(EnemyLv, 10);
     } else if (whichWorld == 2) {
-        gold = EnemyLv * 5;
+        gold = sat::mul(EnemyLv, 5);
     }
-    tGold += gold;
+    tGold = sat::add(tGold, gold);
     setU(1);
     show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
     if (image_Main) image_Main->visible = true;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/records.h"
+#include "core/saturating.h"
 
 // Hands every skill of `owner` whose Type is `category` or -1 to `step`, in list order, and returns the
 // sum of what the steps return (0 for no skills or no owner). Empty entries are skipped. The length is
@@ -22,7 +23,7 @@ int walkSkills(const ManPtr& owner, int category, Step&& step, const bool* fight
         const BaseSkill* raw = owner->Skills[i].get();
         if (!raw || (raw->Type != category && raw->Type != kTypeSeveral)) continue;
         const SkillPtr skill = owner->Skills[i];
-        sum += step(skill);
+        sum = sat::add(sum, step(skill));
     }
     return sum;
 }

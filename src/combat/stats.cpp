@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "skills/skill_common.h"
@@ -16,7 +17,7 @@ namespace {
 void changeWithDebt(C_Fight& fight, const ManPtr& tMan, int which, int how, std::int32_t& stat, int floor) {
     const int h = fight.getTFinalHow(which, how, tMan);
     const int g = fight.canGetHow(which, h, tMan, stat);
-    stat += g;
+    stat = sat::add(stat, g);
     if (stat < floor) stat = floor;
     fight.show_ShuXings(tMan, which, std::to_string(stat));
 }
@@ -36,8 +37,8 @@ void C_Fight::change_HPMax(const ManPtr& tMan, int how) {
 
 void C_Fight::change_HPMax_Main(const ManPtr& tMan, int how) {
     if (!tMan) return;
-    tMan->HpMax += how;
-    tMan->Hp += how;
+    tMan->HpMax = sat::add(tMan->HpMax, how);
+    tMan->Hp = sat::add(tMan->Hp, how);
     if (tMan->HpMax <= 10) tMan->HpMax = 10;
     if (tMan->Hp <= 10) tMan->Hp = 10;
 }
@@ -60,18 +61,19 @@ void C_Fight::change_AttCD(const ManPtr& tMan, int how) {
     int h = how;
     if (how > 0) {
         if (debt < how) {
-            h = how - debt;
+            h = sat::sub(how, debt);
             debt = 0;
         } else {
-            debt -= how;
+            debt = sat::sub(debt, how);
             h = 0;
         }
     }
-    if (h < 0 && tMan->Attack_CD + h <= 0) {
-        debt += 1 - (tMan->Attack_CD + h);
+    const std::int64_t after = static_cast<std::int64_t>(tMan->Attack_CD) + h;
+    if (h < 0 && after <= 0) {
+        debt = sat::clamp(debt + (1 - after));
         tMan->Attack_CD = 1;
     } else {
-        tMan->Attack_CD += h;
+        tMan->Attack_CD = sat::clamp(after);
     }
     if (tMan->Attack_CD < 1) tMan->Attack_CD = 1;
     show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
@@ -95,53 +97,55 @@ void C_Fight::change_Buff(const ManPtr& tMan, int whichbuff, int how) {
         // Poison and grievous wound come from the opponent; armour and holy shield from the fighter itself.
         const bool fromOpponent = whichbuff == kBuffPoison || whichbuff == kBuffWound;
         const ManPtr applier = fromOpponent ? GetThe_DuiShou(tMan) : tMan;
-        if (applier) how += Spell_BeAddBuffChangeBuff_All(applier, tMan, whichbuff, how);
+        if (applier) how = sat::add(how, Spell_BeAddBuffChangeBuff_All(applier, tMan, whichbuff, how));
     }
     std::int32_t& slot = tMan->Buffs[static_cast<std::size_t>(whichbuff)];
-    slot += how;
+    slot = sat::add(slot, how);
     if (slot < 0) slot = 0;
     show_Buffs(tMan, whichbuff);
 }
 
 void C_Fight::change_Power_InTime(const ManPtr& tMan, int how, double howTime) {
     change_Power(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, -how); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, sat::neg(how)); });
 }
 
 void C_Fight::change_AttCD_InTime(const ManPtr& tMan, int how, double howTime) {
     change_AttCD(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, -how); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, sat::neg(how)); });
 }
 
 void C_Fight::change_Crt_InTime(const ManPtr& tMan, int how, double howTime) {
     change_Crt(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, -how); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, sat::neg(how)); });
 }
 
 void C_Fight::change_Evd_InTime(const ManPtr& tMan, int how, double howTime) {
     change_Evd(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, -how); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); });
 }
 
 void C_Fight::change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime) {
     change_Buff(tMan, whichbuff, how);
-    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, -how); });
+    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, sat::neg(how)); });
 }
 
 int C_Fight::getTFinalHow(int which, int how, const ManPtr& tMan) {
     if (how <= 0 || !tMan || which < 0 || which > 2) return how;
     std::int32_t& debt = tMan->ChangeShuXing_YiChu[static_cast<std::size_t>(which)];
     if (debt < how) {
-        const int h = how - debt;
+        const int h = sat::sub(how, debt);
         debt = 0;
         return h;
     }
-    debt -= how;
+    debt = sat::sub(debt, how);
     return 0;
 }
 
 int C_Fight::canGetHow(int which, int how, const ManPtr& tMan, int howShuXingNow) {
-    if (how >= 0 || how + howShuXingNow >= 0 || !tMan || which < 0 || which > 2) return how;
-    tMan->ChangeShuXing_YiChu[static_cast<std::size_t>(which)] += -(how + howShuXingNow);
-    return -howShuXingNow;
+    const std::int64_t after = static_cast<std::int64_t>(how) + howShuXingNow;
+    if (how >= 0 || after >= 0 || !tMan || which < 0 || which > 2) return how;
+    std::int32_t& debt = tMan->ChangeShuXing_YiChu[static_cast<std::size_t>(which)];
+    debt = sat::clamp(debt - after);
+    return sat::neg(howShuXingNow);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/random.h"
 #include "skills/factory.h"
 
@@ -26,6 +27,17 @@ const std::array<std::int32_t, 5>* C_Fight::currentLineUp() const {
 }
 
 namespace {
+
+// Growth is summed in double precision, exact for every value of play; a line-up row or a position far
+// outside play saturates at the 32-bit limits instead of overflowing.
+double wide(int value) {
+    return value;
+}
+
+template <class... Terms>
+std::int32_t grown(std::int32_t base, Terms... terms) {
+    return sat::toInt((static_cast<double>(base) + ... + static_cast<double>(terms)));
+}
 
 // A uniform draw in [0, 100): the chance roll of enemy generation.
 int draw(C_Fight& f) {
@@ -88,9 +100,9 @@ void otherWorldBoss(C_Fight& f, const ManPtr& e, int legends, int pool) {
 
 void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int m = f.tMap_Select;
-    e->HpMax += row[1] + L * row[3] + row[3] * (L / 9) + row[3] * (L / 19);
+    e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 9), wide(row[3]) * (L / 19));
     e->Hp = e->HpMax;
-    e->Power += row[2] + row[4] * (L / 4) + L / 19 + 2 * (L / 29);
+    e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29));
     if (L >= 2) {
         learnE(f, e, L / 2);
         if (L >= 15) learnE(f, e, L / 15);
@@ -117,15 +129,14 @@ void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
 void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int m = f.tMap_Select;
     platform::Random& random = f.svc.random;
-    e->HpMax += row[1] + L * row[3] + row[3] * (L / 15);
-    e->HpMax += random.range(-100, 7 * L + 50);
-    e->HpMax += (L / 49) * 200;
-    e->HpMax += (L / 99) * 300;
+    e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 15));
+    e->HpMax = sat::add(e->HpMax, random.range(-100, sat::add(sat::mul(7, L), 50)));
+    e->HpMax = grown(e->HpMax, (L / 49) * 200.0, (L / 99) * 300.0);
     e->Hp = e->HpMax;
-    e->Power += row[2] + row[4] * (L / 4) + L / 19 + 2 * (L / 45) + 3 * (L / 99);
-    e->Power += random.range(-2, 2 * (L / 39) + 2);
-    e->Crt += random.range(0, 4 * (L / 29) + 6);
-    e->Evd += random.range(0, 4 * (L / 29) + 2);
+    e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 45), 3.0 * (L / 99));
+    e->Power = sat::add(e->Power, random.range(-2, sat::add(sat::mul(2, L / 39), 2)));
+    e->Crt = sat::add(e->Crt, random.range(0, sat::add(sat::mul(4, L / 29), 6)));
+    e->Evd = sat::add(e->Evd, random.range(0, sat::add(sat::mul(4, L / 29), 2)));
     learnByLevel(f, e, L);
     if (L >= 9) {
         for (int i = 0; i < L / 9; ++i) {
@@ -143,9 +154,10 @@ void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t,
 
 void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int n = f.num_otherWorld_TongGuan[1];
-    e->HpMax += row[1] + L * row[3] + row[3] * (L / 9) + row[3] * (L / 19) + n + n * (L / 5) + n * (L / 9);
+    e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 9), wide(row[3]) * (L / 19), n,
+                                wide(n) * (L / 5), wide(n) * (L / 9));
     e->Hp = e->HpMax;
-    e->Power += row[2] + row[4] * (L / 4) + L / 19 + 2 * (L / 29) + n / 30 + (L / 7) * (n / 30);
+    e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29), n / 30, wide(L / 7) * (n / 30));
     learnByLevel(f, e, L);
     if (L >= 30) {
         for (int pass = 0; pass < L / 30; ++pass) {
@@ -154,7 +166,7 @@ void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
             }
         }
     }
-    if (n >= 30) learnE(f, e, (L / 30) * (n / 30));
+    if (n >= 30) learnE(f, e, sat::mul(L / 30, n / 30));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/c_fight.h"
+#include "core/saturating.h"
 
 // A skill already owned (the last of that Name) gains the learned levels, with no cap here; otherwise the
 // fighter gets its own copy. The learn-time trigger then runs once for the learned record itself, so a
@@ -13,7 +14,7 @@ void C_Fight::LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill) {
         }
     }
     if (owned) {
-        owned->Lv += tSkill->Lv;
+        owned->Lv = sat::add(owned->Lv, tSkill->Lv);
     } else {
         tMan->Skills.push_back(tSkill->Clone());
     }

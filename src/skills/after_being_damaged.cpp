@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "skills/after_damage.h"
 #include "skills/catalogue.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 // Counts one routed hit in SpellCount; true on every n-th, when the count starts again from 0.
 bool countHit(BaseSkill& tSkill, int n) {
-    tSkill.SpellCount += 1;
+    tSkill.SpellCount = sat::add(tSkill.SpellCount, 1);
     if (tSkill.SpellCount < n) return false;
-    tSkill.SpellCount -= n;
+    tSkill.SpellCount = sat::sub(tSkill.SpellCount, n);
     return true;
 }
 
@@ -283,7 +284,7 @@ void Skill_HuiGuangFanZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!(BeDamer->HpMax * 0.15 > BeDamer->Hp) || tSkill->SpellCount != 0) return;
     tSkill->SpellCount = 1;
-    const int heal = stepped(tSkill->Lv, static_cast<int>((tSkill->Lv * BeDamer->HpMax) * 0.25));
+    const int heal = stepped(tSkill->Lv, sat::toInt(static_cast<double>(tSkill->Lv) * BeDamer->HpMax * 0.25));
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "platform/random.h"
 #include "skills/catalogue.h"
 
@@ -136,7 +137,7 @@ void Skill_YuanGuXiXue::setInfo() {
 }
 void Skill_YuanGuXiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    const int heal = static_cast<int>(0.3 * tDam.HowDam);
+    const int heal = sat::toInt(0.3 * tDam.HowDam);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
@@ -195,9 +196,9 @@ void Skill_GuangMingShengJi::setInfo() {
 void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                            const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 50)) return;
-    const int n = stepped(tSkill->Lv, tSkill->Lv + tSkill->Lv * tSkill->SpellCount);
+    const int n = stepped(tSkill->Lv, tSkill->Lv + static_cast<double>(tSkill->Lv) * tSkill->SpellCount);
     skillHit(tFight, BeDamer, Damer, n);
-    tSkill->SpellCount += 1;
+    tSkill->SpellCount = sat::add(tSkill->SpellCount, 1);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
 
@@ -353,7 +354,7 @@ void Skill_ShiDuShu::setInfo() {
 void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     if (tDam.Type != kDamPoison) return;
-    const int heal = stepped(tSkill->Lv, static_cast<int>(0.2 * tSkill->Lv * tDam.HowDam));
+    const int heal = stepped(tSkill->Lv, sat::toInt(0.2 * tSkill->Lv * tDam.HowDam));
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
@@ -384,7 +385,7 @@ void Skill_QingYouFengYin::setInfo() {
 void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 7)) return;
-    const int e = static_cast<int>(BeDamer->Energy * -0.2);
+    const int e = sat::toInt(BeDamer->Energy * -0.2);
     tFight.ChangeEnergy(BeDamer, e);
     tFight.change_Buff(BeDamer, kBuffWound, -e);
     addSkillCensus(tFight, *tSkill, -e, kCensusOther, "减少对方能量和施加重伤", Damer->Where);
@@ -432,7 +433,7 @@ void Skill_TuLong::setInfo() {
 }
 void Skill_TuLong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int n = static_cast<int>(BeDamer->HpMax * 0.003 * tSkill->Lv);
+    const int n = sat::toInt(BeDamer->HpMax * 0.003 * tSkill->Lv);
     skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/saturating.h"
 #include "core/c_fight.h"
 #include "platform/random.h"
 #include "skills/catalogue.h"
@@ -20,7 +21,7 @@ double lifeRatio(const BaseMan& tMan) {
 
 // trunc(HowDam * Lv * share), the product of hit and level formed as an integer first.
 int levelShare(const BaseDam& tDam, int Lv, double share) {
-    return static_cast<int>(static_cast<std::int64_t>(tDam.HowDam) * Lv * share);
+    return sat::toInt(static_cast<std::int64_t>(tDam.HowDam) * Lv * share);
 }
 
 void raised(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer, int amount) {
@@ -95,7 +96,7 @@ void Skill_YiJiBiSha::setInfo() {
 int Skill_YiJiBiSha_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     if (!chance(tFight, 7)) return 0;
-    const int amount = tDam.HowDam * (5 * tSkill->Lv - 1);
+    const int amount = sat::mul(tDam.HowDam, sat::sub(sat::mul(5, tSkill->Lv), 1));
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -159,7 +160,7 @@ void Skill_YouShiNianYa::setInfo() {
 }
 int Skill_YouShiNianYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    const int base = static_cast<int>(lifeRatio(*Damer) / 10 * 2 * tSkill->Lv * tDam.HowDam);
+    const int base = sat::toInt(lifeRatio(*Damer) / 10 * 2 * tSkill->Lv * tDam.HowDam);
     const int amount = stepped(tSkill->Lv, base);
     raised(tFight, tSkill, Damer, amount);
     return amount;
@@ -174,7 +175,7 @@ void Skill_LieShiFanKang::setInfo() {
 int Skill_LieShiFanKang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     if (!(Damer->HpMax * 0.4 > Damer->Hp)) return 0;
-    const int amount = stepped(tSkill->Lv, static_cast<int>(0.2 * tSkill->Lv * tDam.HowDam));
+    const int amount = stepped(tSkill->Lv, sat::toInt(0.2 * tSkill->Lv * tDam.HowDam));
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -204,7 +205,7 @@ void Skill_HunLuanGongJi::setInfo() {
 int Skill_HunLuanGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     const int r = tFight.svc.random.range(50, 181);
-    const int amount = static_cast<int>((r - 100) * 0.01 * tDam.HowDam);
+    const int amount = sat::toInt((r - 100) * 0.01 * tDam.HowDam);
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "伤害改变", Damer->Where);
     return amount;
 }
@@ -232,7 +233,7 @@ void Skill_QiangLiGeDang::setInfo() {
 }
 int Skill_QiangLiGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                        const ManPtr& BeDamer, BaseDam& tDam) {
-    const int amount = static_cast<int>(tDam.HowDam * 0.35);
+    const int amount = sat::toInt(tDam.HowDam * 0.35);
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -247,7 +248,7 @@ void Skill_ShaHuanYing::setInfo() {
 int Skill_ShaHuanYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                      const ManPtr& BeDamer, BaseDam& tDam) {
     if (!chance(tFight, 2 * tSkill->Lv + 3)) return 0;
-    prevented(tFight, tSkill, BeDamer, tDam.HowDam - 1);
+    prevented(tFight, tSkill, BeDamer, sat::sub(tDam.HowDam, 1));
     return kCutToOne;
 }
 
@@ -274,7 +275,7 @@ void Skill_TongKuGanShou::setInfo() {
 // The entry is written before the attacker is hurt: that hit may end the fight.
 int Skill_TongKuGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& tDam) {
-    const int back = static_cast<int>(tDam.HowDam * 0.3);
+    const int back = sat::toInt(tDam.HowDam * 0.3);
     addSkillCensus(tFight, *tSkill, back, kCensusDamage, "", BeDamer->Where);
     skillHit(tFight, Damer, BeDamer, back);
     return 0;
@@ -334,8 +335,8 @@ void Skill_ShengMingGeDang::setInfo() {
 int Skill_ShengMingGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                          const ManPtr& BeDamer, BaseDam& tDam) {
     if (BeDamer->Hp < 300) return 0;
-    int amount = stepped(tSkill->Lv, tSkill->Lv * (BeDamer->Hp / 300));
-    if (tDam.HowDam * 0.5 < amount) amount = static_cast<int>(tDam.HowDam * 0.5);
+    int amount = stepped(tSkill->Lv, static_cast<double>(tSkill->Lv) * (BeDamer->Hp / 300));
+    if (tDam.HowDam * 0.5 < amount) amount = sat::toInt(tDam.HowDam * 0.5);
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -349,7 +350,7 @@ void Skill_QiangZhuangKangYa::setInfo() {
 }
 int Skill_QiangZhuangKangYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                            const ManPtr& BeDamer, BaseDam& tDam) {
-    const int amount = static_cast<int>(lifeRatio(*BeDamer) / 10 * 1.5 * tSkill->Lv * tDam.HowDam);
+    const int amount = sat::toInt(lifeRatio(*BeDamer) / 10 * 1.5 * tSkill->Lv * tDam.HowDam);
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -365,7 +366,7 @@ void Skill_KangGong::setInfo() {
 int Skill_KangGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                   const ManPtr& BeDamer, BaseDam& tDam) {
     if (!chance(tFight, 50)) return 0;
-    const int amount = tSkill->Lv + static_cast<int>(tDam.HowDam * 0.01 * tSkill->Lv);
+    const int amount = tSkill->Lv + sat::toInt(tDam.HowDam * 0.01 * tSkill->Lv);
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -423,7 +424,7 @@ void Skill_DiKangGongJi::setInfo() {
 }
 int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                       const ManPtr& BeDamer, BaseDam& tDam) {
-    const int share = static_cast<int>(tDam.HowDam * 0.05 * tSkill->Lv);
+    const int share = sat::toInt(tDam.HowDam * 0.05 * tSkill->Lv);
     const int amount = std::max(1, stepped(tSkill->Lv, share));
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
@@ -441,10 +442,10 @@ void Skill_YuanGuKangTi::setInfo() {
 // and it is still the same fight.
 int Skill_YuanGuKangTi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& tDam) {
-    const int tDam_After = static_cast<int>(tDam.HowDam * 0.8);
+    const int tDam_After = sat::toInt(tDam.HowDam * 0.8);
     periodicStep(tFight, BeDamer, tSkill->Lv + 1,
                  [&tFight, Damer, BeDamer, tDam_After] { skillHit(tFight, BeDamer, Damer, tDam_After); });
-    prevented(tFight, tSkill, BeDamer, static_cast<int>(tDam.HowDam * 0.2));
+    prevented(tFight, tSkill, BeDamer, sat::toInt(tDam.HowDam * 0.2));
     return kCutToOne;
 }
 

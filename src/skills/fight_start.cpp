@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 // Index: skill classes and actions, in catalogue order; the energy drain of "爆发能量"; registration.
@@ -33,7 +34,7 @@ void Skill_ChaoJiLiLiang::setInfo() {
     Info = "战斗开始时，提升30%攻击力";
 }
 void Skill_ChaoJiLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = static_cast<int>(tMan->Power * 0.3);
+    const int n = sat::toInt(tMan->Power * 0.3);
     tFight.change_Power(tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "攻击提升", tMan->Where);
 }
@@ -46,7 +47,7 @@ void Skill_ChaoJiShengMing::setInfo() {
     Info = "战斗开始时，提升30%最大生命值";
 }
 void Skill_ChaoJiShengMing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = static_cast<int>(tMan->HpMax * 0.3);
+    const int n = sat::toInt(tMan->HpMax * 0.3);
     tFight.change_HPMax(tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
 }
@@ -61,7 +62,7 @@ void Skill_ShengMingBoLi::setInfo() {
 void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
     if (!opponent) return;
-    const int n = static_cast<int>(opponent->HpMax * 0.25);
+    const int n = sat::toInt(opponent->HpMax * 0.25);
     skillHit(tFight, opponent, tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
@@ -289,7 +290,7 @@ void Skill_ShengMingZengQiang::setInfo() {
 }
 void Skill_ShengMingZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
-    const int b = static_cast<int>(static_cast<double>(tMan->HpMax) * Lv * 0.1);
+    const int b = sat::toInt(static_cast<double>(tMan->HpMax) * Lv * 0.1);
     const int n = stepped(Lv, b);
     tFight.change_HPMax(tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
@@ -306,7 +307,7 @@ void Skill_ShenShengZhuFu::setInfo() {
 void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
     // Each share is taken of the stat as it stands just before its own change.
-    auto share = [Lv](int stat) { return static_cast<int>(static_cast<double>(stat) * Lv * 0.1); };
+    auto share = [Lv](int stat) { return sat::toInt(static_cast<double>(stat) * Lv * 0.1); };
     tFight.change_HPMax(tMan, share(tMan->HpMax));
     tFight.change_Power(tMan, share(tMan->Power));
     tFight.change_Crt(tMan, share(tMan->Crt));
@@ -349,7 +350,7 @@ void Skill_XunGong::setInfo() {
     Info = "战斗开始时，你每有5点闪避，就获得" + to_string(Lv) + "点暴击";
 }
 void Skill_XunGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = tSkill->Lv * (tMan->Evd / 5);
+    const int n = sat::mul(tSkill->Lv, tMan->Evd / 5);
     tFight.change_Crt(tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "暴击提升", tMan->Where);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
@@ -76,7 +77,7 @@ void Skill_ShengMingYiJi::setInfo() {
 }
 int Skill_ShengMingYiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                        int HowHeal) {
-    tSkill->SpellCount += HowHeal;
+    tSkill->SpellCount = sat::add(tSkill->SpellCount, HowHeal);
     Action_two_check(tFight, tSkill, BeHealer);
     return 0;
 }
@@ -87,7 +88,7 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
     const ManPtr opponent = tFight.GetThe_DuiShou(BeHealer);
     if (!opponent) return;
     while (tSkill->SpellCount >= 100 && !tFight.FightIsEnd) {
-        tSkill->SpellCount -= 100;
+        tSkill->SpellCount = sat::sub(tSkill->SpellCount, 100);
         const int dam = stepped(tSkill->Lv, 20 * tSkill->Lv);
         addSkillCensus(tFight, *tSkill, dam, kCensusDamage, "", BeHealer->Where);
         skillHit(tFight, opponent, BeHealer, dam);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
@@ -36,7 +37,7 @@ int Skill_WanFaMoQin_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillP
                                                    const ManPtr& /*Damer*/, const ManPtr& BeDamer,
                                                    BaseDam& tDam) {
     if (tSkill->SpellCount_Two != 1) return 0;
-    addSkillCensus(tFight, *tSkill, tDam.HowDam - 1, kCensusOther, "减少伤害", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, sat::sub(tDam.HowDam, 1), kCensusOther, "减少伤害", BeDamer->Where);
     return kCutToOne;
 }
 
@@ -74,7 +75,7 @@ void Skill_FanJiChengJie::setInfo() {
 void Skill_FanJiChengJie_Action::Action_EveryTime(C_Fight& tFight, const SkillPtr& tSkill,
                                                   const ManPtr& tMan) {
     periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
-        const int c = stepped(tSkill->Lv, static_cast<int>(tSkill->SpellCount * 1.5));
+        const int c = stepped(tSkill->Lv, sat::toInt(tSkill->SpellCount * 1.5));
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (c > 0 && opponent) {
             tSkill->SpellCount = 0;
@@ -87,7 +88,7 @@ void Skill_FanJiChengJie_Action::Action_EveryTime(C_Fight& tFight, const SkillPt
 void Skill_FanJiChengJie_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const SkillPtr& tSkill,
                                                    const ManPtr& /*Damer*/, const ManPtr& /*BeDamer*/,
                                                    BaseDam& tDam) {
-    tSkill->SpellCount += static_cast<int>(tDam.HowDam * 0.25);
+    tSkill->SpellCount = sat::add(tSkill->SpellCount, sat::toInt(tDam.HowDam * 0.25));
 }
 
 Skill_JueDiQiuSheng::Skill_JueDiQiuSheng()
@@ -151,7 +152,7 @@ void Skill_JianYiZhiQu::setInfo() {
 }
 void Skill_JianYiZhiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int heal = stepped(tSkill->Lv, tSkill->Lv * (tSkill->SpellCount + 1));
+        const int heal = stepped(tSkill->Lv, tSkill->Lv * (tSkill->SpellCount + 1.0));
         tFight.HealHP(tMan, heal);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
@@ -160,7 +161,7 @@ void Skill_JianYiZhiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 void Skill_JianYiZhiQu_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const SkillPtr& tSkill,
                                                  const ManPtr& /*Damer*/, const ManPtr& /*BeDamer*/,
                                                  BaseDam& /*tDam*/) {
-    tSkill->SpellCount += 1;
+    tSkill->SpellCount = sat::add(tSkill->SpellCount, 1);
 }
 
 void registerMultiTriggerSkills(SkillCatalogue& c) {

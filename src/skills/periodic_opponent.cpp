@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 // Index: skill classes and actions, in catalogue order; registration.
@@ -83,7 +84,7 @@ void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     periodicStep(tFight, tMan, 3.0, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = static_cast<int>(opponent->HpMax * 0.15 * tSkill->Lv);
+        const int n = sat::toInt(opponent->HpMax * 0.15 * tSkill->Lv);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
@@ -120,7 +121,7 @@ void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int Lv = tSkill->Lv;
-        const int b = static_cast<int>(opponent->HpMax * 0.01 * Lv);
+        const int b = sat::toInt(opponent->HpMax * 0.01 * Lv);
         const int n = stepped(Lv, b);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
@@ -175,10 +176,10 @@ void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int Lv = tSkill->Lv;
-        const int damage = tMan->Power * Lv * 2;
+        const int damage = sat::mul(sat::mul(tMan->Power, Lv), 2);
         skillHit(tFight, opponent, tMan, damage);
         // The damage's own triggers may have changed the power: the wound layers use it as it is now.
-        const int wound = tMan->Power * Lv * 3;
+        const int wound = sat::mul(sat::mul(tMan->Power, Lv), 3);
         tFight.change_Buff(opponent, kBuffWound, wound);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, damage, kCensusDamage, "", tMan->Where);
@@ -312,7 +313,7 @@ void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSki
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int Lv = tSkill->Lv;
-        const int b = static_cast<int>(Lv * 0.1 * opponent->Buffs[kBuffWound]);
+        const int b = sat::toInt(Lv * 0.1 * opponent->Buffs[kBuffWound]);
         const int n = stepped(Lv, b);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);

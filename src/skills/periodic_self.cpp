@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 // Index: skill classes and actions, in catalogue order; registration.
@@ -68,7 +69,7 @@ void Skill_ZiRanQuanYu::setInfo() {
 void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
         const int Lv = tSkill->Lv;
-        const int b = static_cast<int>(static_cast<double>(tMan->HpMax) * Lv * 0.01);
+        const int b = sat::toInt(static_cast<double>(tMan->HpMax) * Lv * 0.01);
         const int n = stepped(Lv, b);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
@@ -85,7 +86,7 @@ void Skill_ShengMingLiLiang::setInfo() {
 }
 void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = static_cast<int>(tMan->HpMax * 0.02) + 30 * tSkill->Lv;
+        const int n = sat::toInt(tMan->HpMax * 0.02) + 30 * tSkill->Lv;
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -337,7 +338,7 @@ void Skill_NengLiangYongDong::setInfo() {
 }
 void Skill_NengLiangYongDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
-        const int n = static_cast<int>(tSkill->Lv * 0.03 * tMan->Energy);
+        const int n = sat::toInt(tSkill->Lv * 0.03 * tMan->Energy);
         tFight.ChangeEnergy(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);

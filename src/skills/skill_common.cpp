@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/saturating.h"
 #include "platform/random.h"
 
 double stepFactor(int Lv) {
@@ -9,7 +10,7 @@ double stepFactor(int Lv) {
 }
 
 int stepped(int Lv, double base) {
-    return static_cast<int>(stepFactor(Lv) * base);
+    return sat::toInt(stepFactor(Lv) * base);
 }
 
 bool chance(C_Fight& tFight, int p) {
