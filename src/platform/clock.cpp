@@ -154,7 +154,8 @@ std::string formatLocalDateTime(std::int64_t ticks) {
 }
 
 // Accepts exactly "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+HH:MM" / "-HH:MM": a real calendar date,
-// hours 00-23, minutes and seconds 00-59, offset hours 00-23. Anything else is malformed.
+// hours 00-23, minutes and seconds 00-59, offset hours 00-23, naming an instant whose UTC date lies in the
+// years 0000 to 9999. Anything else is malformed.
 std::optional<std::int64_t> parseDateTime(const std::string& text) {
     if (text.size() != 20 && text.size() != 25) return std::nullopt;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -181,7 +182,12 @@ std::optional<std::int64_t> parseDateTime(const std::string& text) {
     }
     const std::int64_t local =
         daysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-    return (local - offsetSeconds) * kTicksPerSecond;
+    const std::int64_t utc = local - offsetSeconds;
+    // The writer falls back to UTC where the local date leaves the four-digit years, so an instant is only
+    // readable while its UTC date stays inside them ("9999-12-31T23:59:59-08:30" is in the year 10000).
+    const std::int64_t utcYear = civilFromSeconds(utc).year;
+    if (utcYear < 0 || utcYear > 9999) return std::nullopt;
+    return utc * kTicksPerSecond;
 }
 
 }  // namespace platform

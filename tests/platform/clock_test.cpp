@@ -190,6 +190,33 @@ TEST(DateTime, RejectsMalformedText) {
         EXPECT_EQ(parseDateTime(text), std::nullopt) << text;
 }
 
+// The writer keeps four-digit years by falling back to UTC at their ends, so the reader takes an instant
+// only while its UTC date has four digits: just outside, west of 9999 or east of 0000, it is malformed.
+TEST(DateTime, InstantsAtTheEndsOfTheYearsReadBackOrAreRefused) {
+    const struct {
+        const char* text;
+        bool readable;
+    } cases[] = {
+        {"9999-12-31T23:59:59-08:30", false},
+        {"9999-12-31T23:59:59-00:01", false},
+        {"9999-12-31T15:29:59-08:30", true},
+        {"9999-12-31T23:59:59+08:30", true},
+        {"0000-01-01T00:00:00+00:01", false},
+        {"0000-01-01T05:44:59+05:45", false},
+        {"0000-01-01T05:45:00+05:45", true},
+        {"0000-01-01T00:00:00-11:00", true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::int64_t> parsed = parseDateTime(c.text);
+        EXPECT_EQ(parsed.has_value(), c.readable) << c.text;
+        if (!parsed) continue;
+        for (const char* tz : {"UTC0", "AAA+11", "BBB-14", "NPT-5:45", "HST10"}) {
+            TimeZone zone(tz);
+            EXPECT_EQ(parseDateTime(formatLocalDateTime(*parsed)), parsed) << c.text << " in " << tz;
+        }
+    }
+}
+
 // Saved text may be damaged anywhere: every truncation and every single-character change is handled.
 TEST(DateTime, DamagedTextNeverBreaksTheParser) {
     const std::string valid = "2026-12-23T14:05:09+01:00";
