@@ -137,6 +137,8 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
         chain.held = true;
         return;
     }
+    // At the fight's ceiling the release waits too, energy kept, for a later energy change.
+    if (!canLaunch(nullptr)) return;
     ++chain.depth;
     // Closes this release in the chain however the release is left.
     struct EndOfRelease {

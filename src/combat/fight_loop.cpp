@@ -100,6 +100,7 @@ void C_Fight::StartFight() {
     fightPaused = false;
     show_FightSpeed();
     resetPortraits();
+    flightLoad = std::make_shared<FlightLoad>();
     DamageCensus_0.clear();
     DamageCensus_1.clear();
     DamageCensus_2.clear();
@@ -137,6 +138,7 @@ ManPtr C_Fight::GetThe_DuiShou(const ManPtr& tMan) const {
 
 void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
     if (!Atter || !BeAtter || Atter->XuanYun > 0) return;
+    if (!canLaunch(Atter)) return;
     auto dam = std::make_shared<BaseDam>();
     dam->Type = kDamAttack;
     dam->HowDam = Atter->Power;

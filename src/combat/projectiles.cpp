@@ -62,8 +62,10 @@ void trail(C_Fight& fight, platform::Node& canvas, const platform::Node& bolt, p
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
             const Flight& flight) {
     if (!tAtter || !tBeAtter || !tDam) return;
+    // The projectile holds its place in the fight's flight until it has landed and is gone.
+    const FlightTicket seat = fight.flightTicket();
     // Every projectile, the big attack included, lands only in the fight it was launched in.
-    auto land = [&fight, tAtter, tBeAtter, tDam, stamp = fight.fightStamp()] {
+    auto land = [&fight, tAtter, tBeAtter, tDam, stamp = fight.fightStamp(), seat] {
         if (fight.isCurrentFight(stamp)) fight.CostHP(tBeAtter, tAtter, *tDam);
     };
 
@@ -112,9 +114,9 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         sound->play();
     }
 
-    tweens.onComplete(move, [&fight, canvas, node, land] {
+    tweens.onComplete(move, [&fight, canvas, node, land, seat] {
         land();
-        fight.svc.timer.Wait(0.1, [&fight, canvas, node] {
+        fight.svc.timer.Wait(0.1, [&fight, canvas, node, seat] {
             // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
             // put back.
             if (!hasChild(*canvas, node) || node->pendingDestroy()) return;

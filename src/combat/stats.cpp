@@ -22,6 +22,12 @@ void changeWithDebt(C_Fight& fight, const ManPtr& tMan, int which, int how, std:
     fight.show_ShuXings(tMan, which, std::to_string(stat));
 }
 
+// A seat for a timed change, taken before the change so that its reversal always has its place; nullptr at
+// the fight's ceiling, when the change is not made at all.
+FlightTicket timedSeat(C_Fight& fight) {
+    return fight.canLaunch(nullptr) ? fight.flightTicket() : nullptr;
+}
+
 }  // namespace
 
 void C_Fight::change_HPMax(const ManPtr& tMan, int how) {
@@ -106,28 +112,38 @@ void C_Fight::change_Buff(const ManPtr& tMan, int whichbuff, int how) {
 }
 
 void C_Fight::change_Power_InTime(const ManPtr& tMan, int how, double howTime) {
+    FlightTicket seat = timedSeat(*this);
+    if (!seat) return;
     change_Power(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, sat::neg(how)); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_AttCD_InTime(const ManPtr& tMan, int how, double howTime) {
+    FlightTicket seat = timedSeat(*this);
+    if (!seat) return;
     change_AttCD(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, sat::neg(how)); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Crt_InTime(const ManPtr& tMan, int how, double howTime) {
+    FlightTicket seat = timedSeat(*this);
+    if (!seat) return;
     change_Crt(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, sat::neg(how)); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Evd_InTime(const ManPtr& tMan, int how, double howTime) {
+    FlightTicket seat = timedSeat(*this);
+    if (!seat) return;
     change_Evd(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); });
+    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime) {
+    FlightTicket seat = timedSeat(*this);
+    if (!seat) return;
     change_Buff(tMan, whichbuff, how);
-    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, sat::neg(how)); });
+    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, sat::neg(how)); }, std::move(seat));
 }
 
 int C_Fight::getTFinalHow(int which, int how, const ManPtr& tMan) {

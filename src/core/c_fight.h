@@ -82,6 +82,23 @@ struct FightMark {
     FightMarkKind kind = FightMarkKind::BigAttack;
 };
 
+// What one fight keeps in flight: its projectiles and its skills' pending delayed steps. Every such item
+// holds a FlightTicket while it is pending; the fight's count drops when the last copy of the ticket goes.
+// A fight gets a new load when it starts, so late items of an earlier fight never count in the next one.
+struct FlightLoad {
+    int inFlight = 0;
+    int peak = 0;
+    int refused = 0;
+};
+struct FlightSeat {
+    std::shared_ptr<FlightLoad> load;
+    explicit FlightSeat(std::shared_ptr<FlightLoad> l);
+    ~FlightSeat();
+    FlightSeat(const FlightSeat&) = delete;
+    FlightSeat& operator=(const FlightSeat&) = delete;
+};
+using FlightTicket = std::shared_ptr<const FlightSeat>;
+
 class C_Fight {
 public:
     explicit C_Fight(Services services);
@@ -664,6 +681,16 @@ public:
     void click_PauseFight();
     void show_FightSpeed();
     int fightSteps() const;
+
+    // The ceiling of what one fight keeps in flight (combat/flight.cpp), far above what play reaches.
+    // canLaunch decides, in one place, whether something that can multiply (an attack, a big attack, a
+    // timed change, a one-shot step) may start: at the ceiling it may not; the first refusal of a fight is
+    // logged and every refused attack is counted in its owner's statistics ("飞行上限"). flightTicket
+    // counts an item that was let through, or one that only replaces itself (a periodic step).
+    static constexpr int kMaxInFlight = 4000;
+    std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
+    bool canLaunch(const ManPtr& owner);
+    FlightTicket flightTicket();
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
     void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);

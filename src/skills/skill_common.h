@@ -59,19 +59,25 @@ void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int ki
                     const std::string& otherInfo, int who);
 
 // A one-shot step: runs `effect` after `time` seconds while the fight it was scheduled in is still the
-// current one.
+// current one. It takes a place in the fight's flight and is dropped when the fight is at its ceiling,
+// unless it is given the `seat` its caller was already let through with.
 template <class F>
-void delayedStep(C_Fight& tFight, double time, F&& effect) {
-    tFight.waitInFight(time, std::forward<F>(effect));
+void delayedStep(C_Fight& tFight, double time, F&& effect, FlightTicket seat = nullptr) {
+    if (!seat) {
+        if (!tFight.canLaunch(nullptr)) return;
+        seat = tFight.flightTicket();
+    }
+    tFight.waitInFight(time, [effect = std::forward<F>(effect), seat = std::move(seat)]() mutable { effect(); });
 }
 
 // A periodic step: after `time` seconds, runs `step` only while the owner lives, the fight has not ended
 // and it is still the current fight. The step applies its effect and then schedules its successor. Nothing
-// is scheduled once the fight has ended: a step taken then would act in the next fight.
+// is scheduled once the fight has ended: a step taken then would act in the next fight. A step only
+// replaces the one that ran, so it never multiplies: it counts in the fight's flight but is never refused.
 template <class F>
 void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, F&& step) {
     if (tFight.FightIsEnd) return;
-    tFight.waitInFight(time, [&tFight, owner, step = std::forward<F>(step)]() mutable {
+    tFight.waitInFight(time, [&tFight, owner, step = std::forward<F>(step), seat = tFight.flightTicket()]() mutable {
         if (owner->isLive && !tFight.FightIsEnd) step();
     });
 }

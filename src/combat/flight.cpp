@@ -1,0 +1,40 @@
+// The ceiling of what one fight keeps in flight: projectiles and pending delayed steps.
+
+#include <string>
+
+#include "core/c_fight.h"
+#include "platform/log.h"
+
+FlightSeat::FlightSeat(std::shared_ptr<FlightLoad> l) : load(std::move(l)) {
+    ++load->inFlight;
+    if (load->inFlight > load->peak) load->peak = load->inFlight;
+}
+
+FlightSeat::~FlightSeat() {
+    --load->inFlight;
+}
+
+// Skills that feed each other (extra attacks paying the energy of further big attacks) would otherwise grow
+// the fight's projectiles without end. At the ceiling nothing new starts until items land; what is refused
+// is simply not done, so no half-applied change is left behind.
+bool C_Fight::canLaunch(const ManPtr& owner) {
+    if (flightLoad->inFlight < kMaxInFlight) return true;
+    if (flightLoad->refused++ == 0) {
+        platform::logWarning("fight " + std::to_string(EnemyLv) + ": " + std::to_string(kMaxInFlight) +
+                             " attacks and delayed effects are in flight at once; nothing further starts "
+                             "until some of them land");
+    }
+    if (owner) {
+        BaseDamageCensus entry;
+        entry.Name = "飞行上限";
+        entry.tNumber = 1;
+        entry.Type = kCensusOther;
+        entry.otherInfo = "未发动";
+        Fight_Add_OneDamageCensus(entry, owner->Where);
+    }
+    return false;
+}
+
+FlightTicket C_Fight::flightTicket() {
+    return std::make_shared<const FlightSeat>(flightLoad);
+}
