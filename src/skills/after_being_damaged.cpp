@@ -39,12 +39,12 @@ Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, 
     setInfo();
 }
 void Skill_DuDianXin::setInfo() {
-    Info = "被攻击有30%概率使对方中毒，每秒中" + to_string(2 * Lv) + "层，持续2秒";
+    Info = "被攻击有30%概率使对方中毒，每秒中" + to_string(sat::mul(2, Lv)) + "层，持续2秒";
 }
 void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                     const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    poisonInTwoSteps(tFight, tSkill, BeDamer, Damer, 2 * tSkill->Lv);
+    poisonInTwoSteps(tFight, tSkill, BeDamer, Damer, sat::mul(2, tSkill->Lv));
 }
 
 Skill_NianYeShenQu::Skill_NianYeShenQu()
@@ -93,12 +93,12 @@ Skill_ShouShangHuiXue::Skill_ShouShangHuiXue()
     setInfo();
 }
 void Skill_ShouShangHuiXue::setInfo() {
-    Info = "受到普通攻击时30%概率回复" + to_string(stepped(Lv, 7 * Lv)) + "点血量";
+    Info = "受到普通攻击时30%概率回复" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点血量";
 }
 void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
+    const int heal = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
@@ -107,12 +107,12 @@ Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = kTypeAfterBeDam, .
     setInfo();
 }
 void Skill_FanShang::setInfo() {
-    Info = "受到普通攻击时30%概率反击" + to_string(stepped(Lv, 7 * Lv)) + "点伤害";
+    Info = "受到普通攻击时30%概率反击" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点伤害";
 }
 void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     skillHit(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
 }
@@ -162,12 +162,12 @@ Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue()
     setInfo();
 }
 void Skill_BeiBaoHuiXue::setInfo() {
-    Info = "被暴击时，回复" + to_string(20 * Lv) + "点生命";
+    Info = "被暴击时，回复" + to_string(sat::mul(20, Lv)) + "点生命";
 }
 void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                        const ManPtr& BeDamer, BaseDam& tDam) {
     if (!tDam.isCrt) return;
-    const int heal = 20 * tSkill->Lv;
+    const int heal = sat::mul(20, tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
@@ -218,12 +218,12 @@ Skill_ShouShangQuanYu::Skill_ShouShangQuanYu()
     setInfo();
 }
 void Skill_ShouShangQuanYu::setInfo() {
-    Info = "每当受到伤害，20%概率回复" + to_string(stepped(Lv, 6 * Lv)) + "点生命";
+    Info = "每当受到伤害，20%概率回复" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点生命";
 }
 void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
-    const int heal = stepped(tSkill->Lv, 6 * tSkill->Lv);
+    const int heal = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
@@ -233,12 +233,12 @@ Skill_YingJiZhiLiao::Skill_YingJiZhiLiao()
     setInfo();
 }
 void Skill_YingJiZhiLiao::setInfo() {
-    Info = "每受到10次攻击，回复" + to_string(stepped(Lv, 30 * Lv)) + "点生命";
+    Info = "每受到10次攻击，回复" + to_string(stepped(Lv, sat::mul(30, Lv))) + "点生命";
 }
 void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!countHit(*tSkill, 10)) return;
-    const int heal = stepped(tSkill->Lv, 30 * tSkill->Lv);
+    const int heal = stepped(tSkill->Lv, sat::mul(30, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
 }
@@ -248,12 +248,12 @@ Skill_YingJiHuDun::Skill_YingJiHuDun()
     setInfo();
 }
 void Skill_YingJiHuDun::setInfo() {
-    Info = "每受到25次攻击，获得" + to_string(stepped(Lv, 8 * Lv)) + "层护甲";
+    Info = "每受到25次攻击，获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "层护甲";
 }
 void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!countHit(*tSkill, 25)) return;
-    const int layers = stepped(tSkill->Lv, 8 * tSkill->Lv);
+    const int layers = stepped(tSkill->Lv, sat::mul(8, tSkill->Lv));
     tFight.change_Buff(BeDamer, kBuffArmour, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得护甲", BeDamer->Where);
 }
@@ -262,12 +262,12 @@ Skill_FuChouFanJi::Skill_FuChouFanJi() : SkillOf({.Id = 122, .Type = kTypeAfterB
     setInfo();
 }
 void Skill_FuChouFanJi::setInfo() {
-    Info = "每受到30次伤害，对对方造成" + to_string(stepped(Lv, 80 * Lv)) + "点伤害";
+    Info = "每受到30次伤害，对对方造成" + to_string(stepped(Lv, sat::mul(80, Lv))) + "点伤害";
 }
 void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!countHit(*tSkill, 30)) return;
-    const int n = stepped(tSkill->Lv, 80 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(80, tSkill->Lv));
     skillHit(tFight, Damer, BeDamer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
 }
@@ -278,7 +278,7 @@ Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao()
     setInfo();
 }
 void Skill_HuiGuangFanZhao::setInfo() {
-    Info = "当生命降到15%以下时，回复" + to_string(stepped(Lv, 25 * Lv)) + "%生命（每场战斗只发动一次）";
+    Info = "当生命降到15%以下时，回复" + to_string(stepped(Lv, sat::mul(25, Lv))) + "%生命（每场战斗只发动一次）";
 }
 void Skill_HuiGuangFanZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {

@@ -26,13 +26,13 @@ Skill_BingZhiQuan::Skill_BingZhiQuan()
     setInfo();
 }
 void Skill_BingZhiQuan::setInfo() {
-    Info = "每次攻击，15%概率降低对方" + to_string(7 * Lv) + "%攻速1秒";
+    Info = "每次攻击，15%概率降低对方" + to_string(sat::mul(7, Lv)) + "%攻速1秒";
 }
 void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
-    tFight.change_AttCD_InTime(BeDamer, -7 * tSkill->Lv, 1.0);
-    addSkillCensus(tFight, *tSkill, -7 * tSkill->Lv, kCensusOther, "累计降低1秒攻速", Damer->Where);
+    tFight.change_AttCD_InTime(BeDamer, sat::mul(-7, tSkill->Lv), 1.0);
+    addSkillCensus(tFight, *tSkill, sat::mul(-7, tSkill->Lv), kCensusOther, "累计降低1秒攻速", Damer->Where);
 }
 
 Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi()
@@ -53,24 +53,24 @@ Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "�
     setInfo();
 }
 void Skill_DuYao::setInfo() {
-    Info = "攻击有15%概率使对方中毒，每秒中" + to_string(2 * Lv) + "层，持续2秒";
+    Info = "攻击有15%概率使对方中毒，每秒中" + to_string(sat::mul(2, Lv)) + "层，持续2秒";
 }
 void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
-    poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 2 * tSkill->Lv);
+    poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, sat::mul(2, tSkill->Lv));
 }
 
 Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "剧毒咬"}) {
     setInfo();
 }
 void Skill_JvDuYao::setInfo() {
-    Info = "攻击有20%概率使对方中毒，每秒中" + to_string(4 * Lv) + "层，持续2秒";
+    Info = "攻击有20%概率使对方中毒，每秒中" + to_string(sat::mul(4, Lv)) + "层，持续2秒";
 }
 void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
-    poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, 4 * tSkill->Lv);
+    poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, sat::mul(4, tSkill->Lv));
 }
 
 Skill_KanPoShenYing::Skill_KanPoShenYing()
@@ -118,12 +118,12 @@ Skill_XiaoZhaDan::Skill_XiaoZhaDan() : SkillOf({.Id = 1, .Type = kTypeAfterDam, 
     Info = "普通攻击时3%概率造成额外20点伤害";
 }
 void Skill_XiaoZhaDan::setInfo() {
-    Info = "普通攻击有3%概率造成额外" + to_string(20 * Lv) + "点伤害";
+    Info = "普通攻击有3%概率造成额外" + to_string(sat::mul(20, Lv)) + "点伤害";
 }
 void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 3)) return;
-    const int n = 20 * tSkill->Lv;
+    const int n = sat::mul(20, tSkill->Lv);
     skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
@@ -160,12 +160,12 @@ Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = kTypeAfterDam, .Name = "�
     setInfo();
 }
 void Skill_XiXue::setInfo() {
-    Info = "每次攻击，30%概率回复" + to_string(stepped(Lv, 7 * Lv)) + "点血量";
+    Info = "每次攻击，30%概率回复" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点血量";
 }
 void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    const int heal = stepped(tSkill->Lv, 7 * tSkill->Lv);
+    const int heal = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
@@ -174,12 +174,12 @@ Skill_EWaiShangHai::Skill_EWaiShangHai() : SkillOf({.Id = 8, .Type = kTypeAfterD
     setInfo();
 }
 void Skill_EWaiShangHai::setInfo() {
-    Info = "普通攻击有30%概率造成额外" + to_string(stepped(Lv, 7 * Lv)) + "点伤害";
+    Info = "普通攻击有30%概率造成额外" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点伤害";
 }
 void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    const int n = stepped(tSkill->Lv, 7 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     skillHit(tFight, BeDamer, Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
@@ -206,12 +206,12 @@ Skill_EWaiNengLiang::Skill_EWaiNengLiang() : SkillOf({.Id = 9, .Type = kTypeAfte
     setInfo();
 }
 void Skill_EWaiNengLiang::setInfo() {
-    Info = "普通攻击有30%概率获得额外" + to_string(stepped(Lv, 10 * Lv)) + "点能量";
+    Info = "普通攻击有30%概率获得额外" + to_string(stepped(Lv, sat::mul(10, Lv))) + "点能量";
 }
 void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return;
-    const int energy = stepped(tSkill->Lv, 10 * tSkill->Lv);
+    const int energy = stepped(tSkill->Lv, sat::mul(10, tSkill->Lv));
     tFight.ChangeEnergy(Damer, energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
 }
@@ -247,12 +247,12 @@ Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = kTypeAfterDam, .Name =
     setInfo();
 }
 void Skill_CiLiao::setInfo() {
-    Info = "每当你造成伤害，20%概率你回复" + to_string(stepped(Lv, 5 * Lv)) + "点血量";
+    Info = "每当你造成伤害，20%概率你回复" + to_string(stepped(Lv, sat::mul(5, Lv))) + "点血量";
 }
 void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
-    const int heal = stepped(tSkill->Lv, 5 * tSkill->Lv);
+    const int heal = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
@@ -262,12 +262,12 @@ Skill_BaoJiHuiXue::Skill_BaoJiHuiXue()
     setInfo();
 }
 void Skill_BaoJiHuiXue::setInfo() {
-    Info = "暴击时，回复" + to_string(15 * Lv) + "点生命";
+    Info = "暴击时，回复" + to_string(sat::mul(15, Lv)) + "点生命";
 }
 void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     if (!tDam.isCrt) return;
-    const int heal = 15 * tSkill->Lv;
+    const int heal = sat::mul(15, tSkill->Lv);
     tFight.HealHP(Damer, heal);
     addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
 }
@@ -277,12 +277,12 @@ Skill_NengLiangKuiSun::Skill_NengLiangKuiSun()
     setInfo();
 }
 void Skill_NengLiangKuiSun::setInfo() {
-    Info = "每次攻击有40%概率减少对方" + to_string(stepped(Lv, 7 * Lv)) + "点能量";
+    Info = "每次攻击有40%概率减少对方" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点能量";
 }
 void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 40)) return;
-    const int energy = stepped(tSkill->Lv, 7 * tSkill->Lv);
+    const int energy = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.ChangeEnergy(BeDamer, -energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "减少对方能量", Damer->Where);
 }
@@ -307,11 +307,11 @@ Skill_ZhiShangGongJi::Skill_ZhiShangGongJi()
     setInfo();
 }
 void Skill_ZhiShangGongJi::setInfo() {
-    Info = "每次攻击对对方施加" + to_string(stepped(Lv, 5 * Lv)) + "层重伤";
+    Info = "每次攻击对对方施加" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层重伤";
 }
 void Skill_ZhiShangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int layers = stepped(tSkill->Lv, 5 * tSkill->Lv);
+    const int layers = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
     tFight.change_Buff(BeDamer, kBuffWound, layers);
     addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加重伤", Damer->Where);
 }
@@ -363,12 +363,12 @@ Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = kTypeAfterDam, .Na
     setInfo();
 }
 void Skill_TuDuWuQi::setInfo() {
-    Info = "攻击时60%概率额外造成" + to_string(stepped(Lv, 3 * Lv)) + "点毒伤害";
+    Info = "攻击时60%概率额外造成" + to_string(stepped(Lv, sat::mul(3, Lv))) + "点毒伤害";
 }
 void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 60)) return;
-    const int n = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
     skillHit(tFight, BeDamer, Damer, n, kDamPoison);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
 }
@@ -396,11 +396,11 @@ Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = kTypeAfterDam, .Na
     Lv = tLv;
 }
 void Skill_TuDu::setInfo() {
-    Info = "攻击额外造成" + to_string(2 * Lv) + "~" + to_string(5 * Lv) + "点毒伤害，并且加上同等层毒";
+    Info = "攻击额外造成" + to_string(sat::mul(2, Lv)) + "~" + to_string(sat::mul(5, Lv)) + "点毒伤害，并且加上同等层毒";
 }
 void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int n = tFight.svc.random.range(2 * tSkill->Lv, 5 * tSkill->Lv + 1);
+    const int n = tFight.svc.random.range(sat::mul(2, tSkill->Lv), sat::add(sat::mul(5, tSkill->Lv), 1));
     skillHit(tFight, BeDamer, Damer, n, kDamPoison);
     tFight.change_Buff(BeDamer, kBuffPoison, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
@@ -412,12 +412,12 @@ Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = kTypeAfterDam, .
     Lv = tLv;
 }
 void Skill_JiXue::setInfo() {
-    Info = "每次攻击60%概率窃取" + to_string(5 * Lv) + "~" + to_string(9 * Lv) + "点生命";
+    Info = "每次攻击60%概率窃取" + to_string(sat::mul(5, Lv)) + "~" + to_string(sat::mul(9, Lv)) + "点生命";
 }
 void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 60)) return;
-    const int n = tFight.svc.random.range(5 * tSkill->Lv, 9 * tSkill->Lv + 1);
+    const int n = tFight.svc.random.range(sat::mul(5, tSkill->Lv), sat::add(sat::mul(9, tSkill->Lv), 1));
     skillHit(tFight, BeDamer, Damer, n);
     tFight.HealHP(Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取生命", Damer->Where);

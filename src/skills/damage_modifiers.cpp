@@ -38,11 +38,11 @@ Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = kTypeToDam, .Nam
     setInfo();
 }
 void Skill_ZengShang::setInfo() {
-    Info = "你造成的所有伤害+" + std::to_string(stepped(Lv, 2 * Lv));
+    Info = "你造成的所有伤害+" + std::to_string(stepped(Lv, sat::mul(2, Lv)));
 }
 int Skill_ZengShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -51,7 +51,7 @@ Skill_DaXingShangHai::Skill_DaXingShangHai() : SkillOf({.Id = 15, .Type = kTypeT
     setInfo();
 }
 void Skill_DaXingShangHai::setInfo() {
-    Info = "你的大招伤害增加" + std::to_string(stepped(Lv, 25 * Lv)) + "%";
+    Info = "你的大招伤害增加" + std::to_string(stepped(Lv, sat::mul(25, Lv))) + "%";
 }
 int Skill_DaXingShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& /*BeDamer*/, BaseDam& tDam) {
@@ -64,11 +64,11 @@ Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() : SkillOf({.Id = 29, .Type = kTypeToDam
     setInfo();
 }
 void Skill_ChiLieDaZhao::setInfo() {
-    Info = "你的大招伤害增加" + std::to_string(300 * Lv) + "点";
+    Info = "你的大招伤害增加" + std::to_string(sat::mul(300, Lv)) + "点";
 }
 int Skill_ChiLieDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    const int amount = 300 * tSkill->Lv;
+    const int amount = sat::mul(300, tSkill->Lv);
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -77,12 +77,12 @@ Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "�
     setInfo();
 }
 void Skill_KenYao::setInfo() {
-    Info = "攻击伤害35%概率增加" + std::to_string(2 * Lv) + "点";
+    Info = "攻击伤害35%概率增加" + std::to_string(sat::mul(2, Lv)) + "点";
 }
 int Skill_KenYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 35)) return 0;
-    const int amount = 2 * tSkill->Lv;
+    const int amount = sat::mul(2, tSkill->Lv);
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -91,7 +91,7 @@ Skill_YiJiBiSha::Skill_YiJiBiSha() : SkillOf({.Id = 29, .Type = kTypeToDam, .Nam
     setInfo();
 }
 void Skill_YiJiBiSha::setInfo() {
-    Info = "普通攻击有7%概率造成" + std::to_string(5 * Lv) + "倍伤害";
+    Info = "普通攻击有7%概率造成" + std::to_string(sat::mul(5, Lv)) + "倍伤害";
 }
 int Skill_YiJiBiSha_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
@@ -105,12 +105,12 @@ Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = 
     setInfo();
 }
 void Skill_ZhongJi::setInfo() {
-    Info = "普通攻击20%概率提升" + std::to_string(10 * Lv) + "点伤害";
+    Info = "普通攻击20%概率提升" + std::to_string(sat::mul(10, Lv)) + "点伤害";
 }
 int Skill_ZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return 0;
-    const int amount = 10 * tSkill->Lv;
+    const int amount = sat::mul(10, tSkill->Lv);
     raised(tFight, tSkill, Damer, amount);
     return amount;
 }
@@ -119,7 +119,7 @@ Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = kTypeToDam, .Name 
     setInfo();
 }
 void Skill_BaoShang::setInfo() {
-    Info = "暴击伤害提升" + std::to_string(stepped(Lv, 15 * Lv)) + "%";
+    Info = "暴击伤害提升" + std::to_string(stepped(Lv, sat::mul(15, Lv))) + "%";
 }
 int Skill_BaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                   const ManPtr& /*BeDamer*/, BaseDam& tDam) {
@@ -133,19 +133,19 @@ Skill_LuMangGongJi::Skill_LuMangGongJi() : SkillOf({.Id = 40, .Type = kTypeToDam
     setInfo();
 }
 void Skill_LuMangGongJi::setInfo() {
-    Info = "攻击时70%概率提升" + std::to_string(stepped(Lv, 9 * Lv)) + "点伤害，否则对方对自己造成" +
-           std::to_string(stepped(Lv, 4 * Lv)) + "点伤害";
+    Info = "攻击时70%概率提升" + std::to_string(stepped(Lv, sat::mul(9, Lv))) + "点伤害，否则对方对自己造成" +
+           std::to_string(stepped(Lv, sat::mul(4, Lv))) + "点伤害";
 }
 // The entry of a failure is written before the owner is hurt: that hit may end the fight, and nothing is
 // recorded once a fight is over.
 int Skill_LuMangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (chance(tFight, 70)) {
-        const int amount = stepped(tSkill->Lv, 9 * tSkill->Lv);
+        const int amount = stepped(tSkill->Lv, sat::mul(9, tSkill->Lv));
         addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
         return amount;
     }
-    const int hurt = stepped(tSkill->Lv, 4 * tSkill->Lv);
+    const int hurt = stepped(tSkill->Lv, sat::mul(4, tSkill->Lv));
     addSkillCensus(tFight, *tSkill, hurt, kCensusOther, "受到伤害", Damer->Where);
     skillHit(tFight, Damer, BeDamer, hurt);
     return 0;
@@ -156,7 +156,7 @@ Skill_YouShiNianYa::Skill_YouShiNianYa()
     setInfo();
 }
 void Skill_YouShiNianYa::setInfo() {
-    Info = "你每有10%生命值，造成的伤害就增加" + std::to_string(stepped(Lv, 2 * Lv)) + "%";
+    Info = "你每有10%生命值，造成的伤害就增加" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%";
 }
 int Skill_YouShiNianYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
@@ -170,7 +170,7 @@ Skill_LieShiFanKang::Skill_LieShiFanKang() : SkillOf({.Id = 55, .Type = kTypeToD
     setInfo();
 }
 void Skill_LieShiFanKang::setInfo() {
-    Info = "你的生命值低于40%时，造成的伤害增加" + std::to_string(stepped(Lv, 20 * Lv)) + "%";
+    Info = "你的生命值低于40%时，造成的伤害增加" + std::to_string(stepped(Lv, sat::mul(20, Lv))) + "%";
 }
 int Skill_LieShiFanKang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& tDam) {
@@ -214,12 +214,12 @@ Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = kTypeBeDam, .Name = "�
     setInfo();
 }
 void Skill_GeDang::setInfo() {
-    Info = "受到普通攻击时70%概率减少" + std::to_string(stepped(Lv, 3 * Lv)) + "点伤害";
+    Info = "受到普通攻击时70%概率减少" + std::to_string(stepped(Lv, sat::mul(3, Lv))) + "点伤害";
 }
 int Skill_GeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 70)) return 0;
-    const int amount = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -243,11 +243,11 @@ Skill_ShaHuanYing::Skill_ShaHuanYing()
     setInfo();
 }
 void Skill_ShaHuanYing::setInfo() {
-    Info = std::to_string(2 * Lv + 3) + "%概率使受到的所有伤害降为1";
+    Info = std::to_string(sat::add(sat::mul(2, Lv), 3)) + "%概率使受到的所有伤害降为1";
 }
 int Skill_ShaHuanYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                      const ManPtr& BeDamer, BaseDam& tDam) {
-    if (!chance(tFight, 2 * tSkill->Lv + 3)) return 0;
+    if (!chance(tFight, sat::add(sat::mul(2, tSkill->Lv), 3))) return 0;
     prevented(tFight, tSkill, BeDamer, sat::sub(tDam.HowDam, 1));
     return kCutToOne;
 }
@@ -366,7 +366,7 @@ void Skill_KangGong::setInfo() {
 int Skill_KangGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                   const ManPtr& BeDamer, BaseDam& tDam) {
     if (!chance(tFight, 50)) return 0;
-    const int amount = tSkill->Lv + sat::toInt(tDam.HowDam * 0.01 * tSkill->Lv);
+    const int amount = sat::add(tSkill->Lv, sat::toInt(tDam.HowDam * 0.01 * tSkill->Lv));
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -390,7 +390,7 @@ Skill_KangBao::Skill_KangBao(int tLv)
     Lv = std::min(tLv, MaxLv);
 }
 void Skill_KangBao::setInfo() {
-    Info = "减少" + std::to_string(5 * Lv) + "%受到的暴击伤害";
+    Info = "减少" + std::to_string(sat::mul(5, Lv)) + "%受到的暴击伤害";
 }
 int Skill_KangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                  const ManPtr& BeDamer, BaseDam& tDam) {
@@ -405,12 +405,12 @@ Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = kTypeBeDam, 
     Lv = tLv;
 }
 void Skill_FangBao::setInfo() {
-    Info = "减少" + std::to_string(3 * Lv) + "点受到的暴击伤害";
+    Info = "减少" + std::to_string(sat::mul(3, Lv)) + "点受到的暴击伤害";
 }
 int Skill_FangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                  const ManPtr& BeDamer, BaseDam& tDam) {
     if (!tDam.isCrt) return 0;
-    const int amount = 3 * tSkill->Lv;
+    const int amount = sat::mul(3, tSkill->Lv);
     prevented(tFight, tSkill, BeDamer, amount);
     return amount;
 }
@@ -420,7 +420,7 @@ Skill_DiKangGongJi::Skill_DiKangGongJi()
     setInfo();
 }
 void Skill_DiKangGongJi::setInfo() {
-    Info = "受到的攻击伤害减少" + std::to_string(stepped(Lv, 5 * Lv)) + "%（至少减少1点）";
+    Info = "受到的攻击伤害减少" + std::to_string(stepped(Lv, sat::mul(5, Lv))) + "%（至少减少1点）";
 }
 int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                       const ManPtr& BeDamer, BaseDam& tDam) {
@@ -443,7 +443,7 @@ void Skill_YuanGuKangTi::setInfo() {
 int Skill_YuanGuKangTi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& tDam) {
     const int tDam_After = sat::toInt(tDam.HowDam * 0.8);
-    periodicStep(tFight, BeDamer, tSkill->Lv + 1,
+    periodicStep(tFight, BeDamer, tSkill->Lv + 1.0,
                  [&tFight, Damer, BeDamer, tDam_After] { skillHit(tFight, BeDamer, Damer, tDam_After); });
     prevented(tFight, tSkill, BeDamer, sat::toInt(tDam.HowDam * 0.2));
     return kCutToOne;

@@ -17,7 +17,7 @@ namespace {
 // One drain step of "爆发能量": runs every second while the owner lives and the fight goes on.
 void drainEnergy(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = -20 * tSkill->Lv;
+        const int n = sat::mul(-20, tSkill->Lv);
         tFight.ChangeEnergy(tMan, n);
         drainEnergy(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
@@ -72,10 +72,10 @@ Skill_LiLiangXueRuo::Skill_LiLiangXueRuo()
     setInfo();
 }
 void Skill_LiLiangXueRuo::setInfo() {
-    Info = "战斗开始时，降低对方" + to_string(stepped(Lv, 2 * Lv)) + "点攻击力";
+    Info = "战斗开始时，降低对方" + to_string(stepped(Lv, sat::mul(2, Lv))) + "点攻击力";
 }
 void Skill_LiLiangXueRuo_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     tFight.change_Power(tFight.GetThe_DuiShou(tMan), -n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方攻击", tMan->Where);
 }
@@ -84,10 +84,10 @@ Skill_KangFen::Skill_KangFen() : SkillOf({.Id = 23, .Type = kTypeFightStart, .Na
     setInfo();
 }
 void Skill_KangFen::setInfo() {
-    Info = "战斗的前1.5秒提升" + to_string(30 * Lv) + "%攻速";
+    Info = "战斗的前1.5秒提升" + to_string(sat::mul(30, Lv)) + "%攻速";
 }
 void Skill_KangFen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = 30 * tSkill->Lv;
+    const int n = sat::mul(30, tSkill->Lv);
     tFight.change_AttCD_InTime(tMan, n, 1.5);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前1.5秒提升攻速", tMan->Where);
 }
@@ -97,10 +97,10 @@ Skill_DuanZanLiLiang::Skill_DuanZanLiLiang()
     setInfo();
 }
 void Skill_DuanZanLiLiang::setInfo() {
-    Info = "战斗的前2秒提升" + to_string(stepped(Lv, 6 * Lv)) + "点攻击力";
+    Info = "战斗的前2秒提升" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点攻击力";
 }
 void Skill_DuanZanLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     tFight.change_Power_InTime(tMan, n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升攻击", tMan->Where);
 }
@@ -110,10 +110,10 @@ Skill_TiQianNengLiang::Skill_TiQianNengLiang()
     setInfo();
 }
 void Skill_TiQianNengLiang::setInfo() {
-    Info = "战斗开始时，获得" + to_string(150 * Lv) + "点能量";
+    Info = "战斗开始时，获得" + to_string(sat::mul(150, Lv)) + "点能量";
 }
 void Skill_TiQianNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = 150 * tSkill->Lv;
+    const int n = sat::mul(150, tSkill->Lv);
     tFight.ChangeEnergy(tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
 }
@@ -122,12 +122,12 @@ Skill_XianFaZhiRen::Skill_XianFaZhiRen() : SkillOf({.Id = 26, .Type = kTypeFight
     setInfo();
 }
 void Skill_XianFaZhiRen::setInfo() {
-    Info = "战斗开始时，对对方造成" + to_string(stepped(Lv, 100 * Lv)) + "~" +
-           to_string(stepped(Lv, 200 * Lv)) + "点伤害";
+    Info = "战斗开始时，对对方造成" + to_string(stepped(Lv, sat::mul(100, Lv))) + "~" +
+           to_string(stepped(Lv, sat::mul(200, Lv))) + "点伤害";
 }
 void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
-    const int n = stepped(Lv, tFight.svc.random.range(100 * Lv, 201 * Lv));
+    const int n = stepped(Lv, tFight.svc.random.range(sat::mul(100, Lv), sat::mul(201, Lv)));
     skillHit(tFight, tFight.GetThe_DuiShou(tMan), tMan, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
 }
@@ -136,12 +136,12 @@ Skill_YanChiBuJi::Skill_YanChiBuJi() : SkillOf({.Id = 27, .Type = kTypeFightStar
     setInfo();
 }
 void Skill_YanChiBuJi::setInfo() {
-    Info = "战斗第6秒时，回复" + to_string(stepped(Lv, 250 * Lv)) + "点血量";
+    Info = "战斗第6秒时，回复" + to_string(stepped(Lv, sat::mul(250, Lv))) + "点血量";
 }
 void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     if (tFight.FightIsEnd) return;
     delayedStep(tFight, 6.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, 250 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(250, tSkill->Lv));
         tFight.HealHP(tMan, n);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
     });
@@ -151,12 +151,12 @@ Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = kTypeFightStart, .Name = "
     setInfo();
 }
 void Skill_XuLi::setInfo() {
-    Info = "战斗开始5秒后，本场战斗获得" + to_string(stepped(Lv, 9 * Lv)) + "点攻击力";
+    Info = "战斗开始5秒后，本场战斗获得" + to_string(stepped(Lv, sat::mul(9, Lv))) + "点攻击力";
 }
 void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     if (tFight.FightIsEnd) return;
     delayedStep(tFight, 5.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, 9 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(9, tSkill->Lv));
         tFight.change_Power(tMan, n);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "5秒后获得攻击", tMan->Where);
     });
@@ -166,7 +166,7 @@ Skill_YiGongQuShou::Skill_YiGongQuShou() : SkillOf({.Id = 31, .Type = kTypeFight
     setInfo();
 }
 void Skill_YiGongQuShou::setInfo() {
-    Info = "战斗开始时，每有1点攻击力，本场战斗获得" + to_string(stepped(Lv, 8 * Lv)) + "点最大生命值";
+    Info = "战斗开始时，每有1点攻击力，本场战斗获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "点最大生命值";
 }
 void Skill_YiGongQuShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
@@ -192,10 +192,10 @@ Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = kTypeFightStart, .Name =
     setInfo();
 }
 void Skill_FeiWu::setInfo() {
-    Info = "战斗的前2秒提升" + to_string(30 * Lv) + "%闪避";
+    Info = "战斗的前2秒提升" + to_string(sat::mul(30, Lv)) + "%闪避";
 }
 void Skill_FeiWu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = 30 * tSkill->Lv;
+    const int n = sat::mul(30, tSkill->Lv);
     tFight.change_Evd_InTime(tMan, n, 2.0);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升闪避", tMan->Where);
 }
@@ -218,10 +218,10 @@ Skill_ZhanQianShengDun::Skill_ZhanQianShengDun()
     setInfo();
 }
 void Skill_ZhanQianShengDun::setInfo() {
-    Info = "战斗开始时，获得" + to_string(stepped(Lv, 4 * Lv)) + "层圣盾";
+    Info = "战斗开始时，获得" + to_string(stepped(Lv, sat::mul(4, Lv))) + "层圣盾";
 }
 void Skill_ZhanQianShengDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 4 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(4, tSkill->Lv));
     tFight.change_Buff(tMan, kBuffHolyShield, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得圣盾", tMan->Where);
 }
@@ -231,10 +231,10 @@ Skill_QiangXianZhiShang::Skill_QiangXianZhiShang()
     setInfo();
 }
 void Skill_QiangXianZhiShang::setInfo() {
-    Info = "战斗开始时，对对方施加" + to_string(stepped(Lv, 230 * Lv)) + "层重伤";
+    Info = "战斗开始时，对对方施加" + to_string(stepped(Lv, sat::mul(230, Lv))) + "层重伤";
 }
 void Skill_QiangXianZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 230 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(230, tSkill->Lv));
     tFight.change_Buff(tFight.GetThe_DuiShou(tMan), kBuffWound, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加重伤", tMan->Where);
 }
@@ -244,10 +244,10 @@ Skill_ZhanQianHuJia::Skill_ZhanQianHuJia()
     setInfo();
 }
 void Skill_ZhanQianHuJia::setInfo() {
-    Info = "战斗开始时，获得" + to_string(stepped(Lv, 13 * Lv)) + "层护甲";
+    Info = "战斗开始时，获得" + to_string(stepped(Lv, sat::mul(13, Lv))) + "层护甲";
 }
 void Skill_ZhanQianHuJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 13 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(13, tSkill->Lv));
     tFight.change_Buff(tMan, kBuffArmour, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
 }
@@ -257,10 +257,10 @@ Skill_TiQianXiaDu::Skill_TiQianXiaDu()
     setInfo();
 }
 void Skill_TiQianXiaDu::setInfo() {
-    Info = "战斗开始时，使对方中" + to_string(stepped(Lv, 27 * Lv)) + "层毒";
+    Info = "战斗开始时，使对方中" + to_string(stepped(Lv, sat::mul(27, Lv))) + "层毒";
 }
 void Skill_TiQianXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = stepped(tSkill->Lv, 27 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(27, tSkill->Lv));
     tFight.change_Buff(tFight.GetThe_DuiShou(tMan), kBuffPoison, n);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", tMan->Where);
 }
@@ -286,7 +286,7 @@ Skill_ShengMingZengQiang::Skill_ShengMingZengQiang()
     setInfo();
 }
 void Skill_ShengMingZengQiang::setInfo() {
-    Info = "战斗开始时，提升" + to_string(stepped(Lv, 10 * Lv)) + "%最大生命值";
+    Info = "战斗开始时，提升" + to_string(stepped(Lv, sat::mul(10, Lv))) + "%最大生命值";
 }
 void Skill_ShengMingZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
@@ -302,7 +302,7 @@ Skill_ShenShengZhuFu::Skill_ShenShengZhuFu(int tLv)
     Lv = tLv;
 }
 void Skill_ShenShengZhuFu::setInfo() {
-    Info = "战斗开始时，提升" + to_string(10 * Lv) + "%最大生命值、攻击力、暴击和闪避";
+    Info = "战斗开始时，提升" + to_string(sat::mul(10, Lv)) + "%最大生命值、攻击力、暴击和闪避";
 }
 void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
@@ -312,7 +312,7 @@ void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     tFight.change_Power(tMan, share(tMan->Power));
     tFight.change_Crt(tMan, share(tMan->Crt));
     tFight.change_Evd(tMan, share(tMan->Evd));
-    addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "生命、攻击、暴击、闪避提升" + to_string(10 * Lv) + "%",
+    addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "生命、攻击、暴击、闪避提升" + to_string(sat::mul(10, Lv)) + "%",
                    tMan->Where);
 }
 
@@ -362,14 +362,14 @@ Skill_TengYun::Skill_TengYun(int tLv)
 }
 void Skill_TengYun::setInfo() {
     Info =
-        "你踏于云端，难于捉摸。你的闪避增加" + to_string(Lv) + "点，对手的攻速降低" + to_string(2 * Lv) + "%";
+        "你踏于云端，难于捉摸。你的闪避增加" + to_string(Lv) + "点，对手的攻速降低" + to_string(sat::mul(2, Lv)) + "%";
 }
 void Skill_TengYun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
-    tFight.change_AttCD(tFight.GetThe_DuiShou(tMan), -2 * Lv);
+    tFight.change_AttCD(tFight.GetThe_DuiShou(tMan), sat::mul(-2, Lv));
     tFight.change_Evd(tMan, Lv);
     addSkillCensus(tFight, *tSkill, 0, kCensusOther,
-                   "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(2 * Lv) + "%", tMan->Where);
+                   "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(sat::mul(2, Lv)) + "%", tMan->Where);
 }
 
 Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()
@@ -377,10 +377,10 @@ Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()
     setInfo();
 }
 void Skill_BaoFaNengLiang::setInfo() {
-    Info = "战斗开始时，获得" + to_string(250 * Lv) + "点能量；但接下来的10秒内，每秒减少20点能量";
+    Info = "战斗开始时，获得" + to_string(sat::mul(250, Lv)) + "点能量；但接下来的10秒内，每秒减少20点能量";
 }
 void Skill_BaoFaNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    const int n = 250 * tSkill->Lv;
+    const int n = sat::mul(250, tSkill->Lv);
     tFight.ChangeEnergy(tMan, n);
     drainEnergy(tFight, tSkill, tMan);
     addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);

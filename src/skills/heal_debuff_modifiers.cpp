@@ -13,11 +13,11 @@ Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
     setInfo();
 }
 void Skill_ZhiLiaoJiaCheng::setInfo() {
-    Info = "你的所有回血效果+" + std::to_string(stepped(Lv, 2 * Lv));
+    Info = "你的所有回血效果+" + std::to_string(stepped(Lv, sat::mul(2, Lv)));
 }
 int Skill_ZhiLiaoJiaCheng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                          int /*HowHeal*/) {
-    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "回血加成", BeHealer->Where);
     return amount;
 }
@@ -43,12 +43,12 @@ Skill_JiaSuZhiYao::Skill_JiaSuZhiYao()
     setInfo();
 }
 void Skill_JiaSuZhiYao::setInfo() {
-    Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, 2 * Lv)) + "%攻速，可叠加";
+    Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%攻速，可叠加";
 }
 int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                      int /*HowHeal*/) {
     if (!chance(tFight, 20)) return 0;
-    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     tFight.change_AttCD_InTime(BeHealer, amount, 1.5);
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "提升攻速", BeHealer->Where);
     return 0;
@@ -73,7 +73,7 @@ Skill_ShengMingYiJi::Skill_ShengMingYiJi() : SkillOf({.Id = 130, .Type = kTypeTo
     setInfo();
 }
 void Skill_ShengMingYiJi::setInfo() {
-    Info = "每当累积回复足100血量时，对对方造成" + std::to_string(stepped(Lv, 20 * Lv)) + "点伤害";
+    Info = "每当累积回复足100血量时，对对方造成" + std::to_string(stepped(Lv, sat::mul(20, Lv))) + "点伤害";
 }
 int Skill_ShengMingYiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                        int HowHeal) {
@@ -89,7 +89,7 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
     if (!opponent) return;
     while (tSkill->SpellCount >= 100 && !tFight.FightIsEnd) {
         tSkill->SpellCount = sat::sub(tSkill->SpellCount, 100);
-        const int dam = stepped(tSkill->Lv, 20 * tSkill->Lv);
+        const int dam = stepped(tSkill->Lv, sat::mul(20, tSkill->Lv));
         addSkillCensus(tFight, *tSkill, dam, kCensusDamage, "", BeHealer->Where);
         skillHit(tFight, opponent, BeHealer, dam);
     }
@@ -100,13 +100,13 @@ Skill_JianDing::Skill_JianDing(int tLv) : SkillOf({.Id = 104, .Type = kTypeBeAdd
     Lv = tLv;
 }
 void Skill_JianDing::setInfo() {
-    Info = "每当被施加中毒、重伤时，减少" + std::to_string(3 * Lv) + "层被施加的层数";
+    Info = "每当被施加中毒、重伤时，减少" + std::to_string(sat::mul(3, Lv)) + "层被施加的层数";
 }
 int Skill_JianDing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Buffer*/,
                                   const ManPtr& BeBuffer, int whichBuff, int how) {
     if (whichBuff != kBuffPoison && whichBuff != kBuffWound) return 0;
     addSkillCensus(tFight, *tSkill, -how, kCensusOther, "减少负面buff", BeBuffer->Where);
-    return -3 * tSkill->Lv;
+    return -sat::mul(3, tSkill->Lv);
 }
 
 void registerHealDebuffModifierSkills(SkillCatalogue& c) {

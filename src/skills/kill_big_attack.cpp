@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "platform/random.h"
 #include "skills/catalogue.h"
 
@@ -14,10 +15,10 @@ Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi()
     setInfo();
 }
 void Skill_XiaoChengZhangYi::setInfo() {
-    Info = "每击败一个敌人，提升" + to_string(10 * Lv) + "点最大生命值";
+    Info = "每击败一个敌人，提升" + to_string(sat::mul(10, Lv)) + "点最大生命值";
 }
 void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    tFight.change_HPMax(tMan, 10 * tSkill->Lv);
+    tFight.change_HPMax(tMan, sat::mul(10, tSkill->Lv));
 }
 
 Skill_ShengMingChengZhang::Skill_ShengMingChengZhang()
@@ -25,10 +26,10 @@ Skill_ShengMingChengZhang::Skill_ShengMingChengZhang()
     setInfo();
 }
 void Skill_ShengMingChengZhang::setInfo() {
-    Info = "每击败一个敌人，提升" + to_string(17 * Lv) + "点最大生命值";
+    Info = "每击败一个敌人，提升" + to_string(sat::mul(17, Lv)) + "点最大生命值";
 }
 void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    tFight.change_HPMax(tMan, 17 * tSkill->Lv);
+    tFight.change_HPMax(tMan, sat::mul(17, tSkill->Lv));
 }
 
 Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
@@ -36,8 +37,8 @@ Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
     setInfo();
 }
 void Skill_SuiJiChengZhang::setInfo() {
-    Info = "每击败一个敌人，随机提升一项：" + to_string(10 * Lv) + "点最大生命值、" + to_string(Lv) +
-           "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" + to_string(2 * Lv) +
+    Info = "每击败一个敌人，随机提升一项：" + to_string(sat::mul(10, Lv)) + "点最大生命值、" + to_string(Lv) +
+           "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" + to_string(sat::mul(2, Lv)) +
            "%攻速";
 }
 void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
@@ -45,8 +46,8 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     switch (tFight.svc.random.range(0, 8)) {
         case 0:
         case 1:
-            tFight.change_HPMax(tMan, 10 * Lv);
-            tFight.show_News("随机成长：最大生命值+" + to_string(10 * Lv));
+            tFight.change_HPMax(tMan, sat::mul(10, Lv));
+            tFight.show_News("随机成长：最大生命值+" + to_string(sat::mul(10, Lv)));
             break;
         case 2:
             tFight.change_Power(tMan, Lv);
@@ -63,8 +64,8 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
             tFight.show_News("随机成长：闪避+" + to_string(Lv));
             break;
         default:
-            tFight.change_AttCD(tMan, 2 * Lv);
-            tFight.show_News("随机成长：攻速提升" + to_string(2 * Lv) + "%");
+            tFight.change_AttCD(tMan, sat::mul(2, Lv));
+            tFight.show_News("随机成长：攻速提升" + to_string(sat::mul(2, Lv)) + "%");
             break;
     }
 }
@@ -75,11 +76,11 @@ Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang()
 }
 void Skill_KuangBaoChengZhang::setInfo() {
     Info =
-        "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(20 * Lv) + "点最大生命值";
+        "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(sat::mul(20, Lv)) + "点最大生命值";
 }
 void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     tFight.change_Power(tMan, tSkill->Lv);
-    tFight.change_HPMax(tMan, -20 * tSkill->Lv);
+    tFight.change_HPMax(tMan, sat::mul(-20, tSkill->Lv));
 }
 
 Skill_ShanBiChengZhang::Skill_ShanBiChengZhang()
@@ -109,11 +110,11 @@ Skill_ShengMingDaZhao::Skill_ShengMingDaZhao()
     setInfo();
 }
 void Skill_ShengMingDaZhao::setInfo() {
-    Info = "施放大招时还会回复" + to_string(stepped(Lv, 150 * Lv)) + "点血量";
+    Info = "施放大招时还会回复" + to_string(stepped(Lv, sat::mul(150, Lv))) + "点血量";
 }
 void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    const int n = stepped(tSkill->Lv, 150 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(150, tSkill->Lv));
     tFight.HealHP(Damer, n);
     addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", Damer->Where);
 }
@@ -123,11 +124,11 @@ Skill_JinGongDaZhao::Skill_JinGongDaZhao()
     setInfo();
 }
 void Skill_JinGongDaZhao::setInfo() {
-    Info = "施放大招时额外发动" + to_string(7 * Lv) + "次普通攻击";
+    Info = "施放大招时额外发动" + to_string(sat::mul(7, Lv)) + "次普通攻击";
 }
 void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int k = 7 * tSkill->Lv;
+    const int k = sat::mul(7, tSkill->Lv);
     for (int i = 0; i < k; ++i)
         tFight.OneAttack(Damer, BeDamer);
     addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", Damer->Where);
@@ -138,11 +139,11 @@ Skill_NengLiangDaZhao::Skill_NengLiangDaZhao()
     setInfo();
 }
 void Skill_NengLiangDaZhao::setInfo() {
-    Info = "施放大招时回复" + to_string(120 * Lv) + "点能量";
+    Info = "施放大招时回复" + to_string(sat::mul(120, Lv)) + "点能量";
 }
 void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    const int energy = 120 * tSkill->Lv;
+    const int energy = sat::mul(120, tSkill->Lv);
     tFight.ChangeEnergy(Damer, energy);
     addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
 }
@@ -152,12 +153,12 @@ Skill_GanYingZhiJi::Skill_GanYingZhiJi()
     setInfo();
 }
 void Skill_GanYingZhiJi::setInfo() {
-    Info = "每当对方攻击时，40%概率对其造成" + to_string(stepped(Lv, 6 * Lv)) + "点伤害";
+    Info = "每当对方攻击时，40%概率对其造成" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点伤害";
 }
 void Skill_GanYingZhiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
                                        const ManPtr& BeSpeller, BaseDam& /*tDam*/) {
     if (!chance(tFight, 40)) return;
-    const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
+    const int n = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     skillHit(tFight, BeSpeller, Speller, n);
     addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Speller->Where);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/saturating.h"
 #include "core/c_fight.h"
 #include "skills/catalogue.h"
 
@@ -12,7 +13,7 @@ Skill_ShengMingTiSheng::Skill_ShengMingTiSheng()
     setInfo();
 }
 void Skill_ShengMingTiSheng::setInfo() {
-    Info = "提升" + std::to_string(180 * Lv) + "点最大生命值";
+    Info = "提升" + std::to_string(sat::mul(180, Lv)) + "点最大生命值";
 }
 
 Skill_DaFuZengQiang::Skill_DaFuZengQiang()
@@ -20,7 +21,7 @@ Skill_DaFuZengQiang::Skill_DaFuZengQiang()
     setInfo();
 }
 void Skill_DaFuZengQiang::setInfo() {
-    Info = "最大生命值提升" + std::to_string(200 * Lv) + "点，攻击力提升" + std::to_string(4 * Lv) + "点";
+    Info = "最大生命值提升" + std::to_string(sat::mul(200, Lv)) + "点，攻击力提升" + std::to_string(sat::mul(4, Lv)) + "点";
 }
 
 Skill_GongJiTiSheng::Skill_GongJiTiSheng()
@@ -28,7 +29,7 @@ Skill_GongJiTiSheng::Skill_GongJiTiSheng()
     setInfo();
 }
 void Skill_GongJiTiSheng::setInfo() {
-    Info = "提升" + std::to_string(3 * Lv) + "点攻击力";
+    Info = "提升" + std::to_string(sat::mul(3, Lv)) + "点攻击力";
 }
 
 Skill_GongSuTiSheng::Skill_GongSuTiSheng()
@@ -36,7 +37,7 @@ Skill_GongSuTiSheng::Skill_GongSuTiSheng()
     setInfo();
 }
 void Skill_GongSuTiSheng::setInfo() {
-    Info = "提升" + std::to_string(10 * Lv) + "%攻速";
+    Info = "提升" + std::to_string(sat::mul(10, Lv)) + "%攻速";
 }
 
 Skill_BaoJiTiSheng::Skill_BaoJiTiSheng()
@@ -44,7 +45,7 @@ Skill_BaoJiTiSheng::Skill_BaoJiTiSheng()
     setInfo();
 }
 void Skill_BaoJiTiSheng::setInfo() {
-    Info = "提升" + std::to_string(6 * Lv) + "点暴击率";
+    Info = "提升" + std::to_string(sat::mul(6, Lv)) + "点暴击率";
 }
 
 Skill_ShanBiTiSheng::Skill_ShanBiTiSheng()
@@ -52,7 +53,7 @@ Skill_ShanBiTiSheng::Skill_ShanBiTiSheng()
     setInfo();
 }
 void Skill_ShanBiTiSheng::setInfo() {
-    Info = "提升" + std::to_string(6 * Lv) + "点闪避率";
+    Info = "提升" + std::to_string(sat::mul(6, Lv)) + "点闪避率";
 }
 
 Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao()
@@ -60,14 +61,14 @@ Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao()
     setInfo();
 }
 void Skill_ZhanDouJiQiao::setInfo() {
-    Info = "提升" + std::to_string(3 * Lv) + "点暴击率和" + std::to_string(3 * Lv) + "点闪避率";
+    Info = "提升" + std::to_string(sat::mul(3, Lv)) + "点暴击率和" + std::to_string(sat::mul(3, Lv)) + "点闪避率";
 }
 
 Skill_KuangRe::Skill_KuangRe() : SkillOf({.Id = 53, .Type = kTypeWhenLearn, .Name = "狂热", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_KuangRe::setInfo() {
-    Info = "提升" + std::to_string(5 * Lv) + "点攻击力，降低" + std::to_string(150 * Lv) + "点最大生命值";
+    Info = "提升" + std::to_string(sat::mul(5, Lv)) + "点攻击力，降低" + std::to_string(sat::mul(150, Lv)) + "点最大生命值";
 }
 
 // The constructor's text joins the two parts with 和; the rebuilt text does not.
@@ -76,7 +77,7 @@ Skill_JinGongXunLian::Skill_JinGongXunLian()
     Info = "提升1点攻击力和5%攻速";
 }
 void Skill_JinGongXunLian::setInfo() {
-    Info = "提升" + std::to_string(Lv) + "点攻击力" + std::to_string(5 * Lv) + "%攻速";
+    Info = "提升" + std::to_string(Lv) + "点攻击力" + std::to_string(sat::mul(5, Lv)) + "%攻速";
 }
 
 void Skill_ShengMingTiSheng_Action::Action(C_Fight& tFight, const SkillPtr& /*tSkill*/, const ManPtr& tMan) {

@@ -45,20 +45,20 @@ Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = kTypeSeveral, 
     setInfo();
 }
 void Skill_GongYuFang::setInfo() {
-    const std::string amount = std::to_string(stepped(Lv, 3 * Lv));
+    const std::string amount = std::to_string(stepped(Lv, sat::mul(3, Lv)));
     Info = "攻击伤害30%概率增加" + amount + "点，被攻击时30%概率减少" + amount + "点伤害";
 }
 int Skill_GongYuFang_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return 0;
-    const int amount = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
     addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
     return amount;
 }
 int Skill_GongYuFang_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return 0;
-    const int amount = stepped(tSkill->Lv, 3 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
     return amount;
 }
@@ -96,16 +96,16 @@ Skill_JueDiQiuSheng::Skill_JueDiQiuSheng()
     setInfo();
 }
 void Skill_JueDiQiuSheng::setInfo() {
-    Info = "生命值低于30%时，减少" + std::to_string(stepped(Lv, 2 * Lv)) +
+    Info = "生命值低于30%时，减少" + std::to_string(stepped(Lv, sat::mul(2, Lv))) +
            "点受到的所有伤害，同时每0.3秒获得" + std::to_string(stepped(Lv, Lv)) + "层护甲，恢复" +
-           std::to_string(stepped(Lv, 10 * Lv)) + "点生命";
+           std::to_string(stepped(Lv, sat::mul(10, Lv))) + "点生命";
 }
 void Skill_JueDiQiuSheng_Action::Action_EveryTime(C_Fight& tFight, const SkillPtr& tSkill,
                                                   const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
         if (nearDeath(*tMan)) {
             tFight.change_Buff(tMan, kBuffArmour, stepped(tSkill->Lv, tSkill->Lv));
-            const int heal = stepped(tSkill->Lv, 10 * tSkill->Lv);
+            const int heal = stepped(tSkill->Lv, sat::mul(10, tSkill->Lv));
             tFight.HealHP(tMan, heal);
             addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
         }
@@ -116,7 +116,7 @@ int Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam(C_Fight& tFight, const Ski
                                                       const ManPtr& /*Damer*/, const ManPtr& BeDamer,
                                                       BaseDam& /*tDam*/) {
     if (!nearDeath(*BeDamer)) return 0;
-    const int amount = stepped(tSkill->Lv, 2 * tSkill->Lv);
+    const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
     return amount;
 }
@@ -126,18 +126,18 @@ Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = kTypeSeveral, .Name
     Lv = tLv;
 }
 void Skill_NuYi::setInfo() {
-    Info = "造成的攻击伤害提升" + std::to_string(5 * Lv) + "点，但是受到的攻击伤害也提升" +
-           std::to_string(2 * Lv) + "点";
+    Info = "造成的攻击伤害提升" + std::to_string(sat::mul(5, Lv)) + "点，但是受到的攻击伤害也提升" +
+           std::to_string(sat::mul(2, Lv)) + "点";
 }
 int Skill_NuYi_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                     const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
-    const int amount = 5 * tSkill->Lv;
+    const int amount = sat::mul(5, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
     return amount;
 }
 int Skill_NuYi_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                     const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int amount = -2 * tSkill->Lv;
+    const int amount = sat::mul(-2, tSkill->Lv);
     addSkillCensus(tFight, *tSkill, amount, kCensusOther, "受到伤害提升", BeDamer->Where);
     return amount;
 }

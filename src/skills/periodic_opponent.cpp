@@ -37,14 +37,14 @@ Skill_ShengMingXiQu::Skill_ShengMingXiQu() : SkillOf({.Id = 33, .Type = kTypeEve
     setInfo();
 }
 void Skill_ShengMingXiQu::setInfo() {
-    const std::string n = to_string(stepped(Lv, 6 * Lv));
+    const std::string n = to_string(stepped(Lv, sat::mul(6, Lv)));
     Info = "每0.5秒对对手造成" + n + "点伤害，同时回复自己" + n + "点生命";
 }
 void Skill_ShengMingXiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = stepped(tSkill->Lv, 6 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
         skillHit(tFight, opponent, tMan, n);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
@@ -78,7 +78,7 @@ Skill_SiWangSheXian::Skill_SiWangSheXian()
     setInfo();
 }
 void Skill_SiWangSheXian::setInfo() {
-    Info = "每3秒，对对方造成其" + to_string(15 * Lv) + "%最大生命值点伤害";
+    Info = "每3秒，对对方造成其" + to_string(sat::mul(15, Lv)) + "%最大生命值点伤害";
 }
 void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 3.0, [&tFight, tSkill, tMan] {
@@ -95,13 +95,13 @@ Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = kTypeEveryTime
     setInfo();
 }
 void Skill_BaiRenZhan::setInfo() {
-    Info = "每0.25秒，双方对对方造成" + to_string(stepped(Lv, 10 * Lv)) + "点伤害";
+    Info = "每0.25秒，双方对对方造成" + to_string(stepped(Lv, sat::mul(10, Lv))) + "点伤害";
 }
 void Skill_BaiRenZhan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.25, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = stepped(tSkill->Lv, 10 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(10, tSkill->Lv));
         skillHit(tFight, opponent, tMan, n);
         skillHit(tFight, tMan, opponent, n);
         Action(tFight, tSkill, tMan);
@@ -133,13 +133,13 @@ Skill_ChiXuZhiShang::Skill_ChiXuZhiShang() : SkillOf({.Id = 65, .Type = kTypeEve
     setInfo();
 }
 void Skill_ChiXuZhiShang::setInfo() {
-    Info = "每0.5秒，对对方施加" + to_string(stepped(Lv, 25 * Lv)) + "层重伤";
+    Info = "每0.5秒，对对方施加" + to_string(stepped(Lv, sat::mul(25, Lv))) + "层重伤";
 }
 void Skill_ChiXuZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = stepped(tSkill->Lv, 25 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(25, tSkill->Lv));
         tFight.change_Buff(opponent, kBuffWound, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加重伤", tMan->Where);
@@ -168,8 +168,8 @@ Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = kTypeEveryTime, .
     Lv = tLv;
 }
 void Skill_GouCi::setInfo() {
-    Info = "每2秒发动一次勾刺，对对方造成攻击力*" + to_string(2 * Lv) + "点伤害，并施加攻击力*" +
-           to_string(3 * Lv) + "层重伤";
+    Info = "每2秒发动一次勾刺，对对方造成攻击力*" + to_string(sat::mul(2, Lv)) + "点伤害，并施加攻击力*" +
+           to_string(sat::mul(3, Lv)) + "层重伤";
 }
 void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
@@ -210,14 +210,14 @@ Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = kTypeEveryTime, .N
     Lv = tLv;
 }
 void Skill_ZiDu::setInfo() {
-    Info = "每0.25秒，对对方施加" + to_string(Lv) + "层毒和" + to_string(5 * Lv) + "层重伤";
+    Info = "每0.25秒，对对方施加" + to_string(Lv) + "层毒和" + to_string(sat::mul(5, Lv)) + "层重伤";
 }
 void Skill_ZiDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.25, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         tFight.change_Buff(opponent, kBuffPoison, tSkill->Lv);
-        tFight.change_Buff(opponent, kBuffWound, 5 * tSkill->Lv);
+        tFight.change_Buff(opponent, kBuffWound, sat::mul(5, tSkill->Lv));
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
     });
@@ -249,13 +249,13 @@ Skill_NengLiangQieQu::Skill_NengLiangQieQu(int tLv)
     Lv = tLv;
 }
 void Skill_NengLiangQieQu::setInfo() {
-    Info = "每秒窃取对方" + to_string(2 * Lv) + "点能量";
+    Info = "每秒窃取对方" + to_string(sat::mul(2, Lv)) + "点能量";
 }
 void Skill_NengLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = 2 * tSkill->Lv;
+        const int n = sat::mul(2, tSkill->Lv);
         tFight.ChangeEnergy(tMan, n);
         tFight.ChangeEnergy(opponent, -n);
         Action(tFight, tSkill, tMan);
@@ -267,7 +267,7 @@ Skill_ChaoMoFaPao::Skill_ChaoMoFaPao() : SkillOf({.Id = 118, .Type = kTypeEveryT
     setInfo();
 }
 void Skill_ChaoMoFaPao::setInfo() {
-    Info = "每2秒，发射超魔法炮，对对方造成" + to_string(stepped(Lv, 200 * Lv)) +
+    Info = "每2秒，发射超魔法炮，对对方造成" + to_string(stepped(Lv, sat::mul(200, Lv))) +
            "点伤害。该技能可以暴击造成双倍伤害";
 }
 void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
@@ -275,7 +275,7 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const bool critical = chance(tFight, tMan->Crt);
-        int n = stepped(tSkill->Lv, 200 * tSkill->Lv);
+        int n = stepped(tSkill->Lv, sat::mul(200, tSkill->Lv));
         if (critical) n *= 2;
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
@@ -287,13 +287,13 @@ Skill_ZiDongFeiDan::Skill_ZiDongFeiDan() : SkillOf({.Id = 118, .Type = kTypeEver
     setInfo();
 }
 void Skill_ZiDongFeiDan::setInfo() {
-    Info = "每0.4秒对对手造成" + to_string(stepped(Lv, 12 * Lv)) + "点伤害";
+    Info = "每0.4秒对对手造成" + to_string(stepped(Lv, sat::mul(12, Lv))) + "点伤害";
 }
 void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.4, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int n = stepped(tSkill->Lv, 12 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(12, tSkill->Lv));
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
@@ -305,7 +305,7 @@ Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue()
     Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害";
 }
 void Skill_ZhongShangLiuXue::setInfo() {
-    Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到" + formatReal(stepped(Lv, 12 * Lv) * 0.1) +
+    Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到" + formatReal(stepped(Lv, sat::mul(12, Lv)) * 0.1) +
            "倍重伤层数点伤害";
 }
 void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
@@ -327,7 +327,7 @@ Skill_NianXingDuJi::Skill_NianXingDuJi()
 }
 void Skill_NianXingDuJi::setInfo() {
     Info = "每0.4秒，使对方中" + to_string(stepped(Lv, Lv)) + "层毒，并使其攻击速度降低" +
-           to_string(stepped(Lv, 2 * Lv)) + "%，持续2秒";
+           to_string(stepped(Lv, sat::mul(2, Lv))) + "%，持续2秒";
 }
 void Skill_NianXingDuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.4, [&tFight, tSkill, tMan] {
@@ -337,7 +337,7 @@ void Skill_NianXingDuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         tFight.change_Buff(opponent, kBuffPoison, stepped(Lv, Lv));
         // The successor is scheduled before the slow, whose own reversal is scheduled after it.
         Action(tFight, tSkill, tMan);
-        tFight.change_AttCD_InTime(opponent, -2 * Lv, 2.0);
+        tFight.change_AttCD_InTime(opponent, sat::mul(-2, Lv), 2.0);
         addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
     });
 }

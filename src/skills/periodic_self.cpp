@@ -17,11 +17,11 @@ Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = kTypeEveryTime, .Name =
     setInfo();
 }
 void Skill_HuiXue::setInfo() {
-    Info = "每秒回复" + to_string(stepped(Lv, 30 * Lv)) + "点血量";
+    Info = "每秒回复" + to_string(stepped(Lv, sat::mul(30, Lv))) + "点血量";
 }
 void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, 30 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(30, tSkill->Lv));
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -33,11 +33,11 @@ Skill_ShouJiNengLiang::Skill_ShouJiNengLiang()
     setInfo();
 }
 void Skill_ShouJiNengLiang::setInfo() {
-    Info = "每秒额外获得" + to_string(stepped(Lv, 35 * Lv)) + "点能量";
+    Info = "每秒额外获得" + to_string(stepped(Lv, sat::mul(35, Lv))) + "点能量";
 }
 void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, 35 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(35, tSkill->Lv));
         tFight.ChangeEnergy(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
@@ -82,11 +82,11 @@ Skill_ShengMingLiLiang::Skill_ShengMingLiLiang()
     setInfo();
 }
 void Skill_ShengMingLiLiang::setInfo() {
-    Info = "每秒回复" + to_string(30 * Lv) + "+2%最大生命值点生命";
+    Info = "每秒回复" + to_string(sat::mul(30, Lv)) + "+2%最大生命值点生命";
 }
 void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = sat::toInt(tMan->HpMax * 0.02) + 30 * tSkill->Lv;
+        const int n = sat::add(sat::toInt(tMan->HpMax * 0.02), sat::mul(30, tSkill->Lv));
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -97,11 +97,11 @@ Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() : SkillOf({.Id = 36, .Type = kTypeEveryTime
     setInfo();
 }
 void Skill_ZiRanHuiFu::setInfo() {
-    Info = "每0.5秒回复" + to_string(2 * Lv) + "点生命";
+    Info = "每0.5秒回复" + to_string(sat::mul(2, Lv)) + "点生命";
 }
 void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
-        const int n = 2 * tSkill->Lv;
+        const int n = sat::mul(2, tSkill->Lv);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -113,12 +113,12 @@ Skill_ShengMingChongPei::Skill_ShengMingChongPei()
     setInfo();
 }
 void Skill_ShengMingChongPei::setInfo() {
-    Info = "生命值在50%以上时，每秒回复" + to_string(stepped(Lv, 42 * Lv)) + "点血量";
+    Info = "生命值在50%以上时，每秒回复" + to_string(stepped(Lv, sat::mul(42, Lv))) + "点血量";
 }
 void Skill_ShengMingChongPei_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
         const bool heals = tMan->Hp > tMan->HpMax * 0.5;
-        const int n = stepped(tSkill->Lv, 42 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(42, tSkill->Lv));
         if (heals) tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -130,12 +130,12 @@ Skill_ShengMingWanQiang::Skill_ShengMingWanQiang()
     setInfo();
 }
 void Skill_ShengMingWanQiang::setInfo() {
-    Info = "生命值在50%以下时，每秒回复" + to_string(stepped(Lv, 42 * Lv)) + "点血量";
+    Info = "生命值在50%以下时，每秒回复" + to_string(stepped(Lv, sat::mul(42, Lv))) + "点血量";
 }
 void Skill_ShengMingWanQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
         const bool heals = tMan->Hp < tMan->HpMax * 0.5;
-        const int n = stepped(tSkill->Lv, 42 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(42, tSkill->Lv));
         if (heals) tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -212,11 +212,11 @@ Skill_DingShiXiuBu::Skill_DingShiXiuBu()
     setInfo();
 }
 void Skill_DingShiXiuBu::setInfo() {
-    Info = "每2秒，获得" + to_string(stepped(Lv, 5 * Lv)) + "层护甲";
+    Info = "每2秒，获得" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层护甲";
 }
 void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, 5 * tSkill->Lv);
+        const int n = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
         tFight.change_Buff(tMan, kBuffArmour, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
@@ -227,13 +227,13 @@ Skill_WanNengJieYao::Skill_WanNengJieYao() : SkillOf({.Id = 88, .Type = kTypeEve
     setInfo();
 }
 void Skill_WanNengJieYao::setInfo() {
-    Info = "每0.6秒，减少" + to_string(stepped(Lv, 5 * Lv)) + "层中毒，重伤，和" +
+    Info = "每0.6秒，减少" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层中毒，重伤，和" +
            formatReal(0.02 * Lv * stepFactor(Lv)) + "秒眩晕";
 }
 void Skill_WanNengJieYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
         const int Lv = tSkill->Lv;
-        const int n = stepped(Lv, 5 * Lv);
+        const int n = stepped(Lv, sat::mul(5, Lv));
         tFight.change_Buff(tMan, kBuffPoison, -n);
         tFight.change_Buff(tMan, kBuffWound, -n);
         // The stun is shortened by whole seconds only, so not at all below level 25.
@@ -249,11 +249,11 @@ Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv)
     Lv = tLv;
 }
 void Skill_ShengMingHuiFu::setInfo() {
-    Info = "每0.3秒回复" + to_string(2 * Lv) + "点血量";
+    Info = "每0.3秒回复" + to_string(sat::mul(2, Lv)) + "点血量";
 }
 void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
-        const int n = 2 * tSkill->Lv;
+        const int n = sat::mul(2, tSkill->Lv);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
@@ -283,16 +283,16 @@ Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
     Lv = tLv;
 }
 void Skill_LiLiangYuanQuan::setInfo() {
-    Info = "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(20 * Lv) + "点生命";
+    Info = "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(sat::mul(20, Lv)) + "点生命";
 }
 void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
         const int Lv = tSkill->Lv;
         tFight.change_Power(tMan, Lv);
-        tFight.HealHP(tMan, 20 * Lv);
+        tFight.HealHP(tMan, sat::mul(20, Lv));
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "增加攻击", tMan->Where);
-        addSkillCensus(tFight, *tSkill, 20 * Lv, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, sat::mul(20, Lv), kCensusHeal, "", tMan->Where);
     });
 }
 
@@ -334,7 +334,7 @@ Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv)
     Lv = std::min(tLv, MaxLv);
 }
 void Skill_NengLiangYongDong::setInfo() {
-    Info = "每0.3秒，回复" + to_string(3 * Lv) + "%当前能量值点能量";
+    Info = "每0.3秒，回复" + to_string(sat::mul(3, Lv)) + "%当前能量值点能量";
 }
 void Skill_NengLiangYongDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
