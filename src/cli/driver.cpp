@@ -60,6 +60,8 @@ constexpr long long kMaxCount = std::numeric_limits<int>::max();
 constexpr int kDefaultFightFrames = 36000;
 // The most items one `item` line adds: enough to fill the bag past its limit.
 constexpr long long kMaxItems = 1000;
+// The longest fight a line may ask for: ten hours of game time.
+constexpr long long kMaxFightFrames = 10LL * 3600 * platform::FrameLoop::kFramesPerSecond;
 
 std::vector<std::string> splitWords(std::string_view text) {
     std::vector<std::string> words;
@@ -463,7 +465,7 @@ Driver::Query Driver::fight(const Args& args) {
     expectWords(args.words, 0, 1, "fight [MAX]");
     game();
     const long long max =
-        args.words.empty() ? kDefaultFightFrames : integer(args.words[0], "MAX", 0, kMaxCount);
+        args.words.empty() ? kDefaultFightFrames : integer(args.words[0], "MAX", 0, kMaxFightFrames);
     return playFight(max);
 }
 
@@ -494,7 +496,11 @@ Driver::Query Driver::playFight(long long max) {
     long long count = 0;
     for (; !g.FightIsEnd && count < max && !host.quitRequested(); ++count)
         host.frame();
-    Json winner = !enemy->isLive ? Json(0) : !player->isLive ? Json(1) : Json(nullptr);
+    // Only a fight that ended has a winner; one cut off at MAX has none, whatever its fighters' state.
+    Json winner = !g.FightIsEnd     ? Json(nullptr)
+                  : !enemy->isLive  ? Json(0)
+                  : !player->isLive ? Json(1)
+                                    : Json(nullptr);
     Json result = Json::object();
     result["winner"] = std::move(winner);
     result["frames"] = count;
@@ -548,7 +554,10 @@ Driver::Query Driver::pref(const Args& args) {
     if (std::isnan(real) || real == prefs.getFloat(key, 1.0f)) {
         return Json(shortestDecimal(real));
     }
-    return Json(prefs.getString(key));
+    if (prefs.getString(key, "a") == prefs.getString(key, "b")) return Json(prefs.getString(key));
+    // An entry written by something else: an integer beyond 32 bits, or a kind the store does not know.
+    throw CommandError("the entry \"" + key +
+                       "\" is neither a 32-bit integer, a real nor a text; the game reads it as missing");
 }
 
 // Adverts: the scripted service reports nothing by itself; `ad` delivers one report at once.

@@ -1,8 +1,10 @@
 // The ceiling of what one fight keeps in flight: projectiles and pending delayed steps.
 
+#include <algorithm>
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/log.h"
 
 FlightSeat::FlightSeat(std::shared_ptr<FlightLoad> l) : load(std::move(l)) {
@@ -17,21 +19,22 @@ FlightSeat::~FlightSeat() {
 // Skills that feed each other (extra attacks paying the energy of further big attacks) would otherwise grow
 // the fight's projectiles without end. At the ceiling nothing new starts until items land; what is refused
 // is simply not done, so no half-applied change is left behind.
-bool C_Fight::canLaunch(const ManPtr& owner) {
+bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
     if (flightLoad->inFlight < kMaxInFlight) return true;
-    if (flightLoad->refused++ == 0) {
-        platform::logWarning("fight " + std::to_string(EnemyLv) + ": " + std::to_string(kMaxInFlight) +
+    if (flightLoad->refused == 0) {
+        platform::logWarning("the fight at line-up position " + std::to_string(EnemyLv) + ": " + std::to_string(kMaxInFlight) +
                              " attacks and delayed effects are in flight at once; nothing further starts "
                              "until some of them land");
     }
     if (owner) {
         BaseDamageCensus entry;
         entry.Name = "飞行上限";
-        entry.tNumber = 1;
+        entry.tNumber = attacks;
         entry.Type = kCensusOther;
         entry.otherInfo = "未发动";
         Fight_Add_OneDamageCensus(entry, owner->Where);
     }
+    flightLoad->refused = sat::add(flightLoad->refused, std::max(attacks, 1));
     return false;
 }
 

@@ -685,11 +685,11 @@ public:
     // The ceiling of what one fight keeps in flight (combat/flight.cpp), far above what play reaches.
     // canLaunch decides, in one place, whether something that can multiply (an attack, a big attack, a
     // timed change, a one-shot step) may start: at the ceiling it may not; the first refusal of a fight is
-    // logged and every refused attack is counted in its owner's statistics ("飞行上限"). flightTicket
-    // counts an item that was let through, or one that only replaces itself (a periodic step).
+    // logged, and the `attacks` refused with an owner are counted in its statistics ("飞行上限").
+    // flightTicket counts an item that was let through, or one that only replaces itself (a periodic step).
     static constexpr int kMaxInFlight = 4000;
     std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
-    bool canLaunch(const ManPtr& owner);
+    bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).

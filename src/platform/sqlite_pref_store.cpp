@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -96,6 +97,16 @@ std::string remedyFor(int rc) {
     }
 }
 
+// True when the folder of `path` has no room left for the store and its journal: SQLite reports a full
+// disk met while opening as a plain I/O error.
+bool diskFull(const std::string& path) {
+    constexpr unsigned long long kRoomNeeded = 64 * 1024;
+    struct statvfs fs {};
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return false;
+    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kRoomNeeded;
+}
+
 bool isContentFault(int rc) {
     return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT;
 }
@@ -134,6 +145,11 @@ struct SqlitePrefStore::Impl {
     }
 
     [[noreturn]] void fail(const std::string& what, int rc) const {
+        const int code = rc & 0xFF;
+        if ((code == SQLITE_IOERR || code == SQLITE_FULL) && diskFull(path)) {
+            throw std::runtime_error("preference store " + path + ": " + what + " failed: the disk is full (" +
+                                     remedyFor(SQLITE_FULL) + ")");
+        }
         const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         throw std::runtime_error("preference store " + path + ": " + what + " failed: " + detail + " (" +
                                  remedyFor(rc) + ")");
@@ -170,6 +186,11 @@ struct SqlitePrefStore::Impl {
     void checkBeforeOpening() const {
         namespace fs = std::filesystem;
         std::error_code ec;
+        if (fs::is_directory(path, ec)) {
+            throw std::runtime_error("the preference store " + path +
+                                     " is a folder, not a file (move the folder away, or choose another "
+                                     "folder with --data-dir)");
+        }
         if (!fs::is_regular_file(path, ec)) return;
         const std::uintmax_t size = fs::file_size(path, ec);
         if (ec) return;

@@ -129,8 +129,7 @@ void Skill_JinGongDaZhao::setInfo() {
 void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int k = sat::mul(7, tSkill->Lv);
-    for (int i = 0; i < k; ++i)
-        tFight.OneAttack(Damer, BeDamer);
+    extraAttacks(tFight, Damer, BeDamer, k);
     addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", Damer->Where);
 }
 

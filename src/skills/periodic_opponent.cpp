@@ -26,8 +26,7 @@ void Skill_ZiDongGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         if (!opponent) return;
         // Attempts are counted: a stunned owner makes none of them land.
         const int k = stepped(tSkill->Lv, tSkill->Lv);
-        for (int i = 0; i < k; ++i)
-            tFight.OneAttack(tMan, opponent);
+        extraAttacks(tFight, tMan, opponent, k);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", tMan->Where);
     });

@@ -13,6 +13,14 @@ int stepped(int Lv, double base) {
     return sat::toInt(stepFactor(Lv) * base);
 }
 
+void extraAttacks(C_Fight& tFight, const ManPtr& attacker, const ManPtr& target, int k) {
+    if (!attacker) return;
+    for (int i = 0; i < k && attacker->XuanYun <= 0; ++i) {
+        if (!tFight.canLaunch(attacker, k - i)) return;
+        tFight.OneAttack(attacker, target);
+    }
+}
+
 bool chance(C_Fight& tFight, int p) {
     return tFight.svc.random.range(0, 100) < p;
 }

@@ -44,6 +44,11 @@ double stepFactor(int Lv);
 // trunc(stepFactor(Lv) * base) in double precision.
 int stepped(int Lv, double base);
 
+// k normal attacks of `attacker` on `target`, one after the other. Once the attacker is stunned the rest
+// would do nothing, and once the fight is at its ceiling the rest are refused together; either way the
+// loop stops there, so a level far past its cap costs no more than the attacks that are made.
+void extraAttacks(C_Fight& tFight, const ManPtr& attacker, const ManPtr& target, int k);
+
 // A chance of p %: one gameplay draw, a uniform integer in [0, 100), below p.
 bool chance(C_Fight& tFight, int p);
 
