@@ -212,6 +212,13 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
     return table;
 }
 
+std::vector<std::string> Driver::commandNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, command] : commands())
+        names.push_back(name);
+    return names;
+}
+
 // Game and time.
 
 GameHost& Driver::game() {

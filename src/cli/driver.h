@@ -48,6 +48,8 @@ public:
     int run(std::istream& in);
     // 0, or 1 once a line failed or the game could not be built.
     int exitStatus() const { return failed_ ? 1 : 0; }
+    // The names of every command of the protocol, in name order.
+    static std::vector<std::string> commandNames();
     // The running game; nullptr before `start`.
     GameHost* host() { return host_.get(); }
 
