@@ -4,16 +4,17 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 
 void C_Fight::FirstSet_XunLianMaxLv() {
     XunLian_MaxLv = {300, 5, 6, 6};
 }
 
 void C_Fight::SetXunLianPrice() {
-    XunLian_Price[0] = XunLian_Lv[0] + 100;
-    XunLian_Price[1] = 300 * XunLian_Lv[1] + 3000;
-    XunLian_Price[2] = 100 * XunLian_Lv[2] + 1000;
-    XunLian_Price[3] = 200 * XunLian_Lv[3] + 2000;
+    XunLian_Price[0] = sat::add(XunLian_Lv[0], 100);
+    XunLian_Price[1] = sat::add(sat::mul(300, XunLian_Lv[1]), 3000);
+    XunLian_Price[2] = sat::add(sat::mul(100, XunLian_Lv[2]), 1000);
+    XunLian_Price[3] = sat::add(sat::mul(200, XunLian_Lv[3]), 2000);
 }
 
 void C_Fight::click_showXunLian() {
