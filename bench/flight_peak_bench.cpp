@@ -1,14 +1,21 @@
-// How much one fight keeps in flight in play: seeded fights of every world, at every line-up position,
-// between a player built as a run builds it (a roster fighter, one learned offer per won fight, now and
-// then a few equipment skills) and the enemy the game generates there. Reports the highest count of
-// projectiles and pending delayed steps seen in any fight, to set against C_Fight::kMaxInFlight.
-//
-// Run: build/release/bench/flight_peak_bench --benchmark_filter=BM_FlightPeak (the argument is the number
-// of seeded fights of each world).
+// How much one fight keeps in flight in play, to set against C_Fight::kMaxInFlight: the highest count of
+// projectiles and pending delayed steps seen in any fight of
+// - BM_FlightPeak: seeded single fights of every world, at every line-up position, between a player built
+//   as a run builds it (a roster fighter, one learned offer per won fight, now and then a few equipment
+//   skills) and the enemy the game generates there;
+// - BM_FlightPeakRuns: seeded whole runs of every world from click_Map_Start, a random offer learned after
+//   every win, in one process per core.
+// The argument is the number of seeded fights or runs of each world.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "platform/audio.h"
@@ -85,5 +92,91 @@ void BM_FlightPeak(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FlightPeak)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One seeded run of world `world` from click_Map_Start: the start offer declined, the removal window closed
+// as it is, a random offer learned after every win, until the run ends. The peak of its fights.
+Peak seededRun(std::uint64_t seed, int world) {
+    platform::NullAudio audio;
+    HostOptions options;
+    options.seed = seed;
+    options.virtualTime = true;
+    GameHost host(options, audio);
+    host.prefs().setInt("agreeYSZC", 1);
+    host.start();
+    C_Fight& g = host.game();
+    platform::SeededRandom pick(seed * 104729 + static_cast<std::uint64_t>(world));
+    g.tMap_ZuiQian = C_Fight::kFirstWorldMaps - 1;
+    g.whichWorld = world;
+    g.tMap_Select = world == 0 ? pick.range(0, C_Fight::kFirstWorldMaps) : 0;
+    g.num_otherWorld_TongGuan[1] = world == 2 ? pick.range(0, 500) : 0;
+    g.click_Map_Start();
+    if (g.image_FirstADS && g.image_FirstADS->visible) g.click_show_AD_FirstADS_No();
+    if (g.Image_DestroySkill && g.Image_DestroySkill->visible) g.click_CloseShowDestroySkill();
+    Peak peak;
+    // A run of the longest line-up, each fight cut off at ten minutes, is far below this.
+    constexpr long long kMaxFrames = 200LL * 36000;
+    for (; peak.frames < kMaxFrames; ++peak.frames) {
+        if (g.FightIsEnd) {
+            if (!g.image_LearnSkill || !g.image_LearnSkill->visible) break;
+            g.click_LearnSkill(pick.range(0, 3));
+            if (g.FightIsEnd) break;
+        }
+        host.frame();
+        peak.inFlight = std::max(peak.inFlight, g.flightLoad->peak);
+        peak.refused = std::max(peak.refused, g.flightLoad->refused);
+    }
+    return peak;
+}
+
+// Runs [first, last) of world `world` in a child process per share of the machine, and the highest peak.
+Peak seededRuns(int world, std::uint64_t runs) {
+    const auto workers = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::pair<pid_t, int>> children;
+    for (unsigned w = 0; w < workers; ++w) {
+        int fds[2];
+        if (pipe(fds) != 0) continue;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            Peak highest;
+            for (std::uint64_t seed = 1 + w; seed <= runs; seed += workers) {
+                const Peak p = seededRun(seed, world);
+                highest.inFlight = std::max(highest.inFlight, p.inFlight);
+                highest.refused += p.refused;
+                highest.frames += p.frames;
+            }
+            const ssize_t written = write(fds[1], &highest, sizeof highest);
+            _exit(written == sizeof highest ? 0 : 1);
+        }
+        close(fds[1]);
+        children.emplace_back(pid, fds[0]);
+    }
+    Peak highest;
+    for (const auto& [pid, fd] : children) {
+        Peak p;
+        if (read(fd, &p, sizeof p) == sizeof p) {
+            highest.inFlight = std::max(highest.inFlight, p.inFlight);
+            highest.refused += p.refused;
+            highest.frames += p.frames;
+        }
+        close(fd);
+        waitpid(pid, nullptr, 0);
+    }
+    return highest;
+}
+
+void BM_FlightPeakRuns(benchmark::State& state) {
+    const auto runs = static_cast<std::uint64_t>(state.range(0));
+    for (auto _ : state) {
+        for (int world = 0; world < 3; ++world) {
+            const Peak highest = seededRuns(world, runs);
+            const std::string w = "world" + std::to_string(world);
+            state.counters[w + " peak in flight"] = highest.inFlight;
+            state.counters[w + " refused"] = highest.refused;
+            state.counters[w + " frames/run"] = static_cast<double>(highest.frames) / static_cast<double>(runs);
+        }
+    }
+}
+BENCHMARK(BM_FlightPeakRuns)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
