@@ -35,6 +35,18 @@ std::set<std::string> dictionaryEntries(const std::string& path) {
     return entries;
 }
 
+// libFuzzer refuses a whole dictionary over one byte outside printable ASCII: Chinese names are escaped.
+TEST(FuzzDictionary, IsPrintableAsciiThroughout) {
+    std::ifstream in(DUELRUN_SOURCE_DIR "/fuzz/cli_commands.dict");
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        for (const char c : line)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "line " << lineNo << ": " << line;
+    }
+    EXPECT_GT(lineNo, 0);
+}
+
 TEST(FuzzDictionary, NamesEveryCommandOperationAndSkill) {
     const std::set<std::string> entries = dictionaryEntries(DUELRUN_SOURCE_DIR "/fuzz/cli_commands.dict");
     ASSERT_FALSE(entries.empty());
