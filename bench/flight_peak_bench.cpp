@@ -59,7 +59,8 @@ Peak seededFight(std::uint64_t seed, int world) {
     }
     if (pick.range(0, 100) < 40) {
         for (int n = pick.range(1, 4); n > 0; --n) {
-            if (SkillPtr s = makeSkillById(pick.range(0, kEquipSkillIds), pick.range(1, 7))) g.LearnSkill(player, s);
+            if (SkillPtr s = makeSkillById(pick.range(0, kEquipSkillIds), pick.range(1, 7)))
+                g.LearnSkill(player, s);
         }
     }
     g.beforeFight_SetE();
@@ -87,7 +88,8 @@ void BM_FlightPeak(benchmark::State& state) {
             const std::string w = "world" + std::to_string(world);
             state.counters[w + " peak in flight"] = highest.inFlight;
             state.counters[w + " refused"] = highest.refused;
-            state.counters[w + " frames/fight"] = static_cast<double>(highest.frames) / static_cast<double>(fights);
+            state.counters[w + " frames/fight"] =
+                static_cast<double>(highest.frames) / static_cast<double>(fights);
         }
     }
 }
@@ -173,7 +175,8 @@ void BM_FlightPeakRuns(benchmark::State& state) {
             const std::string w = "world" + std::to_string(world);
             state.counters[w + " peak in flight"] = highest.inFlight;
             state.counters[w + " refused"] = highest.refused;
-            state.counters[w + " frames/run"] = static_cast<double>(highest.frames) / static_cast<double>(runs);
+            state.counters[w + " frames/run"] =
+                static_cast<double>(highest.frames) / static_cast<double>(runs);
         }
     }
 }

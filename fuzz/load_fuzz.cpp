@@ -36,8 +36,10 @@ void fill(platform::PrefStore& prefs, std::string_view input) {
         input.remove_prefix(std::min(newline + 1, input.size()));
         if (line.size() < 3 || line[1] != ' ') continue;
         const std::size_t space = line.find(' ', 2);
-        const std::string key(line.substr(2, space == std::string_view::npos ? std::string_view::npos : space - 2));
-        const std::string value(space == std::string_view::npos ? std::string_view() : line.substr(space + 1));
+        const std::string key(
+            line.substr(2, space == std::string_view::npos ? std::string_view::npos : space - 2));
+        const std::string value(space == std::string_view::npos ? std::string_view()
+                                                                : line.substr(space + 1));
         if (line[0] == 'i') {
             int v = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), v);
@@ -52,8 +54,8 @@ void fill(platform::PrefStore& prefs, std::string_view input) {
 
 void expectWithin(const char* field, long long value, long long lo, long long hi) {
     if (value < lo || value > hi) {
-        fail(std::string(field) + " = " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
-             std::to_string(hi));
+        fail(std::string(field) + " = " + std::to_string(value) + " is outside " + std::to_string(lo) +
+             " to " + std::to_string(hi));
     }
 }
 

@@ -115,35 +115,41 @@ void C_Fight::change_Power_InTime(const ManPtr& tMan, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_Power(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Power(tMan, sat::neg(how)); }, std::move(seat));
+    delayedStep(
+        *this, howTime, [this, tMan, how] { change_Power(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_AttCD_InTime(const ManPtr& tMan, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_AttCD(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_AttCD(tMan, sat::neg(how)); }, std::move(seat));
+    delayedStep(
+        *this, howTime, [this, tMan, how] { change_AttCD(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Crt_InTime(const ManPtr& tMan, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_Crt(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Crt(tMan, sat::neg(how)); }, std::move(seat));
+    delayedStep(
+        *this, howTime, [this, tMan, how] { change_Crt(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Evd_InTime(const ManPtr& tMan, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_Evd(tMan, how);
-    delayedStep(*this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); }, std::move(seat));
+    delayedStep(
+        *this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); }, std::move(seat));
 }
 
 void C_Fight::change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_Buff(tMan, whichbuff, how);
-    delayedStep(*this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, sat::neg(how)); }, std::move(seat));
+    delayedStep(
+        *this, howTime, [this, tMan, whichbuff, how] { change_Buff(tMan, whichbuff, sat::neg(how)); },
+        std::move(seat));
 }
 
 int C_Fight::getTFinalHow(int which, int how, const ManPtr& tMan) {

@@ -147,8 +147,8 @@ struct SqlitePrefStore::Impl {
     [[noreturn]] void fail(const std::string& what, int rc) const {
         const int code = rc & 0xFF;
         if ((code == SQLITE_IOERR || code == SQLITE_FULL) && diskFull(path)) {
-            throw std::runtime_error("preference store " + path + ": " + what + " failed: the disk is full (" +
-                                     remedyFor(SQLITE_FULL) + ")");
+            throw std::runtime_error("preference store " + path + ": " + what +
+                                     " failed: the disk is full (" + remedyFor(SQLITE_FULL) + ")");
         }
         const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         throw std::runtime_error("preference store " + path + ": " + what + " failed: " + detail + " (" +

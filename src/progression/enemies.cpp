@@ -155,9 +155,10 @@ void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t,
 void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int n = f.num_otherWorld_TongGuan[1];
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 9), wide(row[3]) * (L / 19), n,
-                                wide(n) * (L / 5), wide(n) * (L / 9));
+                     wide(n) * (L / 5), wide(n) * (L / 9));
     e->Hp = e->HpMax;
-    e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29), n / 30, wide(L / 7) * (n / 30));
+    e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29), n / 30,
+                     wide(L / 7) * (n / 30));
     learnByLevel(f, e, L);
     if (L >= 30) {
         for (int pass = 0; pass < L / 30; ++pass) {

@@ -278,7 +278,8 @@ Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao()
     setInfo();
 }
 void Skill_HuiGuangFanZhao::setInfo() {
-    Info = "当生命降到15%以下时，回复" + to_string(stepped(Lv, sat::mul(25, Lv))) + "%生命（每场战斗只发动一次）";
+    Info = "当生命降到15%以下时，回复" + to_string(stepped(Lv, sat::mul(25, Lv))) +
+           "%生命（每场战斗只发动一次）";
 }
 void Skill_HuiGuangFanZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {

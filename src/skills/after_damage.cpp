@@ -396,7 +396,8 @@ Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = kTypeAfterDam, .Na
     Lv = tLv;
 }
 void Skill_TuDu::setInfo() {
-    Info = "攻击额外造成" + to_string(sat::mul(2, Lv)) + "~" + to_string(sat::mul(5, Lv)) + "点毒伤害，并且加上同等层毒";
+    Info = "攻击额外造成" + to_string(sat::mul(2, Lv)) + "~" + to_string(sat::mul(5, Lv)) +
+           "点毒伤害，并且加上同等层毒";
 }
 void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {

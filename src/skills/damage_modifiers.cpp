@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/saturating.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/random.h"
 #include "skills/catalogue.h"
 

@@ -166,7 +166,8 @@ Skill_YiGongQuShou::Skill_YiGongQuShou() : SkillOf({.Id = 31, .Type = kTypeFight
     setInfo();
 }
 void Skill_YiGongQuShou::setInfo() {
-    Info = "战斗开始时，每有1点攻击力，本场战斗获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "点最大生命值";
+    Info =
+        "战斗开始时，每有1点攻击力，本场战斗获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "点最大生命值";
 }
 void Skill_YiGongQuShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
@@ -312,8 +313,8 @@ void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     tFight.change_Power(tMan, share(tMan->Power));
     tFight.change_Crt(tMan, share(tMan->Crt));
     tFight.change_Evd(tMan, share(tMan->Evd));
-    addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "生命、攻击、暴击、闪避提升" + to_string(sat::mul(10, Lv)) + "%",
-                   tMan->Where);
+    addSkillCensus(tFight, *tSkill, Lv, kCensusOther,
+                   "生命、攻击、暴击、闪避提升" + to_string(sat::mul(10, Lv)) + "%", tMan->Where);
 }
 
 Skill_GongJiZengJia::Skill_GongJiZengJia(int tLv)
@@ -361,15 +362,16 @@ Skill_TengYun::Skill_TengYun(int tLv)
     Lv = std::min(tLv, MaxLv);
 }
 void Skill_TengYun::setInfo() {
-    Info =
-        "你踏于云端，难于捉摸。你的闪避增加" + to_string(Lv) + "点，对手的攻速降低" + to_string(sat::mul(2, Lv)) + "%";
+    Info = "你踏于云端，难于捉摸。你的闪避增加" + to_string(Lv) + "点，对手的攻速降低" +
+           to_string(sat::mul(2, Lv)) + "%";
 }
 void Skill_TengYun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
     tFight.change_AttCD(tFight.GetThe_DuiShou(tMan), sat::mul(-2, Lv));
     tFight.change_Evd(tMan, Lv);
     addSkillCensus(tFight, *tSkill, 0, kCensusOther,
-                   "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(sat::mul(2, Lv)) + "%", tMan->Where);
+                   "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(sat::mul(2, Lv)) + "%",
+                   tMan->Where);
 }
 
 Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/saturating.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
@@ -43,7 +43,8 @@ Skill_JiaSuZhiYao::Skill_JiaSuZhiYao()
     setInfo();
 }
 void Skill_JiaSuZhiYao::setInfo() {
-    Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%攻速，可叠加";
+    Info =
+        "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%攻速，可叠加";
 }
 int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                      int /*HowHeal*/) {

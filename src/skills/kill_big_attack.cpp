@@ -38,8 +38,8 @@ Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
 }
 void Skill_SuiJiChengZhang::setInfo() {
     Info = "每击败一个敌人，随机提升一项：" + to_string(sat::mul(10, Lv)) + "点最大生命值、" + to_string(Lv) +
-           "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" + to_string(sat::mul(2, Lv)) +
-           "%攻速";
+           "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" +
+           to_string(sat::mul(2, Lv)) + "%攻速";
 }
 void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
@@ -75,8 +75,8 @@ Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang()
     setInfo();
 }
 void Skill_KuangBaoChengZhang::setInfo() {
-    Info =
-        "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(sat::mul(20, Lv)) + "点最大生命值";
+    Info = "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(sat::mul(20, Lv)) +
+           "点最大生命值";
 }
 void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     tFight.change_Power(tMan, tSkill->Lv);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/saturating.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 Skill_ShengMingTiSheng::Skill_ShengMingTiSheng()
@@ -21,7 +21,8 @@ Skill_DaFuZengQiang::Skill_DaFuZengQiang()
     setInfo();
 }
 void Skill_DaFuZengQiang::setInfo() {
-    Info = "最大生命值提升" + std::to_string(sat::mul(200, Lv)) + "点，攻击力提升" + std::to_string(sat::mul(4, Lv)) + "点";
+    Info = "最大生命值提升" + std::to_string(sat::mul(200, Lv)) + "点，攻击力提升" +
+           std::to_string(sat::mul(4, Lv)) + "点";
 }
 
 Skill_GongJiTiSheng::Skill_GongJiTiSheng()
@@ -61,14 +62,16 @@ Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao()
     setInfo();
 }
 void Skill_ZhanDouJiQiao::setInfo() {
-    Info = "提升" + std::to_string(sat::mul(3, Lv)) + "点暴击率和" + std::to_string(sat::mul(3, Lv)) + "点闪避率";
+    Info = "提升" + std::to_string(sat::mul(3, Lv)) + "点暴击率和" + std::to_string(sat::mul(3, Lv)) +
+           "点闪避率";
 }
 
 Skill_KuangRe::Skill_KuangRe() : SkillOf({.Id = 53, .Type = kTypeWhenLearn, .Name = "狂热", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_KuangRe::setInfo() {
-    Info = "提升" + std::to_string(sat::mul(5, Lv)) + "点攻击力，降低" + std::to_string(sat::mul(150, Lv)) + "点最大生命值";
+    Info = "提升" + std::to_string(sat::mul(5, Lv)) + "点攻击力，降低" + std::to_string(sat::mul(150, Lv)) +
+           "点最大生命值";
 }
 
 // The constructor's text joins the two parts with 和; the rebuilt text does not.

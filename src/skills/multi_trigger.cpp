@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/saturating.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "skills/catalogue.h"
 
 namespace {

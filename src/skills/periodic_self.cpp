@@ -283,7 +283,8 @@ Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
     Lv = tLv;
 }
 void Skill_LiLiangYuanQuan::setInfo() {
-    Info = "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(sat::mul(20, Lv)) + "点生命";
+    Info =
+        "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(sat::mul(20, Lv)) + "点生命";
 }
 void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {

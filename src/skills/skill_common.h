@@ -72,7 +72,8 @@ void delayedStep(C_Fight& tFight, double time, F&& effect, FlightTicket seat = n
         if (!tFight.canLaunch(nullptr)) return;
         seat = tFight.flightTicket();
     }
-    tFight.waitInFight(time, [effect = std::forward<F>(effect), seat = std::move(seat)]() mutable { effect(); });
+    tFight.waitInFight(time,
+                       [effect = std::forward<F>(effect), seat = std::move(seat)]() mutable { effect(); });
 }
 
 // A periodic step: after `time` seconds, runs `step` only while the owner lives, the fight has not ended
@@ -82,7 +83,8 @@ void delayedStep(C_Fight& tFight, double time, F&& effect, FlightTicket seat = n
 template <class F>
 void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, F&& step) {
     if (tFight.FightIsEnd) return;
-    tFight.waitInFight(time, [&tFight, owner, step = std::forward<F>(step), seat = tFight.flightTicket()]() mutable {
-        if (owner->isLive && !tFight.FightIsEnd) step();
-    });
+    tFight.waitInFight(
+        time, [&tFight, owner, step = std::forward<F>(step), seat = tFight.flightTicket()]() mutable {
+            if (owner->isLive && !tFight.FightIsEnd) step();
+        });
 }

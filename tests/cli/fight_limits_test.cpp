@@ -96,8 +96,8 @@ ChildRun runChild(const std::string& script, const std::filesystem::path& dir) {
 // Extra attacks paying the energy of further big attacks grew the projectiles in flight exponentially
 // (gigabytes within seconds); both fights must now end, well within the limit, in little memory.
 TEST(FightLimits, FightsOfSkillsThatFeedEachOtherStaySmallAndEnd) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("duelrun_fight_limits_" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("duelrun_fight_limits_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string everySkill;
     for (const std::string& name : allSkillNames())

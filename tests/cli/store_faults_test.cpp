@@ -21,9 +21,8 @@ namespace fs = std::filesystem;
 class StoreFaultsTest : public ::testing::Test {
 protected:
     StoreFaultsTest()
-        : dir(fs::temp_directory_path() /
-              ("duelrun_store_faults_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        : dir(fs::temp_directory_path() / ("duelrun_store_faults_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -55,11 +54,12 @@ TEST_F(StoreFaultsTest, EntriesTheGameCannotReadAreNamedNotShownAsEmptyText) {
     sqlite3_close(db);
 
     EXPECT_EQ(drive(data, "start\npref wide\npref odd\npref fine\n"), 1);
-    EXPECT_EQ(err.str(),
-              "error: 2: the entry \"wide\" is neither a 32-bit integer, a real nor a text; the game reads it "
-              "as missing\n"
-              "error: 3: the entry \"odd\" is neither a 32-bit integer, a real nor a text; the game reads it "
-              "as missing\n");
+    EXPECT_EQ(
+        err.str(),
+        "error: 2: the entry \"wide\" is neither a 32-bit integer, a real nor a text; the game reads it "
+        "as missing\n"
+        "error: 3: the entry \"odd\" is neither a 32-bit integer, a real nor a text; the game reads it "
+        "as missing\n");
     EXPECT_EQ(out.str(), "5\n");
 }
 
@@ -81,7 +81,8 @@ TEST_F(StoreFaultsTest, AnExistingStoreOnAFullDiskBlamesTheFullDisk) {
     const std::string inner = "mount -t tmpfs -o size=256k tmpfs " + mount.string() + " || exit 77; " +
                               "printf 'start\\n' | " + cli + " --data-dir " + data + " || exit 78; " +
                               "dd if=/dev/zero of=" + mount.string() + "/fill bs=4k count=100 2>/dev/null; " +
-                              "printf 'start\\n' | " + cli + " --data-dir " + data + " 2>" + (dir / "err").string();
+                              "printf 'start\\n' | " + cli + " --data-dir " + data + " 2>" +
+                              (dir / "err").string();
     const std::string command = "unshare -rm sh -c \"" + inner + "\" >/dev/null 2>&1";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

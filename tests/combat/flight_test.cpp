@@ -59,15 +59,25 @@ TEST_F(FlightTest, AtTheCeilingWhatCanMultiplyIsNotStarted) {
         int refusedAttacks;
     } cases[] = {
         {"a normal attack is not made: no projectile, no energy",
-         [](SkillFight& f) { f.t->OneAttack(f.u, f.e); }, {}, 1},
+         [](SkillFight& f) { f.t->OneAttack(f.u, f.e); },
+         {},
+         1},
         {"seven extra attacks are refused at once",
-         [](SkillFight& f) { extraAttacks(f.t.game(), f.u, f.e, 7); }, {}, 7},
-        {"a big attack waits with its energy", [](SkillFight& f) { f.t->ChangeEnergy(f.u, 1000); },
-         {{"u.Energy", 1000}}, 0},
-        {"a timed change is not made at all", [](SkillFight& f) { f.t->change_Power_InTime(f.u, 5, 0.5); },
-         {}, 0},
+         [](SkillFight& f) { extraAttacks(f.t.game(), f.u, f.e, 7); },
+         {},
+         7},
+        {"a big attack waits with its energy",
+         [](SkillFight& f) { f.t->ChangeEnergy(f.u, 1000); },
+         {{"u.Energy", 1000}},
+         0},
+        {"a timed change is not made at all",
+         [](SkillFight& f) { f.t->change_Power_InTime(f.u, 5, 0.5); },
+         {},
+         0},
         {"a timed status change is not made at all",
-         [](SkillFight& f) { f.t->change_Buff_InTime(f.u, kBuffArmour, 5, 0.5); }, {}, 0},
+         [](SkillFight& f) { f.t->change_Buff_InTime(f.u, kBuffArmour, 5, 0.5); },
+         {},
+         0},
     };
     for (const Case& c : cases) {
         fresh();

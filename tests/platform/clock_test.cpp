@@ -197,14 +197,10 @@ TEST(DateTime, InstantsAtTheEndsOfTheYearsReadBackOrAreRefused) {
         const char* text;
         bool readable;
     } cases[] = {
-        {"9999-12-31T23:59:59-08:30", false},
-        {"9999-12-31T23:59:59-00:01", false},
-        {"9999-12-31T15:29:59-08:30", true},
-        {"9999-12-31T23:59:59+08:30", true},
-        {"0000-01-01T00:00:00+00:01", false},
-        {"0000-01-01T05:44:59+05:45", false},
-        {"0000-01-01T05:45:00+05:45", true},
-        {"0000-01-01T00:00:00-11:00", true},
+        {"9999-12-31T23:59:59-08:30", false}, {"9999-12-31T23:59:59-00:01", false},
+        {"9999-12-31T15:29:59-08:30", true},  {"9999-12-31T23:59:59+08:30", true},
+        {"0000-01-01T00:00:00+00:01", false}, {"0000-01-01T05:44:59+05:45", false},
+        {"0000-01-01T05:45:00+05:45", true},  {"0000-01-01T00:00:00-11:00", true},
     };
     for (const auto& c : cases) {
         const std::optional<std::int64_t> parsed = parseDateTime(c.text);
