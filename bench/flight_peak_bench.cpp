@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -117,11 +118,16 @@ Peak seededRun(std::uint64_t seed, int world) {
     Peak peak;
     // A run of the longest line-up, each fight cut off at ten minutes, is far below this.
     constexpr long long kMaxFrames = 200LL * 36000;
-    for (; peak.frames < kMaxFrames; ++peak.frames) {
+    // The run is over once the main screen is back, or when nothing has started for ten seconds.
+    int idle = 0;
+    for (; peak.frames < kMaxFrames && idle < 600; ++peak.frames) {
         if (g.FightIsEnd) {
-            if (!g.image_LearnSkill || !g.image_LearnSkill->visible) break;
-            g.click_LearnSkill(pick.range(0, 3));
-            if (g.FightIsEnd) break;
+            if (g.image_Main && g.image_Main->visible) break;
+            if (g.image_LearnSkill && g.image_LearnSkill->visible && g.ifCanClickLearnSkill)
+                g.click_LearnSkill(pick.range(0, 3));
+            ++idle;
+        } else {
+            idle = 0;
         }
         host.frame();
         peak.inFlight = std::max(peak.inFlight, g.flightLoad->peak);
@@ -162,7 +168,10 @@ Peak seededRuns(int world, std::uint64_t runs) {
             highest.frames += p.frames;
         }
         close(fd);
-        waitpid(pid, nullptr, 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            std::fprintf(stderr, "worker %d: status %d\n", pid, status);
     }
     return highest;
 }

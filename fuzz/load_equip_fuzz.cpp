@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string again = loadAndSave(game, saved);
     if (again != saved) fail("the saved equipment does not load back to the same pieces: " + again, text);
-    if (keptAsideCount(prefs, game.SavePrefKey) != aside) fail("a text the game wrote itself was kept aside", text);
+    if (keptAsideCount(prefs, game.SavePrefKey) != aside)
+        fail("a text the game wrote itself was kept aside", text);
     clearEquipKeys(prefs, game.SavePrefKey);
     return 0;
 }
