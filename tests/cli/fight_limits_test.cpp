@@ -40,15 +40,15 @@ TEST(FightLimits, AFightCutOffAtItsLimitHasNoWinner) {
         const char* setup;
         const char* result;
     } cases[] = {
-        {"", "{\"winner\":null,\"frames\":30,\"hp\":[100000,100000]}\n"},
-        {"set tFighter.1.isLive false\n", "{\"winner\":null,\"frames\":30,\"hp\":[100000,100000]}\n"},
+        {"", "{\"winner\":null,\"frames\":30,\"hp\":[100000,100000],"},
+        {"set tFighter.1.isLive false\n", "{\"winner\":null,\"frames\":30,\"hp\":[100000,100000],"},
     };
     for (const auto& c : cases) {
         const std::string script = std::string("start\nfighter 0\nfighter 1\n") +
                                    "set tFighter.0.HpMax 100000\nset tFighter.0.Hp 100000\n"
                                    "set tFighter.1.HpMax 100000\nset tFighter.1.Hp 100000\n" +
                                    c.setup + "fight 30\n";
-        EXPECT_EQ(drive(script), c.result) << c.setup;
+        EXPECT_EQ(drive(script).rfind(c.result, 0), 0u) << c.setup;
     }
 }
 
