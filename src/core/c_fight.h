@@ -798,6 +798,8 @@ private:
     void bindWidgets();
     void bindFightWidgets();
     void bindProgressionWidgets();
+    // The purchase both roster windows confirm (progression/roster_window.cpp).
+    bool buyRosterEntry(int s);
     void bindShellWidgets();
     // Whether a title colour chain is scheduled: a restart while one runs (a give-up between fights) would
     // otherwise add a second chain each time.

@@ -192,13 +192,13 @@ void C_Fight::show_BuyMan_Boss() {
     }
 }
 
-void C_Fight::click_BuyMan_Minion_Yes() {
-    const int s = BuyMan_isShowingWhich;
-    if (!inRoster(s)) return;
+// Pays for roster entry s and marks it owned, with the entry, the save and the news; false (with the news)
+// when the gold does not reach its price.
+bool C_Fight::buyRosterEntry(int s) {
     const auto i = static_cast<std::size_t>(s);
     if (tGold < BuyMan_Price[i]) {
         show_News("金币不足！");
-        return;
+        return false;
     }
     tGold -= BuyMan_Price[i];
     show_Gold_buyMan();
@@ -207,7 +207,13 @@ void C_Fight::click_BuyMan_Minion_Yes() {
     Save();
     show_News("购买成功！");
     play_Sound_BuyMan();
-    click_BuyMan_Minion_No();
+    return true;
+}
+
+void C_Fight::click_BuyMan_Minion_Yes() {
+    const int s = BuyMan_isShowingWhich;
+    if (!inRoster(s)) return;
+    if (buyRosterEntry(s)) click_BuyMan_Minion_No();
 }
 
 void C_Fight::click_BuyMan_Boss_Yes() {
@@ -222,19 +228,7 @@ void C_Fight::click_BuyMan_Boss_Yes() {
             }
         }
     }
-    const auto i = static_cast<std::size_t>(s);
-    if (tGold < BuyMan_Price[i]) {
-        show_News("金币不足！");
-        return;
-    }
-    tGold -= BuyMan_Price[i];
-    show_Gold_buyMan();
-    If_Buy_tMan[i] = 1;
-    show_BuyManEntry(s);
-    Save();
-    show_News("购买成功！");
-    play_Sound_BuyMan();
-    click_BuyMan_Boss_No();
+    if (buyRosterEntry(s)) click_BuyMan_Boss_No();
 }
 
 void C_Fight::click_BuyMan_Minion_No() {
