@@ -32,15 +32,26 @@ struct Peak {
     long long frames = 0;
 };
 
+// A game on virtual time, started past the consent, with the seed given.
+struct StartedGame {
+    explicit StartedGame(std::uint64_t seed) : host(optionsFor(seed), audio) {
+        host.prefs().setInt("agreeYSZC", 1);
+        host.start();
+    }
+    static HostOptions optionsFor(std::uint64_t seed) {
+        HostOptions options;
+        options.seed = seed;
+        options.virtualTime = true;
+        return options;
+    }
+    platform::NullAudio audio;
+    GameHost host;
+};
+
 // One seeded fight of world `world`; returns the peak of that fight.
 Peak seededFight(std::uint64_t seed, int world) {
-    platform::NullAudio audio;
-    HostOptions options;
-    options.seed = seed;
-    options.virtualTime = true;
-    GameHost host(options, audio);
-    host.prefs().setInt("agreeYSZC", 1);
-    host.start();
+    StartedGame game(seed);
+    GameHost& host = game.host;
     C_Fight& g = host.game();
     platform::SeededRandom pick(seed * 7919 + static_cast<std::uint64_t>(world));
 
@@ -99,13 +110,8 @@ BENCHMARK(BM_FlightPeak)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 // One seeded run of world `world` from click_Map_Start: the start offer declined, the removal window closed
 // as it is, a random offer learned after every win, until the run ends. The peak of its fights.
 Peak seededRun(std::uint64_t seed, int world) {
-    platform::NullAudio audio;
-    HostOptions options;
-    options.seed = seed;
-    options.virtualTime = true;
-    GameHost host(options, audio);
-    host.prefs().setInt("agreeYSZC", 1);
-    host.start();
+    StartedGame game(seed);
+    GameHost& host = game.host;
     C_Fight& g = host.game();
     platform::SeededRandom pick(seed * 104729 + static_cast<std::uint64_t>(world));
     g.tMap_ZuiQian = C_Fight::kFirstWorldMaps - 1;
