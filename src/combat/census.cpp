@@ -10,16 +10,16 @@
 namespace {
 
 // The list of side `who` (0 player, 1 enemy) for statistics kind `type`; nullptr for any other side.
-std::vector<BaseDamageCensus>* censusList(C_Fight& f, int who, int type) {
+std::vector<BaseDamageCensus>* censusList(C_Fight& f, int who, CensusKind type) {
     if (who == 0) {
-        return type == kCensusDamage ? &f.DamageCensus_0
-               : type == kCensusHeal ? &f.DamageCensus_1
-                                     : &f.DamageCensus_2;
+        return type == CensusKind::Damage ? &f.DamageCensus_0
+               : type == CensusKind::Heal ? &f.DamageCensus_1
+                                          : &f.DamageCensus_2;
     }
     if (who == 1) {
-        return type == kCensusDamage ? &f.DamageCensus_3
-               : type == kCensusHeal ? &f.DamageCensus_4
-                                     : &f.DamageCensus_5;
+        return type == CensusKind::Damage ? &f.DamageCensus_3
+               : type == CensusKind::Heal ? &f.DamageCensus_4
+                                          : &f.DamageCensus_5;
     }
     return nullptr;
 }
@@ -33,7 +33,7 @@ BaseDamageCensus builtInEntry(const char* name, int howDam) {
     BaseDamageCensus entry;
     entry.Name = name;
     entry.tNumber = howDam;
-    entry.Type = kCensusDamage;
+    entry.Type = asInt(CensusKind::Damage);
     return entry;
 }
 
@@ -41,7 +41,7 @@ BaseDamageCensus builtInEntry(const char* name, int howDam) {
 
 // A source already listed keeps its line and its first label; only the amount grows.
 void C_Fight::Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who) {
-    std::vector<BaseDamageCensus>* list = censusList(*this, who, tDC.Type);
+    std::vector<BaseDamageCensus>* list = censusList(*this, who, censusKindOf(tDC));
     if (!list) return;
     for (BaseDamageCensus& entry : *list) {
         if (entry.Name == tDC.Name) {
@@ -97,7 +97,9 @@ void C_Fight::click_changeCensus_UE(int which) {
 void C_Fight::click_show_DamageCensus_012(int which) {
     showCensusLists();
     clean_JM_DamageCensus();
-    const int kind = which == 0 ? kCensusDamage : which == 1 ? kCensusHeal : kCensusOther;
+    const CensusKind kind = which == 0   ? CensusKind::Damage
+                            : which == 1 ? CensusKind::Heal
+                                         : CensusKind::Other;
     if (const std::vector<BaseDamageCensus>* list = censusList(*this, DamageCensus_isShowingWho, kind)) {
         for (const BaseDamageCensus& entry : *list)
             Add_JM_DamageCensus(entry);

@@ -34,15 +34,15 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (FightIsEnd || !Coster->isLive) return;
 
     // A holy shield cancels a normal attack outright: one stack is used up and nothing else happens.
-    if (tDam.Type == kDamAttack && Coster->Buffs[kBuffHolyShield] > 0) {
-        change_Buff(Coster, kBuffHolyShield, -1);
-        show_TMP_InMan(Coster, "0!", 0, kDamAttack);
+    if (tDam.Type == asInt(DamKind::Attack) && Coster->Buffs[asInt(BuffSlot::HolyShield)] > 0) {
+        change_Buff(Coster, BuffSlot::HolyShield, -1);
+        show_TMP_InMan(Coster, "0!", false, DamKind::Attack);
         return;
     }
 
     // The caller's record stays as it was; every step below works on this copy.
     BaseDam d = tDam;
-    if (d.Type == kDamAttack) {
+    if (d.Type == asInt(DamKind::Attack)) {
         const int crtChance = sat::toInt(Damer->Crt - 0.5 * Coster->Crt);
         if (svc.random.range(0, 100) < crtChance) {
             const double mult = Damer->Crt <= kCrtBonusFrom
@@ -65,11 +65,11 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (FightIsEnd) return;
     d.HowDam = sat::sub(sat::add(d.HowDam, added), taken);
 
-    if (d.Type == kDamAttack) {
-        const int armour = Coster->Buffs[kBuffArmour];
+    if (d.Type == asInt(DamKind::Attack)) {
+        const int armour = Coster->Buffs[asInt(BuffSlot::Armour)];
         if (armour > 0) {
             d.HowDam = sat::sub(d.HowDam, armour);
-            change_Buff(Coster, kBuffArmour, -(sat::toInt(armour * 0.1) + 1));
+            change_Buff(Coster, BuffSlot::Armour, -(sat::toInt(armour * 0.1) + 1));
         }
         const double dodgeChance = std::min(
             kDodgeCap, std::min(Coster->Evd, kEvdThreshold) - 0.5 * std::min(Damer->Evd, kEvdThreshold));
@@ -78,12 +78,12 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (d.HowDam <= 0) d.HowDam = 1;
 
     Coster->Hp = sat::sub(Coster->Hp, d.HowDam);
-    show_TMP_InMan(Coster, "-" + std::to_string(d.HowDam), d.isCrt ? 1 : 0, tDam.Type);
-    if (d.Type == kDamBig) {
-        show_DamBoom_InMan(Coster, 1);
+    show_TMP_InMan(Coster, "-" + std::to_string(d.HowDam), d.isCrt, damKindOf(tDam));
+    if (d.Type == asInt(DamKind::Big)) {
+        show_DamBoom_InMan(Coster, true);
         addDamageConsus_BigSkill(d.HowDam, Damer->Where);
-    } else if (d.Type == kDamAttack) {
-        show_DamBoom_InMan(Coster, 0);
+    } else if (d.Type == asInt(DamKind::Attack)) {
+        show_DamBoom_InMan(Coster, false);
     }
     if (Coster->Hp < 0) Coster->Hp = 0;
     show_Hp(Coster);
@@ -108,15 +108,15 @@ void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
     if (healHow < 0) healHow = 0;
 
-    const int wound = Healer->Buffs[kBuffWound];
+    const int wound = Healer->Buffs[asInt(BuffSlot::Wound)];
     if (wound >= healHow) {
-        change_Buff(Healer, kBuffWound, sat::neg(healHow));
+        change_Buff(Healer, BuffSlot::Wound, sat::neg(healHow));
         return;
     }
-    change_Buff(Healer, kBuffWound, sat::neg(wound));
+    change_Buff(Healer, BuffSlot::Wound, sat::neg(wound));
     const int healed = sat::sub(healHow, wound);
     Healer->Hp = sat::add(Healer->Hp, healed);
-    show_TMP_InMan(Healer, "+" + std::to_string(healed), 0, kTextHeal);
+    show_TMP_InMan(Healer, "+" + std::to_string(healed), false, DamKind::Heal);
     if (Healer->Hp > Healer->HpMax) Healer->Hp = Healer->HpMax;
     show_Hp(Healer);
 }
@@ -152,7 +152,7 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
     markTimeline(tMan, FightMarkKind::BigAttack);
     auto dam = std::make_shared<BaseDam>();
-    dam->Type = kDamBig;
+    dam->Type = asInt(DamKind::Big);
     dam->HowDam = sat::add(sat::mul(kBigAttackPerPower, tMan->Power), kBigAttackBase);
     ManAttackOtherMan_BigAtt(tMan, opponent, dam);
     Spell_AfterSpellBig_All(tMan, opponent, *dam);

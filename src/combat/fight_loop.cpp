@@ -38,11 +38,11 @@ int lineUpCount(const C_Fight& fight) {
 void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
     fightClock(fight, 0.2, [&fight, player, enemy] {
         BaseDam onEnemy;
-        onEnemy.Type = kDamSkill;
+        onEnemy.Type = asInt(DamKind::Skill);
         onEnemy.HowDam = sat::toInt(enemy->HpMax * 0.25);
         fight.CostHP(enemy, player, onEnemy);
         BaseDam onPlayer;
-        onPlayer.Type = kDamSkill;
+        onPlayer.Type = asInt(DamKind::Skill);
         onPlayer.HowDam = sat::toInt(player->HpMax * 0.25);
         fight.CostHP(player, enemy, onPlayer);
         tianLeiStep(fight, player, enemy);
@@ -140,7 +140,7 @@ void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
     if (!Atter || !BeAtter || Atter->XuanYun > 0) return;
     if (!canLaunch(Atter)) return;
     auto dam = std::make_shared<BaseDam>();
-    dam->Type = kDamAttack;
+    dam->Type = asInt(DamKind::Attack);
     dam->HowDam = Atter->Power;
     ManAttackOtherMan(Atter, BeAtter, dam);
     ChangeEnergy(Atter, 4);
@@ -149,13 +149,13 @@ void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
 }
 
 void C_Fight::OneDuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
-    if (!BeDuer || !MakeDuer || BeDuer->Buffs[kBuffPoison] == 0) return;
+    if (!BeDuer || !MakeDuer || BeDuer->Buffs[asInt(BuffSlot::Poison)] == 0) return;
     BaseDam dam;
-    dam.Type = kDamPoison;
-    dam.HowDam = BeDuer->Buffs[kBuffPoison];
+    dam.Type = asInt(DamKind::Poison);
+    dam.HowDam = BeDuer->Buffs[asInt(BuffSlot::Poison)];
     CostHP(BeDuer, MakeDuer, dam);
-    const int stack = BeDuer->Buffs[kBuffPoison];
-    change_Buff(BeDuer, kBuffPoison, sat::neg(sat::add(sat::toInt(stack * 0.1), 3)));
+    const int stack = BeDuer->Buffs[asInt(BuffSlot::Poison)];
+    change_Buff(BeDuer, BuffSlot::Poison, sat::neg(sat::add(sat::toInt(stack * 0.1), 3)));
     addDamageConsus_Du(dam.HowDam, MakeDuer->Where);
 }
 

@@ -31,7 +31,7 @@ bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
         BaseDamageCensus entry;
         entry.Name = "飞行上限";
         entry.tNumber = attacks;
-        entry.Type = kCensusOther;
+        entry.Type = asInt(CensusKind::Other);
         entry.otherInfo = "未发动";
         Fight_Add_OneDamageCensus(entry, owner->Where);
     }

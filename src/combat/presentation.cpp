@@ -126,10 +126,11 @@ void C_Fight::show_GuanQia() {
     setText(text_GuanQia, std::to_string(EnemyLv + 1) + "/" + std::to_string(count));
 }
 
-void C_Fight::show_Buffs(const ManPtr& tMan, int whichbuff) {
-    if (!onScreenSide(tMan) || whichbuff < 0 || whichbuff >= static_cast<int>(tMan->Buffs.size())) return;
+void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {
+    const std::int32_t slot = asInt(whichbuff);
+    if (!onScreenSide(tMan) || slot < 0 || slot >= static_cast<int>(tMan->Buffs.size())) return;
     const auto& counters = tMan->Where == 0 ? text_Buffs_U : text_Buffs_E;
-    setText(counters[whichbuff], std::to_string(tMan->Buffs[whichbuff]));
+    setText(counters[slot], std::to_string(tMan->Buffs[slot]));
 }
 
 void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {
@@ -141,7 +142,7 @@ void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tS
 void C_Fight::showFighter(const ManPtr& tMan) {
     show_Hp(tMan);
     show_Energy(tMan);
-    for (int slot = 0; slot < 4; ++slot)
+    for (BuffSlot slot : kAllBuffSlots)
         show_Buffs(tMan, slot);
     show_ShuXings(tMan, 0, std::to_string(tMan->Power));
     show_ShuXings(tMan, 1, std::to_string(tMan->Crt));
@@ -151,11 +152,11 @@ void C_Fight::showFighter(const ManPtr& tMan) {
 
 // Numbers rise and fade on top of everything else of the fight; crits are gold, blocked hits grey, the
 // other kinds keep their template's colour. A side shows at most kMaxLiveNumbers: the oldest goes first.
-void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText) {
-    if (!onScreenSide(tMan) || isWhichText < 0 || isWhichText >= static_cast<int>(pf_InManFlyTMP.size()))
-        return;
-    platform::NodePool& pool = flyTextPools[static_cast<std::size_t>(isWhichText)];
-    const platform::Node* tmpl = pf_InManFlyTMP[isWhichText];
+void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool isCrt, DamKind isWhichText) {
+    const std::int32_t which = asInt(isWhichText);
+    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(pf_InManFlyTMP.size())) return;
+    platform::NodePool& pool = flyTextPools[static_cast<std::size_t>(which)];
+    const platform::Node* tmpl = pf_InManFlyTMP[which];
     if (!tmpl || !pool.bound()) return;
     platform::Node* text = pool.take();
     if (auto* label = pick<platform::Label>(text)) {
@@ -167,9 +168,9 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int is
     }
     text->scale = {1.0f, 1.0f};
     if (isCrt) svc.tweens.scaleTo(text, 1.4f, 0.7);
-    if (isWhichText == kDamPoison) {
+    if (isWhichText == DamKind::Poison) {
         svc.tweens.scaleTo(text, 1.3f, 0.3);
-    } else if (isWhichText == kDamBig) {
+    } else if (isWhichText == DamKind::Big) {
         svc.tweens.scaleTo(text, 1.7f, 0.7);
     }
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
@@ -184,7 +185,7 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int is
         const auto [oldest, kind] = alive.front();
         alive.erase(alive.begin());
         svc.tweens.killNode(oldest);
-        flyTextPools[static_cast<std::size_t>(kind)].give(oldest);
+        flyTextPools[static_cast<std::size_t>(asInt(kind))].give(oldest);
     }
     const platform::TweenId rise =
         svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
@@ -195,7 +196,7 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int is
     });
 }
 
-void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, int ifBig) {
+void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     if (!onScreenSide(tMan) || !pf_DamBoom || !damBoomPool.bound()) return;
     platform::Node* boom = damBoomPool.take();
     boom->scale = {0.3f, 0.3f};

@@ -92,20 +92,21 @@ void C_Fight::change_XuanYun(const ManPtr& tMan, double how) {
     if (tMan->XuanYun < 0) tMan->XuanYun = 0;
 }
 
-void C_Fight::change_Buff(const ManPtr& tMan, int whichbuff, int how) {
+void C_Fight::change_Buff(const ManPtr& tMan, BuffSlot whichbuff, int how) {
     if (!tMan) return;
-    if (whichbuff < 0 || whichbuff > 3) {
-        platform::logError("change_Buff: status slot " + std::to_string(whichbuff) +
+    const std::int32_t index = asInt(whichbuff);
+    if (index < 0 || index > 3) {
+        platform::logError("change_Buff: status slot " + std::to_string(index) +
                            " does not exist (slots are 0 to 3); nothing changed");
         return;
     }
     if (how > 0) {
         // Poison and grievous wound come from the opponent; armour and holy shield from the fighter itself.
-        const bool fromOpponent = whichbuff == kBuffPoison || whichbuff == kBuffWound;
+        const bool fromOpponent = whichbuff == BuffSlot::Poison || whichbuff == BuffSlot::Wound;
         const ManPtr applier = fromOpponent ? GetThe_DuiShou(tMan) : tMan;
         if (applier) how = sat::add(how, Spell_BeAddBuffChangeBuff_All(applier, tMan, whichbuff, how));
     }
-    std::int32_t& slot = tMan->Buffs[static_cast<std::size_t>(whichbuff)];
+    std::int32_t& slot = tMan->Buffs[static_cast<std::size_t>(index)];
     slot = sat::add(slot, how);
     if (slot < 0) slot = 0;
     show_Buffs(tMan, whichbuff);
@@ -143,7 +144,7 @@ void C_Fight::change_Evd_InTime(const ManPtr& tMan, int how, double howTime) {
         *this, howTime, [this, tMan, how] { change_Evd(tMan, sat::neg(how)); }, std::move(seat));
 }
 
-void C_Fight::change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime) {
+void C_Fight::change_Buff_InTime(const ManPtr& tMan, BuffSlot whichbuff, int how, double howTime) {
     FlightTicket seat = timedSeat(*this);
     if (!seat) return;
     change_Buff(tMan, whichbuff, how);

@@ -24,12 +24,12 @@ void C_Fight::FirstSetSpell() {
 // Learning hands over any skill, so this step checks the category itself.
 void C_Fight::Spell_WhenLearn_One(const SkillPtr& tSkill, const ManPtr& tMan) {
     if (!tSkill || !tSpell_WhenLearn) return;
-    if (tSkill->Type == kTypeWhenLearn || tSkill->Type == kTypeSeveral)
+    if (tSkill->Type == asInt(SkillType::WhenLearn) || tSkill->Type == asInt(SkillType::Several))
         tSpell_WhenLearn->Action(*this, tSkill, tMan);
 }
 
 void C_Fight::Spell_FightStart_All(const ManPtr& tMan) {
-    walkSkills(tMan, kTypeFightStart, [&](const SkillPtr& s) {
+    walkSkills(tMan, SkillType::FightStart, [&](const SkillPtr& s) {
         Spell_FightStart_One(s, tMan);
         return 0;
     });
@@ -40,7 +40,7 @@ void C_Fight::Spell_FightStart_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 }
 
 void C_Fight::Spell_EveryTime_All(const ManPtr& tMan) {
-    walkSkills(tMan, kTypeEveryTime, [&](const SkillPtr& s) {
+    walkSkills(tMan, SkillType::EveryTime, [&](const SkillPtr& s) {
         Spell_EveryTime_One(s, tMan);
         return 0;
     });
@@ -51,7 +51,7 @@ void C_Fight::Spell_EveryTime_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 }
 
 void C_Fight::Spell_AfterKill_All(const ManPtr& tMan) {
-    walkSkills(tMan, kTypeAfterKill, [&](const SkillPtr& s) {
+    walkSkills(tMan, SkillType::AfterKill, [&](const SkillPtr& s) {
         Spell_AfterKill_One(s, tMan);
         return 0;
     });
@@ -63,7 +63,7 @@ void C_Fight::Spell_AfterKill_One(const SkillPtr& tSkill, const ManPtr& tMan) {
 
 void C_Fight::Spell_AfterDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     walkSkills(
-        Damer, kTypeAfterDam,
+        Damer, SkillType::AfterDam,
         [&](const SkillPtr& s) {
             Spell_AfterDam_One(s, Damer, BeDamer, tDam);
             return 0;
@@ -78,7 +78,7 @@ void C_Fight::Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, co
 
 void C_Fight::Spell_AfterBeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     walkSkills(
-        BeDamer, kTypeAfterBeDam,
+        BeDamer, SkillType::AfterBeDam,
         [&](const SkillPtr& s) {
             Spell_AfterBeDam_One(s, Damer, BeDamer, tDam);
             return 0;
@@ -92,7 +92,7 @@ void C_Fight::Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, 
 }
 
 void C_Fight::Spell_AfterSpellBig_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    walkSkills(Damer, kTypeAfterSpellBig, [&](const SkillPtr& s) {
+    walkSkills(Damer, SkillType::AfterSpellBig, [&](const SkillPtr& s) {
         Spell_AfterSpellBig_One(s, Damer, BeDamer, tDam);
         return 0;
     });
@@ -104,7 +104,7 @@ void C_Fight::Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 void C_Fight::Spell_WhenEnemyAtt_All(const ManPtr& Speller, const ManPtr& BeSpeller, BaseDam& tDam) {
-    walkSkills(Speller, kTypeWhenEnemyAtt, [&](const SkillPtr& s) {
+    walkSkills(Speller, SkillType::WhenEnemyAtt, [&](const SkillPtr& s) {
         Spell_WhenEnemyAtt_One(s, Speller, BeSpeller, tDam);
         return 0;
     });
@@ -117,7 +117,7 @@ void C_Fight::Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Spell
 
 int C_Fight::Spell_ToDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
-        Damer, kTypeToDam,
+        Damer, SkillType::ToDam,
         [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
@@ -128,7 +128,7 @@ int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 
 int C_Fight::Spell_BeDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
-        BeDamer, kTypeBeDam,
+        BeDamer, SkillType::BeDam,
         [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
 }
 
@@ -138,7 +138,7 @@ int C_Fight::Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 int C_Fight::Spell_ToHealChangeHeal_All(const ManPtr& BeHealer, int HowHeal) {
-    return walkSkills(BeHealer, kTypeToHeal,
+    return walkSkills(BeHealer, SkillType::ToHeal,
                       [&](const SkillPtr& s) { return Spell_ToHealChangeHeal_One(s, BeHealer, HowHeal); });
 }
 
@@ -146,15 +146,15 @@ int C_Fight::Spell_ToHealChangeHeal_One(const SkillPtr& tSkill, const ManPtr& Be
     return tSpell_ToHealChangeHeal ? tSpell_ToHealChangeHeal->Action(*this, tSkill, BeHealer, HowHeal) : 0;
 }
 
-int C_Fight::Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff,
+int C_Fight::Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, BuffSlot whichBuff,
                                            int how) {
-    return walkSkills(BeBuffer, kTypeBeAddBuff, [&](const SkillPtr& s) {
+    return walkSkills(BeBuffer, SkillType::BeAddBuff, [&](const SkillPtr& s) {
         return Spell_BeAddBuffChangeBuff_One(s, Buffer, BeBuffer, whichBuff, how);
     });
 }
 
 int C_Fight::Spell_BeAddBuffChangeBuff_One(const SkillPtr& tSkill, const ManPtr& Buffer,
-                                           const ManPtr& BeBuffer, int whichBuff, int how) {
+                                           const ManPtr& BeBuffer, BuffSlot whichBuff, int how) {
     return tSpell_BeAddBuffChangeBuff
                ? tSpell_BeAddBuffChangeBuff->Action(*this, tSkill, Buffer, BeBuffer, whichBuff, how)
                : 0;

@@ -278,7 +278,7 @@ public:
     std::vector<platform::Node*> images_DamageCensus_All;
     // The floating numbers alive on each side, oldest first: at most kMaxLiveNumbers each.
     static constexpr std::size_t kMaxLiveNumbers = 8;
-    std::array<std::vector<std::pair<platform::Node*, int>>, 2> liveNumbers{};  // node and text kind
+    std::array<std::vector<std::pair<platform::Node*, DamKind>>, 2> liveNumbers{};  // node and text kind
     // The energy value on each bar and the glow behind a bar about to release.
     std::array<platform::Label*, 2> text_Energy{};
     std::array<platform::Node*, 2> image_EnergyGlow{};
@@ -486,7 +486,8 @@ public:
     void Spell_AfterSpellBig_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam);
     void Spell_WhenEnemyAtt_All(const ManPtr& Speller, const ManPtr& BeSpeller, BaseDam& tDam);
     int Spell_ToHealChangeHeal_All(const ManPtr& BeHealer, int HowHeal);
-    int Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, int whichBuff, int how);
+    int Spell_BeAddBuffChangeBuff_All(const ManPtr& Buffer, const ManPtr& BeBuffer, BuffSlot whichBuff,
+                                      int how);
     void Spell_FightStart_One(const SkillPtr& tSkill, const ManPtr& tMan);
     void Spell_EveryTime_One(const SkillPtr& tSkill, const ManPtr& tMan);
     void Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -504,7 +505,7 @@ public:
                                 BaseDam& tDam);
     int Spell_ToHealChangeHeal_One(const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
     int Spell_BeAddBuffChangeBuff_One(const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
-                                      int whichBuff, int how);
+                                      BuffSlot whichBuff, int how);
 
     // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
     void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
@@ -704,12 +705,12 @@ public:
     void change_Evd(const ManPtr& tMan, int how);
     void change_AttCD(const ManPtr& tMan, int how);
     void change_XuanYun(const ManPtr& tMan, double how);
-    void change_Buff(const ManPtr& tMan, int whichbuff, int how);
+    void change_Buff(const ManPtr& tMan, BuffSlot whichbuff, int how);
     void change_Power_InTime(const ManPtr& tMan, int how, double howTime);
     void change_AttCD_InTime(const ManPtr& tMan, int how, double howTime);
     void change_Crt_InTime(const ManPtr& tMan, int how, double howTime);
     void change_Evd_InTime(const ManPtr& tMan, int how, double howTime);
-    void change_Buff_InTime(const ManPtr& tMan, int whichbuff, int how, double howTime);
+    void change_Buff_InTime(const ManPtr& tMan, BuffSlot whichbuff, int how, double howTime);
     void change_HPMax_Main(const ManPtr& tMan, int how);
     int getTFinalHow(int which, int how, const ManPtr& tMan);
     int canGetHow(int which, int how, const ManPtr& tMan, int howShuXingNow);
@@ -747,11 +748,11 @@ public:
     void show_Hp(const ManPtr& tMan);
     void show_Energy(const ManPtr& tMan);
     void show_GuanQia();
-    void show_Buffs(const ManPtr& tMan, int whichbuff);
+    void show_Buffs(const ManPtr& tMan, BuffSlot whichbuff);
     void show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay);
     void showFighter(const ManPtr& tMan);
-    void show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, int isCrt, int isWhichText);
-    void show_DamBoom_InMan(const ManPtr& tMan, int ifBig);
+    void show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool isCrt, DamKind isWhichText);
+    void show_DamBoom_InMan(const ManPtr& tMan, bool ifBig);
     // A short shake of the struck side's portrait.
     void shakePortrait(int side);
     void show_News(const std::string& tNews);

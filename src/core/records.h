@@ -16,32 +16,50 @@ using ManPtr = std::shared_ptr<BaseMan>;
 using SkillPtr = std::shared_ptr<BaseSkill>;
 using DamPtr = std::shared_ptr<BaseDam>;
 
-// Status slots of BaseMan::Buffs.
-enum BuffSlot : int { kBuffArmour = 0, kBuffPoison = 1, kBuffHolyShield = 2, kBuffWound = 3 };
+// Status slots of BaseMan::Buffs, by index, and every slot in index order.
+enum class BuffSlot : std::int32_t { Armour = 0, Poison = 1, HolyShield = 2, Wound = 3 };
+constexpr std::array<BuffSlot, 4> kAllBuffSlots{BuffSlot::Armour, BuffSlot::Poison, BuffSlot::HolyShield,
+                                                BuffSlot::Wound};
 
-// Damage kinds of BaseDam::Type; floating-text kind 4 is healing.
-enum DamKind : int { kDamAttack = 0, kDamBig = 1, kDamSkill = 2, kDamPoison = 3, kTextHeal = 4 };
+// Damage kinds of BaseDam::Type, which also pick the floating-text template; Heal is the text of a healing
+// and never the kind of a damage.
+enum class DamKind : std::int32_t { Attack = 0, Big = 1, Skill = 2, Poison = 3, Heal = 4 };
 
-// Trigger categories of BaseSkill::Type: what a skill reacts to; kTypeSeveral marks a skill that reacts to
+// Trigger categories of BaseSkill::Type: what a skill reacts to; Several marks a skill that reacts to
 // several, each through its own route.
-enum SkillType : int {
-    kTypeWhenLearn = 1,
-    kTypeFightStart = 2,
-    kTypeEveryTime = 3,
-    kTypeAfterDam = 4,
-    kTypeAfterBeDam = 5,
-    kTypeToDam = 6,
-    kTypeBeDam = 7,
-    kTypeAfterKill = 8,
-    kTypeAfterSpellBig = 9,
-    kTypeWhenEnemyAtt = 10,
-    kTypeToHeal = 11,
-    kTypeBeAddBuff = 12,
-    kTypeSeveral = -1,
+enum class SkillType : std::int32_t {
+    WhenLearn = 1,
+    FightStart = 2,
+    EveryTime = 3,
+    AfterDam = 4,
+    AfterBeDam = 5,
+    ToDam = 6,
+    BeDam = 7,
+    AfterKill = 8,
+    AfterSpellBig = 9,
+    WhenEnemyAtt = 10,
+    ToHeal = 11,
+    BeAddBuff = 12,
+    Several = -1,
 };
 
 // Statistics kinds of BaseDamageCensus::Type.
-enum CensusKind : int { kCensusDamage = 0, kCensusHeal = 1, kCensusOther = 2 };
+enum class CensusKind : std::int32_t { Damage = 0, Heal = 1, Other = 2 };
+
+// The integer a value of these sets is stored as: the record fields (BaseDam::Type, BaseSkill::Type,
+// BaseDamageCensus::Type) and the index into BaseMan::Buffs.
+constexpr std::int32_t asInt(BuffSlot slot) {
+    return static_cast<std::int32_t>(slot);
+}
+constexpr std::int32_t asInt(DamKind kind) {
+    return static_cast<std::int32_t>(kind);
+}
+constexpr std::int32_t asInt(SkillType type) {
+    return static_cast<std::int32_t>(type);
+}
+constexpr std::int32_t asInt(CensusKind kind) {
+    return static_cast<std::int32_t>(kind);
+}
 
 // The highest level a skill reaches by learning: the cap of skills that have no cap of their own.
 constexpr std::int32_t kTopSkillLv = 999;
@@ -110,3 +128,15 @@ struct BaseDamageCensus {
     std::int32_t Type = 0;
     std::string otherInfo;
 };
+
+// The set value a record's int32 field holds. A stored value outside the set stays as it is and matches
+// no enumerator.
+inline DamKind damKindOf(const BaseDam& dam) {
+    return static_cast<DamKind>(dam.Type);
+}
+inline SkillType skillTypeOf(const BaseSkill& skill) {
+    return static_cast<SkillType>(skill.Type);
+}
+inline CensusKind censusKindOf(const BaseDamageCensus& entry) {
+    return static_cast<CensusKind>(entry.Type);
+}

@@ -10,11 +10,12 @@
 namespace {
 
 // A short name per trigger category (1 to 12), and one for skills that react to several.
-const char* categoryTag(int type) {
+const char* categoryTag(SkillType type) {
     static constexpr std::array<const char*, 12> kTags{"学习时", "开场",   "持续", "攻击后",
                                                        "受伤后", "增伤",   "减伤", "击杀",
                                                        "大招后", "被攻击", "治疗", "抗性"};
-    if (type >= 1 && type <= 12) return kTags[static_cast<std::size_t>(type - 1)];
+    const std::int32_t code = asInt(type);
+    if (code >= 1 && code <= 12) return kTags[static_cast<std::size_t>(code - 1)];
     return "多重";
 }
 
@@ -35,7 +36,8 @@ void C_Fight::show_OfferCards() {
     for (std::size_t i = 0; i < 3; ++i) {
         const SkillPtr& offer = tLearnSkills[i];
         if (text_LearnSkill_Name[i]) text_LearnSkill_Name[i]->text = offer ? offer->Name : "";
-        if (text_LearnSkill_Tag[i]) text_LearnSkill_Tag[i]->text = offer ? categoryTag(offer->Type) : "";
+        if (text_LearnSkill_Tag[i])
+            text_LearnSkill_Tag[i]->text = offer ? categoryTag(skillTypeOf(*offer)) : "";
         const bool legend =
             offer && std::any_of(allLearnSkill_Legend.begin(), allLearnSkill_Legend.end(),
                                  [&](const SkillPtr& s) { return s && s->Name == offer->Name; });

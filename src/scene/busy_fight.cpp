@@ -18,7 +18,7 @@ void startBusyFight(GameHost& host) {
         man->Power = 40 + 20 * where;
         man->Attack_CD = 400;
         man->Crt = 30;
-        man->Buffs[kBuffPoison] = 50;
+        man->Buffs[asInt(BuffSlot::Poison)] = 50;
         game.tFighter[static_cast<std::size_t>(where)] = man;
         game.showFighter(man);
     }

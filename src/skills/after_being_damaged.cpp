@@ -22,7 +22,7 @@ bool countHit(BaseSkill& tSkill, int n) {
 
 }  // namespace
 
-Skill_ChaoXing::Skill_ChaoXing() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "吵醒"}) {
+Skill_ChaoXing::Skill_ChaoXing() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "吵醒"}) {
     setInfo();
 }
 void Skill_ChaoXing::setInfo() {
@@ -32,10 +32,10 @@ void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 12)) return;
     tFight.change_Power_InTime(BeDamer, tSkill->Lv, 1.5);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升1.5秒攻击", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "提升1.5秒攻击", BeDamer->Where);
 }
 
-Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "毒点心"}) {
+Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "毒点心"}) {
     setInfo();
 }
 void Skill_DuDianXin::setInfo() {
@@ -48,7 +48,7 @@ void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
 }
 
 Skill_NianYeShenQu::Skill_NianYeShenQu()
-    : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "黏液身躯", .MaxLv = 6}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "黏液身躯", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_NianYeShenQu::setInfo() {
@@ -58,11 +58,11 @@ void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
                                        const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 35)) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "降低对方2秒攻速", BeDamer->Where);
 }
 
 Skill_YuNiShenQu::Skill_YuNiShenQu()
-    : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "淤泥身躯", .MaxLv = 6}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "淤泥身躯", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_YuNiShenQu::setInfo() {
@@ -72,10 +72,10 @@ void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
     tFight.change_AttCD_InTime(Damer, -tSkill->Lv, 2.0);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "降低对方2秒攻速", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "降低对方2秒攻速", BeDamer->Where);
 }
 
-Skill_ZhenCi::Skill_ZhenCi() : SkillOf({.Id = 1, .Type = kTypeAfterBeDam, .Name = "针刺"}) {
+Skill_ZhenCi::Skill_ZhenCi() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "针刺"}) {
     setInfo();
 }
 void Skill_ZhenCi::setInfo() {
@@ -85,11 +85,11 @@ void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 20)) return;
     skillHit(tFight, Damer, BeDamer, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusDamage, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Damage, "", BeDamer->Where);
 }
 
 Skill_ShouShangHuiXue::Skill_ShouShangHuiXue()
-    : SkillOf({.Id = 11, .Type = kTypeAfterBeDam, .Name = "受伤回血"}) {
+    : SkillOf({.Id = 11, .Type = SkillType::AfterBeDam, .Name = "受伤回血"}) {
     setInfo();
 }
 void Skill_ShouShangHuiXue::setInfo() {
@@ -100,10 +100,10 @@ void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     if (!chance(tFight, 30)) return;
     const int heal = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
-Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = kTypeAfterBeDam, .Name = "反伤"}) {
+Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = SkillType::AfterBeDam, .Name = "反伤"}) {
     setInfo();
 }
 void Skill_FanShang::setInfo() {
@@ -114,10 +114,10 @@ void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     skillHit(tFight, Damer, BeDamer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", BeDamer->Where);
 }
 
-Skill_JiNu::Skill_JiNu() : SkillOf({.Id = 17, .Type = kTypeAfterBeDam, .Name = "激怒"}) {
+Skill_JiNu::Skill_JiNu() : SkillOf({.Id = 17, .Type = SkillType::AfterBeDam, .Name = "激怒"}) {
     setInfo();
 }
 void Skill_JiNu::setInfo() {
@@ -128,10 +128,10 @@ void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     if (!chance(tFight, 10)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, n, 2.0);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "持续2秒的攻击力", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "持续2秒的攻击力", BeDamer->Where);
 }
 
-Skill_FanJi::Skill_FanJi() : SkillOf({.Id = 36, .Type = kTypeAfterBeDam, .Name = "反击", .MaxLv = 1}) {
+Skill_FanJi::Skill_FanJi() : SkillOf({.Id = 36, .Type = SkillType::AfterBeDam, .Name = "反击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_FanJi::setInfo() {
@@ -141,10 +141,10 @@ void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 17)) return;
     tFight.OneAttack(BeDamer, Damer);
-    addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "额外攻击", BeDamer->Where);
 }
 
-Skill_JingJue::Skill_JingJue() : SkillOf({.Id = 48, .Type = kTypeAfterBeDam, .Name = "警觉"}) {
+Skill_JingJue::Skill_JingJue() : SkillOf({.Id = 48, .Type = SkillType::AfterBeDam, .Name = "警觉"}) {
     setInfo();
 }
 void Skill_JingJue::setInfo() {
@@ -154,11 +154,11 @@ void Skill_JingJue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Evd_InTime(BeDamer, n, 1.5);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "在1.5秒内提升闪避", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "在1.5秒内提升闪避", BeDamer->Where);
 }
 
 Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue()
-    : SkillOf({.Id = 49, .Type = kTypeAfterBeDam, .Name = "被暴回血", .MaxLv = 2}) {
+    : SkillOf({.Id = 49, .Type = SkillType::AfterBeDam, .Name = "被暴回血", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_BeiBaoHuiXue::setInfo() {
@@ -169,10 +169,11 @@ void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     if (!tDam.isCrt) return;
     const int heal = sat::mul(20, tSkill->Lv);
     tFight.HealHP(BeDamer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
-Skill_FanZhen::Skill_FanZhen() : SkillOf({.Id = 51, .Type = kTypeAfterBeDam, .Name = "反震", .MaxLv = 2}) {
+Skill_FanZhen::Skill_FanZhen()
+    : SkillOf({.Id = 51, .Type = SkillType::AfterBeDam, .Name = "反震", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_FanZhen::setInfo() {
@@ -182,11 +183,11 @@ void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
                                   const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 8)) return;
     tFight.change_XuanYun(Damer, 0.12 * tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, 1, kCensusOther, "触发次数", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "触发次数", BeDamer->Where);
 }
 
 Skill_XiuBuJiang::Skill_XiuBuJiang()
-    : SkillOf({.Id = 72, .Type = kTypeAfterBeDam, .Name = "修补匠", .MaxLv = 1}) {
+    : SkillOf({.Id = 72, .Type = SkillType::AfterBeDam, .Name = "修补匠", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_XiuBuJiang::setInfo() {
@@ -195,11 +196,11 @@ void Skill_XiuBuJiang::setInfo() {
 void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                      const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 70)) return;
-    tFight.change_Buff(BeDamer, kBuffArmour, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "获得护甲", BeDamer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Armour, tSkill->Lv);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "获得护甲", BeDamer->Where);
 }
 
-Skill_PiFuTuDu::Skill_PiFuTuDu() : SkillOf({.Id = 75, .Type = kTypeAfterBeDam, .Name = "皮肤涂毒"}) {
+Skill_PiFuTuDu::Skill_PiFuTuDu() : SkillOf({.Id = 75, .Type = SkillType::AfterBeDam, .Name = "皮肤涂毒"}) {
     setInfo();
 }
 void Skill_PiFuTuDu::setInfo() {
@@ -209,12 +210,12 @@ void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 85)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
-    tFight.change_Buff(Damer, kBuffPoison, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeDamer->Where);
+    tFight.change_Buff(Damer, BuffSlot::Poison, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "施加中毒", BeDamer->Where);
 }
 
 Skill_ShouShangQuanYu::Skill_ShouShangQuanYu()
-    : SkillOf({.Id = 107, .Type = kTypeAfterBeDam, .Name = "受伤痊愈"}) {
+    : SkillOf({.Id = 107, .Type = SkillType::AfterBeDam, .Name = "受伤痊愈"}) {
     setInfo();
 }
 void Skill_ShouShangQuanYu::setInfo() {
@@ -225,11 +226,11 @@ void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     if (!chance(tFight, 20)) return;
     const int heal = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
 Skill_YingJiZhiLiao::Skill_YingJiZhiLiao()
-    : SkillOf({.Id = 120, .Type = kTypeAfterBeDam, .Name = "应急治疗"}) {
+    : SkillOf({.Id = 120, .Type = SkillType::AfterBeDam, .Name = "应急治疗"}) {
     setInfo();
 }
 void Skill_YingJiZhiLiao::setInfo() {
@@ -240,11 +241,11 @@ void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     if (!countHit(*tSkill, 10)) return;
     const int heal = stepped(tSkill->Lv, sat::mul(30, tSkill->Lv));
     tFight.HealHP(BeDamer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
 Skill_YingJiHuDun::Skill_YingJiHuDun()
-    : SkillOf({.Id = 121, .Type = kTypeAfterBeDam, .Name = "应急护盾", .MaxLv = 3}) {
+    : SkillOf({.Id = 121, .Type = SkillType::AfterBeDam, .Name = "应急护盾", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_YingJiHuDun::setInfo() {
@@ -254,11 +255,12 @@ void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!countHit(*tSkill, 25)) return;
     const int layers = stepped(tSkill->Lv, sat::mul(8, tSkill->Lv));
-    tFight.change_Buff(BeDamer, kBuffArmour, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得护甲", BeDamer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Armour, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "获得护甲", BeDamer->Where);
 }
 
-Skill_FuChouFanJi::Skill_FuChouFanJi() : SkillOf({.Id = 122, .Type = kTypeAfterBeDam, .Name = "复仇反击"}) {
+Skill_FuChouFanJi::Skill_FuChouFanJi()
+    : SkillOf({.Id = 122, .Type = SkillType::AfterBeDam, .Name = "复仇反击"}) {
     setInfo();
 }
 void Skill_FuChouFanJi::setInfo() {
@@ -269,12 +271,12 @@ void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     if (!countHit(*tSkill, 30)) return;
     const int n = stepped(tSkill->Lv, sat::mul(80, tSkill->Lv));
     skillHit(tFight, Damer, BeDamer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", BeDamer->Where);
 }
 
 // SpellCount: 1 once the heal has been used in this fight.
 Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao()
-    : SkillOf({.Id = 123, .Type = kTypeAfterBeDam, .Name = "回光返照", .MaxLv = 1}) {
+    : SkillOf({.Id = 123, .Type = SkillType::AfterBeDam, .Name = "回光返照", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_HuiGuangFanZhao::setInfo() {
@@ -287,7 +289,7 @@ void Skill_HuiGuangFanZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     tSkill->SpellCount = 1;
     const int heal = stepped(tSkill->Lv, sat::toInt(static_cast<double>(tSkill->Lv) * BeDamer->HpMax * 0.25));
     tFight.HealHP(BeDamer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
 void registerAfterBeingDamagedSkills(SkillCatalogue& c) {

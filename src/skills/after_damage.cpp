@@ -15,14 +15,14 @@ void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& own
     for (const double time : {0.0, 1.0}) {
         delayedStep(tFight, time, [&tFight, tSkill, owner, target, how] {
             if (tFight.FightIsEnd) return;
-            tFight.change_Buff(target, kBuffPoison, how);
-            addSkillCensus(tFight, *tSkill, how, kCensusOther, "施加中毒", owner->Where);
+            tFight.change_Buff(target, BuffSlot::Poison, how);
+            addSkillCensus(tFight, *tSkill, how, CensusKind::Other, "施加中毒", owner->Where);
         });
     }
 }
 
 Skill_BingZhiQuan::Skill_BingZhiQuan()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "冰之拳", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "冰之拳", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BingZhiQuan::setInfo() {
@@ -32,11 +32,12 @@ void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
     tFight.change_AttCD_InTime(BeDamer, sat::mul(-7, tSkill->Lv), 1.0);
-    addSkillCensus(tFight, *tSkill, sat::mul(-7, tSkill->Lv), kCensusOther, "累计降低1秒攻速", Damer->Where);
+    addSkillCensus(tFight, *tSkill, sat::mul(-7, tSkill->Lv), CensusKind::Other, "累计降低1秒攻速",
+                   Damer->Where);
 }
 
 Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "传说连击", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "传说连击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChuanShuoLianJi::setInfo() {
@@ -46,10 +47,10 @@ void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 28)) return;
     tFight.OneAttack(Damer, BeDamer);
-    addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "额外攻击", Damer->Where);
 }
 
-Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "毒咬"}) {
+Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "毒咬"}) {
     setInfo();
 }
 void Skill_DuYao::setInfo() {
@@ -61,7 +62,7 @@ void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, sat::mul(2, tSkill->Lv));
 }
 
-Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "剧毒咬"}) {
+Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "剧毒咬"}) {
     setInfo();
 }
 void Skill_JvDuYao::setInfo() {
@@ -74,7 +75,7 @@ void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_KanPoShenYing::Skill_KanPoShenYing()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "看破身影", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "看破身影", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_KanPoShenYing::setInfo() {
@@ -83,10 +84,10 @@ void Skill_KanPoShenYing::setInfo() {
 void Skill_KanPoShenYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     tFight.change_Evd(BeDamer, -tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "减少对方闪避", Damer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "减少对方闪避", Damer->Where);
 }
 
-Skill_NuQi::Skill_NuQi() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "怒气", .MaxLv = 1}) {
+Skill_NuQi::Skill_NuQi() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "怒气", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_NuQi::setInfo() {
@@ -96,12 +97,12 @@ void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
                                const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
     tFight.change_Crt_InTime(Damer, tSkill->Lv, 2.0);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "提升2秒暴击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "提升2秒暴击", Damer->Where);
 }
 
 // Triggers at 15 % although its own text promises 20 %.
 Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "双枪速击", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "双枪速击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ShuangQiangSuJi::setInfo() {
@@ -111,10 +112,10 @@ void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
     tFight.change_AttCD_InTime(Damer, 5, 1.0);
-    addSkillCensus(tFight, *tSkill, 5, kCensusOther, "提升1秒攻速", Damer->Where);
+    addSkillCensus(tFight, *tSkill, 5, CensusKind::Other, "提升1秒攻速", Damer->Where);
 }
 
-Skill_XiaoZhaDan::Skill_XiaoZhaDan() : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "小炸弹"}) {
+Skill_XiaoZhaDan::Skill_XiaoZhaDan() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "小炸弹"}) {
     Info = "普通攻击时3%概率造成额外20点伤害";
 }
 void Skill_XiaoZhaDan::setInfo() {
@@ -125,11 +126,11 @@ void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     if (!chance(tFight, 3)) return;
     const int n = sat::mul(20, tSkill->Lv);
     skillHit(tFight, BeDamer, Damer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
 }
 
 Skill_YuanGuXiXue::Skill_YuanGuXiXue()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "远古吸血", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "远古吸血", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_YuanGuXiXue::setInfo() {
@@ -139,11 +140,11 @@ void Skill_YuanGuXiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
                                       const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     const int heal = sat::toInt(0.3 * tDam.HowDam);
     tFight.HealHP(Damer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
 Skill_ZhuoReZhiShou::Skill_ZhuoReZhiShou()
-    : SkillOf({.Id = 1, .Type = kTypeAfterDam, .Name = "灼热之手", .MaxLv = 1}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "灼热之手", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ZhuoReZhiShou::setInfo() {
@@ -153,10 +154,10 @@ void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
                                         const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 75)) return;
     tFight.change_Crt(Damer, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "增加暴击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "增加暴击", Damer->Where);
 }
 
-Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = kTypeAfterDam, .Name = "吸血"}) {
+Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = SkillType::AfterDam, .Name = "吸血"}) {
     setInfo();
 }
 void Skill_XiXue::setInfo() {
@@ -167,10 +168,11 @@ void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     if (!chance(tFight, 30)) return;
     const int heal = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.HealHP(Damer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
-Skill_EWaiShangHai::Skill_EWaiShangHai() : SkillOf({.Id = 8, .Type = kTypeAfterDam, .Name = "额外伤害"}) {
+Skill_EWaiShangHai::Skill_EWaiShangHai()
+    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "额外伤害"}) {
     setInfo();
 }
 void Skill_EWaiShangHai::setInfo() {
@@ -181,12 +183,12 @@ void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     if (!chance(tFight, 30)) return;
     const int n = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     skillHit(tFight, BeDamer, Damer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
 }
 
 // SpellCount: the successes so far in this fight; the n-th success deals stepped n * Lv.
 Skill_GuangMingShengJi::Skill_GuangMingShengJi()
-    : SkillOf({.Id = 8, .Type = kTypeAfterDam, .Name = "光明圣击"}) {
+    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "光明圣击"}) {
     setInfo();
 }
 void Skill_GuangMingShengJi::setInfo() {
@@ -199,10 +201,11 @@ void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     const int n = stepped(tSkill->Lv, tSkill->Lv + static_cast<double>(tSkill->Lv) * tSkill->SpellCount);
     skillHit(tFight, BeDamer, Damer, n);
     tSkill->SpellCount = sat::add(tSkill->SpellCount, 1);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
 }
 
-Skill_EWaiNengLiang::Skill_EWaiNengLiang() : SkillOf({.Id = 9, .Type = kTypeAfterDam, .Name = "额外能量"}) {
+Skill_EWaiNengLiang::Skill_EWaiNengLiang()
+    : SkillOf({.Id = 9, .Type = SkillType::AfterDam, .Name = "额外能量"}) {
     setInfo();
 }
 void Skill_EWaiNengLiang::setInfo() {
@@ -213,10 +216,10 @@ void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     if (!chance(tFight, 30)) return;
     const int energy = stepped(tSkill->Lv, sat::mul(10, tSkill->Lv));
     tFight.ChangeEnergy(Damer, energy);
-    addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
+    addSkillCensus(tFight, *tSkill, energy, CensusKind::Other, "获得能量", Damer->Where);
 }
 
-Skill_LianJi::Skill_LianJi() : SkillOf({.Id = 13, .Type = kTypeAfterDam, .Name = "连击", .MaxLv = 1}) {
+Skill_LianJi::Skill_LianJi() : SkillOf({.Id = 13, .Type = SkillType::AfterDam, .Name = "连击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_LianJi::setInfo() {
@@ -226,10 +229,11 @@ void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 15)) return;
     tFight.OneAttack(Damer, BeDamer);
-    addSkillCensus(tFight, *tSkill, 1, kCensusOther, "额外攻击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "额外攻击", Damer->Where);
 }
 
-Skill_RuoHuaGongJi::Skill_RuoHuaGongJi() : SkillOf({.Id = 29, .Type = kTypeAfterDam, .Name = "弱化攻击"}) {
+Skill_RuoHuaGongJi::Skill_RuoHuaGongJi()
+    : SkillOf({.Id = 29, .Type = SkillType::AfterDam, .Name = "弱化攻击"}) {
     setInfo();
 }
 void Skill_RuoHuaGongJi::setInfo() {
@@ -240,10 +244,10 @@ void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     if (!chance(tFight, 7)) return;
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeDamer, -n, 2.0);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方2秒攻击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "降低对方2秒攻击", Damer->Where);
 }
 
-Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = kTypeAfterDam, .Name = "刺疗"}) {
+Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = SkillType::AfterDam, .Name = "刺疗"}) {
     setInfo();
 }
 void Skill_CiLiao::setInfo() {
@@ -254,11 +258,11 @@ void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     if (!chance(tFight, 20)) return;
     const int heal = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
     tFight.HealHP(Damer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
 Skill_BaoJiHuiXue::Skill_BaoJiHuiXue()
-    : SkillOf({.Id = 43, .Type = kTypeAfterDam, .Name = "暴击回血", .MaxLv = 1}) {
+    : SkillOf({.Id = 43, .Type = SkillType::AfterDam, .Name = "暴击回血", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BaoJiHuiXue::setInfo() {
@@ -269,11 +273,11 @@ void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     if (!tDam.isCrt) return;
     const int heal = sat::mul(15, tSkill->Lv);
     tFight.HealHP(Damer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
 Skill_NengLiangKuiSun::Skill_NengLiangKuiSun()
-    : SkillOf({.Id = 47, .Type = kTypeAfterDam, .Name = "能量亏损"}) {
+    : SkillOf({.Id = 47, .Type = SkillType::AfterDam, .Name = "能量亏损"}) {
     setInfo();
 }
 void Skill_NengLiangKuiSun::setInfo() {
@@ -284,11 +288,11 @@ void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     if (!chance(tFight, 40)) return;
     const int energy = stepped(tSkill->Lv, sat::mul(7, tSkill->Lv));
     tFight.ChangeEnergy(BeDamer, -energy);
-    addSkillCensus(tFight, *tSkill, energy, kCensusOther, "减少对方能量", Damer->Where);
+    addSkillCensus(tFight, *tSkill, energy, CensusKind::Other, "减少对方能量", Damer->Where);
 }
 
 Skill_GongJiZhiDun::Skill_GongJiZhiDun()
-    : SkillOf({.Id = 60, .Type = kTypeAfterDam, .Name = "攻击之盾", .MaxLv = 5}) {
+    : SkillOf({.Id = 60, .Type = SkillType::AfterDam, .Name = "攻击之盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_GongJiZhiDun::setInfo() {
@@ -298,12 +302,12 @@ void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
                                        const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 8)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
-    tFight.change_Buff(Damer, kBuffHolyShield, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "获得圣盾", Damer->Where);
+    tFight.change_Buff(Damer, BuffSlot::HolyShield, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "获得圣盾", Damer->Where);
 }
 
 Skill_ZhiShangGongJi::Skill_ZhiShangGongJi()
-    : SkillOf({.Id = 63, .Type = kTypeAfterDam, .Name = "致伤攻击"}) {
+    : SkillOf({.Id = 63, .Type = SkillType::AfterDam, .Name = "致伤攻击"}) {
     setInfo();
 }
 void Skill_ZhiShangGongJi::setInfo() {
@@ -312,11 +316,11 @@ void Skill_ZhiShangGongJi::setInfo() {
 void Skill_ZhiShangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                          const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int layers = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
-    tFight.change_Buff(BeDamer, kBuffWound, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加重伤", Damer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Wound, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "施加重伤", Damer->Where);
 }
 
-Skill_DuGongJi::Skill_DuGongJi() : SkillOf({.Id = 76, .Type = kTypeAfterDam, .Name = "毒攻击"}) {
+Skill_DuGongJi::Skill_DuGongJi() : SkillOf({.Id = 76, .Type = SkillType::AfterDam, .Name = "毒攻击"}) {
     setInfo();
 }
 void Skill_DuGongJi::setInfo() {
@@ -326,11 +330,12 @@ void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 80)) return;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
-    tFight.change_Buff(BeDamer, kBuffPoison, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", Damer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Poison, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "施加中毒", Damer->Where);
 }
 
-Skill_PoJiaGongJi::Skill_PoJiaGongJi() : SkillOf({.Id = 78, .Type = kTypeAfterDam, .Name = "破甲攻击"}) {
+Skill_PoJiaGongJi::Skill_PoJiaGongJi()
+    : SkillOf({.Id = 78, .Type = SkillType::AfterDam, .Name = "破甲攻击"}) {
     setInfo();
 }
 void Skill_PoJiaGongJi::setInfo() {
@@ -339,12 +344,12 @@ void Skill_PoJiaGongJi::setInfo() {
 void Skill_PoJiaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
-    tFight.change_Buff(BeDamer, kBuffArmour, -layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "减少对方护甲", Damer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Armour, -layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "减少对方护甲", Damer->Where);
 }
 
 // Routed for every damage kind, acts on poison damage only.
-Skill_ShiDuShu::Skill_ShiDuShu() : SkillOf({.Id = 79, .Type = kTypeAfterDam, .Name = "食毒术"}) {
+Skill_ShiDuShu::Skill_ShiDuShu() : SkillOf({.Id = 79, .Type = SkillType::AfterDam, .Name = "食毒术"}) {
     setInfo();
 }
 void Skill_ShiDuShu::setInfo() {
@@ -353,13 +358,13 @@ void Skill_ShiDuShu::setInfo() {
 }
 void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                    const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    if (tDam.Type != kDamPoison) return;
+    if (tDam.Type != asInt(DamKind::Poison)) return;
     const int heal = stepped(tSkill->Lv, sat::toInt(0.2 * tSkill->Lv * tDam.HowDam));
     tFight.HealHP(Damer, heal);
-    addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
-Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = kTypeAfterDam, .Name = "涂毒武器"}) {
+Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = SkillType::AfterDam, .Name = "涂毒武器"}) {
     setInfo();
 }
 void Skill_TuDuWuQi::setInfo() {
@@ -369,13 +374,13 @@ void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
                                    const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 60)) return;
     const int n = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
-    skillHit(tFight, BeDamer, Damer, n, kDamPoison);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
+    skillHit(tFight, BeDamer, Damer, n, DamKind::Poison);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
 }
 
 // The level plays no part in the effect.
 Skill_QingYouFengYin::Skill_QingYouFengYin(int tLv)
-    : SkillOf({.Id = 97, .Type = kTypeAfterDam, .Name = "清幽封印", .MaxLv = 1}) {
+    : SkillOf({.Id = 97, .Type = SkillType::AfterDam, .Name = "清幽封印", .MaxLv = 1}) {
     setInfo();
     Lv = tLv;
 }
@@ -387,11 +392,11 @@ void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     if (!chance(tFight, 7)) return;
     const int e = sat::toInt(BeDamer->Energy * -0.2);
     tFight.ChangeEnergy(BeDamer, e);
-    tFight.change_Buff(BeDamer, kBuffWound, -e);
-    addSkillCensus(tFight, *tSkill, -e, kCensusOther, "减少对方能量和施加重伤", Damer->Where);
+    tFight.change_Buff(BeDamer, BuffSlot::Wound, -e);
+    addSkillCensus(tFight, *tSkill, -e, CensusKind::Other, "减少对方能量和施加重伤", Damer->Where);
 }
 
-Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = kTypeAfterDam, .Name = "涂毒"}) {
+Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = SkillType::AfterDam, .Name = "涂毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -402,13 +407,13 @@ void Skill_TuDu::setInfo() {
 void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int n = tFight.svc.random.range(sat::mul(2, tSkill->Lv), sat::add(sat::mul(5, tSkill->Lv), 1));
-    skillHit(tFight, BeDamer, Damer, n, kDamPoison);
-    tFight.change_Buff(BeDamer, kBuffPoison, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", Damer->Where);
+    skillHit(tFight, BeDamer, Damer, n, DamKind::Poison);
+    tFight.change_Buff(BeDamer, BuffSlot::Poison, n);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", Damer->Where);
 }
 
-Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = kTypeAfterDam, .Name = "汲血"}) {
+Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = SkillType::AfterDam, .Name = "汲血"}) {
     setInfo();
     Lv = tLv;
 }
@@ -421,11 +426,11 @@ void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     const int n = tFight.svc.random.range(sat::mul(5, tSkill->Lv), sat::add(sat::mul(9, tSkill->Lv), 1));
     skillHit(tFight, BeDamer, Damer, n);
     tFight.HealHP(Damer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取生命", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "窃取生命", Damer->Where);
 }
 
 Skill_TuLong::Skill_TuLong(int tLv)
-    : SkillOf({.Id = 115, .Type = kTypeAfterDam, .Name = "屠龙", .MaxLv = 3}) {
+    : SkillOf({.Id = 115, .Type = SkillType::AfterDam, .Name = "屠龙", .MaxLv = 3}) {
     setInfo();
     Lv = tLv < 3 ? tLv : 3;
 }
@@ -436,7 +441,7 @@ void Skill_TuLong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
                                  const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int n = sat::toInt(BeDamer->HpMax * 0.003 * tSkill->Lv);
     skillHit(tFight, BeDamer, Damer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
 }
 
 void registerAfterDamageSkills(SkillCatalogue& c) {

@@ -25,16 +25,16 @@ int levelShare(const BaseDam& tDam, int Lv, double share) {
 }
 
 void raised(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer, int amount) {
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "伤害提升", Damer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "伤害提升", Damer->Where);
 }
 
 void prevented(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeDamer, int amount) {
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "减少伤害", BeDamer->Where);
 }
 
 }  // namespace
 
-Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = kTypeToDam, .Name = "增伤"}) {
+Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = SkillType::ToDam, .Name = "增伤"}) {
     setInfo();
 }
 void Skill_ZengShang::setInfo() {
@@ -47,7 +47,8 @@ int Skill_ZengShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     return amount;
 }
 
-Skill_DaXingShangHai::Skill_DaXingShangHai() : SkillOf({.Id = 15, .Type = kTypeToDam, .Name = "大型伤害"}) {
+Skill_DaXingShangHai::Skill_DaXingShangHai()
+    : SkillOf({.Id = 15, .Type = SkillType::ToDam, .Name = "大型伤害"}) {
     setInfo();
 }
 void Skill_DaXingShangHai::setInfo() {
@@ -60,7 +61,7 @@ int Skill_DaXingShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     return amount;
 }
 
-Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "炽烈大招"}) {
+Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "炽烈大招"}) {
     setInfo();
 }
 void Skill_ChiLieDaZhao::setInfo() {
@@ -73,7 +74,7 @@ int Skill_ChiLieDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "啃咬"}) {
+Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "啃咬"}) {
     setInfo();
 }
 void Skill_KenYao::setInfo() {
@@ -87,7 +88,8 @@ int Skill_KenYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return amount;
 }
 
-Skill_YiJiBiSha::Skill_YiJiBiSha() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "一击必杀", .MaxLv = 2}) {
+Skill_YiJiBiSha::Skill_YiJiBiSha()
+    : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "一击必杀", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_YiJiBiSha::setInfo() {
@@ -101,7 +103,7 @@ int Skill_YiJiBiSha_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     return amount;
 }
 
-Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = kTypeToDam, .Name = "重击", .MaxLv = 1}) {
+Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "重击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ZhongJi::setInfo() {
@@ -115,7 +117,7 @@ int Skill_ZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = kTypeToDam, .Name = "暴伤"}) {
+Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = SkillType::ToDam, .Name = "暴伤"}) {
     setInfo();
 }
 void Skill_BaoShang::setInfo() {
@@ -129,7 +131,7 @@ int Skill_BaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_LuMangGongJi::Skill_LuMangGongJi() : SkillOf({.Id = 40, .Type = kTypeToDam, .Name = "鲁莽攻击"}) {
+Skill_LuMangGongJi::Skill_LuMangGongJi() : SkillOf({.Id = 40, .Type = SkillType::ToDam, .Name = "鲁莽攻击"}) {
     setInfo();
 }
 void Skill_LuMangGongJi::setInfo() {
@@ -142,17 +144,17 @@ int Skill_LuMangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
                                       const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (chance(tFight, 70)) {
         const int amount = stepped(tSkill->Lv, sat::mul(9, tSkill->Lv));
-        addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
+        addSkillCensus(tFight, *tSkill, amount, CensusKind::Damage, "", Damer->Where);
         return amount;
     }
     const int hurt = stepped(tSkill->Lv, sat::mul(4, tSkill->Lv));
-    addSkillCensus(tFight, *tSkill, hurt, kCensusOther, "受到伤害", Damer->Where);
+    addSkillCensus(tFight, *tSkill, hurt, CensusKind::Other, "受到伤害", Damer->Where);
     skillHit(tFight, Damer, BeDamer, hurt);
     return 0;
 }
 
 Skill_YouShiNianYa::Skill_YouShiNianYa()
-    : SkillOf({.Id = 54, .Type = kTypeToDam, .Name = "优势碾压", .MaxLv = 5}) {
+    : SkillOf({.Id = 54, .Type = SkillType::ToDam, .Name = "优势碾压", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_YouShiNianYa::setInfo() {
@@ -166,7 +168,8 @@ int Skill_YouShiNianYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_LieShiFanKang::Skill_LieShiFanKang() : SkillOf({.Id = 55, .Type = kTypeToDam, .Name = "劣势反抗"}) {
+Skill_LieShiFanKang::Skill_LieShiFanKang()
+    : SkillOf({.Id = 55, .Type = SkillType::ToDam, .Name = "劣势反抗"}) {
     setInfo();
 }
 void Skill_LieShiFanKang::setInfo() {
@@ -180,7 +183,7 @@ int Skill_LieShiFanKang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_MoNeng::Skill_MoNeng(int tLv) : SkillOf({.Id = 103, .Type = kTypeToDam, .Name = "魔能"}) {
+Skill_MoNeng::Skill_MoNeng(int tLv) : SkillOf({.Id = 103, .Type = SkillType::ToDam, .Name = "魔能"}) {
     setInfo();
     Lv = tLv;
 }
@@ -195,7 +198,7 @@ int Skill_MoNeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_HunLuanGongJi::Skill_HunLuanGongJi(int tLv)
-    : SkillOf({.Id = 125, .Type = kTypeToDam, .Name = "混乱攻击", .MaxLv = 1}) {
+    : SkillOf({.Id = 125, .Type = SkillType::ToDam, .Name = "混乱攻击", .MaxLv = 1}) {
     Lv = tLv;
     setInfo();
 }
@@ -206,11 +209,11 @@ int Skill_HunLuanGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
                                        const ManPtr& /*BeDamer*/, BaseDam& tDam) {
     const int r = tFight.svc.random.range(50, 181);
     const int amount = sat::toInt((r - 100) * 0.01 * tDam.HowDam);
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "伤害改变", Damer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "伤害改变", Damer->Where);
     return amount;
 }
 
-Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = kTypeBeDam, .Name = "格挡"}) {
+Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = SkillType::BeDam, .Name = "格挡"}) {
     setInfo();
 }
 void Skill_GeDang::setInfo() {
@@ -225,7 +228,7 @@ int Skill_GeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_QiangLiGeDang::Skill_QiangLiGeDang()
-    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "强力格挡", .MaxLv = 1}) {
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "强力格挡", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_QiangLiGeDang::setInfo() {
@@ -239,7 +242,7 @@ int Skill_QiangLiGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ShaHuanYing::Skill_ShaHuanYing()
-    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "沙幻影", .MaxLv = 10}) {
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "沙幻影", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ShaHuanYing::setInfo() {
@@ -252,7 +255,7 @@ int Skill_ShaHuanYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     return kCutToOne;
 }
 
-Skill_ShiTouShenQu::Skill_ShiTouShenQu() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "石头身躯"}) {
+Skill_ShiTouShenQu::Skill_ShiTouShenQu() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "石头身躯"}) {
     setInfo();
 }
 void Skill_ShiTouShenQu::setInfo() {
@@ -266,7 +269,7 @@ int Skill_ShiTouShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_TongKuGanShou::Skill_TongKuGanShou()
-    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "痛苦感受", .MaxLv = 1}) {
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "痛苦感受", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_TongKuGanShou::setInfo() {
@@ -276,13 +279,13 @@ void Skill_TongKuGanShou::setInfo() {
 int Skill_TongKuGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& BeDamer, BaseDam& tDam) {
     const int back = sat::toInt(tDam.HowDam * 0.3);
-    addSkillCensus(tFight, *tSkill, back, kCensusDamage, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, back, CensusKind::Damage, "", BeDamer->Where);
     skillHit(tFight, Damer, BeDamer, back);
     return 0;
 }
 
 Skill_WanMeiFanShe::Skill_WanMeiFanShe()
-    : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "完美反射", .MaxLv = 1}) {
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "完美反射", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_WanMeiFanShe::setInfo() {
@@ -295,12 +298,12 @@ int Skill_WanMeiFanShe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     if (!chance(tFight, 18)) return 0;
     const int back = tDam.HowDam;
     prevented(tFight, tSkill, BeDamer, back - 1);
-    addSkillCensus(tFight, *tSkill, back, kCensusDamage, "", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, back, CensusKind::Damage, "", BeDamer->Where);
     skillHit(tFight, Damer, BeDamer, back);
     return kCutToOne;
 }
 
-Skill_YanShiShenQu::Skill_YanShiShenQu() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "岩石身躯"}) {
+Skill_YanShiShenQu::Skill_YanShiShenQu() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "岩石身躯"}) {
     setInfo();
 }
 void Skill_YanShiShenQu::setInfo() {
@@ -312,7 +315,7 @@ int Skill_YanShiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return tSkill->Lv;
 }
 
-Skill_ZuiDun::Skill_ZuiDun() : SkillOf({.Id = 29, .Type = kTypeBeDam, .Name = "嘴盾"}) {
+Skill_ZuiDun::Skill_ZuiDun() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "嘴盾"}) {
     setInfo();
 }
 void Skill_ZuiDun::setInfo() {
@@ -325,7 +328,8 @@ int Skill_ZuiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     return tSkill->Lv;
 }
 
-Skill_ShengMingGeDang::Skill_ShengMingGeDang() : SkillOf({.Id = 56, .Type = kTypeBeDam, .Name = "生命格挡"}) {
+Skill_ShengMingGeDang::Skill_ShengMingGeDang()
+    : SkillOf({.Id = 56, .Type = SkillType::BeDam, .Name = "生命格挡"}) {
     setInfo();
 }
 void Skill_ShengMingGeDang::setInfo() {
@@ -342,7 +346,7 @@ int Skill_ShengMingGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_QiangZhuangKangYa::Skill_QiangZhuangKangYa()
-    : SkillOf({.Id = 61, .Type = kTypeBeDam, .Name = "强壮抗压", .MaxLv = 2}) {
+    : SkillOf({.Id = 61, .Type = SkillType::BeDam, .Name = "强壮抗压", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_QiangZhuangKangYa::setInfo() {
@@ -356,7 +360,7 @@ int Skill_QiangZhuangKangYa_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_KangGong::Skill_KangGong(int tLv)
-    : SkillOf({.Id = 98, .Type = kTypeBeDam, .Name = "抗攻", .MaxLv = 50}) {
+    : SkillOf({.Id = 98, .Type = SkillType::BeDam, .Name = "抗攻", .MaxLv = 50}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -371,7 +375,7 @@ int Skill_KangGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_KangDu::Skill_KangDu(int tLv) : SkillOf({.Id = 99, .Type = kTypeBeDam, .Name = "抗毒"}) {
+Skill_KangDu::Skill_KangDu(int tLv) : SkillOf({.Id = 99, .Type = SkillType::BeDam, .Name = "抗毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -385,7 +389,7 @@ int Skill_KangDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_KangBao::Skill_KangBao(int tLv)
-    : SkillOf({.Id = 100, .Type = kTypeBeDam, .Name = "抗暴", .MaxLv = 15}) {
+    : SkillOf({.Id = 100, .Type = SkillType::BeDam, .Name = "抗暴", .MaxLv = 15}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -400,7 +404,7 @@ int Skill_KangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = kTypeBeDam, .Name = "防暴"}) {
+Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = SkillType::BeDam, .Name = "防暴"}) {
     setInfo();
     Lv = tLv;
 }
@@ -416,7 +420,7 @@ int Skill_FangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_DiKangGongJi::Skill_DiKangGongJi()
-    : SkillOf({.Id = 119, .Type = kTypeBeDam, .Name = "抵抗攻击", .MaxLv = 9}) {
+    : SkillOf({.Id = 119, .Type = SkillType::BeDam, .Name = "抵抗攻击", .MaxLv = 9}) {
     setInfo();
 }
 void Skill_DiKangGongJi::setInfo() {
@@ -431,7 +435,7 @@ int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv)
-    : SkillOf({.Id = 124, .Type = kTypeBeDam, .Name = "远古抗体", .MaxLv = 1}) {
+    : SkillOf({.Id = 124, .Type = SkillType::BeDam, .Name = "远古抗体", .MaxLv = 1}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -450,7 +454,7 @@ int Skill_YuanGuKangTi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 void registerDamageModifierSkills(SkillCatalogue& c) {
-    const KindMask big = kindBit(kDamBig);
+    const KindMask big = kindBit(DamKind::Big);
     c.add<Skill_ZengShang>();
     c.add<Skill_DaXingShangHai>();
     c.add<Skill_ChiLieDaZhao>();
@@ -466,7 +470,7 @@ void registerDamageModifierSkills(SkillCatalogue& c) {
     c.toDamChangeDam.route("增伤", &Skill_ZengShang_Action::Action, kAllKinds);
     c.toDamChangeDam.route("优势碾压", &Skill_YouShiNianYa_Action::Action, kAllKinds);
     c.toDamChangeDam.route("劣势反抗", &Skill_LieShiFanKang_Action::Action, kAllKinds);
-    c.toDamChangeDam.route("魔能", &Skill_MoNeng_Action::Action, kindBit(kDamSkill));
+    c.toDamChangeDam.route("魔能", &Skill_MoNeng_Action::Action, kindBit(DamKind::Skill));
     c.toDamChangeDam.route("重击", &Skill_ZhongJi_Action::Action, kAttackOnly);
     c.toDamChangeDam.route("暴伤", &Skill_BaoShang_Action::Action, kAttackOnly);
     c.toDamChangeDam.route("啃咬", &Skill_KenYao_Action::Action, kAttackOnly);
@@ -495,7 +499,7 @@ void registerDamageModifierSkills(SkillCatalogue& c) {
     c.beDamChangeDam.route("石头身躯", &Skill_ShiTouShenQu_Action::Action, kAllKinds);
     c.beDamChangeDam.route("远古抗体", &Skill_YuanGuKangTi_Action::Action, big);
     c.beDamChangeDam.route("沙幻影", &Skill_ShaHuanYing_Action::Action, kAllKinds);
-    c.beDamChangeDam.route("抗毒", &Skill_KangDu_Action::Action, kindBit(kDamPoison));
+    c.beDamChangeDam.route("抗毒", &Skill_KangDu_Action::Action, kindBit(DamKind::Poison));
     c.beDamChangeDam.route("岩石身躯", &Skill_YanShiShenQu_Action::Action, kAllKinds);
     c.beDamChangeDam.route("抗攻", &Skill_KangGong_Action::Action, kAttackOnly);
     c.beDamChangeDam.route("抵抗攻击", &Skill_DiKangGongJi_Action::Action, kAttackOnly);

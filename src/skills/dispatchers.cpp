@@ -14,7 +14,7 @@ const typename RouteTable<Fn>::Route* routeFor(const RouteTable<Fn>& table, cons
 // A damage route acts only on the damage kinds of its gate.
 template <class Route>
 bool gatePasses(const Route* route, const BaseDam& tDam) {
-    return tDam.Type >= 0 && tDam.Type < 32 && (route->kinds & kindBit(tDam.Type)) != 0;
+    return tDam.Type >= 0 && tDam.Type < 32 && (route->kinds & kindBit(damKindOf(tDam))) != 0;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ int Spell_ToHealChangeHeal::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 }
 
 int Spell_BeAddBuffChangeBuff::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer,
-                                      const ManPtr& BeBuffer, int whichBuff, int how) const {
+                                      const ManPtr& BeBuffer, BuffSlot whichBuff, int how) const {
     auto* r = routeFor(skillCatalogue().beAddBuffChangeBuff, tSkill);
     return r ? r->fn(tFight, tSkill, Buffer, BeBuffer, whichBuff, how) : 0;
 }

@@ -19,16 +19,16 @@ using DamModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPt
                             const ManPtr& BeDamer, BaseDam& tDam);
 using HealModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
 using BuffModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer,
-                             const ManPtr& BeBuffer, int whichBuff, int how);
+                             const ManPtr& BeBuffer, BuffSlot whichBuff, int how);
 
 // The damage kinds a route acts on, as a bit mask of BaseDam::Type values.
 using KindMask = unsigned;
-constexpr KindMask kindBit(int kind) {
-    return 1u << kind;
+constexpr KindMask kindBit(DamKind kind) {
+    return 1u << asInt(kind);
 }
 constexpr KindMask kAllKinds =
-    kindBit(kDamAttack) | kindBit(kDamBig) | kindBit(kDamSkill) | kindBit(kDamPoison);
-constexpr KindMask kAttackOnly = kindBit(kDamAttack);
+    kindBit(DamKind::Attack) | kindBit(DamKind::Big) | kindBit(DamKind::Skill) | kindBit(DamKind::Poison);
+constexpr KindMask kAttackOnly = kindBit(DamKind::Attack);
 
 // Name -> action, with the damage kinds the action is gated to.
 template <class Fn>
@@ -105,5 +105,5 @@ public:
 class Spell_BeAddBuffChangeBuff {
 public:
     int Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
-               int whichBuff, int how) const;
+               BuffSlot whichBuff, int how) const;
 };

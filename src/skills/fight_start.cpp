@@ -20,14 +20,14 @@ void drainEnergy(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
         const int n = sat::mul(-20, tSkill->Lv);
         tFight.ChangeEnergy(tMan, n);
         drainEnergy(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
     });
 }
 
 }  // namespace
 
 Skill_ChaoJiLiLiang::Skill_ChaoJiLiLiang()
-    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "超级力量", .MaxLv = 1}) {
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级力量", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChaoJiLiLiang::setInfo() {
@@ -36,11 +36,11 @@ void Skill_ChaoJiLiLiang::setInfo() {
 void Skill_ChaoJiLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::toInt(tMan->Power * 0.3);
     tFight.change_Power(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "攻击提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "攻击提升", tMan->Where);
 }
 
 Skill_ChaoJiShengMing::Skill_ChaoJiShengMing()
-    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "超级生命", .MaxLv = 1}) {
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级生命", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ChaoJiShengMing::setInfo() {
@@ -49,11 +49,11 @@ void Skill_ChaoJiShengMing::setInfo() {
 void Skill_ChaoJiShengMing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::toInt(tMan->HpMax * 0.3);
     tFight.change_HPMax(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "生命提升", tMan->Where);
 }
 
 Skill_ShengMingBoLi::Skill_ShengMingBoLi()
-    : SkillOf({.Id = 2, .Type = kTypeFightStart, .Name = "生命剥离", .MaxLv = 1}) {
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "生命剥离", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_ShengMingBoLi::setInfo() {
@@ -64,11 +64,11 @@ void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     if (!opponent) return;
     const int n = sat::toInt(opponent->HpMax * 0.25);
     skillHit(tFight, opponent, tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
 }
 
 Skill_LiLiangXueRuo::Skill_LiLiangXueRuo()
-    : SkillOf({.Id = 18, .Type = kTypeFightStart, .Name = "力量削弱"}) {
+    : SkillOf({.Id = 18, .Type = SkillType::FightStart, .Name = "力量削弱"}) {
     setInfo();
 }
 void Skill_LiLiangXueRuo::setInfo() {
@@ -77,10 +77,11 @@ void Skill_LiLiangXueRuo::setInfo() {
 void Skill_LiLiangXueRuo_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     tFight.change_Power(tFight.GetThe_DuiShou(tMan), -n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "降低对方攻击", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "降低对方攻击", tMan->Where);
 }
 
-Skill_KangFen::Skill_KangFen() : SkillOf({.Id = 23, .Type = kTypeFightStart, .Name = "亢奋", .MaxLv = 3}) {
+Skill_KangFen::Skill_KangFen()
+    : SkillOf({.Id = 23, .Type = SkillType::FightStart, .Name = "亢奋", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_KangFen::setInfo() {
@@ -89,11 +90,11 @@ void Skill_KangFen::setInfo() {
 void Skill_KangFen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::mul(30, tSkill->Lv);
     tFight.change_AttCD_InTime(tMan, n, 1.5);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "前1.5秒提升攻速", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "前1.5秒提升攻速", tMan->Where);
 }
 
 Skill_DuanZanLiLiang::Skill_DuanZanLiLiang()
-    : SkillOf({.Id = 24, .Type = kTypeFightStart, .Name = "短暂力量"}) {
+    : SkillOf({.Id = 24, .Type = SkillType::FightStart, .Name = "短暂力量"}) {
     setInfo();
 }
 void Skill_DuanZanLiLiang::setInfo() {
@@ -102,11 +103,11 @@ void Skill_DuanZanLiLiang::setInfo() {
 void Skill_DuanZanLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     tFight.change_Power_InTime(tMan, n, 2.0);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升攻击", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "前2秒提升攻击", tMan->Where);
 }
 
 Skill_TiQianNengLiang::Skill_TiQianNengLiang()
-    : SkillOf({.Id = 25, .Type = kTypeFightStart, .Name = "提前能量", .MaxLv = 3}) {
+    : SkillOf({.Id = 25, .Type = SkillType::FightStart, .Name = "提前能量", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_TiQianNengLiang::setInfo() {
@@ -115,10 +116,11 @@ void Skill_TiQianNengLiang::setInfo() {
 void Skill_TiQianNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::mul(150, tSkill->Lv);
     tFight.ChangeEnergy(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
 }
 
-Skill_XianFaZhiRen::Skill_XianFaZhiRen() : SkillOf({.Id = 26, .Type = kTypeFightStart, .Name = "先发制人"}) {
+Skill_XianFaZhiRen::Skill_XianFaZhiRen()
+    : SkillOf({.Id = 26, .Type = SkillType::FightStart, .Name = "先发制人"}) {
     setInfo();
 }
 void Skill_XianFaZhiRen::setInfo() {
@@ -129,10 +131,11 @@ void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     const int Lv = tSkill->Lv;
     const int n = stepped(Lv, tFight.svc.random.range(sat::mul(100, Lv), sat::mul(201, Lv)));
     skillHit(tFight, tFight.GetThe_DuiShou(tMan), tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
 }
 
-Skill_YanChiBuJi::Skill_YanChiBuJi() : SkillOf({.Id = 27, .Type = kTypeFightStart, .Name = "延迟补给"}) {
+Skill_YanChiBuJi::Skill_YanChiBuJi()
+    : SkillOf({.Id = 27, .Type = SkillType::FightStart, .Name = "延迟补给"}) {
     setInfo();
 }
 void Skill_YanChiBuJi::setInfo() {
@@ -143,11 +146,11 @@ void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     delayedStep(tFight, 6.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, sat::mul(250, tSkill->Lv));
         tFight.HealHP(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
-Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = kTypeFightStart, .Name = "蓄力"}) {
+Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = SkillType::FightStart, .Name = "蓄力"}) {
     setInfo();
 }
 void Skill_XuLi::setInfo() {
@@ -158,11 +161,12 @@ void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     delayedStep(tFight, 5.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, sat::mul(9, tSkill->Lv));
         tFight.change_Power(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "5秒后获得攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "5秒后获得攻击", tMan->Where);
     });
 }
 
-Skill_YiGongQuShou::Skill_YiGongQuShou() : SkillOf({.Id = 31, .Type = kTypeFightStart, .Name = "以攻取守"}) {
+Skill_YiGongQuShou::Skill_YiGongQuShou()
+    : SkillOf({.Id = 31, .Type = SkillType::FightStart, .Name = "以攻取守"}) {
     setInfo();
 }
 void Skill_YiGongQuShou::setInfo() {
@@ -173,10 +177,11 @@ void Skill_YiGongQuShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     const int Lv = tSkill->Lv;
     const int n = stepped(Lv, static_cast<double>(tMan->Power) * Lv * 8);
     tFight.change_HPMax(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加生命", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加生命", tMan->Where);
 }
 
-Skill_YiShouQuGong::Skill_YiShouQuGong() : SkillOf({.Id = 32, .Type = kTypeFightStart, .Name = "以守取攻"}) {
+Skill_YiShouQuGong::Skill_YiShouQuGong()
+    : SkillOf({.Id = 32, .Type = SkillType::FightStart, .Name = "以守取攻"}) {
     setInfo();
 }
 void Skill_YiShouQuGong::setInfo() {
@@ -186,10 +191,10 @@ void Skill_YiShouQuGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     const int Lv = tSkill->Lv;
     const int n = stepped(Lv, static_cast<double>(Lv) * (tMan->HpMax / 400));
     tFight.change_Power(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加攻击", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加攻击", tMan->Where);
 }
 
-Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = kTypeFightStart, .Name = "飞舞", .MaxLv = 2}) {
+Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = SkillType::FightStart, .Name = "飞舞", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_FeiWu::setInfo() {
@@ -198,10 +203,11 @@ void Skill_FeiWu::setInfo() {
 void Skill_FeiWu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::mul(30, tSkill->Lv);
     tFight.change_Evd_InTime(tMan, n, 2.0);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "前2秒提升闪避", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "前2秒提升闪避", tMan->Where);
 }
 
-Skill_QieQuLiLiang::Skill_QieQuLiLiang() : SkillOf({.Id = 52, .Type = kTypeFightStart, .Name = "窃取力量"}) {
+Skill_QieQuLiLiang::Skill_QieQuLiLiang()
+    : SkillOf({.Id = 52, .Type = SkillType::FightStart, .Name = "窃取力量"}) {
     setInfo();
 }
 void Skill_QieQuLiLiang::setInfo() {
@@ -211,11 +217,11 @@ void Skill_QieQuLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     const int n = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power(tMan, n);
     tFight.change_Power(tFight.GetThe_DuiShou(tMan), -n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取攻击", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "窃取攻击", tMan->Where);
 }
 
 Skill_ZhanQianShengDun::Skill_ZhanQianShengDun()
-    : SkillOf({.Id = 58, .Type = kTypeFightStart, .Name = "战前圣盾", .MaxLv = 5}) {
+    : SkillOf({.Id = 58, .Type = SkillType::FightStart, .Name = "战前圣盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_ZhanQianShengDun::setInfo() {
@@ -223,12 +229,12 @@ void Skill_ZhanQianShengDun::setInfo() {
 }
 void Skill_ZhanQianShengDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(4, tSkill->Lv));
-    tFight.change_Buff(tMan, kBuffHolyShield, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得圣盾", tMan->Where);
+    tFight.change_Buff(tMan, BuffSlot::HolyShield, n);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得圣盾", tMan->Where);
 }
 
 Skill_QiangXianZhiShang::Skill_QiangXianZhiShang()
-    : SkillOf({.Id = 64, .Type = kTypeFightStart, .Name = "抢先致伤"}) {
+    : SkillOf({.Id = 64, .Type = SkillType::FightStart, .Name = "抢先致伤"}) {
     setInfo();
 }
 void Skill_QiangXianZhiShang::setInfo() {
@@ -236,12 +242,12 @@ void Skill_QiangXianZhiShang::setInfo() {
 }
 void Skill_QiangXianZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(230, tSkill->Lv));
-    tFight.change_Buff(tFight.GetThe_DuiShou(tMan), kBuffWound, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加重伤", tMan->Where);
+    tFight.change_Buff(tFight.GetThe_DuiShou(tMan), BuffSlot::Wound, n);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加重伤", tMan->Where);
 }
 
 Skill_ZhanQianHuJia::Skill_ZhanQianHuJia()
-    : SkillOf({.Id = 71, .Type = kTypeFightStart, .Name = "战前护甲", .MaxLv = 3}) {
+    : SkillOf({.Id = 71, .Type = SkillType::FightStart, .Name = "战前护甲", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_ZhanQianHuJia::setInfo() {
@@ -249,12 +255,12 @@ void Skill_ZhanQianHuJia::setInfo() {
 }
 void Skill_ZhanQianHuJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(13, tSkill->Lv));
-    tFight.change_Buff(tMan, kBuffArmour, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
+    tFight.change_Buff(tMan, BuffSlot::Armour, n);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得护甲", tMan->Where);
 }
 
 Skill_TiQianXiaDu::Skill_TiQianXiaDu()
-    : SkillOf({.Id = 74, .Type = kTypeFightStart, .Name = "提前下毒", .MaxLv = 5}) {
+    : SkillOf({.Id = 74, .Type = SkillType::FightStart, .Name = "提前下毒", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_TiQianXiaDu::setInfo() {
@@ -262,11 +268,11 @@ void Skill_TiQianXiaDu::setInfo() {
 }
 void Skill_TiQianXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = stepped(tSkill->Lv, sat::mul(27, tSkill->Lv));
-    tFight.change_Buff(tFight.GetThe_DuiShou(tMan), kBuffPoison, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", tMan->Where);
+    tFight.change_Buff(tFight.GetThe_DuiShou(tMan), BuffSlot::Poison, n);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", tMan->Where);
 }
 
-Skill_KuangLi::Skill_KuangLi() : SkillOf({.Id = 84, .Type = kTypeFightStart, .Name = "狂力"}) {
+Skill_KuangLi::Skill_KuangLi() : SkillOf({.Id = 84, .Type = SkillType::FightStart, .Name = "狂力"}) {
     setInfo();
 }
 void Skill_KuangLi::setInfo() {
@@ -278,12 +284,12 @@ void Skill_KuangLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
         const int Lv = tSkill->Lv;
         const int n = stepped(Lv, static_cast<double>(Lv) * (tMan->Crt / 10));
         tFight.change_Power(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "攻击提升", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "攻击提升", tMan->Where);
     });
 }
 
 Skill_ShengMingZengQiang::Skill_ShengMingZengQiang()
-    : SkillOf({.Id = 87, .Type = kTypeFightStart, .Name = "生命增强"}) {
+    : SkillOf({.Id = 87, .Type = SkillType::FightStart, .Name = "生命增强"}) {
     setInfo();
 }
 void Skill_ShengMingZengQiang::setInfo() {
@@ -294,11 +300,11 @@ void Skill_ShengMingZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& tS
     const int b = sat::toInt(static_cast<double>(tMan->HpMax) * Lv * 0.1);
     const int n = stepped(Lv, b);
     tFight.change_HPMax(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "生命提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "生命提升", tMan->Where);
 }
 
 Skill_ShenShengZhuFu::Skill_ShenShengZhuFu(int tLv)
-    : SkillOf({.Id = 92, .Type = kTypeFightStart, .Name = "神圣祝福"}) {
+    : SkillOf({.Id = 92, .Type = SkillType::FightStart, .Name = "神圣祝福"}) {
     setInfo();
     Lv = tLv;
 }
@@ -313,12 +319,12 @@ void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     tFight.change_Power(tMan, share(tMan->Power));
     tFight.change_Crt(tMan, share(tMan->Crt));
     tFight.change_Evd(tMan, share(tMan->Evd));
-    addSkillCensus(tFight, *tSkill, Lv, kCensusOther,
+    addSkillCensus(tFight, *tSkill, Lv, CensusKind::Other,
                    "生命、攻击、暴击、闪避提升" + to_string(sat::mul(10, Lv)) + "%", tMan->Where);
 }
 
 Skill_GongJiZengJia::Skill_GongJiZengJia(int tLv)
-    : SkillOf({.Id = 94, .Type = kTypeFightStart, .Name = "攻击增加"}) {
+    : SkillOf({.Id = 94, .Type = SkillType::FightStart, .Name = "攻击增加"}) {
     setInfo();
     Lv = tLv;
 }
@@ -327,11 +333,11 @@ void Skill_GongJiZengJia::setInfo() {
 }
 void Skill_GongJiZengJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     tFight.change_Power(tMan, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "攻击提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "攻击提升", tMan->Where);
 }
 
 Skill_ZhuiFeng::Skill_ZhuiFeng(int tLv)
-    : SkillOf({.Id = 101, .Type = kTypeFightStart, .Name = "追风", .MaxLv = 30}) {
+    : SkillOf({.Id = 101, .Type = SkillType::FightStart, .Name = "追风", .MaxLv = 30}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -340,10 +346,10 @@ void Skill_ZhuiFeng::setInfo() {
 }
 void Skill_ZhuiFeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     tFight.change_AttCD(tMan, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, tSkill->Lv, kCensusOther, "攻速提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "攻速提升", tMan->Where);
 }
 
-Skill_XunGong::Skill_XunGong(int tLv) : SkillOf({.Id = 105, .Type = kTypeFightStart, .Name = "迅攻"}) {
+Skill_XunGong::Skill_XunGong(int tLv) : SkillOf({.Id = 105, .Type = SkillType::FightStart, .Name = "迅攻"}) {
     setInfo();
     Lv = tLv;
 }
@@ -353,11 +359,11 @@ void Skill_XunGong::setInfo() {
 void Skill_XunGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int n = sat::mul(tSkill->Lv, tMan->Evd / 5);
     tFight.change_Crt(tMan, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "暴击提升", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "暴击提升", tMan->Where);
 }
 
 Skill_TengYun::Skill_TengYun(int tLv)
-    : SkillOf({.Id = 106, .Type = kTypeFightStart, .Name = "腾云", .MaxLv = 30}) {
+    : SkillOf({.Id = 106, .Type = SkillType::FightStart, .Name = "腾云", .MaxLv = 30}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -369,13 +375,13 @@ void Skill_TengYun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     const int Lv = tSkill->Lv;
     tFight.change_AttCD(tFight.GetThe_DuiShou(tMan), sat::mul(-2, Lv));
     tFight.change_Evd(tMan, Lv);
-    addSkillCensus(tFight, *tSkill, 0, kCensusOther,
+    addSkillCensus(tFight, *tSkill, 0, CensusKind::Other,
                    "闪避提升" + to_string(Lv) + "对方攻速降低" + to_string(sat::mul(2, Lv)) + "%",
                    tMan->Where);
 }
 
 Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()
-    : SkillOf({.Id = 108, .Type = kTypeFightStart, .Name = "爆发能量", .MaxLv = 1}) {
+    : SkillOf({.Id = 108, .Type = SkillType::FightStart, .Name = "爆发能量", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_BaoFaNengLiang::setInfo() {
@@ -385,7 +391,7 @@ void Skill_BaoFaNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     const int n = sat::mul(250, tSkill->Lv);
     tFight.ChangeEnergy(tMan, n);
     drainEnergy(tFight, tSkill, tMan);
-    addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
 }
 
 void registerFightStartSkills(SkillCatalogue& c) {

@@ -9,7 +9,7 @@
 #include "skills/catalogue.h"
 
 Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
-    : SkillOf({.Id = 80, .Type = kTypeToHeal, .Name = "治疗加成"}) {
+    : SkillOf({.Id = 80, .Type = SkillType::ToHeal, .Name = "治疗加成"}) {
     setInfo();
 }
 void Skill_ZhiLiaoJiaCheng::setInfo() {
@@ -18,11 +18,11 @@ void Skill_ZhiLiaoJiaCheng::setInfo() {
 int Skill_ZhiLiaoJiaCheng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                          int /*HowHeal*/) {
     const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "回血加成", BeHealer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "回血加成", BeHealer->Where);
     return amount;
 }
 
-Skill_YaoDu::Skill_YaoDu() : SkillOf({.Id = 81, .Type = kTypeToHeal, .Name = "药毒"}) {
+Skill_YaoDu::Skill_YaoDu() : SkillOf({.Id = 81, .Type = SkillType::ToHeal, .Name = "药毒"}) {
     setInfo();
 }
 void Skill_YaoDu::setInfo() {
@@ -33,13 +33,13 @@ int Skill_YaoDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     const ManPtr opponent = tFight.GetThe_DuiShou(BeHealer);
     if (!opponent || !chance(tFight, 80)) return 0;
     const int layers = stepped(tSkill->Lv, tSkill->Lv);
-    tFight.change_Buff(opponent, kBuffPoison, layers);
-    addSkillCensus(tFight, *tSkill, layers, kCensusOther, "施加中毒", BeHealer->Where);
+    tFight.change_Buff(opponent, BuffSlot::Poison, layers);
+    addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "施加中毒", BeHealer->Where);
     return 0;
 }
 
 Skill_JiaSuZhiYao::Skill_JiaSuZhiYao()
-    : SkillOf({.Id = 82, .Type = kTypeToHeal, .Name = "加速之药", .MaxLv = 5}) {
+    : SkillOf({.Id = 82, .Type = SkillType::ToHeal, .Name = "加速之药", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_JiaSuZhiYao::setInfo() {
@@ -51,11 +51,12 @@ int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     if (!chance(tFight, 20)) return 0;
     const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
     tFight.change_AttCD_InTime(BeHealer, amount, 1.5);
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "提升攻速", BeHealer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "提升攻速", BeHealer->Where);
     return 0;
 }
 
-Skill_GongJiZhiYao::Skill_GongJiZhiYao() : SkillOf({.Id = 83, .Type = kTypeToHeal, .Name = "攻击之药"}) {
+Skill_GongJiZhiYao::Skill_GongJiZhiYao()
+    : SkillOf({.Id = 83, .Type = SkillType::ToHeal, .Name = "攻击之药"}) {
     setInfo();
 }
 void Skill_GongJiZhiYao::setInfo() {
@@ -66,11 +67,12 @@ int Skill_GongJiZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     if (!chance(tFight, 20)) return 0;
     const int amount = stepped(tSkill->Lv, tSkill->Lv);
     tFight.change_Power_InTime(BeHealer, amount, 1.5);
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "获得攻击", BeHealer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "获得攻击", BeHealer->Where);
     return 0;
 }
 
-Skill_ShengMingYiJi::Skill_ShengMingYiJi() : SkillOf({.Id = 130, .Type = kTypeToHeal, .Name = "生命溢击"}) {
+Skill_ShengMingYiJi::Skill_ShengMingYiJi()
+    : SkillOf({.Id = 130, .Type = SkillType::ToHeal, .Name = "生命溢击"}) {
     setInfo();
 }
 void Skill_ShengMingYiJi::setInfo() {
@@ -91,12 +93,12 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
     while (tSkill->SpellCount >= 100 && !tFight.FightIsEnd) {
         tSkill->SpellCount = sat::sub(tSkill->SpellCount, 100);
         const int dam = stepped(tSkill->Lv, sat::mul(20, tSkill->Lv));
-        addSkillCensus(tFight, *tSkill, dam, kCensusDamage, "", BeHealer->Where);
+        addSkillCensus(tFight, *tSkill, dam, CensusKind::Damage, "", BeHealer->Where);
         skillHit(tFight, opponent, BeHealer, dam);
     }
 }
 
-Skill_JianDing::Skill_JianDing(int tLv) : SkillOf({.Id = 104, .Type = kTypeBeAddBuff, .Name = "坚定"}) {
+Skill_JianDing::Skill_JianDing(int tLv) : SkillOf({.Id = 104, .Type = SkillType::BeAddBuff, .Name = "坚定"}) {
     setInfo();
     Lv = tLv;
 }
@@ -104,9 +106,9 @@ void Skill_JianDing::setInfo() {
     Info = "每当被施加中毒、重伤时，减少" + std::to_string(sat::mul(3, Lv)) + "层被施加的层数";
 }
 int Skill_JianDing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Buffer*/,
-                                  const ManPtr& BeBuffer, int whichBuff, int how) {
-    if (whichBuff != kBuffPoison && whichBuff != kBuffWound) return 0;
-    addSkillCensus(tFight, *tSkill, -how, kCensusOther, "减少负面buff", BeBuffer->Where);
+                                  const ManPtr& BeBuffer, BuffSlot whichBuff, int how) {
+    if (whichBuff != BuffSlot::Poison && whichBuff != BuffSlot::Wound) return 0;
+    addSkillCensus(tFight, *tSkill, -how, CensusKind::Other, "减少负面buff", BeBuffer->Where);
     return -sat::mul(3, tSkill->Lv);
 }
 

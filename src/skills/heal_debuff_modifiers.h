@@ -78,5 +78,5 @@ public:
 class Skill_JianDing_Action {
 public:
     static int Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
-                      int whichBuff, int how);
+                      BuffSlot whichBuff, int how);
 };

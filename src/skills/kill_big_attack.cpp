@@ -11,7 +11,7 @@
 using std::to_string;
 
 Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi()
-    : SkillOf({.Id = 1, .Type = kTypeAfterKill, .Name = "小成长一"}) {
+    : SkillOf({.Id = 1, .Type = SkillType::AfterKill, .Name = "小成长一"}) {
     setInfo();
 }
 void Skill_XiaoChengZhangYi::setInfo() {
@@ -22,7 +22,7 @@ void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_ShengMingChengZhang::Skill_ShengMingChengZhang()
-    : SkillOf({.Id = 16, .Type = kTypeAfterKill, .Name = "生命成长"}) {
+    : SkillOf({.Id = 16, .Type = SkillType::AfterKill, .Name = "生命成长"}) {
     setInfo();
 }
 void Skill_ShengMingChengZhang::setInfo() {
@@ -33,7 +33,7 @@ void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& t
 }
 
 Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
-    : SkillOf({.Id = 57, .Type = kTypeAfterKill, .Name = "随机成长", .MaxLv = 2}) {
+    : SkillOf({.Id = 57, .Type = SkillType::AfterKill, .Name = "随机成长", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_SuiJiChengZhang::setInfo() {
@@ -71,7 +71,7 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang()
-    : SkillOf({.Id = 66, .Type = kTypeAfterKill, .Name = "狂暴成长", .MaxLv = 1}) {
+    : SkillOf({.Id = 66, .Type = SkillType::AfterKill, .Name = "狂暴成长", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_KuangBaoChengZhang::setInfo() {
@@ -84,7 +84,7 @@ void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tS
 }
 
 Skill_ShanBiChengZhang::Skill_ShanBiChengZhang()
-    : SkillOf({.Id = 69, .Type = kTypeAfterKill, .Name = "闪避成长", .MaxLv = 6}) {
+    : SkillOf({.Id = 69, .Type = SkillType::AfterKill, .Name = "闪避成长", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_ShanBiChengZhang::setInfo() {
@@ -95,7 +95,7 @@ void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_BaoJiChengZhang::Skill_BaoJiChengZhang()
-    : SkillOf({.Id = 70, .Type = kTypeAfterKill, .Name = "暴击成长", .MaxLv = 6}) {
+    : SkillOf({.Id = 70, .Type = SkillType::AfterKill, .Name = "暴击成长", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_BaoJiChengZhang::setInfo() {
@@ -106,7 +106,7 @@ void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_ShengMingDaZhao::Skill_ShengMingDaZhao()
-    : SkillOf({.Id = 44, .Type = kTypeAfterSpellBig, .Name = "生命大招"}) {
+    : SkillOf({.Id = 44, .Type = SkillType::AfterSpellBig, .Name = "生命大招"}) {
     setInfo();
 }
 void Skill_ShengMingDaZhao::setInfo() {
@@ -116,11 +116,11 @@ void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     const int n = stepped(tSkill->Lv, sat::mul(150, tSkill->Lv));
     tFight.HealHP(Damer, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", Damer->Where);
 }
 
 Skill_JinGongDaZhao::Skill_JinGongDaZhao()
-    : SkillOf({.Id = 45, .Type = kTypeAfterSpellBig, .Name = "进攻大招"}) {
+    : SkillOf({.Id = 45, .Type = SkillType::AfterSpellBig, .Name = "进攻大招"}) {
     setInfo();
 }
 void Skill_JinGongDaZhao::setInfo() {
@@ -130,11 +130,11 @@ void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
                                         const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int k = sat::mul(7, tSkill->Lv);
     extraAttacks(tFight, Damer, BeDamer, k);
-    addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", Damer->Where);
+    addSkillCensus(tFight, *tSkill, k, CensusKind::Other, "额外攻击", Damer->Where);
 }
 
 Skill_NengLiangDaZhao::Skill_NengLiangDaZhao()
-    : SkillOf({.Id = 46, .Type = kTypeAfterSpellBig, .Name = "能量大招", .MaxLv = 2}) {
+    : SkillOf({.Id = 46, .Type = SkillType::AfterSpellBig, .Name = "能量大招", .MaxLv = 2}) {
     setInfo();
 }
 void Skill_NengLiangDaZhao::setInfo() {
@@ -144,11 +144,11 @@ void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     const int energy = sat::mul(120, tSkill->Lv);
     tFight.ChangeEnergy(Damer, energy);
-    addSkillCensus(tFight, *tSkill, energy, kCensusOther, "获得能量", Damer->Where);
+    addSkillCensus(tFight, *tSkill, energy, CensusKind::Other, "获得能量", Damer->Where);
 }
 
 Skill_GanYingZhiJi::Skill_GanYingZhiJi()
-    : SkillOf({.Id = 30, .Type = kTypeWhenEnemyAtt, .Name = "感应之击"}) {
+    : SkillOf({.Id = 30, .Type = SkillType::WhenEnemyAtt, .Name = "感应之击"}) {
     setInfo();
 }
 void Skill_GanYingZhiJi::setInfo() {
@@ -159,7 +159,7 @@ void Skill_GanYingZhiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     if (!chance(tFight, 40)) return;
     const int n = stepped(tSkill->Lv, sat::mul(6, tSkill->Lv));
     skillHit(tFight, BeSpeller, Speller, n);
-    addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", Speller->Where);
+    addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Speller->Where);
 }
 
 void registerKillBigAttackSkills(SkillCatalogue& c) {

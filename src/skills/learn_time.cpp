@@ -9,7 +9,7 @@
 #include "skills/catalogue.h"
 
 Skill_ShengMingTiSheng::Skill_ShengMingTiSheng()
-    : SkillOf({.Id = 0, .Type = kTypeWhenLearn, .Name = "生命提升", .MaxLv = 999}) {
+    : SkillOf({.Id = 0, .Type = SkillType::WhenLearn, .Name = "生命提升", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_ShengMingTiSheng::setInfo() {
@@ -17,7 +17,7 @@ void Skill_ShengMingTiSheng::setInfo() {
 }
 
 Skill_DaFuZengQiang::Skill_DaFuZengQiang()
-    : SkillOf({.Id = 1, .Type = kTypeWhenLearn, .Name = "大幅增强", .MaxLv = 999}) {
+    : SkillOf({.Id = 1, .Type = SkillType::WhenLearn, .Name = "大幅增强", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_DaFuZengQiang::setInfo() {
@@ -26,7 +26,7 @@ void Skill_DaFuZengQiang::setInfo() {
 }
 
 Skill_GongJiTiSheng::Skill_GongJiTiSheng()
-    : SkillOf({.Id = 1, .Type = kTypeWhenLearn, .Name = "攻击提升", .MaxLv = 999}) {
+    : SkillOf({.Id = 1, .Type = SkillType::WhenLearn, .Name = "攻击提升", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_GongJiTiSheng::setInfo() {
@@ -34,7 +34,7 @@ void Skill_GongJiTiSheng::setInfo() {
 }
 
 Skill_GongSuTiSheng::Skill_GongSuTiSheng()
-    : SkillOf({.Id = 2, .Type = kTypeWhenLearn, .Name = "攻速提升", .MaxLv = 15}) {
+    : SkillOf({.Id = 2, .Type = SkillType::WhenLearn, .Name = "攻速提升", .MaxLv = 15}) {
     setInfo();
 }
 void Skill_GongSuTiSheng::setInfo() {
@@ -42,7 +42,7 @@ void Skill_GongSuTiSheng::setInfo() {
 }
 
 Skill_BaoJiTiSheng::Skill_BaoJiTiSheng()
-    : SkillOf({.Id = 4, .Type = kTypeWhenLearn, .Name = "暴击提升", .MaxLv = 10}) {
+    : SkillOf({.Id = 4, .Type = SkillType::WhenLearn, .Name = "暴击提升", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_BaoJiTiSheng::setInfo() {
@@ -50,7 +50,7 @@ void Skill_BaoJiTiSheng::setInfo() {
 }
 
 Skill_ShanBiTiSheng::Skill_ShanBiTiSheng()
-    : SkillOf({.Id = 7, .Type = kTypeWhenLearn, .Name = "闪避提升", .MaxLv = 10}) {
+    : SkillOf({.Id = 7, .Type = SkillType::WhenLearn, .Name = "闪避提升", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ShanBiTiSheng::setInfo() {
@@ -58,7 +58,7 @@ void Skill_ShanBiTiSheng::setInfo() {
 }
 
 Skill_ZhanDouJiQiao::Skill_ZhanDouJiQiao()
-    : SkillOf({.Id = 22, .Type = kTypeWhenLearn, .Name = "战斗技巧", .MaxLv = 10}) {
+    : SkillOf({.Id = 22, .Type = SkillType::WhenLearn, .Name = "战斗技巧", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ZhanDouJiQiao::setInfo() {
@@ -66,7 +66,8 @@ void Skill_ZhanDouJiQiao::setInfo() {
            "点闪避率";
 }
 
-Skill_KuangRe::Skill_KuangRe() : SkillOf({.Id = 53, .Type = kTypeWhenLearn, .Name = "狂热", .MaxLv = 999}) {
+Skill_KuangRe::Skill_KuangRe()
+    : SkillOf({.Id = 53, .Type = SkillType::WhenLearn, .Name = "狂热", .MaxLv = 999}) {
     setInfo();
 }
 void Skill_KuangRe::setInfo() {
@@ -76,7 +77,7 @@ void Skill_KuangRe::setInfo() {
 
 // The constructor's text joins the two parts with 和; the rebuilt text does not.
 Skill_JinGongXunLian::Skill_JinGongXunLian()
-    : SkillOf({.Id = 126, .Type = kTypeWhenLearn, .Name = "进攻训练", .MaxLv = 10}) {
+    : SkillOf({.Id = 126, .Type = SkillType::WhenLearn, .Name = "进攻训练", .MaxLv = 10}) {
     Info = "提升1点攻击力和5%攻速";
 }
 void Skill_JinGongXunLian::setInfo() {

@@ -18,7 +18,7 @@ bool nearDeath(const BaseMan& tMan) {
 }  // namespace
 
 Skill_WanFaMoQin::Skill_WanFaMoQin()
-    : SkillOf({.Id = 3, .Type = kTypeSeveral, .Name = "万法莫侵", .MaxLv = 1}) {
+    : SkillOf({.Id = 3, .Type = SkillType::Several, .Name = "万法莫侵", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_WanFaMoQin::setInfo() {
@@ -37,11 +37,11 @@ int Skill_WanFaMoQin_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillP
                                                    const ManPtr& /*Damer*/, const ManPtr& BeDamer,
                                                    BaseDam& tDam) {
     if (tSkill->SpellCount_Two != 1) return 0;
-    addSkillCensus(tFight, *tSkill, sat::sub(tDam.HowDam, 1), kCensusOther, "减少伤害", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, sat::sub(tDam.HowDam, 1), CensusKind::Other, "减少伤害", BeDamer->Where);
     return kCutToOne;
 }
 
-Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = kTypeSeveral, .Name = "攻与防"}) {
+Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = SkillType::Several, .Name = "攻与防"}) {
     setInfo();
 }
 void Skill_GongYuFang::setInfo() {
@@ -52,19 +52,19 @@ int Skill_GongYuFang_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkil
                                           const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return 0;
     const int amount = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
-    addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Damage, "", Damer->Where);
     return amount;
 }
 int Skill_GongYuFang_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                           const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, 30)) return 0;
     const int amount = stepped(tSkill->Lv, sat::mul(3, tSkill->Lv));
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "减少伤害", BeDamer->Where);
     return amount;
 }
 
 Skill_FanJiChengJie::Skill_FanJiChengJie()
-    : SkillOf({.Id = 36, .Type = kTypeSeveral, .Name = "反击惩戒", .MaxLv = 1}) {
+    : SkillOf({.Id = 36, .Type = SkillType::Several, .Name = "反击惩戒", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_FanJiChengJie::setInfo() {
@@ -79,7 +79,7 @@ void Skill_FanJiChengJie_Action::Action_EveryTime(C_Fight& tFight, const SkillPt
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (c > 0 && opponent) {
             tSkill->SpellCount = 0;
-            addSkillCensus(tFight, *tSkill, c, kCensusDamage, "", tMan->Where);
+            addSkillCensus(tFight, *tSkill, c, CensusKind::Damage, "", tMan->Where);
             skillHit(tFight, opponent, tMan, c);
         }
         Action_EveryTime(tFight, tSkill, tMan);
@@ -92,7 +92,7 @@ void Skill_FanJiChengJie_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const Sk
 }
 
 Skill_JueDiQiuSheng::Skill_JueDiQiuSheng()
-    : SkillOf({.Id = 85, .Type = kTypeSeveral, .Name = "绝地求生", .MaxLv = 10}) {
+    : SkillOf({.Id = 85, .Type = SkillType::Several, .Name = "绝地求生", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_JueDiQiuSheng::setInfo() {
@@ -104,10 +104,10 @@ void Skill_JueDiQiuSheng_Action::Action_EveryTime(C_Fight& tFight, const SkillPt
                                                   const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
         if (nearDeath(*tMan)) {
-            tFight.change_Buff(tMan, kBuffArmour, stepped(tSkill->Lv, tSkill->Lv));
+            tFight.change_Buff(tMan, BuffSlot::Armour, stepped(tSkill->Lv, tSkill->Lv));
             const int heal = stepped(tSkill->Lv, sat::mul(10, tSkill->Lv));
             tFight.HealHP(tMan, heal);
-            addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
+            addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", tMan->Where);
         }
         Action_EveryTime(tFight, tSkill, tMan);
     });
@@ -117,11 +117,11 @@ int Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam(C_Fight& tFight, const Ski
                                                       BaseDam& /*tDam*/) {
     if (!nearDeath(*BeDamer)) return 0;
     const int amount = stepped(tSkill->Lv, sat::mul(2, tSkill->Lv));
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "减少伤害", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "减少伤害", BeDamer->Where);
     return amount;
 }
 
-Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = kTypeSeveral, .Name = "怒意"}) {
+Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = SkillType::Several, .Name = "怒意"}) {
     setInfo();
     Lv = tLv;
 }
@@ -132,18 +132,18 @@ void Skill_NuYi::setInfo() {
 int Skill_NuYi_Action::Action_ToDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                     const ManPtr& /*BeDamer*/, BaseDam& /*tDam*/) {
     const int amount = sat::mul(5, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, amount, kCensusDamage, "", Damer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Damage, "", Damer->Where);
     return amount;
 }
 int Skill_NuYi_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& /*Damer*/,
                                     const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     const int amount = sat::mul(-2, tSkill->Lv);
-    addSkillCensus(tFight, *tSkill, amount, kCensusOther, "受到伤害提升", BeDamer->Where);
+    addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "受到伤害提升", BeDamer->Where);
     return amount;
 }
 
 Skill_JianYiZhiQu::Skill_JianYiZhiQu()
-    : SkillOf({.Id = 129, .Type = kTypeSeveral, .Name = "坚毅之躯", .MaxLv = 10}) {
+    : SkillOf({.Id = 129, .Type = SkillType::Several, .Name = "坚毅之躯", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_JianYiZhiQu::setInfo() {
@@ -155,7 +155,7 @@ void Skill_JianYiZhiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         const int heal = stepped(tSkill->Lv, tSkill->Lv * (tSkill->SpellCount + 1.0));
         tFight.HealHP(tMan, heal);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, heal, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", tMan->Where);
     });
 }
 void Skill_JianYiZhiQu_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const SkillPtr& tSkill,
@@ -165,7 +165,7 @@ void Skill_JianYiZhiQu_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const Skil
 }
 
 void registerMultiTriggerSkills(SkillCatalogue& c) {
-    const KindMask skillOrPoison = kindBit(kDamSkill) | kindBit(kDamPoison);
+    const KindMask skillOrPoison = kindBit(DamKind::Skill) | kindBit(DamKind::Poison);
     c.add<Skill_WanFaMoQin>();
     c.add<Skill_GongYuFang>();
     c.add<Skill_FanJiChengJie>();

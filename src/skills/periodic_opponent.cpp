@@ -14,7 +14,7 @@
 using std::to_string;
 
 Skill_ZiDongGongJi::Skill_ZiDongGongJi()
-    : SkillOf({.Id = 19, .Type = kTypeEveryTime, .Name = "自动攻击", .MaxLv = 9}) {
+    : SkillOf({.Id = 19, .Type = SkillType::EveryTime, .Name = "自动攻击", .MaxLv = 9}) {
     setInfo();
 }
 void Skill_ZiDongGongJi::setInfo() {
@@ -28,11 +28,12 @@ void Skill_ZiDongGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         const int k = stepped(tSkill->Lv, tSkill->Lv);
         extraAttacks(tFight, tMan, opponent, k);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, k, CensusKind::Other, "额外攻击", tMan->Where);
     });
 }
 
-Skill_ShengMingXiQu::Skill_ShengMingXiQu() : SkillOf({.Id = 33, .Type = kTypeEveryTime, .Name = "生命吸取"}) {
+Skill_ShengMingXiQu::Skill_ShengMingXiQu()
+    : SkillOf({.Id = 33, .Type = SkillType::EveryTime, .Name = "生命吸取"}) {
     setInfo();
 }
 void Skill_ShengMingXiQu::setInfo() {
@@ -47,13 +48,13 @@ void Skill_ShengMingXiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         skillHit(tFight, opponent, tMan, n);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_DuoTouGongJi::Skill_DuoTouGongJi()
-    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "多头攻击", .MaxLv = 1}) {
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "多头攻击", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_DuoTouGongJi::setInfo() {
@@ -68,12 +69,12 @@ void Skill_DuoTouGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         for (int i = 0; i < k; ++i)
             tFight.OneAttack(tMan, opponent);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, k, kCensusOther, "额外攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, k, CensusKind::Other, "额外攻击", tMan->Where);
     });
 }
 
 Skill_SiWangSheXian::Skill_SiWangSheXian()
-    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "死亡射线", .MaxLv = 1}) {
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "死亡射线", .MaxLv = 1}) {
     setInfo();
 }
 void Skill_SiWangSheXian::setInfo() {
@@ -86,11 +87,11 @@ void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const int n = sat::toInt(opponent->HpMax * 0.15 * tSkill->Lv);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
-Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = kTypeEveryTime, .Name = "白刃战"}) {
+Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = SkillType::EveryTime, .Name = "白刃战"}) {
     setInfo();
 }
 void Skill_BaiRenZhan::setInfo() {
@@ -104,12 +105,12 @@ void Skill_BaiRenZhan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
         skillHit(tFight, opponent, tMan, n);
         skillHit(tFight, tMan, opponent, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
 Skill_ZiDongJiGuang::Skill_ZiDongJiGuang()
-    : SkillOf({.Id = 62, .Type = kTypeEveryTime, .Name = "自动激光", .MaxLv = 10}) {
+    : SkillOf({.Id = 62, .Type = SkillType::EveryTime, .Name = "自动激光", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_ZiDongJiGuang::setInfo() {
@@ -124,11 +125,12 @@ void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const int n = stepped(Lv, b);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
-Skill_ChiXuZhiShang::Skill_ChiXuZhiShang() : SkillOf({.Id = 65, .Type = kTypeEveryTime, .Name = "持续致伤"}) {
+Skill_ChiXuZhiShang::Skill_ChiXuZhiShang()
+    : SkillOf({.Id = 65, .Type = SkillType::EveryTime, .Name = "持续致伤"}) {
     setInfo();
 }
 void Skill_ChiXuZhiShang::setInfo() {
@@ -139,13 +141,13 @@ void Skill_ChiXuZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = stepped(tSkill->Lv, sat::mul(25, tSkill->Lv));
-        tFight.change_Buff(opponent, kBuffWound, n);
+        tFight.change_Buff(opponent, BuffSlot::Wound, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加重伤", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加重伤", tMan->Where);
     });
 }
 
-Skill_ChiXuXiaDu::Skill_ChiXuXiaDu() : SkillOf({.Id = 77, .Type = kTypeEveryTime, .Name = "持续下毒"}) {
+Skill_ChiXuXiaDu::Skill_ChiXuXiaDu() : SkillOf({.Id = 77, .Type = SkillType::EveryTime, .Name = "持续下毒"}) {
     setInfo();
 }
 void Skill_ChiXuXiaDu::setInfo() {
@@ -156,13 +158,13 @@ void Skill_ChiXuXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Buff(opponent, kBuffPoison, n);
+        tFight.change_Buff(opponent, BuffSlot::Poison, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "施加中毒", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", tMan->Where);
     });
 }
 
-Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = kTypeEveryTime, .Name = "勾刺"}) {
+Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = SkillType::EveryTime, .Name = "勾刺"}) {
     setInfo();
     Lv = tLv;
 }
@@ -179,15 +181,15 @@ void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
         skillHit(tFight, opponent, tMan, damage);
         // The damage's own triggers may have changed the power: the wound layers use it as it is now.
         const int wound = sat::mul(sat::mul(tMan->Power, Lv), 3);
-        tFight.change_Buff(opponent, kBuffWound, wound);
+        tFight.change_Buff(opponent, BuffSlot::Wound, wound);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, damage, kCensusDamage, "", tMan->Where);
-        addSkillCensus(tFight, *tSkill, wound, kCensusOther, "施加重伤", tMan->Where);
+        addSkillCensus(tFight, *tSkill, damage, CensusKind::Damage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, wound, CensusKind::Other, "施加重伤", tMan->Where);
     });
 }
 
 Skill_YeXingZhongJi::Skill_YeXingZhongJi(int tLv)
-    : SkillOf({.Id = 96, .Type = kTypeEveryTime, .Name = "野性重击", .MaxLv = 1}) {
+    : SkillOf({.Id = 96, .Type = SkillType::EveryTime, .Name = "野性重击", .MaxLv = 1}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -200,11 +202,11 @@ void Skill_YeXingZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
         if (!opponent) return;
         tFight.change_XuanYun(opponent, 0.5 * tSkill->Lv);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
+        addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "发动次数", tMan->Where);
     });
 }
 
-Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = kTypeEveryTime, .Name = "紫毒"}) {
+Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = SkillType::EveryTime, .Name = "紫毒"}) {
     setInfo();
     Lv = tLv;
 }
@@ -215,15 +217,15 @@ void Skill_ZiDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     periodicStep(tFight, tMan, 0.25, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        tFight.change_Buff(opponent, kBuffPoison, tSkill->Lv);
-        tFight.change_Buff(opponent, kBuffWound, sat::mul(5, tSkill->Lv));
+        tFight.change_Buff(opponent, BuffSlot::Poison, tSkill->Lv);
+        tFight.change_Buff(opponent, BuffSlot::Wound, sat::mul(5, tSkill->Lv));
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
+        addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "发动次数", tMan->Where);
     });
 }
 
 Skill_LiLiangQieQu::Skill_LiLiangQieQu(int tLv)
-    : SkillOf({.Id = 116, .Type = kTypeEveryTime, .Name = "力量窃取"}) {
+    : SkillOf({.Id = 116, .Type = SkillType::EveryTime, .Name = "力量窃取"}) {
     setInfo();
     Lv = tLv;
 }
@@ -238,12 +240,12 @@ void Skill_LiLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         tFight.change_Power(tMan, n);
         tFight.change_Power(opponent, -n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "窃取攻击", tMan->Where);
     });
 }
 
 Skill_NengLiangQieQu::Skill_NengLiangQieQu(int tLv)
-    : SkillOf({.Id = 117, .Type = kTypeEveryTime, .Name = "能量窃取"}) {
+    : SkillOf({.Id = 117, .Type = SkillType::EveryTime, .Name = "能量窃取"}) {
     setInfo();
     Lv = tLv;
 }
@@ -258,11 +260,12 @@ void Skill_NengLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
         tFight.ChangeEnergy(tMan, n);
         tFight.ChangeEnergy(opponent, -n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "窃取能量", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "窃取能量", tMan->Where);
     });
 }
 
-Skill_ChaoMoFaPao::Skill_ChaoMoFaPao() : SkillOf({.Id = 118, .Type = kTypeEveryTime, .Name = "超魔法炮"}) {
+Skill_ChaoMoFaPao::Skill_ChaoMoFaPao()
+    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "超魔法炮"}) {
     setInfo();
 }
 void Skill_ChaoMoFaPao::setInfo() {
@@ -278,11 +281,12 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         if (critical) n *= 2;
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
-Skill_ZiDongFeiDan::Skill_ZiDongFeiDan() : SkillOf({.Id = 118, .Type = kTypeEveryTime, .Name = "自动飞弹"}) {
+Skill_ZiDongFeiDan::Skill_ZiDongFeiDan()
+    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "自动飞弹"}) {
     setInfo();
 }
 void Skill_ZiDongFeiDan::setInfo() {
@@ -295,12 +299,12 @@ void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         const int n = stepped(tSkill->Lv, sat::mul(12, tSkill->Lv));
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
 Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue()
-    : SkillOf({.Id = 127, .Type = kTypeEveryTime, .Name = "重伤流血"}) {
+    : SkillOf({.Id = 127, .Type = SkillType::EveryTime, .Name = "重伤流血"}) {
     Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害";
 }
 void Skill_ZhongShangLiuXue::setInfo() {
@@ -312,16 +316,16 @@ void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSki
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int Lv = tSkill->Lv;
-        const int b = sat::toInt(Lv * 0.1 * opponent->Buffs[kBuffWound]);
+        const int b = sat::toInt(Lv * 0.1 * opponent->Buffs[asInt(BuffSlot::Wound)]);
         const int n = stepped(Lv, b);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusDamage, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
     });
 }
 
 Skill_NianXingDuJi::Skill_NianXingDuJi()
-    : SkillOf({.Id = 128, .Type = kTypeEveryTime, .Name = "黏性毒剂", .MaxLv = 10}) {
+    : SkillOf({.Id = 128, .Type = SkillType::EveryTime, .Name = "黏性毒剂", .MaxLv = 10}) {
     setInfo();
 }
 void Skill_NianXingDuJi::setInfo() {
@@ -333,11 +337,11 @@ void Skill_NianXingDuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
         const int Lv = tSkill->Lv;
-        tFight.change_Buff(opponent, kBuffPoison, stepped(Lv, Lv));
+        tFight.change_Buff(opponent, BuffSlot::Poison, stepped(Lv, Lv));
         // The successor is scheduled before the slow, whose own reversal is scheduled after it.
         Action(tFight, tSkill, tMan);
         tFight.change_AttCD_InTime(opponent, sat::mul(-2, Lv), 2.0);
-        addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
+        addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "发动次数", tMan->Where);
     });
 }
 

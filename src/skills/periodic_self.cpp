@@ -13,7 +13,7 @@
 
 using std::to_string;
 
-Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = kTypeEveryTime, .Name = "回血"}) {
+Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = SkillType::EveryTime, .Name = "回血"}) {
     setInfo();
 }
 void Skill_HuiXue::setInfo() {
@@ -24,12 +24,12 @@ void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
         const int n = stepped(tSkill->Lv, sat::mul(30, tSkill->Lv));
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_ShouJiNengLiang::Skill_ShouJiNengLiang()
-    : SkillOf({.Id = 10, .Type = kTypeEveryTime, .Name = "收集能量"}) {
+    : SkillOf({.Id = 10, .Type = SkillType::EveryTime, .Name = "收集能量"}) {
     setInfo();
 }
 void Skill_ShouJiNengLiang::setInfo() {
@@ -40,11 +40,11 @@ void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
         const int n = stepped(tSkill->Lv, sat::mul(35, tSkill->Lv));
         tFight.ChangeEnergy(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
     });
 }
 
-Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = kTypeEveryTime, .Name = "慢热"}) {
+Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = SkillType::EveryTime, .Name = "慢热"}) {
     setInfo();
 }
 void Skill_ManRe::setInfo() {
@@ -55,12 +55,12 @@ void Skill_ManRe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
         const int n = stepped(tSkill->Lv, tSkill->Lv);
         tFight.change_Power(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加攻击", tMan->Where);
     });
 }
 
 Skill_ZiRanQuanYu::Skill_ZiRanQuanYu()
-    : SkillOf({.Id = 35, .Type = kTypeEveryTime, .Name = "自然痊愈", .MaxLv = 20}) {
+    : SkillOf({.Id = 35, .Type = SkillType::EveryTime, .Name = "自然痊愈", .MaxLv = 20}) {
     setInfo();
 }
 void Skill_ZiRanQuanYu::setInfo() {
@@ -73,12 +73,12 @@ void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         const int n = stepped(Lv, b);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_ShengMingLiLiang::Skill_ShengMingLiLiang()
-    : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "生命力量"}) {
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "生命力量"}) {
     setInfo();
 }
 void Skill_ShengMingLiLiang::setInfo() {
@@ -89,11 +89,11 @@ void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
         const int n = sat::add(sat::toInt(tMan->HpMax * 0.02), sat::mul(30, tSkill->Lv));
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
-Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() : SkillOf({.Id = 36, .Type = kTypeEveryTime, .Name = "自然回复"}) {
+Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "自然回复"}) {
     setInfo();
 }
 void Skill_ZiRanHuiFu::setInfo() {
@@ -104,12 +104,12 @@ void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
         const int n = sat::mul(2, tSkill->Lv);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_ShengMingChongPei::Skill_ShengMingChongPei()
-    : SkillOf({.Id = 37, .Type = kTypeEveryTime, .Name = "生命充沛"}) {
+    : SkillOf({.Id = 37, .Type = SkillType::EveryTime, .Name = "生命充沛"}) {
     setInfo();
 }
 void Skill_ShengMingChongPei::setInfo() {
@@ -121,12 +121,12 @@ void Skill_ShengMingChongPei_Action::Action(C_Fight& tFight, const SkillPtr& tSk
         const int n = stepped(tSkill->Lv, sat::mul(42, tSkill->Lv));
         if (heals) tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        if (heals) addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_ShengMingWanQiang::Skill_ShengMingWanQiang()
-    : SkillOf({.Id = 38, .Type = kTypeEveryTime, .Name = "生命顽强"}) {
+    : SkillOf({.Id = 38, .Type = SkillType::EveryTime, .Name = "生命顽强"}) {
     setInfo();
 }
 void Skill_ShengMingWanQiang::setInfo() {
@@ -138,11 +138,12 @@ void Skill_ShengMingWanQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSk
         const int n = stepped(tSkill->Lv, sat::mul(42, tSkill->Lv));
         if (heals) tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        if (heals) addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        if (heals) addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
-Skill_QiXiGanShou::Skill_QiXiGanShou() : SkillOf({.Id = 42, .Type = kTypeEveryTime, .Name = "气息感受"}) {
+Skill_QiXiGanShou::Skill_QiXiGanShou()
+    : SkillOf({.Id = 42, .Type = SkillType::EveryTime, .Name = "气息感受"}) {
     Info = "每0.7秒，回复等于对方攻击力*1点血量";
 }
 void Skill_QiXiGanShou::setInfo() {
@@ -157,12 +158,12 @@ void Skill_QiXiGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         const int n = stepped(Lv, static_cast<double>(opponent->Power) * Lv);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_GuangZhiDun::Skill_GuangZhiDun()
-    : SkillOf({.Id = 59, .Type = kTypeEveryTime, .Name = "光之盾", .MaxLv = 5}) {
+    : SkillOf({.Id = 59, .Type = SkillType::EveryTime, .Name = "光之盾", .MaxLv = 5}) {
     setInfo();
 }
 void Skill_GuangZhiDun::setInfo() {
@@ -171,13 +172,14 @@ void Skill_GuangZhiDun::setInfo() {
 void Skill_GuangZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Buff(tMan, kBuffHolyShield, n);
+        tFight.change_Buff(tMan, BuffSlot::HolyShield, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得圣盾", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得圣盾", tMan->Where);
     });
 }
 
-Skill_LingDong::Skill_LingDong() : SkillOf({.Id = 67, .Type = kTypeEveryTime, .Name = "灵动", .MaxLv = 6}) {
+Skill_LingDong::Skill_LingDong()
+    : SkillOf({.Id = 67, .Type = SkillType::EveryTime, .Name = "灵动", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_LingDong::setInfo() {
@@ -188,11 +190,11 @@ void Skill_LingDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
         const int n = stepped(tSkill->Lv, tSkill->Lv);
         tFight.change_Evd(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "增加闪避", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加闪避", tMan->Where);
     });
 }
 
-Skill_ReShou::Skill_ReShou() : SkillOf({.Id = 68, .Type = kTypeEveryTime, .Name = "热手", .MaxLv = 6}) {
+Skill_ReShou::Skill_ReShou() : SkillOf({.Id = 68, .Type = SkillType::EveryTime, .Name = "热手", .MaxLv = 6}) {
     setInfo();
 }
 void Skill_ReShou::setInfo() {
@@ -203,12 +205,12 @@ void Skill_ReShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
         const int n = stepped(tSkill->Lv, tSkill->Lv);
         tFight.change_Crt(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得暴击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得暴击", tMan->Where);
     });
 }
 
 Skill_DingShiXiuBu::Skill_DingShiXiuBu()
-    : SkillOf({.Id = 73, .Type = kTypeEveryTime, .Name = "定时修补", .MaxLv = 3}) {
+    : SkillOf({.Id = 73, .Type = SkillType::EveryTime, .Name = "定时修补", .MaxLv = 3}) {
     setInfo();
 }
 void Skill_DingShiXiuBu::setInfo() {
@@ -217,13 +219,14 @@ void Skill_DingShiXiuBu::setInfo() {
 void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
         const int n = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
-        tFight.change_Buff(tMan, kBuffArmour, n);
+        tFight.change_Buff(tMan, BuffSlot::Armour, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得护甲", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得护甲", tMan->Where);
     });
 }
 
-Skill_WanNengJieYao::Skill_WanNengJieYao() : SkillOf({.Id = 88, .Type = kTypeEveryTime, .Name = "万能解药"}) {
+Skill_WanNengJieYao::Skill_WanNengJieYao()
+    : SkillOf({.Id = 88, .Type = SkillType::EveryTime, .Name = "万能解药"}) {
     setInfo();
 }
 void Skill_WanNengJieYao::setInfo() {
@@ -234,17 +237,17 @@ void Skill_WanNengJieYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
         const int Lv = tSkill->Lv;
         const int n = stepped(Lv, sat::mul(5, Lv));
-        tFight.change_Buff(tMan, kBuffPoison, -n);
-        tFight.change_Buff(tMan, kBuffWound, -n);
+        tFight.change_Buff(tMan, BuffSlot::Poison, -n);
+        tFight.change_Buff(tMan, BuffSlot::Wound, -n);
         // The stun is shortened by whole seconds only, so not at all below level 25.
         tFight.change_XuanYun(tMan, std::trunc(-0.02 * Lv * stepFactor(Lv)));
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, 1, kCensusOther, "发动次数", tMan->Where);
+        addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "发动次数", tMan->Where);
     });
 }
 
 Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv)
-    : SkillOf({.Id = 89, .Type = kTypeEveryTime, .Name = "生命回复"}) {
+    : SkillOf({.Id = 89, .Type = SkillType::EveryTime, .Name = "生命回复"}) {
     setInfo();
     Lv = tLv;
 }
@@ -256,12 +259,12 @@ void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
         const int n = sat::mul(2, tSkill->Lv);
         tFight.HealHP(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
     });
 }
 
 Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv)
-    : SkillOf({.Id = 91, .Type = kTypeEveryTime, .Name = "能量恢复"}) {
+    : SkillOf({.Id = 91, .Type = SkillType::EveryTime, .Name = "能量恢复"}) {
     setInfo();
     Lv = tLv;
 }
@@ -273,12 +276,12 @@ void Skill_NengLiangHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
         const int n = tSkill->Lv;
         tFight.ChangeEnergy(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
     });
 }
 
 Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
-    : SkillOf({.Id = 93, .Type = kTypeEveryTime, .Name = "力量源泉"}) {
+    : SkillOf({.Id = 93, .Type = SkillType::EveryTime, .Name = "力量源泉"}) {
     setInfo();
     Lv = tLv;
 }
@@ -292,12 +295,12 @@ void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
         tFight.change_Power(tMan, Lv);
         tFight.HealHP(tMan, sat::mul(20, Lv));
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, Lv, kCensusOther, "增加攻击", tMan->Where);
-        addSkillCensus(tFight, *tSkill, sat::mul(20, Lv), kCensusHeal, "", tMan->Where);
+        addSkillCensus(tFight, *tSkill, Lv, CensusKind::Other, "增加攻击", tMan->Where);
+        addSkillCensus(tFight, *tSkill, sat::mul(20, Lv), CensusKind::Heal, "", tMan->Where);
     });
 }
 
-Skill_JieDu::Skill_JieDu(int tLv) : SkillOf({.Id = 109, .Type = kTypeEveryTime, .Name = "解毒"}) {
+Skill_JieDu::Skill_JieDu(int tLv) : SkillOf({.Id = 109, .Type = SkillType::EveryTime, .Name = "解毒"}) {
     Info = "每0.6秒减少1层中毒";
     Lv = tLv;
 }
@@ -307,13 +310,14 @@ void Skill_JieDu::setInfo() {
 void Skill_JieDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
         const int n = tSkill->Lv;
-        tFight.change_Buff(tMan, kBuffPoison, -n);
+        tFight.change_Buff(tMan, BuffSlot::Poison, -n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "减少中毒", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "减少中毒", tMan->Where);
     });
 }
 
-Skill_LiaoShang::Skill_LiaoShang(int tLv) : SkillOf({.Id = 110, .Type = kTypeEveryTime, .Name = "疗伤"}) {
+Skill_LiaoShang::Skill_LiaoShang(int tLv)
+    : SkillOf({.Id = 110, .Type = SkillType::EveryTime, .Name = "疗伤"}) {
     Info = "每0.6秒减少1层重伤";
     Lv = tLv;
 }
@@ -323,14 +327,14 @@ void Skill_LiaoShang::setInfo() {
 void Skill_LiaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
         const int n = tSkill->Lv;
-        tFight.change_Buff(tMan, kBuffWound, -n);
+        tFight.change_Buff(tMan, BuffSlot::Wound, -n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "减少重伤", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "减少重伤", tMan->Where);
     });
 }
 
 Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv)
-    : SkillOf({.Id = 111, .Type = kTypeEveryTime, .Name = "能量涌动", .MaxLv = 3}) {
+    : SkillOf({.Id = 111, .Type = SkillType::EveryTime, .Name = "能量涌动", .MaxLv = 3}) {
     setInfo();
     Lv = std::min(tLv, MaxLv);
 }
@@ -342,7 +346,7 @@ void Skill_NengLiangYongDong_Action::Action(C_Fight& tFight, const SkillPtr& tSk
         const int n = sat::toInt(tSkill->Lv * 0.03 * tMan->Energy);
         tFight.ChangeEnergy(tMan, n);
         Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, kCensusOther, "获得能量", tMan->Where);
+        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
     });
 }
 

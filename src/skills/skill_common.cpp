@@ -25,10 +25,10 @@ bool chance(C_Fight& tFight, int p) {
     return tFight.svc.random.range(0, 100) < p;
 }
 
-void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, int kind) {
+void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, DamKind kind) {
     BaseDam dam;
     dam.HowDam = how;
-    dam.Type = kind;
+    dam.Type = asInt(kind);
     tFight.CostHP(target, source, dam);
 }
 
@@ -38,12 +38,12 @@ std::string formatReal(double value) {
     return buffer;
 }
 
-void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind,
+void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, CensusKind kind,
                     const std::string& otherInfo, int who) {
     BaseDamageCensus entry;
     entry.Name = tSkill.Name;
     entry.tNumber = amount;
-    entry.Type = kind;
+    entry.Type = asInt(kind);
     entry.otherInfo = otherInfo;
     tFight.Fight_Add_OneDamageCensus(entry, who);
 }

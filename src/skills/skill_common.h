@@ -15,7 +15,7 @@
 // What a skill class fixes about itself: its catalogue identifier, trigger category, name and level cap.
 struct SkillDesc {
     std::int32_t Id = 0;
-    std::int32_t Type = 0;
+    SkillType Type{};
     std::string Name;
     std::int32_t MaxLv = kTopSkillLv;
 };
@@ -27,7 +27,7 @@ class SkillOf : public BaseSkill {
 public:
     explicit SkillOf(const SkillDesc& desc) {
         Id = desc.Id;
-        Type = desc.Type;
+        Type = asInt(desc.Type);
         Name = desc.Name;
         MaxLv = desc.MaxLv;
     }
@@ -54,13 +54,14 @@ bool chance(C_Fight& tFight, int p);
 
 // A hit a skill deals: `how` damage of `kind`, skill damage unless given, on `target` and credited to
 // `source`, through the whole damage pipeline.
-void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, int kind = kDamSkill);
+void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how,
+              DamKind kind = DamKind::Skill);
 
 // A real number with at most 15 significant digits and no trailing zeros (0.5 * 2 -> "1", 12 * 0.1 -> "1.2").
 std::string formatReal(double value);
 
 // Writes a statistics entry named after the skill for side `who`.
-void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, int kind,
+void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, CensusKind kind,
                     const std::string& otherInfo, int who);
 
 // A one-shot step: runs `effect` after `time` seconds while the fight it was scheduled in is still the

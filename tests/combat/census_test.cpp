@@ -9,11 +9,12 @@
 
 namespace {
 
-BaseDamageCensus entry(const std::string& name, int number, int type, const std::string& otherInfo = "") {
+BaseDamageCensus entry(const std::string& name, int number, CensusKind type,
+                       const std::string& otherInfo = "") {
     BaseDamageCensus e;
     e.Name = name;
     e.tNumber = number;
-    e.Type = type;
+    e.Type = asInt(type);
     e.otherInfo = otherInfo;
     return e;
 }
@@ -45,13 +46,26 @@ protected:
 
 TEST_F(CensusTest, EntriesGoToTheListOfTheirSideAndKind) {
     struct Case {
-        int who, type;
+        int who;
+        CensusKind type;
         int list;  // index into censusLists(), -1 for dropped
     };
-    const std::vector<Case> cases = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 7, 2},  {0, -1, 2},
-                                     {1, 0, 3}, {1, 1, 4}, {1, 2, 5}, {2, 0, -1}, {-1, 1, -1}};
+    // Stored kinds outside the set count as other.
+    const CensusKind seven = static_cast<CensusKind>(7), minusOne = static_cast<CensusKind>(-1);
+    const std::vector<Case> cases = {
+        {0, CensusKind::Damage, 0},
+        {0, CensusKind::Heal, 1},
+        {0, CensusKind::Other, 2},
+        {0, seven, 2},
+        {0, minusOne, 2},
+        {1, CensusKind::Damage, 3},
+        {1, CensusKind::Heal, 4},
+        {1, CensusKind::Other, 5},
+        {2, CensusKind::Damage, -1},
+        {-1, CensusKind::Heal, -1},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "who " << c.who << " type " << c.type);
+        SCOPED_TRACE(testing::Message() << "who " << c.who << " type " << asInt(c.type));
         for (auto* list : censusLists(t.game()))
             list->clear();
         t->Fight_Add_OneDamageCensus(entry("重击", 12, c.type), c.who);
@@ -63,10 +77,10 @@ TEST_F(CensusTest, EntriesGoToTheListOfTheirSideAndKind) {
 }
 
 TEST_F(CensusTest, SameNameMergesIntoTheFirstLineKeepingItsLabel) {
-    t->Fight_Add_OneDamageCensus(entry("护盾术", 10, 2, "获得护甲"), 0);
-    t->Fight_Add_OneDamageCensus(entry("毒刃", 4, 2, "施加中毒"), 0);
-    t->Fight_Add_OneDamageCensus(entry("护盾术", 5, 2, "其他标签"), 0);
-    t->Fight_Add_OneDamageCensus(entry("护盾术", 30, 0), 0);
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 10, CensusKind::Other, "获得护甲"), 0);
+    t->Fight_Add_OneDamageCensus(entry("毒刃", 4, CensusKind::Other, "施加中毒"), 0);
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 5, CensusKind::Other, "其他标签"), 0);
+    t->Fight_Add_OneDamageCensus(entry("护盾术", 30, CensusKind::Damage), 0);
     ASSERT_EQ(t->DamageCensus_2.size(), 2u);
     EXPECT_EQ(t->DamageCensus_2[0].Name, "护盾术");
     EXPECT_EQ(t->DamageCensus_2[0].tNumber, 15);
@@ -90,7 +104,7 @@ TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {
     EXPECT_EQ(t->DamageCensus_0[1].tNumber, 7);
     ASSERT_EQ(t->DamageCensus_3.size(), 1u);
     EXPECT_EQ(t->DamageCensus_3[0].Name, "大招");
-    EXPECT_EQ(t->DamageCensus_3[0].Type, kCensusDamage);
+    EXPECT_EQ(t->DamageCensus_3[0].Type, asInt(CensusKind::Damage));
     EXPECT_EQ(t->DamageCensus_3[0].otherInfo, "");
 }
 
@@ -99,11 +113,11 @@ protected:
     void SetUp() override {
         CensusTest::SetUp();
         t->addDamageConsus_Attack(120, 0);
-        t->Fight_Add_OneDamageCensus(entry("重击", 40, 0), 0);
-        t->Fight_Add_OneDamageCensus(entry("护盾术", 12, 2, "获得护甲"), 0);
+        t->Fight_Add_OneDamageCensus(entry("重击", 40, CensusKind::Damage), 0);
+        t->Fight_Add_OneDamageCensus(entry("护盾术", 12, CensusKind::Other, "获得护甲"), 0);
         t->addDamageConsus_Attack(90, 1);
-        t->Fight_Add_OneDamageCensus(entry("吸血", 33, 1), 1);
-        t->Fight_Add_OneDamageCensus(entry("毒刃", 6, 2, "施加中毒"), 1);
+        t->Fight_Add_OneDamageCensus(entry("吸血", 33, CensusKind::Heal), 1);
+        t->Fight_Add_OneDamageCensus(entry("毒刃", 6, CensusKind::Other, "施加中毒"), 1);
     }
 
     platform::Node* content() { return t->content_DamageCensus->node(); }

@@ -17,7 +17,8 @@ TEST_F(DamageTest, PipelineSteps) {
     // One hit through the pipeline: what the fighters bring, the draws forced for it, what it leaves.
     struct Case {
         const char* name;
-        int kind = kDamAttack, amount = 100;
+        DamKind kind = DamKind::Attack;
+        int amount = 100;
         int atkCrt = 0, atkEvd = 0, defCrt = 0, defEvd = 0, armour = 0, shield = 0;
         std::vector<int> draws{};  // critical roll, then dodge roll (normal attacks only)
         int loss = 0, armourAfter = 0, shieldAfter = 0;
@@ -100,7 +101,7 @@ TEST_F(DamageTest, PipelineSteps) {
          .loss = 0,
          .armourAfter = 30},
         {.name = "skill damage ignores shield, critical, evasion, armour",
-         .kind = kDamSkill,
+         .kind = DamKind::Skill,
          .atkCrt = 200,
          .defEvd = 100,
          .armour = 30,
@@ -109,7 +110,7 @@ TEST_F(DamageTest, PipelineSteps) {
          .armourAfter = 30,
          .shieldAfter = 1},
         {.name = "big attack ignores armour and is counted",
-         .kind = kDamBig,
+         .kind = DamKind::Big,
          .amount = 293,
          .atkCrt = 200,
          .defEvd = 100,
@@ -120,13 +121,13 @@ TEST_F(DamageTest, PipelineSteps) {
          .shieldAfter = 1,
          .bigLine = 293},
         {.name = "poison ignores armour",
-         .kind = kDamPoison,
+         .kind = DamKind::Poison,
          .amount = 20,
          .defEvd = 100,
          .armour = 30,
          .loss = 20,
          .armourAfter = 30},
-        {.name = "a hit of 0 deals 1", .kind = kDamSkill, .amount = 0, .loss = 1},
+        {.name = "a hit of 0 deals 1", .kind = DamKind::Skill, .amount = 0, .loss = 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +136,8 @@ TEST_F(DamageTest, PipelineSteps) {
         u->Evd = c.atkEvd;
         e->Crt = c.defCrt;
         e->Evd = c.defEvd;
-        e->Buffs[kBuffArmour] = c.armour;
-        e->Buffs[kBuffHolyShield] = c.shield;
+        e->Buffs[asInt(BuffSlot::Armour)] = c.armour;
+        e->Buffs[asInt(BuffSlot::HolyShield)] = c.shield;
         push(c.draws);
         // A sentinel: it must still be waiting afterwards, so the hit drew exactly the forced values.
         push({0});
@@ -145,10 +146,10 @@ TEST_F(DamageTest, PipelineSteps) {
 
         EXPECT_EQ(t.random().pending(), 1u);
         EXPECT_EQ(e->Hp, 900 - c.loss);
-        EXPECT_EQ(e->Buffs[kBuffArmour], c.armourAfter);
-        EXPECT_EQ(e->Buffs[kBuffHolyShield], c.shieldAfter);
-        EXPECT_EQ(amountOf(0, kCensusDamage, "普通攻击", -1), c.attackLine);
-        EXPECT_EQ(amountOf(0, kCensusDamage, "大招", -1), c.bigLine);
+        EXPECT_EQ(e->Buffs[asInt(BuffSlot::Armour)], c.armourAfter);
+        EXPECT_EQ(e->Buffs[asInt(BuffSlot::HolyShield)], c.shieldAfter);
+        EXPECT_EQ(amountOf(0, CensusKind::Damage, "普通攻击", -1), c.attackLine);
+        EXPECT_EQ(amountOf(0, CensusKind::Damage, "大招", -1), c.bigLine);
         EXPECT_TRUE(t->DamageCensus_3.empty());
         EXPECT_EQ(u->Hp, 900);
     }
@@ -156,18 +157,18 @@ TEST_F(DamageTest, PipelineSteps) {
 
 TEST_F(DamageTest, NoHitAfterTheFightOrOnTheDead) {
     t->FightIsEnd = true;
-    hit(e, u, kDamSkill, 100);
+    hit(e, u, DamKind::Skill, 100);
     EXPECT_EQ(e->Hp, 900);
 
     t->FightIsEnd = false;
     e->isLive = false;
-    hit(e, u, kDamSkill, 100);
+    hit(e, u, DamKind::Skill, 100);
     EXPECT_EQ(e->Hp, 900);
 }
 
 TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
     e->Hp = 50;
-    hit(e, u, kDamSkill, 80);
+    hit(e, u, DamKind::Skill, 80);
     EXPECT_EQ(e->Hp, 0);
     EXPECT_FALSE(e->isLive);
     EXPECT_TRUE(t->FightIsEnd);
@@ -175,8 +176,8 @@ TEST_F(DamageTest, KillingBlowEndsTheFightOnce) {
 
     // The fight is over: a hit on the player (the old record or the restored one) changes nothing.
     const int gold = t->tGold;
-    hit(u, e, kDamSkill, 5000);
-    hit(t->tFighter[0], e, kDamSkill, 5000);
+    hit(u, e, DamKind::Skill, 5000);
+    hit(t->tFighter[0], e, DamKind::Skill, 5000);
     EXPECT_EQ(u->Hp, 900);
     EXPECT_EQ(t->tFighter[0]->Hp, 900);
     EXPECT_EQ(t->tGold, gold);
@@ -188,17 +189,17 @@ TEST_F(DamageTest, AnAfterDamageSkillThatKillsEndsTheHit) {
     learn(e, "警觉", 5);  // would raise the struck enemy's evasion after the hit
     e->Hp = 105;
     const int evasion = e->Evd;
-    landedHit(e, u, kDamAttack, 100);
+    landedHit(e, u, DamKind::Attack, 100);
     EXPECT_FALSE(e->isLive);
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_EQ(e->Evd, evasion) << "the struck enemy's own walk ran after the fight had ended";
-    EXPECT_EQ(amountOf(1, kCensusOther, "警觉", -1), -1);
+    EXPECT_EQ(amountOf(1, CensusKind::Other, "警觉", -1), -1);
 }
 
 TEST_F(DamageTest, PlayerDeathLoses) {
     t->EnemyLv = 3;
     const int gold = t->tGold;
-    hit(u, e, kDamSkill, 5000);
+    hit(u, e, DamKind::Skill, 5000);
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_FALSE(u->isLive);
     EXPECT_EQ(t->tGold, gold + 36);  // first map: 12 gold for each of the three positions reached
@@ -208,7 +209,7 @@ TEST_F(DamageTest, PlayerDeathLoses) {
 TEST_F(DamageTest, RecordNoLongerInTheFightIsStillHit) {
     const ManPtr old = e;
     const ManPtr next = t.fighter(1);
-    hit(old, u, kDamSkill, 100);
+    hit(old, u, DamKind::Skill, 100);
     EXPECT_EQ(old->Hp, 800);
     EXPECT_EQ(next->Hp, 900);
 }
@@ -228,25 +229,25 @@ TEST_F(DamageTest, HealAgainstGrievousWound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heal " << c.heal << " against wound " << c.wound);
         u->Hp = c.hp;
-        u->Buffs[kBuffWound] = c.wound;
+        u->Buffs[asInt(BuffSlot::Wound)] = c.wound;
         t->HealHP(u, c.heal);
         EXPECT_EQ(u->Hp, c.hpAfter);
-        EXPECT_EQ(u->Buffs[kBuffWound], c.woundAfter);
+        EXPECT_EQ(u->Buffs[asInt(BuffSlot::Wound)], c.woundAfter);
     }
 
     t->FightIsEnd = true;
     u->Hp = 100;
-    u->Buffs[kBuffWound] = 5;
+    u->Buffs[asInt(BuffSlot::Wound)] = 5;
     t->HealHP(u, 50);
     EXPECT_EQ(u->Hp, 100);
-    EXPECT_EQ(u->Buffs[kBuffWound], 5);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Wound)], 5);
 }
 
 TEST_F(DamageTest, NegativeHealAddsNoWound) {
     u->Hp = 500;
     t->HealHP(u, -30);
     EXPECT_EQ(u->Hp, 500);
-    EXPECT_EQ(u->Buffs[kBuffWound], 0);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Wound)], 0);
 }
 
 TEST_F(DamageTest, EnergyReleasesOneBigAttackPerChange) {
@@ -259,7 +260,7 @@ TEST_F(DamageTest, EnergyReleasesOneBigAttackPerChange) {
     EXPECT_EQ(e->Hp, 900) << "the big attack flies for a whole second";
     t.seconds(0.2);
     EXPECT_EQ(e->Hp, 900 - big);
-    EXPECT_EQ(amountOf(0, kCensusDamage, "大招", -1), big);
+    EXPECT_EQ(amountOf(0, CensusKind::Damage, "大招", -1), big);
 
     e->Hp = 900;
     u->Energy = 0;
@@ -285,7 +286,7 @@ TEST_F(DamageTest, ProjectilesLandOnlyInTheFightTheyWereLaunchedIn) {
         auto normal = std::make_shared<BaseDam>();
         normal->HowDam = 50;
         auto big = std::make_shared<BaseDam>();
-        big->Type = kDamBig;
+        big->Type = asInt(DamKind::Big);
         big->HowDam = 300;
         t->ManAttackOtherMan(u, e, normal);
         t->ManAttackOtherMan_BigAtt(u, e, big);
@@ -335,7 +336,7 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     auto normal = std::make_shared<BaseDam>();
     normal->HowDam = 1;
     auto big = std::make_shared<BaseDam>();
-    big->Type = kDamBig;
+    big->Type = asInt(DamKind::Big);
     big->HowDam = 1;
     t->ManAttackOtherMan(u, e, normal);
     t->ManAttackOtherMan_BigAtt(e, u, big);

@@ -28,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(FightEffectsTest, AStruckPortraitShakesAndComesBack) {
-    t->show_DamBoom_InMan(e, 0);
+    t->show_DamBoom_InMan(e, false);
     t.frames(2);
     EXPECT_NE(portrait(1)->position, C_Fight::Vector2_Man[1]) << "the portrait moves";
     EXPECT_LE(std::abs(portrait(1)->position.x - C_Fight::Vector2_Man[1].x), 6.0f);

@@ -136,10 +136,10 @@ TEST_F(FightLoopTest, PoisonTicks) {
         const ManPtr victim = t.fighter(1);
         t->DamageCensus_0.clear();
         t->FightIsEnd = false;
-        victim->Buffs[kBuffPoison] = c.stack;
+        victim->Buffs[asInt(BuffSlot::Poison)] = c.stack;
         t->OneDuDam(victim, p);
         EXPECT_EQ(victim->Hp, 900 - c.damage);
-        EXPECT_EQ(victim->Buffs[kBuffPoison], c.stackAfter);
+        EXPECT_EQ(victim->Buffs[asInt(BuffSlot::Poison)], c.stackAfter);
         if (c.stack > 0) {
             ASSERT_EQ(t->DamageCensus_0.size(), 1u);
             EXPECT_EQ(t->DamageCensus_0[0].Name, "毒");
@@ -151,16 +151,16 @@ TEST_F(FightLoopTest, PoisonTicks) {
 }
 
 TEST_F(FightLoopTest, PoisonClockTicksEveryHalfSecond) {
-    e->Buffs[kBuffPoison] = 20;
+    e->Buffs[asInt(BuffSlot::Poison)] = 20;
     p->Power = 0;
     e->Power = 0;
     t->StartFight();
     t.seconds(0.45);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 20);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 20);
     t.seconds(0.1);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 15);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 15);
     t.seconds(0.5);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 15 - (1 + 3));
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 15 - (1 + 3));
 }
 
 TEST_F(FightLoopTest, SuddenDeathStrikesTheEnemyFirst) {
@@ -231,7 +231,7 @@ TEST_F(FightLoopTest, ClockThatEndsTheFightLeavesNoStepForTheNextOne) {
         player->Hp = 200;
         if (c.poison) {
             enemy->Hp = 5;
-            enemy->Buffs[kBuffPoison] = 20;
+            enemy->Buffs[asInt(BuffSlot::Poison)] = 20;
             g->TimeByTime_DuDam(enemy, player);
         } else {
             enemy->Hp = 200;
@@ -286,10 +286,10 @@ TEST_F(FightLoopTest, ABigAttackInFlightWhenAFightIsWonNeverLandsInTheNext) {
     p->Power = 1000;
     t->StartFight();
     auto big = std::make_shared<BaseDam>();
-    big->Type = kDamBig;
+    big->Type = asInt(DamKind::Big);
     big->HowDam = 5000;
     t->ManAttackOtherMan_BigAtt(p, e, big);
-    t->CostHP(e, p, BaseDam{.HowDam = 100000, .Type = kDamSkill});
+    t->CostHP(e, p, BaseDam{.HowDam = 100000, .Type = asInt(DamKind::Skill)});
     ASSERT_TRUE(t->FightIsEnd);
     ASSERT_EQ(t->EnemyLv, 1);
 

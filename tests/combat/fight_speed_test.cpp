@@ -60,7 +60,7 @@ FightRun fight(int speedButton, int pauseAt = 0) {
         man->Crt = 20;
         t->LearnSkill(man, makeSkill(where == 0 ? "回血" : "收集能量", 3));
     }
-    t->tFighter[1]->Buffs[kBuffPoison] = 40;
+    t->tFighter[1]->Buffs[asInt(BuffSlot::Poison)] = 40;
     t->click_FightSpeed(speedButton);
     FightRun run;
     FireTrace fires;

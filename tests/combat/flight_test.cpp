@@ -75,7 +75,7 @@ TEST_F(FlightTest, AtTheCeilingWhatCanMultiplyIsNotStarted) {
          {},
          0},
         {"a timed status change is not made at all",
-         [](SkillFight& f) { f.t->change_Buff_InTime(f.u, kBuffArmour, 5, 0.5); },
+         [](SkillFight& f) { f.t->change_Buff_InTime(f.u, BuffSlot::Armour, 5, 0.5); },
          {},
          0},
     };
@@ -89,9 +89,9 @@ TEST_F(FlightTest, AtTheCeilingWhatCanMultiplyIsNotStarted) {
         t.seconds(2.0);
         EXPECT_EQ(values(), plus(before, c.change)) << c.name;
         EXPECT_EQ(t->flightLoad->inFlight, C_Fight::kMaxInFlight) << c.name;
-        EXPECT_EQ(amountOf(0, kCensusOther, "飞行上限"), c.refusedAttacks) << c.name;
+        EXPECT_EQ(amountOf(0, CensusKind::Other, "飞行上限"), c.refusedAttacks) << c.name;
         if (c.refusedAttacks > 0) {
-            EXPECT_EQ(entry(0, kCensusOther, "飞行上限")->otherInfo, "未发动") << c.name;
+            EXPECT_EQ(entry(0, CensusKind::Other, "飞行上限")->otherInfo, "未发动") << c.name;
         }
         EXPECT_EQ(warnings.lines.size(), 1u) << c.name;
     }

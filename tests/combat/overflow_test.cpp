@@ -36,36 +36,36 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
              f.t.seconds(1.1);
          },
          [](SkillFight& f) {
-             EXPECT_EQ(f.amountOf(0, kCensusDamage, "大招"), kMax);
+             EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "大招"), kMax);
              EXPECT_EQ(f.e->Hp, 0);
          }},
         {"a critical hit of a maximal hit",
          [](SkillFight& f) {
              f.u->Crt = 100;
-             f.hit(f.e, f.u, kDamAttack, kMax, {0, kNoDodge});
+             f.hit(f.e, f.u, DamKind::Attack, kMax, {0, kNoDodge});
          },
          [](SkillFight& f) {
-             EXPECT_EQ(f.amountOf(0, kCensusDamage, "普通攻击"), kMax);
+             EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "普通攻击"), kMax);
              EXPECT_EQ(f.e->Hp, 0);
          }},
         {"a critical hit of maximal critical rate",
          [](SkillFight& f) {
              f.u->Crt = kMax;
-             f.hit(f.e, f.u, kDamAttack, 100, {0, kNoDodge});
+             f.hit(f.e, f.u, DamKind::Attack, 100, {0, kNoDodge});
          },
-         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, kCensusDamage, "普通攻击"), kMax); }},
+         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "普通攻击"), kMax); }},
         {"a hit on a defender of minimal critical rate",
          [](SkillFight& f) {
              f.e->Crt = kMin;
-             f.hit(f.e, f.u, kDamAttack, 100, {99, kNoDodge});
+             f.hit(f.e, f.u, DamKind::Attack, 100, {99, kNoDodge});
          },
-         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, kCensusDamage, "普通攻击"), 250); }},
+         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "普通攻击"), 250); }},
         {"a statistics total past the maximum",
          [](SkillFight& f) {
              f.t->addDamageConsus_Attack(kMax, 0);
              f.t->addDamageConsus_Attack(kMax, 0);
          },
-         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, kCensusDamage, "普通攻击"), kMax); }},
+         [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "普通攻击"), kMax); }},
         {"a life rise on maximal life",
          [](SkillFight& f) {
              f.u->HpMax = f.u->Hp = kMax;
@@ -105,10 +105,10 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
          [](SkillFight& f) { EXPECT_EQ(f.u->Hp, kMax); }},
         {"a maximal status stack grows no further",
          [](SkillFight& f) {
-             f.u->Buffs[kBuffArmour] = kMax;
-             f.t->change_Buff(f.u, kBuffArmour, 10);
+             f.u->Buffs[asInt(BuffSlot::Armour)] = kMax;
+             f.t->change_Buff(f.u, BuffSlot::Armour, 10);
          },
-         [](SkillFight& f) { EXPECT_EQ(f.u->Buffs[kBuffArmour], kMax); }},
+         [](SkillFight& f) { EXPECT_EQ(f.u->Buffs[asInt(BuffSlot::Armour)], kMax); }},
         {"以攻取守 at level 999 with power 7000 gives the maximum, not 10",
          [](SkillFight& f) {
              f.u->Power = 7000;
@@ -117,7 +117,7 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
          },
          [](SkillFight& f) {
              EXPECT_EQ(f.u->HpMax, kMax);
-             EXPECT_EQ(f.amountOf(0, kCensusOther, "以攻取守"), kMax);
+             EXPECT_EQ(f.amountOf(0, CensusKind::Other, "以攻取守"), kMax);
          }},
         {"a level learned past the maximum",
          [](SkillFight& f) {
@@ -131,8 +131,8 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
              f.t->ChangeEnergy(f.u, 1000);
          },
          [](SkillFight& f) {
-             EXPECT_EQ(f.amountOf(0, kCensusOther, "进攻大招"), kMax);
-             EXPECT_GT(f.amountOf(0, kCensusOther, "飞行上限"), 0);
+             EXPECT_EQ(f.amountOf(0, CensusKind::Other, "进攻大招"), kMax);
+             EXPECT_GT(f.amountOf(0, CensusKind::Other, "飞行上限"), 0);
          }},
         {"enemy growth at a maximal line-up position",
          [](SkillFight& f) {

@@ -83,10 +83,10 @@ TEST_F(PresentationTest, BarsCountersAndStatTextsFollowTheSide) {
     e->Hp = 850;
     e->HpMax = 900;
     e->Energy = 420;
-    e->Buffs[kBuffWound] = 7;
+    e->Buffs[asInt(BuffSlot::Wound)] = 7;
     t->show_Hp(e);
     t->show_Energy(e);
-    t->show_Buffs(e, kBuffWound);
+    t->show_Buffs(e, BuffSlot::Wound);
     t->show_ShuXings(e, 3, "120%");
     EXPECT_EQ(t->text_Hp[1]->text, "850 / 900");
     EXPECT_EQ(t->slider_Hp[1]->value(), 850.0f);
@@ -102,13 +102,13 @@ TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
     stray->Where = 2;
     stray->Hp = 1;
     t->show_Hp(stray);
-    t->show_Buffs(stray, 0);
+    t->show_Buffs(stray, BuffSlot::Armour);
     t->show_ShuXings(stray, 0, "x");
-    t->show_Buffs(p, 4);
+    t->show_Buffs(p, static_cast<BuffSlot>(4));
     t->show_ShuXings(p, -1, "x");
-    t->show_TMP_InMan(stray, "-5", 0, 0);
-    t->show_TMP_InMan(p, "-5", 0, 7);
-    t->show_DamBoom_InMan(stray, 1);
+    t->show_TMP_InMan(stray, "-5", false, DamKind::Attack);
+    t->show_TMP_InMan(p, "-5", false, static_cast<DamKind>(7));
+    t->show_DamBoom_InMan(stray, true);
     EXPECT_NE(t->text_Hp[0]->text, "1 / 900");
     EXPECT_NE(t->text_Hp[1]->text, "1 / 900");
     EXPECT_TRUE(liveChildren(fightCanvas(), "pf_InManFlyTMP0").empty());
@@ -129,11 +129,11 @@ TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
     t->text_ManShuXing = {};
     t->show_Hp(p);
     t->show_Energy(p);
-    t->show_Buffs(p, 0);
+    t->show_Buffs(p, BuffSlot::Armour);
     t->show_ShuXings(p, 0, "9");
     t->show_GuanQia();
-    t->show_TMP_InMan(p, "-5", 1, 1);
-    t->show_DamBoom_InMan(p, 0);
+    t->show_TMP_InMan(p, "-5", true, DamKind::Big);
+    t->show_DamBoom_InMan(p, false);
     t->show_News("无横幅");
     t->click_show_ManAllSkill();
     t->click_show_ManAllSkill();
@@ -169,16 +169,18 @@ TEST_F(PresentationTest, LineUpProgressPerWorld) {
 
 TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
     struct Case {
-        int kind, isCrt;
+        DamKind kind;
+        bool isCrt;
         float finalScale;
     };
-    const std::vector<Case> cases = {{0, 0, 1.0f}, {0, 1, 1.4f}, {1, 0, 1.7f},
-                                     {2, 0, 1.0f}, {3, 0, 1.3f}, {4, 0, 1.0f}};
+    const std::vector<Case> cases = {{DamKind::Attack, false, 1.0f}, {DamKind::Attack, true, 1.4f},
+                                     {DamKind::Big, false, 1.7f},    {DamKind::Skill, false, 1.0f},
+                                     {DamKind::Poison, false, 1.3f}, {DamKind::Heal, false, 1.0f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " crit " << c.isCrt);
+        SCOPED_TRACE(testing::Message() << "kind " << asInt(c.kind) << " crit " << c.isCrt);
         t.random().clear();
         t.random().pushInt(55);
-        const std::string name = "pf_InManFlyTMP" + std::to_string(c.kind);
+        const std::string name = "pf_InManFlyTMP" + std::to_string(asInt(c.kind));
         t->show_TMP_InMan(e, "-42", c.isCrt, c.kind);
         EXPECT_EQ(t.random().pending(), 1u) << "a gameplay draw was used";
         const std::vector<platform::Node*> texts = liveChildren(fightCanvas(), name);
@@ -197,7 +199,7 @@ TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
 }
 
 TEST_F(PresentationTest, BurstsGrowFromAThirdAndPlayTheirSound) {
-    for (int ifBig : {0, 1}) {
+    for (bool ifBig : {false, true}) {
         SCOPED_TRACE(ifBig);
         t.random().clear();
         t.random().pushInt(3);

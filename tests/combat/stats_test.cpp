@@ -127,45 +127,45 @@ TEST_F(StatsTest, ReversalFollowsTheStampNotTheEndOfTheFight) {
     EXPECT_EQ(u->Evd, 0);
 
     t->change_Power_InTime(u, 5, 1.0);
-    t->change_Buff_InTime(u, kBuffArmour, 10, 1.0);
+    t->change_Buff_InTime(u, BuffSlot::Armour, 10, 1.0);
     t->EnemyLv += 1;
     t.seconds(1.1);
     EXPECT_EQ(u->Power, 14);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 10);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 10);
 }
 
 TEST_F(StatsTest, TimedStatusReversalTakesOtherStacksDownToZero) {
-    t->change_Buff_InTime(u, kBuffArmour, 10, 1.0);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 10);
-    t->change_Buff(u, kBuffArmour, -8);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 2);
-    t->change_Buff(u, kBuffArmour, 5);
+    t->change_Buff_InTime(u, BuffSlot::Armour, 10, 1.0);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 10);
+    t->change_Buff(u, BuffSlot::Armour, -8);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 2);
+    t->change_Buff(u, BuffSlot::Armour, 5);
     t.seconds(1.1);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 0);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 0);
 }
 
 TEST_F(StatsTest, StatusSlotsStayInRange) {
-    t->change_Buff(e, kBuffPoison, 7);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 7);
-    t->change_Buff(e, kBuffPoison, -20);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 0);
+    t->change_Buff(e, BuffSlot::Poison, 7);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 7);
+    t->change_Buff(e, BuffSlot::Poison, -20);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 0);
 
-    t->change_Buff(e, 4, 5);
-    t->change_Buff(e, -1, 5);
+    t->change_Buff(e, static_cast<BuffSlot>(4), 5);
+    t->change_Buff(e, static_cast<BuffSlot>(-1), 5);
     EXPECT_EQ(e->Buffs, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
 }
 
 TEST_F(StatsTest, OnlyAddedStacksPassTheReceiversModifiers) {
     // "坚定" at level 1 takes 3 from every poison or grievous-wound gain of its owner.
     learn(e, "坚定", 1);
-    t->change_Buff(e, kBuffPoison, 5);
-    EXPECT_EQ(e->Buffs[kBuffPoison], 2);
-    t->change_Buff(e, kBuffWound, 10);
-    EXPECT_EQ(e->Buffs[kBuffWound], 7);
-    t->change_Buff(e, kBuffWound, -4);
-    EXPECT_EQ(e->Buffs[kBuffWound], 3) << "a decrease is applied as it is";
-    t->change_Buff(e, kBuffArmour, 5);
-    EXPECT_EQ(e->Buffs[kBuffArmour], 5);
+    t->change_Buff(e, BuffSlot::Poison, 5);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], 2);
+    t->change_Buff(e, BuffSlot::Wound, 10);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Wound)], 7);
+    t->change_Buff(e, BuffSlot::Wound, -4);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Wound)], 3) << "a decrease is applied as it is";
+    t->change_Buff(e, BuffSlot::Armour, 5);
+    EXPECT_EQ(e->Buffs[asInt(BuffSlot::Armour)], 5);
 }
 
 TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
@@ -178,7 +178,7 @@ TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
     EXPECT_EQ(t->text_ShuXings_U[1]->text, "7");
     t->change_Evd(e, 3);
     EXPECT_EQ(t->text_ShuXings_E[2]->text, "3");
-    t->change_Buff(e, kBuffPoison, 4);
+    t->change_Buff(e, BuffSlot::Poison, 4);
     EXPECT_EQ(t->text_Buffs_E[1]->text, "4");
     t->change_HPMax(u, 100);
     EXPECT_FLOAT_EQ(t->slider_Hp[0]->maxValue, 1000.0f);

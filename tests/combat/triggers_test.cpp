@@ -11,10 +11,10 @@
 
 namespace {
 
-SkillPtr record(const std::string& name, int type) {
+SkillPtr record(const std::string& name, SkillType type) {
     auto skill = std::make_shared<BaseSkill>();
     skill->Name = name;
-    skill->Type = type;
+    skill->Type = asInt(type);
     return skill;
 }
 
@@ -27,9 +27,10 @@ std::vector<std::string> namesOf(const std::vector<SkillPtr>& skills) {
 
 TEST(SkillWalk, VisitsMatchingAndSeveralInOrderSkippingEmptyEntries) {
     auto man = std::make_shared<BaseMan>();
-    man->Skills = {record("a", 4), record("b", 5), nullptr, record("c", -1), record("d", 4)};
+    man->Skills = {record("a", SkillType::AfterDam), record("b", SkillType::AfterBeDam), nullptr,
+                   record("c", SkillType::Several), record("d", SkillType::AfterDam)};
     std::vector<SkillPtr> seen;
-    const int sum = walkSkills(man, 4, [&](const SkillPtr& s) {
+    const int sum = walkSkills(man, SkillType::AfterDam, [&](const SkillPtr& s) {
         seen.push_back(s);
         return 10;
     });
@@ -39,15 +40,15 @@ TEST(SkillWalk, VisitsMatchingAndSeveralInOrderSkippingEmptyEntries) {
 
 TEST(SkillWalk, SkillLearnedDuringTheWalkIsVisitedInTheSameWalk) {
     auto man = std::make_shared<BaseMan>();
-    man->Skills = {record("first", 6)};
+    man->Skills = {record("first", SkillType::ToDam)};
     std::vector<SkillPtr> seen;
-    walkSkills(man, 6, [&](const SkillPtr& s) {
+    walkSkills(man, SkillType::ToDam, [&](const SkillPtr& s) {
         seen.push_back(s);
         // Enough new entries to move the list's storage while the walk holds the current skill.
         if (s->Name == "first") {
             for (int i = 0; i < 40; ++i)
-                man->Skills.push_back(record("x", 0));
-            man->Skills.push_back(record("added", -1));
+                man->Skills.push_back(record("x", SkillType::WhenLearn));
+            man->Skills.push_back(record("added", SkillType::Several));
         }
         return 0;
     });
@@ -55,17 +56,18 @@ TEST(SkillWalk, SkillLearnedDuringTheWalkIsVisitedInTheSameWalk) {
 }
 
 TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
-    EXPECT_EQ(walkSkills(nullptr, 6, [](const SkillPtr&) { return 5; }), 0);
-    EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), 6, [](const SkillPtr&) { return 5; }), 0);
+    EXPECT_EQ(walkSkills(nullptr, SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
+    EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }),
+              0);
 }
 
 // Two default fighters, the player (u) and the enemy (e), with skills of the catalogue in other categories.
 class TriggersTest : public SkillTest {
 protected:
     // A skill of the catalogue with its Type replaced.
-    SkillPtr skillAs(const std::string& name, int type, int lv = 1) {
+    SkillPtr skillAs(const std::string& name, SkillType type, int lv = 1) {
         SkillPtr skill = knownSkill(name, lv);
-        if (skill) skill->Type = type;
+        if (skill) skill->Type = asInt(type);
         return skill;
     }
 };
@@ -73,24 +75,29 @@ protected:
 // "增伤" adds stepped 2·Lv to every hit of its owner and is routed only by the outgoing-damage dispatcher.
 TEST_F(TriggersTest, OutgoingModifierReachedByItsCategoryOrSeveral) {
     struct Case {
-        int type;
+        SkillType type;
         int expected;
     };
-    for (const Case& c : std::vector<Case>{{6, 2}, {-1, 2}, {7, 0}, {0, 0}}) {
-        SCOPED_TRACE(c.type);
+    // Stored type 0 is no category at all.
+    const std::vector<Case> cases = {{SkillType::ToDam, 2},
+                                     {SkillType::Several, 2},
+                                     {SkillType::BeDam, 0},
+                                     {static_cast<SkillType>(0), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(asInt(c.type));
         u->Skills = {skillAs("增伤", c.type)};
         BaseDam dam;
-        dam.Type = kDamSkill;
+        dam.Type = asInt(DamKind::Skill);
         dam.HowDam = 50;
         EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), c.expected);
     }
 }
 
 TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
-    u->Skills = {skillAs("增伤", -1)};
+    u->Skills = {skillAs("增伤", SkillType::Several)};
     const ManPtr before = u->Clone();
     BaseDam dam;
-    dam.Type = kDamAttack;
+    dam.Type = asInt(DamKind::Attack);
     dam.HowDam = 50;
     t->Spell_FightStart_All(u);
     t->Spell_EveryTime_All(u);
@@ -101,7 +108,7 @@ TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
     t->Spell_AfterSpellBig_All(u, e, dam);
     t->Spell_WhenEnemyAtt_All(u, e, dam);
     EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 30), 0);
-    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, kBuffPoison, 5), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, BuffSlot::Poison, 5), 0);
     EXPECT_TRUE(t->DamageCensus_2.empty());
     EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 2);
     EXPECT_EQ(dam.HowDam, 50);
@@ -113,37 +120,41 @@ TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
 
 TEST_F(TriggersTest, ModifierWalksSumEveryEntryOfTheRightFighter) {
     // Two entries of one skill both act: stepped 2·1 = 2 and stepped 2·5 = 12.
-    u->Skills = {skillAs("增伤", 6), skillAs("增伤", 6, 5)};
+    u->Skills = {skillAs("增伤", SkillType::ToDam), skillAs("增伤", SkillType::ToDam, 5)};
     BaseDam dam;
-    dam.Type = kDamSkill;
+    dam.Type = asInt(DamKind::Skill);
     dam.HowDam = 50;
     EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 14);
     EXPECT_EQ(t->Spell_ToDamChangeDam_All(e, u, dam), 0);
 
     // "岩石身躯" prevents Lv on every hit of its owner, the victim.
-    e->Skills = {skillAs("岩石身躯", 7, 4)};
+    e->Skills = {skillAs("岩石身躯", SkillType::BeDam, 4)};
     EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, dam), 4);
     EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, dam), 0);
 }
 
 TEST_F(TriggersTest, FighterWithoutSkillsModifiesNothing) {
     BaseDam dam;
-    dam.Type = kDamAttack;
+    dam.Type = asInt(DamKind::Attack);
     dam.HowDam = 50;
     EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 0);
     EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, dam), 0);
     EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 40), 0);
-    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, kBuffArmour, 7), 0);
+    EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, BuffSlot::Armour, 7), 0);
 }
 
 // "攻击提升" gives 3 power at learn time; only categories 1 and -1 reach the learn-time dispatcher.
 TEST_F(TriggersTest, LearningFiresTheLearnTimeActionOnlyForItsCategory) {
     struct Case {
-        int type;
+        SkillType type;
         int powerGain;
     };
-    for (const Case& c : std::vector<Case>{{1, 3}, {-1, 3}, {2, 0}, {6, 0}}) {
-        SCOPED_TRACE(c.type);
+    const std::vector<Case> cases = {{SkillType::WhenLearn, 3},
+                                     {SkillType::Several, 3},
+                                     {SkillType::FightStart, 0},
+                                     {SkillType::ToDam, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(asInt(c.type));
         ManPtr man = t.fighter(0);
         t->LearnSkill(man, skillAs("攻击提升", c.type));
         EXPECT_EQ(man->Power, 9 + c.powerGain);

@@ -52,11 +52,11 @@ TEST(BaseManTest, CloneIsDeepAndKeepsConcreteSkillClasses) {
 }
 
 TEST(BaseDamTest, CloneCopiesEveryField) {
-    BaseDam dam{37, 2, true};
+    BaseDam dam{37, asInt(DamKind::Skill), true};
     DamPtr copy = dam.Clone();
     copy->HowDam = 1;
     EXPECT_EQ(dam.HowDam, 37);
-    EXPECT_EQ(copy->Type, 2);
+    EXPECT_EQ(copy->Type, asInt(DamKind::Skill));
     EXPECT_TRUE(copy->isCrt);
 }
 

@@ -118,7 +118,7 @@ TEST(OfferTest, AWonFightOpensTheNextOfferWithTheBetweenFightButtons) {
     p.t->click_LearnSkill(0);
     ASSERT_FALSE(p.t->FightIsEnd);
     EXPECT_FALSE(p.t->btn_GiveUp->visible);
-    BaseDam lethal{1000000, kDamSkill, false};
+    BaseDam lethal{1000000, asInt(DamKind::Skill), false};
     p.t->CostHP(p.t->tFighter[1], p.t->tFighter[0], lethal);
     EXPECT_TRUE(p.t->FightIsEnd);
     EXPECT_EQ(p.t->EnemyLv, 1);

@@ -62,10 +62,12 @@ TEST(FightStartRecords, ConstructorsAndTexts) {
          "战斗开始时，获得500点能量；但接下来的10秒内，每秒减少20点能量"},
     };
     for (const Case& c : cases)
-        expectRecord({c.name, c.id, c.maxLv, c.text1, c.text1, c.lv, c.lvAfter, c.textLv}, 2);
+        expectRecord({c.name, c.id, c.maxLv, c.text1, c.text1, c.lv, c.lvAfter, c.textLv},
+                     SkillType::FightStart);
 }
 
 TEST(FightStartEffects, EachMemberAtTwoLevels) {
+    using enum CensusKind;
     const Probe power = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power}; };
     const Probe hpMax = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.HpMax, u.Hp}; };
     const Probe hp = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Hp}; };
@@ -84,9 +86,9 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
     const Probe speedAndEvasion = [](const BaseMan& u, const BaseMan& e) {
         return std::vector<int>{e.Attack_CD, u.Evd};
     };
-    auto slot = [](int which, bool opponent) -> Probe {
+    auto slot = [](BuffSlot which, bool opponent) -> Probe {
         return [which, opponent](const BaseMan& u, const BaseMan& e) {
-            return std::vector<int>{(opponent ? e : u).Buffs[static_cast<std::size_t>(which)]};
+            return std::vector<int>{(opponent ? e : u).Buffs[asInt(which)]};
         };
     };
     const Prepare none = [](BaseMan&, BaseMan&) {};
@@ -104,14 +106,24 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
         double delay;  // when the effect comes: 0 at once, else that many seconds into the fight
         Probe probe;
         std::vector<int> change;
-        int kind, number;
+        CensusKind kind;
+        int number;
         const char* otherInfo;
     };
     const std::vector<Case> cases = {
-        {"超级力量", 1, none, {}, 0, power, {2}, 2, 2, "攻击提升"},
-        {"超级力量", 1, [](BaseMan& u, BaseMan&) { u.Power = 100; }, {}, 0, power, {30}, 2, 30, "攻击提升"},
-        {"超级生命", 1, none, {}, 0, hpMax, {270, 270}, 2, 270, "生命提升"},
-        {"生命剥离", 1, none, {}, 0, enemyHp, {-225}, 0, 225, ""},
+        {"超级力量", 1, none, {}, 0, power, {2}, Other, 2, "攻击提升"},
+        {"超级力量",
+         1,
+         [](BaseMan& u, BaseMan&) { u.Power = 100; },
+         {},
+         0,
+         power,
+         {30},
+         Other,
+         30,
+         "攻击提升"},
+        {"超级生命", 1, none, {}, 0, hpMax, {270, 270}, Other, 270, "生命提升"},
+        {"生命剥离", 1, none, {}, 0, enemyHp, {-225}, Damage, 225, ""},
         {"生命剥离",
          1,
          [](BaseMan&, BaseMan& e) { e.HpMax = e.Hp = 1000; },
@@ -119,7 +131,7 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          0,
          enemyHp,
          {-250},
-         0,
+         Damage,
          250,
          ""},
         {"力量削弱",
@@ -129,7 +141,7 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          0,
          enemyPower,
          {-2},
-         2,
+         Other,
          2,
          "降低对方攻击"},
         {"力量削弱",
@@ -139,18 +151,18 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          0,
          enemyPower,
          {-12},
-         2,
+         Other,
          12,
          "降低对方攻击"},
-        {"亢奋", 1, none, {}, 0, attackSpeed, {30}, 2, 30, "前1.5秒提升攻速"},
-        {"亢奋", 5, none, {}, 0, attackSpeed, {150}, 2, 150, "前1.5秒提升攻速"},
-        {"短暂力量", 1, none, {}, 0, power, {6}, 2, 6, "前2秒提升攻击"},
-        {"短暂力量", 5, none, {}, 0, power, {36}, 2, 36, "前2秒提升攻击"},
-        {"提前能量", 1, none, {}, 0, energy, {150}, 2, 150, "获得能量"},
-        {"提前能量", 5, none, {}, 0, energy, {750}, 2, 750, "获得能量"},
-        {"先发制人", 1, none, {150}, 0, enemyHp, {-150}, 0, 150, ""},
-        {"先发制人", 5, none, {700}, 0, enemyHp, {-840}, 0, 840, ""},
-        {"延迟补给", 1, [](BaseMan& u, BaseMan&) { u.Hp = 100; }, {}, 6, hp, {250}, 1, 250, ""},
+        {"亢奋", 1, none, {}, 0, attackSpeed, {30}, Other, 30, "前1.5秒提升攻速"},
+        {"亢奋", 5, none, {}, 0, attackSpeed, {150}, Other, 150, "前1.5秒提升攻速"},
+        {"短暂力量", 1, none, {}, 0, power, {6}, Other, 6, "前2秒提升攻击"},
+        {"短暂力量", 5, none, {}, 0, power, {36}, Other, 36, "前2秒提升攻击"},
+        {"提前能量", 1, none, {}, 0, energy, {150}, Other, 150, "获得能量"},
+        {"提前能量", 5, none, {}, 0, energy, {750}, Other, 750, "获得能量"},
+        {"先发制人", 1, none, {150}, 0, enemyHp, {-150}, Damage, 150, ""},
+        {"先发制人", 5, none, {700}, 0, enemyHp, {-840}, Damage, 840, ""},
+        {"延迟补给", 1, [](BaseMan& u, BaseMan&) { u.Hp = 100; }, {}, 6, hp, {250}, Heal, 250, ""},
         {"延迟补给",
          5,
          [](BaseMan& u, BaseMan&) {
@@ -161,18 +173,27 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          6,
          hp,
          {1500},
-         1,
+         Heal,
          1500,
          ""},
-        {"蓄力", 1, none, {}, 5, power, {9}, 2, 9, "5秒后获得攻击"},
-        {"蓄力", 5, none, {}, 5, power, {54}, 2, 54, "5秒后获得攻击"},
-        {"以攻取守", 1, none, {}, 0, hpMax, {72, 72}, 2, 72, "增加生命"},
-        {"以攻取守", 5, none, {}, 0, hpMax, {432, 432}, 2, 432, "增加生命"},
-        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 399; }, {}, 0, power, {0}, 2, 0, "增加攻击"},
-        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 800; }, {}, 0, power, {2}, 2, 2, "增加攻击"},
-        {"以守取攻", 5, [](BaseMan& u, BaseMan&) { u.HpMax = 800; }, {}, 0, power, {12}, 2, 12, "增加攻击"},
-        {"飞舞", 1, none, {}, 0, evasion, {30}, 2, 30, "前2秒提升闪避"},
-        {"飞舞", 2, none, {}, 0, evasion, {60}, 2, 60, "前2秒提升闪避"},
+        {"蓄力", 1, none, {}, 5, power, {9}, Other, 9, "5秒后获得攻击"},
+        {"蓄力", 5, none, {}, 5, power, {54}, Other, 54, "5秒后获得攻击"},
+        {"以攻取守", 1, none, {}, 0, hpMax, {72, 72}, Other, 72, "增加生命"},
+        {"以攻取守", 5, none, {}, 0, hpMax, {432, 432}, Other, 432, "增加生命"},
+        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 399; }, {}, 0, power, {0}, Other, 0, "增加攻击"},
+        {"以守取攻", 1, [](BaseMan& u, BaseMan&) { u.HpMax = 800; }, {}, 0, power, {2}, Other, 2, "增加攻击"},
+        {"以守取攻",
+         5,
+         [](BaseMan& u, BaseMan&) { u.HpMax = 800; },
+         {},
+         0,
+         power,
+         {12},
+         Other,
+         12,
+         "增加攻击"},
+        {"飞舞", 1, none, {}, 0, evasion, {30}, Other, 30, "前2秒提升闪避"},
+        {"飞舞", 2, none, {}, 0, evasion, {60}, Other, 60, "前2秒提升闪避"},
         {"窃取力量",
          1,
          [](BaseMan&, BaseMan& e) { e.Power = 100; },
@@ -180,7 +201,7 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          0,
          bothPowers,
          {1, -1},
-         2,
+         Other,
          1,
          "窃取攻击"},
         {"窃取力量",
@@ -190,33 +211,42 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
          0,
          bothPowers,
          {6, -6},
-         2,
+         Other,
          6,
          "窃取攻击"},
-        {"战前圣盾", 1, none, {}, 0, slot(kBuffHolyShield, false), {4}, 2, 4, "获得圣盾"},
-        {"战前圣盾", 5, none, {}, 0, slot(kBuffHolyShield, false), {24}, 2, 24, "获得圣盾"},
-        {"抢先致伤", 1, none, {}, 0, slot(kBuffWound, true), {230}, 2, 230, "施加重伤"},
-        {"抢先致伤", 5, none, {}, 0, slot(kBuffWound, true), {1380}, 2, 1380, "施加重伤"},
-        {"战前护甲", 1, none, {}, 0, slot(kBuffArmour, false), {13}, 2, 13, "获得护甲"},
-        {"战前护甲", 5, none, {}, 0, slot(kBuffArmour, false), {78}, 2, 78, "获得护甲"},
-        {"提前下毒", 1, none, {}, 0, slot(kBuffPoison, true), {27}, 2, 27, "施加中毒"},
-        {"提前下毒", 5, none, {}, 0, slot(kBuffPoison, true), {162}, 2, 162, "施加中毒"},
-        {"狂力", 1, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {2}, 2, 2, "攻击提升"},
-        {"狂力", 5, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {12}, 2, 12, "攻击提升"},
-        {"生命增强", 1, none, {}, 0, hpMax, {90, 90}, 2, 90, "生命提升"},
-        {"生命增强", 5, none, {}, 0, hpMax, {540, 540}, 2, 540, "生命提升"},
-        {"神圣祝福", 1, blessed, {}, 0, allFour, {90, 5, 2, 3}, 2, 1, "生命、攻击、暴击、闪避提升10%"},
-        {"神圣祝福", 5, blessed, {}, 0, allFour, {450, 25, 10, 15}, 2, 5, "生命、攻击、暴击、闪避提升50%"},
-        {"攻击增加", 1, none, {}, 0, power, {1}, 2, 1, "攻击提升"},
-        {"攻击增加", 5, none, {}, 0, power, {5}, 2, 5, "攻击提升"},
-        {"追风", 1, none, {}, 0, attackSpeed, {1}, 2, 1, "攻速提升"},
-        {"追风", 40, none, {}, 0, attackSpeed, {30}, 2, 30, "攻速提升"},
-        {"迅攻", 1, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {2}, 2, 2, "暴击提升"},
-        {"迅攻", 5, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {10}, 2, 10, "暴击提升"},
-        {"腾云", 1, none, {}, 0, speedAndEvasion, {-2, 1}, 2, 0, "闪避提升1对方攻速降低2%"},
-        {"腾云", 30, none, {}, 0, speedAndEvasion, {-60, 30}, 2, 0, "闪避提升30对方攻速降低60%"},
-        {"爆发能量", 1, none, {}, 0, energy, {250}, 2, 250, "获得能量"},
-        {"爆发能量", 2, none, {}, 0, energy, {500}, 2, 500, "获得能量"},
+        {"战前圣盾", 1, none, {}, 0, slot(BuffSlot::HolyShield, false), {4}, Other, 4, "获得圣盾"},
+        {"战前圣盾", 5, none, {}, 0, slot(BuffSlot::HolyShield, false), {24}, Other, 24, "获得圣盾"},
+        {"抢先致伤", 1, none, {}, 0, slot(BuffSlot::Wound, true), {230}, Other, 230, "施加重伤"},
+        {"抢先致伤", 5, none, {}, 0, slot(BuffSlot::Wound, true), {1380}, Other, 1380, "施加重伤"},
+        {"战前护甲", 1, none, {}, 0, slot(BuffSlot::Armour, false), {13}, Other, 13, "获得护甲"},
+        {"战前护甲", 5, none, {}, 0, slot(BuffSlot::Armour, false), {78}, Other, 78, "获得护甲"},
+        {"提前下毒", 1, none, {}, 0, slot(BuffSlot::Poison, true), {27}, Other, 27, "施加中毒"},
+        {"提前下毒", 5, none, {}, 0, slot(BuffSlot::Poison, true), {162}, Other, 162, "施加中毒"},
+        {"狂力", 1, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {2}, Other, 2, "攻击提升"},
+        {"狂力", 5, [](BaseMan& u, BaseMan&) { u.Crt = 25; }, {}, 1.1, power, {12}, Other, 12, "攻击提升"},
+        {"生命增强", 1, none, {}, 0, hpMax, {90, 90}, Other, 90, "生命提升"},
+        {"生命增强", 5, none, {}, 0, hpMax, {540, 540}, Other, 540, "生命提升"},
+        {"神圣祝福", 1, blessed, {}, 0, allFour, {90, 5, 2, 3}, Other, 1, "生命、攻击、暴击、闪避提升10%"},
+        {"神圣祝福",
+         5,
+         blessed,
+         {},
+         0,
+         allFour,
+         {450, 25, 10, 15},
+         Other,
+         5,
+         "生命、攻击、暴击、闪避提升50%"},
+        {"攻击增加", 1, none, {}, 0, power, {1}, Other, 1, "攻击提升"},
+        {"攻击增加", 5, none, {}, 0, power, {5}, Other, 5, "攻击提升"},
+        {"追风", 1, none, {}, 0, attackSpeed, {1}, Other, 1, "攻速提升"},
+        {"追风", 40, none, {}, 0, attackSpeed, {30}, Other, 30, "攻速提升"},
+        {"迅攻", 1, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {2}, Other, 2, "暴击提升"},
+        {"迅攻", 5, [](BaseMan& u, BaseMan&) { u.Evd = 14; }, {}, 0, critical, {10}, Other, 10, "暴击提升"},
+        {"腾云", 1, none, {}, 0, speedAndEvasion, {-2, 1}, Other, 0, "闪避提升1对方攻速降低2%"},
+        {"腾云", 30, none, {}, 0, speedAndEvasion, {-60, 30}, Other, 0, "闪避提升30对方攻速降低60%"},
+        {"爆发能量", 1, none, {}, 0, energy, {250}, Other, 250, "获得能量"},
+        {"爆发能量", 2, none, {}, 0, energy, {500}, Other, 500, "获得能量"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
@@ -307,7 +337,7 @@ TEST_F(FightStartTest, EnemySkillsSeeWhatThePlayersDid) {
     t->StartFight();
     EXPECT_EQ(u->Power, 10);
     EXPECT_EQ(e->Power, 9 + 2);
-    expectEntry(1, kCensusOther, "超级力量", 2, "攻击提升");
+    expectEntry(1, CensusKind::Other, "超级力量", 2, "攻击提升");
 }
 
 // "爆发能量" drains for the whole fight, past ten seconds and below zero, and its line shows the net energy.
@@ -323,7 +353,7 @@ TEST_F(FightStartTest, BaoFaNengLiangDrainsUntilTheFightEnds) {
     t.seconds(24.0);
     EXPECT_LT(u->Energy, 250 - 20 * 20);
     EXPECT_LT(u->Energy, 0);
-    expectEntry(0, kCensusOther, "爆发能量", u->Energy, "获得能量");
+    expectEntry(0, CensusKind::Other, "爆发能量", u->Energy, "获得能量");
 
     t->FightIsEnd = true;
     const int atEnd = u->Energy;

@@ -87,9 +87,9 @@ TEST(FightSteps, StepLeftFromAWonFightDoesNothingInTheNext) {
         CensusLine line;
     };
     const std::vector<Case> cases = {
-        {"延迟补给", 6.0, {kCensusHeal, 250, ""}},
-        {"回血", 1.0, {kCensusHeal, 30, ""}},
-        {"自动飞弹", 0.4, {kCensusDamage, 12, ""}},
+        {"延迟补给", 6.0, {CensusKind::Heal, 250, ""}},
+        {"回血", 1.0, {CensusKind::Heal, 30, ""}},
+        {"自动飞弹", 0.4, {CensusKind::Damage, 12, ""}},
     };
     for (const Case& c : cases) {
         for (const bool openingWin : {false, true}) {
@@ -101,7 +101,7 @@ TEST(FightSteps, StepLeftFromAWonFightDoesNothingInTheNext) {
             f.learn(f.u, c.skill, 1);
             f.t->StartFight();
             f.t.seconds(0.2);
-            if (!openingWin) f.hit(f.e, f.u, kDamSkill, 100000);
+            if (!openingWin) f.hit(f.e, f.u, DamKind::Skill, 100000);
             ASSERT_EQ(f.t->EnemyLv, 1);
 
             // The next fight starts 0.1 s after the win: the old step would come before the new one.

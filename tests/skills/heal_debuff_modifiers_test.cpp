@@ -44,13 +44,13 @@ TEST_F(HealDebuffTest, HealModifiersAddOrSetOff) {
         push(c.draws);
         EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 50), c.returned);
         EXPECT_TRUE(t.random().empty());
-        EXPECT_EQ(e->Buffs[kBuffPoison], c.enemyPoison);
+        EXPECT_EQ(e->Buffs[asInt(BuffSlot::Poison)], c.enemyPoison);
         EXPECT_EQ(u->Attack_CD, c.attackCd);
         EXPECT_EQ(u->Power, c.power);
         if (c.censusNumber < 0) {
-            EXPECT_EQ(entry(0, kCensusOther, c.name), nullptr);
+            EXPECT_EQ(entry(0, CensusKind::Other, c.name), nullptr);
         } else {
-            expectEntry(0, kCensusOther, c.name, c.censusNumber, c.otherInfo);
+            expectEntry(0, CensusKind::Other, c.name, c.censusNumber, c.otherInfo);
         }
         t.seconds(1.6);
         EXPECT_EQ(u->Attack_CD, 100) << "timed changes undo themselves";
@@ -71,12 +71,12 @@ TEST_F(HealDebuffTest, LifeOverflowBanksTheAskedHealAndStrikesPerHundred) {
     t->HealHP(u, 250);
     EXPECT_EQ(e->Hp, 860) << "two blows of 20 from one heal";
     EXPECT_EQ(bank->SpellCount, 50);
-    EXPECT_EQ(entry(0, kCensusDamage, "生命溢击")->tNumber, 40);
+    EXPECT_EQ(entry(0, CensusKind::Damage, "生命溢击")->tNumber, 40);
 
     // A heal swallowed whole by grievous wound still counts with the amount asked for.
-    u->Buffs[kBuffWound] = 500;
+    u->Buffs[asInt(BuffSlot::Wound)] = 500;
     t->HealHP(u, 60);
-    EXPECT_EQ(u->Buffs[kBuffWound], 440);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Wound)], 440);
     EXPECT_EQ(bank->SpellCount, 10);
     EXPECT_EQ(e->Hp, 840);
 
@@ -99,36 +99,38 @@ TEST_F(HealDebuffTest, LifeOverflowStopsSpendingOnceABlowEndsTheFight) {
     t->HealHP(u, 1000);
     EXPECT_FALSE(e->isLive);
     EXPECT_EQ(t->EnemyLv, 1) << "exactly one win";
-    EXPECT_EQ(entry(0, kCensusDamage, "生命溢击")->tNumber, 40);
+    EXPECT_EQ(entry(0, CensusKind::Damage, "生命溢击")->tNumber, 40);
     EXPECT_EQ(bank->SpellCount, 800);
 }
 
 TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
     const SkillPtr firm = learn(u, "坚定");
     struct Case {
-        int slot, before, how, after;
+        BuffSlot slot;
+        int before, how, after;
     };
     const std::vector<Case> cases = {
-        {kBuffPoison, 0, 5, 2}, {kBuffPoison, 0, 3, 0},     {kBuffPoison, 4, 1, 2},  {kBuffWound, 0, 5, 2},
-        {kBuffArmour, 0, 5, 5}, {kBuffHolyShield, 0, 2, 2}, {kBuffPoison, 4, -1, 3}, {kBuffPoison, 1, 1, 0},
+        {BuffSlot::Poison, 0, 5, 2},  {BuffSlot::Poison, 0, 3, 0}, {BuffSlot::Poison, 4, 1, 2},
+        {BuffSlot::Wound, 0, 5, 2},   {BuffSlot::Armour, 0, 5, 5}, {BuffSlot::HolyShield, 0, 2, 2},
+        {BuffSlot::Poison, 4, -1, 3}, {BuffSlot::Poison, 1, 1, 0},
     };
     int applied = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " " << c.before << " + " << c.how);
-        u->Buffs[c.slot] = c.before;
+        SCOPED_TRACE(testing::Message() << "slot " << asInt(c.slot) << " " << c.before << " + " << c.how);
+        u->Buffs[asInt(c.slot)] = c.before;
         t->change_Buff(u, c.slot, c.how);
-        EXPECT_EQ(u->Buffs[c.slot], c.after);
-        if (c.how > 0 && (c.slot == kBuffPoison || c.slot == kBuffWound)) applied += c.how;
+        EXPECT_EQ(u->Buffs[asInt(c.slot)], c.after);
+        if (c.how > 0 && (c.slot == BuffSlot::Poison || c.slot == BuffSlot::Wound)) applied += c.how;
     }
-    EXPECT_EQ(entry(0, kCensusOther, "坚定")->tNumber, -applied) << "the negated layers being applied";
-    EXPECT_EQ(entry(0, kCensusOther, "坚定")->otherInfo, "减少负面buff");
+    EXPECT_EQ(entry(0, CensusKind::Other, "坚定")->tNumber, -applied) << "the negated layers being applied";
+    EXPECT_EQ(entry(0, CensusKind::Other, "坚定")->otherInfo, "减少负面buff");
     EXPECT_EQ(firm->Lv, 1);
 
     // The opponent's poison from "药毒" passes through "坚定" too.
     learn(e, "药毒", 5);
     push({0});
     t->HealHP(e, 10);
-    EXPECT_EQ(u->Buffs[kBuffPoison], 3);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Poison)], 3);
 }
 
 TEST(HealDebuffTexts, MatchTheLevel) {

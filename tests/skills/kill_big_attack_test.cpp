@@ -27,27 +27,33 @@ protected:
 TEST_F(KillBigAttackTest, RecordsAndTexts) {
     struct Case {
         const char* name;
-        int type, id, maxLv;
+        SkillType type;
+        int id, maxLv;
         std::string info1;
         int lv;
         std::string info;
     };
     const std::vector<Case> cases = {
-        {"小成长一", 8, 1, 999, "每击败一个敌人，提升10点最大生命值", 3,
+        {"小成长一", SkillType::AfterKill, 1, 999, "每击败一个敌人，提升10点最大生命值", 3,
          "每击败一个敌人，提升30点最大生命值"},
-        {"生命成长", 8, 16, 999, "每击败一个敌人，提升17点最大生命值", 2,
+        {"生命成长", SkillType::AfterKill, 16, 999, "每击败一个敌人，提升17点最大生命值", 2,
          "每击败一个敌人，提升34点最大生命值"},
-        {"随机成长", 8, 57, 2,
+        {"随机成长", SkillType::AfterKill, 57, 2,
          "每击败一个敌人，随机提升一项：10点最大生命值、1点攻击力、1点暴击、1点闪避、2%攻速", 2,
          "每击败一个敌人，随机提升一项：20点最大生命值、2点攻击力、2点暴击、2点闪避、4%攻速"},
-        {"狂暴成长", 8, 66, 1, "每击败一个敌人，提升1点攻击力，但会降低20点最大生命值", 2,
+        {"狂暴成长", SkillType::AfterKill, 66, 1, "每击败一个敌人，提升1点攻击力，但会降低20点最大生命值", 2,
          "每击败一个敌人，提升2点攻击力，但会降低40点最大生命值"},
-        {"闪避成长", 8, 69, 6, "每击败一个敌人，40%概率提升1点闪避", 6, "每击败一个敌人，40%概率提升6点闪避"},
-        {"暴击成长", 8, 70, 6, "每击败一个敌人，50%概率提升1点暴击", 6, "每击败一个敌人，50%概率提升6点暴击"},
-        {"生命大招", 9, 44, 999, "施放大招时还会回复150点血量", 5, "施放大招时还会回复900点血量"},
-        {"进攻大招", 9, 45, 999, "施放大招时额外发动7次普通攻击", 2, "施放大招时额外发动14次普通攻击"},
-        {"能量大招", 9, 46, 2, "施放大招时回复120点能量", 2, "施放大招时回复240点能量"},
-        {"感应之击", 10, 30, 999, "每当对方攻击时，40%概率对其造成6点伤害", 5,
+        {"闪避成长", SkillType::AfterKill, 69, 6, "每击败一个敌人，40%概率提升1点闪避", 6,
+         "每击败一个敌人，40%概率提升6点闪避"},
+        {"暴击成长", SkillType::AfterKill, 70, 6, "每击败一个敌人，50%概率提升1点暴击", 6,
+         "每击败一个敌人，50%概率提升6点暴击"},
+        {"生命大招", SkillType::AfterSpellBig, 44, 999, "施放大招时还会回复150点血量", 5,
+         "施放大招时还会回复900点血量"},
+        {"进攻大招", SkillType::AfterSpellBig, 45, 999, "施放大招时额外发动7次普通攻击", 2,
+         "施放大招时额外发动14次普通攻击"},
+        {"能量大招", SkillType::AfterSpellBig, 46, 2, "施放大招时回复120点能量", 2,
+         "施放大招时回复240点能量"},
+        {"感应之击", SkillType::WhenEnemyAtt, 30, 999, "每当对方攻击时，40%概率对其造成6点伤害", 5,
          "每当对方攻击时，40%概率对其造成36点伤害"},
     };
     for (const Case& c : cases) {
@@ -115,7 +121,7 @@ TEST_F(KillBigAttackTest, AfterKillActsOnTheRestoredPlayerOnlyWhileEnemiesRemain
     e->Hp = 10;
     push({2});
     BaseDam kill;
-    kill.Type = kDamSkill;
+    kill.Type = asInt(DamKind::Skill);
     kill.HowDam = 10;
     t->CostHP(e, u, kill);
     ASSERT_EQ(t->EnemyLv, 1);
@@ -136,31 +142,33 @@ TEST_F(KillBigAttackTest, AfterKillActsOnTheRestoredPlayerOnlyWhileEnemiesRemain
 }
 
 TEST_F(KillBigAttackTest, EveryAfterBigAttackMember) {
+    using enum CensusKind;
     struct Case {
         const char* name;
         int lv;
         std::function<void(BaseMan& u)> setup;
         Values change;  // from energy 990 and a change of +10: the release itself costs 650
-        int kind, amount;
+        CensusKind kind;
+        int amount;
         std::string info;
     };
     const auto none = [](BaseMan&) {};
     const std::vector<Case> cases = {
-        {"生命大招", 1, [](BaseMan& u) { u.Hp = 500; }, {{"u.Energy", -640}, {"u.Hp", 150}}, 1, 150, ""},
+        {"生命大招", 1, [](BaseMan& u) { u.Hp = 500; }, {{"u.Energy", -640}, {"u.Hp", 150}}, Heal, 150, ""},
         {"生命大招",
          5,
          [](BaseMan& u) { u.HpMax = 2000, u.Hp = 500; },
          {{"u.Energy", -640}, {"u.Hp", 900}},
-         1,
+         Heal,
          900,
          ""},
         // Seven full attacks: 4 energy for the attacker and 1 for the defender each.
-        {"进攻大招", 1, none, {{"u.Energy", -640 + 28}, {"e.Energy", 7}}, 2, 7, "额外攻击"},
-        {"进攻大招", 2, none, {{"u.Energy", -640 + 56}, {"e.Energy", 14}}, 2, 14, "额外攻击"},
+        {"进攻大招", 1, none, {{"u.Energy", -640 + 28}, {"e.Energy", 7}}, Other, 7, "额外攻击"},
+        {"进攻大招", 2, none, {{"u.Energy", -640 + 56}, {"e.Energy", 14}}, Other, 14, "额外攻击"},
         // A stunned owner attacks not at all; the statistics still count the attacks asked for.
-        {"进攻大招", 1, [](BaseMan& u) { u.XuanYun = 1.0; }, {{"u.Energy", -640}}, 2, 7, "额外攻击"},
-        {"能量大招", 1, none, {{"u.Energy", -640 + 120}}, 2, 120, "获得能量"},
-        {"能量大招", 2, none, {{"u.Energy", -640 + 240}}, 2, 240, "获得能量"},
+        {"进攻大招", 1, [](BaseMan& u) { u.XuanYun = 1.0; }, {{"u.Energy", -640}}, Other, 7, "额外攻击"},
+        {"能量大招", 1, none, {{"u.Energy", -640 + 120}}, Other, 120, "获得能量"},
+        {"能量大招", 2, none, {{"u.Energy", -640 + 240}}, Other, 240, "获得能量"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
@@ -201,7 +209,7 @@ TEST_F(KillBigAttackTest, GanYingZhiJiStrikesBackAtEveryAttackOfAnUnstunnedOppon
         // The strike back lands at once, before the attack that caused it.
         EXPECT_EQ(e->Hp, 900 - c.damage);
         EXPECT_EQ(u->Hp, 900);
-        EXPECT_EQ(amountOf(0, kCensusDamage, "感应之击"), c.damage);
+        EXPECT_EQ(amountOf(0, CensusKind::Damage, "感应之击"), c.damage);
     }
 
     // The extra attacks of the opponent's "进攻大招" draw it too, once each.
@@ -221,10 +229,10 @@ TEST_F(KillBigAttackTest, BigAttacksNestAsTheEnergyAllows) {
     u->Energy = 2090;
     t->ChangeEnergy(u, 10);
     EXPECT_EQ(u->Energy, 510);
-    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 3 * 120);
+    EXPECT_EQ(amountOf(0, CensusKind::Other, "能量大招"), 3 * 120);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 900 - 3 * kBigAttack);
-    EXPECT_EQ(amountOf(0, kCensusDamage, "大招"), 3 * kBigAttack);
+    EXPECT_EQ(amountOf(0, CensusKind::Damage, "大招"), 3 * kBigAttack);
 }
 
 TEST_F(KillBigAttackTest, ASelfSustainingChainStopsAtEightAndResumesAtTheNextEnergyChange) {
@@ -233,12 +241,12 @@ TEST_F(KillBigAttackTest, ASelfSustainingChainStopsAtEightAndResumesAtTheNextEne
     u->Energy = 990;
     t->ChangeEnergy(u, 10);
     EXPECT_EQ(u->Energy, 1000 + 8 * 70);
-    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 8 * 720);
+    EXPECT_EQ(amountOf(0, CensusKind::Other, "能量大招"), 8 * 720);
 
     // The held release waits for the next change, whatever its size.
     t->ChangeEnergy(u, 0);
     EXPECT_EQ(u->Energy, 1560 + 8 * 70);
-    EXPECT_EQ(amountOf(0, kCensusOther, "能量大招"), 16 * 720);
+    EXPECT_EQ(amountOf(0, CensusKind::Other, "能量大招"), 16 * 720);
 
     // The opponent's chain is its own.
     learn(e, "能量大招", 1);
@@ -253,7 +261,7 @@ TEST_F(KillBigAttackTest, JinGongDaZhaoAtLevel24ChainsEightBigAttacksOf168Attack
     learn(u, "进攻大招", 24);
     u->Energy = 990;
     t->ChangeEnergy(u, 10);
-    EXPECT_EQ(amountOf(0, kCensusOther, "进攻大招"), 8 * 168);
+    EXPECT_EQ(amountOf(0, CensusKind::Other, "进攻大招"), 8 * 168);
     EXPECT_EQ(u->Energy, 1000 + 8 * (672 - 650));
     // One energy per attack for the defender, who released one big attack of its own at 1000.
     EXPECT_EQ(e->Energy, 8 * 168 - 650);
@@ -270,7 +278,7 @@ TEST_F(KillBigAttackTest, ASelfSustainingBuildFightsToTheEnd) {
         t.seconds(1.0);
     EXPECT_TRUE(t->FightIsEnd);
     EXPECT_EQ(t->EnemyLv, 1);
-    EXPECT_GT(amountOf(0, kCensusOther, "能量大招"), 8 * 720);
+    EXPECT_GT(amountOf(0, CensusKind::Other, "能量大招"), 8 * 720);
 }
 
 }  // namespace

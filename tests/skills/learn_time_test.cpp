@@ -59,7 +59,7 @@ TEST_F(LearnTimeTest, RecordsTextsAndOneLearningEachFromDefaults) {
         SCOPED_TRACE(c.name);
         SkillPtr s = knownSkill(c.name);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->Type, 1);
+        EXPECT_EQ(s->Type, asInt(SkillType::WhenLearn));
         EXPECT_EQ(s->Id, c.id);
         EXPECT_EQ(s->MaxLv, c.maxLv);
         EXPECT_EQ(s->Lv, 1);

@@ -18,7 +18,7 @@ protected:
     MultiTriggerTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
 
     // The damage `coster` takes from a hit of `amount` and `kind`, its life restored afterwards.
-    int lossFrom(const ManPtr& coster, const ManPtr& damer, int kind, int amount) {
+    int lossFrom(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount) {
         const int before = coster->Hp;
         hit(coster, damer, kind, amount);
         const int loss = before - coster->Hp;
@@ -40,37 +40,39 @@ TEST_F(MultiTriggerTest, WardComesAndGoesOnTheClock) {
     for (const Probe& p : probes) {
         SCOPED_TRACE(testing::Message() << p.at << " s");
         until(p.at);
-        EXPECT_EQ(lossFrom(u, e, kDamSkill, 100), p.warded ? 1 : 100);
-        EXPECT_EQ(lossFrom(u, e, kDamPoison, 100), p.warded ? 1 : 100);
-        EXPECT_EQ(lossFrom(u, e, kDamAttack, 100), 100) << "attacks are never warded";
-        EXPECT_EQ(lossFrom(u, e, kDamBig, 100), 100) << "big attacks are never warded";
+        EXPECT_EQ(lossFrom(u, e, DamKind::Skill, 100), p.warded ? 1 : 100);
+        EXPECT_EQ(lossFrom(u, e, DamKind::Poison, 100), p.warded ? 1 : 100);
+        EXPECT_EQ(lossFrom(u, e, DamKind::Attack, 100), 100) << "attacks are never warded";
+        EXPECT_EQ(lossFrom(u, e, DamKind::Big, 100), 100) << "big attacks are never warded";
     }
-    expectEntry(0, kCensusOther, "万法莫侵", 5 * 2 * 99, "减少伤害");
+    expectEntry(0, CensusKind::Other, "万法莫侵", 5 * 2 * 99, "减少伤害");
 }
 
 TEST_F(MultiTriggerTest, AttackAndDefenceDrawSeparately) {
     struct Case {
-        int lv, kind;
+        int lv;
+        DamKind kind;
         std::vector<int> draws;
         int toDam, beDam;
     };
     const std::vector<Case> cases = {
-        {1, kDamAttack, {29, 29}, 3, 3}, {1, kDamAttack, {30, 29}, 0, 3}, {1, kDamAttack, {29, 30}, 3, 0},
-        {5, kDamAttack, {0, 0}, 18, 18}, {1, kDamSkill, {}, 0, 0},        {1, kDamBig, {}, 0, 0},
+        {1, DamKind::Attack, {29, 29}, 3, 3}, {1, DamKind::Attack, {30, 29}, 0, 3},
+        {1, DamKind::Attack, {29, 30}, 3, 0}, {5, DamKind::Attack, {0, 0}, 18, 18},
+        {1, DamKind::Skill, {}, 0, 0},        {1, DamKind::Big, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " kind " << c.kind);
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " kind " << asInt(c.kind));
         fresh();
         learn(u, "攻与防", c.lv);
         learn(e, "攻与防", c.lv);
         push(c.draws);
-        BaseDam d{100, c.kind, false};
+        BaseDam d{100, asInt(c.kind), false};
         EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, d), c.toDam);
         EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, d), c.beDam);
         EXPECT_TRUE(t.random().empty());
-        EXPECT_EQ(amountOf(0, kCensusDamage, "攻与防"), c.toDam);
-        EXPECT_EQ(amountOf(1, kCensusOther, "攻与防"), c.beDam);
-        if (const BaseDamageCensus* in = entry(1, kCensusOther, "攻与防")) {
+        EXPECT_EQ(amountOf(0, CensusKind::Damage, "攻与防"), c.toDam);
+        EXPECT_EQ(amountOf(1, CensusKind::Other, "攻与防"), c.beDam);
+        if (const BaseDamageCensus* in = entry(1, CensusKind::Other, "攻与防")) {
             EXPECT_EQ(in->otherInfo, "减少伤害");
         }
     }
@@ -80,43 +82,45 @@ TEST_F(MultiTriggerTest, CounterPunishmentBanksAQuarterAndStrikesBack) {
     const SkillPtr bank = learn(u, "反击惩戒");
     t->Spell_EveryTime_All(u);
     for (int amount : {10, 10, 3})
-        hit(u, e, kDamAttack, amount);
+        hit(u, e, DamKind::Attack, amount);
     EXPECT_EQ(bank->SpellCount, 4);
-    for (int kind : {kDamBig, kDamSkill, kDamPoison})
+    for (DamKind kind : {DamKind::Big, DamKind::Skill, DamKind::Poison})
         hit(u, e, kind, 100);
     EXPECT_EQ(bank->SpellCount, 4) << "only ordinary attacks are banked";
 
     until(2.1);
     EXPECT_EQ(e->Hp, 894) << "1.5 times the bank of 4";
     EXPECT_EQ(bank->SpellCount, 0);
-    EXPECT_EQ(entry(0, kCensusDamage, "反击惩戒")->tNumber, 6);
+    EXPECT_EQ(entry(0, CensusKind::Damage, "反击惩戒")->tNumber, 6);
 
     until(4.1);
     EXPECT_EQ(e->Hp, 894) << "nothing banked, nothing dealt";
-    EXPECT_EQ(entry(0, kCensusDamage, "反击惩戒")->tNumber, 6);
+    EXPECT_EQ(entry(0, CensusKind::Damage, "反击惩戒")->tNumber, 6);
 
-    hit(u, e, kDamAttack, 8);
+    hit(u, e, DamKind::Attack, 8);
     until(6.1);
     EXPECT_EQ(e->Hp, 891) << "the loop goes on";
 }
 
 TEST_F(MultiTriggerTest, LastStandBelowThirtyPercent) {
     struct Case {
-        int lv, hp, kind, prevented;
+        int lv, hp;
+        DamKind kind;
+        int prevented;
     };
     const std::vector<Case> cases = {
-        {1, 299, kDamAttack, 2}, {1, 299, kDamPoison, 2}, {1, 299, kDamBig, 2},
-        {5, 299, kDamSkill, 12}, {1, 300, kDamAttack, 0},
+        {1, 299, DamKind::Attack, 2}, {1, 299, DamKind::Poison, 2}, {1, 299, DamKind::Big, 2},
+        {5, 299, DamKind::Skill, 12}, {1, 300, DamKind::Attack, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " life " << c.hp << " kind " << c.kind);
+        SCOPED_TRACE(testing::Message() << "Lv " << c.lv << " life " << c.hp << " kind " << asInt(c.kind));
         fresh();
         learn(u, "绝地求生", c.lv);
         u->HpMax = 1000;
         u->Hp = c.hp;
-        BaseDam d{100, c.kind, false};
+        BaseDam d{100, asInt(c.kind), false};
         EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, d), c.prevented);
-        EXPECT_EQ(amountOf(0, kCensusOther, "绝地求生"), c.prevented);
+        EXPECT_EQ(amountOf(0, CensusKind::Other, "绝地求生"), c.prevented);
     }
 
     // Every 0.3 seconds below 30 %: armour and a heal; nothing once life reaches exactly 30 %.
@@ -129,29 +133,29 @@ TEST_F(MultiTriggerTest, LastStandBelowThirtyPercent) {
     EXPECT_EQ(u->Hp, 240);
     until(0.35);
     EXPECT_EQ(u->Hp, 300);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 6);
-    EXPECT_EQ(entry(0, kCensusHeal, "绝地求生")->tNumber, 60);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 6);
+    EXPECT_EQ(entry(0, CensusKind::Heal, "绝地求生")->tNumber, 60);
     until(1.0);
     EXPECT_EQ(u->Hp, 300);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 6);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 6);
     u->Hp = 299;
     until(1.3);
     EXPECT_EQ(u->Hp, 359);
-    EXPECT_EQ(u->Buffs[kBuffArmour], 12);
+    EXPECT_EQ(u->Buffs[asInt(BuffSlot::Armour)], 12);
 }
 
 TEST_F(MultiTriggerTest, AngerRaisesAttacksBothWays) {
     learn(u, "怒意", 2);
-    EXPECT_EQ(lossFrom(e, u, kDamAttack, 10), 20);
-    EXPECT_EQ(lossFrom(u, e, kDamAttack, 10), 14);
-    for (int kind : {kDamBig, kDamSkill, kDamPoison}) {
-        SCOPED_TRACE(kind);
+    EXPECT_EQ(lossFrom(e, u, DamKind::Attack, 10), 20);
+    EXPECT_EQ(lossFrom(u, e, DamKind::Attack, 10), 14);
+    for (DamKind kind : {DamKind::Big, DamKind::Skill, DamKind::Poison}) {
+        SCOPED_TRACE(asInt(kind));
         EXPECT_EQ(lossFrom(e, u, kind, 10), 10);
         EXPECT_EQ(lossFrom(u, e, kind, 10), 10);
     }
-    EXPECT_EQ(entry(0, kCensusDamage, "怒意")->tNumber, 10);
-    EXPECT_EQ(entry(0, kCensusOther, "怒意")->tNumber, -4);
-    EXPECT_EQ(entry(0, kCensusOther, "怒意")->otherInfo, "受到伤害提升");
+    EXPECT_EQ(entry(0, CensusKind::Damage, "怒意")->tNumber, 10);
+    EXPECT_EQ(entry(0, CensusKind::Other, "怒意")->tNumber, -4);
+    EXPECT_EQ(entry(0, CensusKind::Other, "怒意")->otherInfo, "受到伤害提升");
 }
 
 TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
@@ -171,14 +175,14 @@ TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
         until(1.1);
         EXPECT_EQ(u->Hp, 500 + c.first);
         for (int i = 0; i < c.attacks; ++i)
-            hit(u, e, kDamAttack, 10);
-        for (int kind : {kDamBig, kDamSkill, kDamPoison})
+            hit(u, e, DamKind::Attack, 10);
+        for (DamKind kind : {DamKind::Big, DamKind::Skill, DamKind::Poison})
             hit(u, e, kind, 10);
         EXPECT_EQ(body->SpellCount, c.attacks) << "only ordinary attacks count";
         u->Hp = 500;
         until(2.1);
         EXPECT_EQ(u->Hp, 500 + c.second);
-        EXPECT_EQ(entry(0, kCensusHeal, "坚毅之躯")->tNumber, c.first + c.second);
+        EXPECT_EQ(entry(0, CensusKind::Heal, "坚毅之躯")->tNumber, c.first + c.second);
     }
 }
 
@@ -202,7 +206,7 @@ TEST(MultiTriggerTexts, MatchTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        expectTextAtLevel(c.name, c.lv, c.text, -1);
+        expectTextAtLevel(c.name, c.lv, c.text, SkillType::Several);
     }
 }
 

@@ -52,7 +52,7 @@ TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
          "每0.3秒，回复9%当前能量值点能量"},
     };
     for (const SkillRecord& c : cases)
-        expectRecord(c, 3);
+        expectRecord(c, SkillType::EveryTime);
     // Members built at a level still carry the level-1 constructor text.
     for (const char* name : {"生命回复", "能量恢复", "力量源泉", "解毒", "疗伤", "能量涌动"}) {
         SCOPED_TRACE(name);
@@ -65,6 +65,7 @@ TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
 
 // Each member over its first two steps: nothing during the first period, then the same step each period.
 TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
+    using enum CensusKind;
     const Probe hp = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Hp}; };
     const Probe energy = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Energy}; };
     const Probe power = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power}; };
@@ -72,12 +73,10 @@ TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
     const Probe critical = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Crt}; };
     const Probe powerAndHp = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power, u.Hp}; };
     const Probe poisonAndWound = [](const BaseMan& u, const BaseMan&) {
-        return std::vector<int>{u.Buffs[kBuffPoison], u.Buffs[kBuffWound]};
+        return std::vector<int>{u.Buffs[asInt(BuffSlot::Poison)], u.Buffs[asInt(BuffSlot::Wound)]};
     };
-    auto slot = [](int which) -> Probe {
-        return [which](const BaseMan& u, const BaseMan&) {
-            return std::vector<int>{u.Buffs[static_cast<std::size_t>(which)]};
-        };
+    auto slot = [](BuffSlot which) -> Probe {
+        return [which](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Buffs[asInt(which)]}; };
     };
     const Prepare none = [](BaseMan&, BaseMan&) {};
     const Prepare hurt = [](BaseMan& u, BaseMan&) {
@@ -91,55 +90,55 @@ TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
         };
     };
     auto afflicted = [](BaseMan& u, BaseMan&) {
-        u.Buffs[kBuffPoison] = 100;
-        u.Buffs[kBuffWound] = 100;
+        u.Buffs[asInt(BuffSlot::Poison)] = 100;
+        u.Buffs[asInt(BuffSlot::Wound)] = 100;
     };
     auto withEnergy = [](int energy) -> Prepare {
         return [energy](BaseMan& u, BaseMan&) { u.Energy = energy; };
     };
 
     const std::vector<PeriodicCase> cases = {
-        {"回血", 1, 1.0, hurt, {}, hp, {30}, {{1, 30, ""}}},
-        {"回血", 5, 1.0, hurt, {}, hp, {180}, {{1, 180, ""}}},
-        {"收集能量", 1, 1.0, none, {}, energy, {35}, {{2, 35, "获得能量"}}},
-        {"收集能量", 10, 1.0, none, {}, energy, {489}, {{2, 489, "获得能量"}}},
-        {"慢热", 1, 1.0, none, {}, power, {1}, {{2, 1, "增加攻击"}}},
-        {"慢热", 5, 1.0, none, {}, power, {6}, {{2, 6, "增加攻击"}}},
-        {"自然痊愈", 1, 0.6, life(1000, 100), {}, hp, {10}, {{1, 10, ""}}},
-        {"自然痊愈", 5, 0.6, life(1000, 100), {}, hp, {60}, {{1, 60, ""}}},
-        {"生命力量", 1, 1.0, life(1000, 100), {}, hp, {50}, {{1, 50, ""}}},
-        {"生命力量", 5, 1.0, life(1000, 100), {}, hp, {170}, {{1, 170, ""}}},
-        {"自然回复", 1, 0.5, hurt, {}, hp, {2}, {{1, 2, ""}}},
-        {"自然回复", 5, 0.5, hurt, {}, hp, {10}, {{1, 10, ""}}},
-        {"生命充沛", 1, 1.0, life(10000, 6000), {}, hp, {42}, {{1, 42, ""}}},
-        {"生命充沛", 10, 1.0, life(10000, 6000), {}, hp, {588}, {{1, 588, ""}}},
-        {"生命顽强", 1, 1.0, life(10000, 100), {}, hp, {42}, {{1, 42, ""}}},
-        {"生命顽强", 5, 1.0, life(10000, 100), {}, hp, {252}, {{1, 252, ""}}},
-        {"气息感受", 1, 0.7, hurt, {}, hp, {9}, {{1, 9, ""}}},
-        {"气息感受", 5, 0.7, hurt, {}, hp, {54}, {{1, 54, ""}}},
-        {"光之盾", 1, 1.0, none, {}, slot(kBuffHolyShield), {1}, {{2, 1, "获得圣盾"}}},
-        {"光之盾", 5, 1.0, none, {}, slot(kBuffHolyShield), {6}, {{2, 6, "获得圣盾"}}},
-        {"灵动", 1, 0.5, none, {}, evasion, {1}, {{2, 1, "增加闪避"}}},
-        {"灵动", 5, 0.5, none, {}, evasion, {6}, {{2, 6, "增加闪避"}}},
-        {"热手", 1, 0.5, none, {}, critical, {1}, {{2, 1, "获得暴击"}}},
-        {"热手", 5, 0.5, none, {}, critical, {6}, {{2, 6, "获得暴击"}}},
-        {"定时修补", 1, 2.0, none, {}, slot(kBuffArmour), {5}, {{2, 5, "获得护甲"}}},
-        {"定时修补", 5, 2.0, none, {}, slot(kBuffArmour), {30}, {{2, 30, "获得护甲"}}},
-        {"万能解药", 1, 0.6, afflicted, {}, poisonAndWound, {-5, -5}, {{2, 1, "发动次数"}}},
-        {"万能解药", 5, 0.6, afflicted, {}, poisonAndWound, {-30, -30}, {{2, 1, "发动次数"}}},
-        {"生命回复", 1, 0.3, hurt, {}, hp, {2}, {{1, 2, ""}}},
-        {"生命回复", 5, 0.3, hurt, {}, hp, {10}, {{1, 10, ""}}},
-        {"能量恢复", 1, 0.25, none, {}, energy, {1}, {{2, 1, "获得能量"}}},
-        {"能量恢复", 5, 0.25, none, {}, energy, {5}, {{2, 5, "获得能量"}}},
-        {"力量源泉", 1, 0.3, hurt, {}, powerAndHp, {1, 20}, {{2, 1, "增加攻击"}, {1, 20, ""}}},
-        {"力量源泉", 5, 0.3, hurt, {}, powerAndHp, {5, 100}, {{2, 5, "增加攻击"}, {1, 100, ""}}},
-        {"解毒", 1, 0.6, afflicted, {}, poisonAndWound, {-1, 0}, {{2, 1, "减少中毒"}}},
-        {"解毒", 5, 0.6, afflicted, {}, poisonAndWound, {-5, 0}, {{2, 5, "减少中毒"}}},
-        {"疗伤", 1, 0.6, afflicted, {}, poisonAndWound, {0, -1}, {{2, 1, "减少重伤"}}},
-        {"疗伤", 5, 0.6, afflicted, {}, poisonAndWound, {0, -5}, {{2, 5, "减少重伤"}}},
-        {"能量涌动", 1, 0.3, withEnergy(0), {}, energy, {0}, {{2, 0, "获得能量"}}},
-        {"能量涌动", 1, 0.3, withEnergy(500), {}, energy, {15}, {{2, 15, "获得能量"}}},
-        {"能量涌动", 5, 0.3, withEnergy(100), {}, energy, {9}, {{2, 9, "获得能量"}}},
+        {"回血", 1, 1.0, hurt, {}, hp, {30}, {{Heal, 30, ""}}},
+        {"回血", 5, 1.0, hurt, {}, hp, {180}, {{Heal, 180, ""}}},
+        {"收集能量", 1, 1.0, none, {}, energy, {35}, {{Other, 35, "获得能量"}}},
+        {"收集能量", 10, 1.0, none, {}, energy, {489}, {{Other, 489, "获得能量"}}},
+        {"慢热", 1, 1.0, none, {}, power, {1}, {{Other, 1, "增加攻击"}}},
+        {"慢热", 5, 1.0, none, {}, power, {6}, {{Other, 6, "增加攻击"}}},
+        {"自然痊愈", 1, 0.6, life(1000, 100), {}, hp, {10}, {{Heal, 10, ""}}},
+        {"自然痊愈", 5, 0.6, life(1000, 100), {}, hp, {60}, {{Heal, 60, ""}}},
+        {"生命力量", 1, 1.0, life(1000, 100), {}, hp, {50}, {{Heal, 50, ""}}},
+        {"生命力量", 5, 1.0, life(1000, 100), {}, hp, {170}, {{Heal, 170, ""}}},
+        {"自然回复", 1, 0.5, hurt, {}, hp, {2}, {{Heal, 2, ""}}},
+        {"自然回复", 5, 0.5, hurt, {}, hp, {10}, {{Heal, 10, ""}}},
+        {"生命充沛", 1, 1.0, life(10000, 6000), {}, hp, {42}, {{Heal, 42, ""}}},
+        {"生命充沛", 10, 1.0, life(10000, 6000), {}, hp, {588}, {{Heal, 588, ""}}},
+        {"生命顽强", 1, 1.0, life(10000, 100), {}, hp, {42}, {{Heal, 42, ""}}},
+        {"生命顽强", 5, 1.0, life(10000, 100), {}, hp, {252}, {{Heal, 252, ""}}},
+        {"气息感受", 1, 0.7, hurt, {}, hp, {9}, {{Heal, 9, ""}}},
+        {"气息感受", 5, 0.7, hurt, {}, hp, {54}, {{Heal, 54, ""}}},
+        {"光之盾", 1, 1.0, none, {}, slot(BuffSlot::HolyShield), {1}, {{Other, 1, "获得圣盾"}}},
+        {"光之盾", 5, 1.0, none, {}, slot(BuffSlot::HolyShield), {6}, {{Other, 6, "获得圣盾"}}},
+        {"灵动", 1, 0.5, none, {}, evasion, {1}, {{Other, 1, "增加闪避"}}},
+        {"灵动", 5, 0.5, none, {}, evasion, {6}, {{Other, 6, "增加闪避"}}},
+        {"热手", 1, 0.5, none, {}, critical, {1}, {{Other, 1, "获得暴击"}}},
+        {"热手", 5, 0.5, none, {}, critical, {6}, {{Other, 6, "获得暴击"}}},
+        {"定时修补", 1, 2.0, none, {}, slot(BuffSlot::Armour), {5}, {{Other, 5, "获得护甲"}}},
+        {"定时修补", 5, 2.0, none, {}, slot(BuffSlot::Armour), {30}, {{Other, 30, "获得护甲"}}},
+        {"万能解药", 1, 0.6, afflicted, {}, poisonAndWound, {-5, -5}, {{Other, 1, "发动次数"}}},
+        {"万能解药", 5, 0.6, afflicted, {}, poisonAndWound, {-30, -30}, {{Other, 1, "发动次数"}}},
+        {"生命回复", 1, 0.3, hurt, {}, hp, {2}, {{Heal, 2, ""}}},
+        {"生命回复", 5, 0.3, hurt, {}, hp, {10}, {{Heal, 10, ""}}},
+        {"能量恢复", 1, 0.25, none, {}, energy, {1}, {{Other, 1, "获得能量"}}},
+        {"能量恢复", 5, 0.25, none, {}, energy, {5}, {{Other, 5, "获得能量"}}},
+        {"力量源泉", 1, 0.3, hurt, {}, powerAndHp, {1, 20}, {{Other, 1, "增加攻击"}, {Heal, 20, ""}}},
+        {"力量源泉", 5, 0.3, hurt, {}, powerAndHp, {5, 100}, {{Other, 5, "增加攻击"}, {Heal, 100, ""}}},
+        {"解毒", 1, 0.6, afflicted, {}, poisonAndWound, {-1, 0}, {{Other, 1, "减少中毒"}}},
+        {"解毒", 5, 0.6, afflicted, {}, poisonAndWound, {-5, 0}, {{Other, 5, "减少中毒"}}},
+        {"疗伤", 1, 0.6, afflicted, {}, poisonAndWound, {0, -1}, {{Other, 1, "减少重伤"}}},
+        {"疗伤", 5, 0.6, afflicted, {}, poisonAndWound, {0, -5}, {{Other, 5, "减少重伤"}}},
+        {"能量涌动", 1, 0.3, withEnergy(0), {}, energy, {0}, {{Other, 0, "获得能量"}}},
+        {"能量涌动", 1, 0.3, withEnergy(500), {}, energy, {15}, {{Other, 15, "获得能量"}}},
+        {"能量涌动", 5, 0.3, withEnergy(100), {}, energy, {9}, {{Other, 9, "获得能量"}}},
     };
     for (const PeriodicCase& c : cases)
         expectTwoSteps(c);
@@ -159,14 +158,14 @@ TEST_F(PeriodicSelfTest, HalfLifeThresholdsAreStrict) {
     u->Hp = 501;
     t.seconds(1.0);
     EXPECT_EQ(u->Hp, 543);
-    ASSERT_NE(entry(0, 1, "生命充沛"), nullptr);
-    EXPECT_EQ(entry(0, 1, "生命顽强"), nullptr);
+    ASSERT_NE(entry(0, CensusKind::Heal, "生命充沛"), nullptr);
+    EXPECT_EQ(entry(0, CensusKind::Heal, "生命顽强"), nullptr);
 
     u->Hp = 499;
     t.seconds(1.0);
     EXPECT_EQ(u->Hp, 541);
-    ASSERT_NE(entry(0, 1, "生命顽强"), nullptr);
-    EXPECT_EQ(entry(0, 1, "生命充沛")->tNumber, 42);
+    ASSERT_NE(entry(0, CensusKind::Heal, "生命顽强"), nullptr);
+    EXPECT_EQ(entry(0, CensusKind::Heal, "生命充沛")->tNumber, 42);
 }
 
 // "万能解药" shortens a stun by whole seconds only, so not at all below level 25.
@@ -183,7 +182,7 @@ TEST(PeriodicSelfEffects, WanNengJieYaoShortensAStunOnlyFromLevel25) {
         f.t->Spell_EveryTime_All(f.u);
         f.t.seconds(1.25);
         EXPECT_DOUBLE_EQ(f.u->XuanYun, c.stunAfterTwoSteps);
-        EXPECT_EQ(f.entry(0, 2, "万能解药")->tNumber, 2);
+        EXPECT_EQ(f.entry(0, CensusKind::Other, "万能解药")->tNumber, 2);
     }
 }
 
@@ -197,8 +196,9 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
         {"owner dead", [](SkillFight& f) { f.u->isLive = false; }, [](SkillFight& f) { f.u->isLive = true; }},
         {"fight over", [](SkillFight& f) { f.t->FightIsEnd = true; },
          [](SkillFight& f) { f.t->FightIsEnd = false; }},
-        {"owner killed", [](SkillFight& f) { f.hit(f.u, f.e, kDamSkill, 100000); }, [](SkillFight&) {}},
-        {"opponent killed", [](SkillFight& f) { f.hit(f.e, f.u, kDamSkill, 100000); }, [](SkillFight&) {}},
+        {"owner killed", [](SkillFight& f) { f.hit(f.u, f.e, DamKind::Skill, 100000); }, [](SkillFight&) {}},
+        {"opponent killed", [](SkillFight& f) { f.hit(f.e, f.u, DamKind::Skill, 100000); },
+         [](SkillFight&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -208,7 +208,7 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
         f.learn(f.u, "回血", 1);
         f.t->Spell_EveryTime_All(f.u);
         f.t.seconds(1.1);
-        ASSERT_EQ(f.entry(0, 1, "回血")->tNumber, 30);
+        ASSERT_EQ(f.entry(0, CensusKind::Heal, "回血")->tNumber, 30);
 
         c.stop(f);
         const int hp = f.u->Hp;
@@ -216,7 +216,7 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
         c.resume(f);
         f.t.seconds(3.0);
         EXPECT_EQ(f.u->Hp, hp);
-        EXPECT_EQ(f.entry(0, 1, "回血")->tNumber, 30);
+        EXPECT_EQ(f.entry(0, CensusKind::Heal, "回血")->tNumber, 30);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(PeriodicSelfTest, EnemyChainsCountForTheEnemy) {
     t->Spell_EveryTime_All(e);
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 130);
-    ASSERT_NE(entry(1, 1, "回血"), nullptr);
+    ASSERT_NE(entry(1, CensusKind::Heal, "回血"), nullptr);
     EXPECT_TRUE(t->DamageCensus_1.empty());
 }
 

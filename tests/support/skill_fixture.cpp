@@ -18,10 +18,10 @@ Values valuesOf(const ManPtr& u, const ManPtr& e) {
         v[s + "AttCD"] = man->Attack_CD;
         v[s + "Energy"] = man->Energy;
         v[s + "Stun"] = static_cast<int>(std::lround(man->XuanYun * 100));
-        v[s + "Armour"] = man->Buffs[kBuffArmour];
-        v[s + "Poison"] = man->Buffs[kBuffPoison];
-        v[s + "Shield"] = man->Buffs[kBuffHolyShield];
-        v[s + "Wound"] = man->Buffs[kBuffWound];
+        v[s + "Armour"] = man->Buffs[asInt(BuffSlot::Armour)];
+        v[s + "Poison"] = man->Buffs[asInt(BuffSlot::Poison)];
+        v[s + "Shield"] = man->Buffs[asInt(BuffSlot::HolyShield)];
+        v[s + "Wound"] = man->Buffs[asInt(BuffSlot::Wound)];
     }
     return v;
 }
@@ -64,11 +64,12 @@ SkillPtr knownSkill(const std::string& name, int lv) {
     return skill;
 }
 
-void expectTextAtLevel(const std::string& name, int lv, const std::string& text, std::optional<int> type) {
+void expectTextAtLevel(const std::string& name, int lv, const std::string& text,
+                       std::optional<SkillType> type) {
     SkillPtr skill = makeSkill(name, 1);
     ASSERT_NE(skill, nullptr) << name;
     if (type) {
-        EXPECT_EQ(skill->Type, *type);
+        EXPECT_EQ(skill->Type, asInt(*type));
     }
     if (lv == 1) {
         EXPECT_EQ(skill->Info, text) << "constructor text";
@@ -78,13 +79,13 @@ void expectTextAtLevel(const std::string& name, int lv, const std::string& text,
     EXPECT_EQ(skill->Info, text);
 }
 
-void expectRecord(const SkillRecord& record, int type) {
+void expectRecord(const SkillRecord& record, SkillType type) {
     SCOPED_TRACE(record.name);
     SkillPtr one = makeSkill(record.name, 1);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->Name, record.name);
     EXPECT_EQ(one->Id, record.id);
-    EXPECT_EQ(one->Type, type);
+    EXPECT_EQ(one->Type, asInt(type));
     EXPECT_EQ(one->MaxLv, record.maxLv);
     EXPECT_EQ(one->Lv, 1);
     EXPECT_EQ(one->Info, record.ctorText);
@@ -159,18 +160,18 @@ void SkillFight::push(const std::vector<int>& draws) {
         t.random().pushInt(d);
 }
 
-void SkillFight::hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
+void SkillFight::hit(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount,
                      const std::vector<int>& draws) {
     push(draws);
     BaseDam dam;
-    dam.Type = kind;
+    dam.Type = asInt(kind);
     dam.HowDam = amount;
     t->CostHP(coster, damer, dam);
 }
 
-void SkillFight::landedHit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
+void SkillFight::landedHit(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount,
                            const std::vector<int>& draws) {
-    if (kind == kDamAttack) push({kNoCrt, kNoDodge});
+    if (kind == DamKind::Attack) push({kNoCrt, kNoDodge});
     hit(coster, damer, kind, amount, draws);
 }
 
@@ -178,22 +179,22 @@ void SkillFight::until(double seconds) {
     t.frames(TestGame::framesOf(seconds) - (t.frameCount() - freshFrame_));
 }
 
-std::vector<BaseDamageCensus>& SkillFight::census(int who, int kind) {
-    return *censusLists(t.game())[static_cast<std::size_t>(who * 3 + kind)];
+std::vector<BaseDamageCensus>& SkillFight::census(int who, CensusKind kind) {
+    return *censusLists(t.game())[static_cast<std::size_t>(who * 3 + asInt(kind))];
 }
 
-const BaseDamageCensus* SkillFight::entry(int who, int kind, const std::string& name) {
+const BaseDamageCensus* SkillFight::entry(int who, CensusKind kind, const std::string& name) {
     return entryOf(census(who, kind), name);
 }
 
-int SkillFight::amountOf(int who, int kind, const std::string& name, int missing) {
+int SkillFight::amountOf(int who, CensusKind kind, const std::string& name, int missing) {
     const BaseDamageCensus* found = entry(who, kind, name);
     return found ? found->tNumber : missing;
 }
 
 int SkillFight::entryCount(int who) {
     int n = 0;
-    for (int kind = 0; kind < 3; ++kind)
+    for (CensusKind kind : kAllCensusKinds)
         n += static_cast<int>(census(who, kind).size());
     return n;
 }
@@ -207,9 +208,9 @@ int SkillFight::skillLines() {
     return n;
 }
 
-void SkillFight::expectEntry(int who, int kind, const std::string& name, int amount,
+void SkillFight::expectEntry(int who, CensusKind kind, const std::string& name, int amount,
                              const std::string& info) {
-    SCOPED_TRACE(testing::Message() << name << ": side " << who << ", statistics kind " << kind);
+    SCOPED_TRACE(testing::Message() << name << ": side " << who << ", statistics kind " << asInt(kind));
     const BaseDamageCensus* found = entry(who, kind, name);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->tNumber, amount);
@@ -217,8 +218,8 @@ void SkillFight::expectEntry(int who, int kind, const std::string& name, int amo
 }
 
 void SkillFight::expectOwnLines(const std::string& name, const std::vector<CensusLine>& lines) {
-    for (int kind = 0; kind < 3; ++kind) {
-        SCOPED_TRACE(testing::Message() << "statistics kind " << kind);
+    for (CensusKind kind : kAllCensusKinds) {
+        SCOPED_TRACE(testing::Message() << "statistics kind " << asInt(kind));
         const CensusLine* want = nullptr;
         for (const CensusLine& line : lines) {
             if (line.kind == kind) want = &line;

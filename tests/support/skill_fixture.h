@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,10 +33,13 @@ std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b);
 
 // One statistics line a skill is expected to write: its statistics kind, amount and label.
 struct CensusLine {
-    int kind;
+    CensusKind kind;
     int amount;
     std::string info;
 };
+
+// Every statistics kind, in list order.
+constexpr std::array<CensusKind, 3> kAllCensusKinds{CensusKind::Damage, CensusKind::Heal, CensusKind::Other};
 
 // The six statistics lists, player damage/heal/other then enemy damage/heal/other, and the entry of source
 // `name` in one of them, or nullptr.
@@ -48,7 +52,7 @@ SkillPtr knownSkill(const std::string& name, int lv = 1);
 // Checks the text of `name` made at level 1 and raised to `lv`, at level 1 also the constructor's text,
 // and the category when `type` is given.
 void expectTextAtLevel(const std::string& name, int lv, const std::string& text,
-                       std::optional<int> type = std::nullopt);
+                       std::optional<SkillType> type = std::nullopt);
 
 // One skill's record and texts: made at level 1, its constructor's text and the text setInfo() gives then;
 // made at a higher level asked for, the level it keeps and the text setInfo() gives then. expectRecord
@@ -61,7 +65,7 @@ struct SkillRecord {
     int lv, lvAfter;
     const char* textLv;
 };
-void expectRecord(const SkillRecord& record, int type);
+void expectRecord(const SkillRecord& record, SkillType type);
 
 // A periodic member over its first two steps in a fresh fight: nothing during the first `period`, then
 // each period the same change `step` of what `probe` reads and the same statistics `lines` on the owner's
@@ -101,26 +105,26 @@ public:
     // Forces the next gameplay draws.
     void push(const std::vector<int>& draws);
     // A hit of `amount` and damage kind `kind` on `coster`, credited to `damer`, after forcing `draws`.
-    void hit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
+    void hit(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount,
              const std::vector<int>& draws = {});
     // The same hit, but an ordinary attack first has its critical and dodge draws forced to miss, so it
     // lands as it is unless the fighters' values say otherwise.
-    void landedHit(const ManPtr& coster, const ManPtr& damer, int kind, int amount,
+    void landedHit(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount,
                    const std::vector<int>& draws = {});
     // Steps frames until `seconds` have passed since fresh().
     void until(double seconds);
 
     // The statistics: one list, an entry or its amount (`missing` when there is none), the number of
     // entries of a side, and the entries written by skills rather than by ordinary and big attacks.
-    std::vector<BaseDamageCensus>& census(int who, int kind);
-    const BaseDamageCensus* entry(int who, int kind, const std::string& name);
-    int amountOf(int who, int kind, const std::string& name, int missing = 0);
+    std::vector<BaseDamageCensus>& census(int who, CensusKind kind);
+    const BaseDamageCensus* entry(int who, CensusKind kind, const std::string& name);
+    int amountOf(int who, CensusKind kind, const std::string& name, int missing = 0);
     int entryCount(int who);
     int skillLines();
 
     // Expects the entry of `name` with `amount` and label `info`; expects exactly `lines` from `name` on
     // the player's side and nothing from it on the enemy's.
-    void expectEntry(int who, int kind, const std::string& name, int amount, const std::string& info);
+    void expectEntry(int who, CensusKind kind, const std::string& name, int amount, const std::string& info);
     void expectOwnLines(const std::string& name, const std::vector<CensusLine>& lines);
 
     // The values of both fighters.
