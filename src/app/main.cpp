@@ -229,6 +229,10 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     hostOptions.virtualTime = screenshot || replay;
     if (!screenshot) hostOptions.clipboard = clipboard.get();
     hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
+    // A screenshot shows the odds of an open offer once they are all in, so the picture is the same every
+    // time; the window shows them as they come.
+    hostOptions.odds = replay ? OddsMode::Off : screenshot ? OddsMode::OnRequest : OddsMode::Background;
+    hostOptions.oddsThreads = defaultOddsThreads();
 #ifdef __EMSCRIPTEN__
     // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
     hostOptions.dataDir = options.dataDir.value_or(platform::web::kSaveDir);
@@ -289,6 +293,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         for (int frame = 0; frame < options.frames && !host->quitRequested(); ++frame) {
             window->pollEvents(input);
             host->frame();
+            host->waitForOdds();
             window->drawAndPresent(host->scene(), input.pressed());
         }
         window->savePng(options.screenshot);

@@ -207,7 +207,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"item", &Driver::item},       {"fight", &Driver::fight},     {"census", &Driver::census},
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
-        {"ads", &Driver::ads},         {"replay", &Driver::replay},
+        {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
     };
     return table;
 }
@@ -234,6 +234,9 @@ Driver::Query Driver::start(const Args& args) {
     hostOptions.virtualTime = true;
     hostOptions.dataDir = options_.dataDir;
     hostOptions.presentation = options_.presentation;
+    // Estimated only when `odds` asks, so no output depends on how fast the threads ran.
+    hostOptions.odds = OddsMode::OnRequest;
+    hostOptions.oddsThreads = defaultOddsThreads();
     try {
         host_ = std::make_unique<GameHost>(hostOptions, audio_);
     } catch (const std::runtime_error& e) {
@@ -489,6 +492,25 @@ Driver::Query Driver::replay(const Args& args) {
     }
     if (!host.replay(start)) throw CommandError("a fight code replays only on a seeded gameplay stream");
     return playFight(kDefaultFightFrames);
+}
+
+Driver::Query Driver::odds(const Args& args) {
+    expectWords(args.words, 0, 0, "odds");
+    C_Fight& g = game().game();
+    if (!g.showOdds) throw CommandError("the odds are turned off in the settings");
+    if (!g.offerAwaitsChoice()) throw CommandError("no skill offer waits for a choice");
+    const std::optional<OfferOdds> odds = game().waitForOdds();
+    if (!odds) throw CommandError("the odds of the offer could not be estimated");
+    Json offers = Json::array();
+    for (int k = 0; k < 3; ++k) {
+        offers.push_back({{"name", g.tLearnSkills[static_cast<std::size_t>(k)]->Name},
+                          {"win_rate", odds->winRate(k)},
+                          {"wins", odds->wins[static_cast<std::size_t>(k)]}});
+    }
+    return Json{{"offers", std::move(offers)},
+                {"no_skill", {{"win_rate", odds->winRate(kOddsNoSkill)},
+                              {"wins", odds->wins[static_cast<std::size_t>(kOddsNoSkill)]}}},
+                {"fights", odds->fights}};
 }
 
 Driver::Query Driver::playFight(long long max) {

@@ -80,6 +80,7 @@ private:
     Query item(const Args& args);
     Query fight(const Args& args);
     Query replay(const Args& args);
+    Query odds(const Args& args);
     Query census(const Args& args);
     Query pref(const Args& args);
     Query ad(const Args& args);

@@ -3,19 +3,17 @@
 // Index: reading a fight description; the per-thread tallies; playing and summing.
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "core/c_fight.h"
 #include "platform/audio.h"
 #include "platform/frame_loop.h"
+#include "platform/share_out.h"
 #include "scene/game_host.h"
 
 namespace cli {
@@ -199,77 +197,9 @@ std::uint64_t duelSeed(std::uint64_t seed, long long index) {
 
 namespace {
 
-// Calls work(worker, index) for every index below `count`, on `threads` threads; worker w only ever runs on
-// thread w. The first failure stops the others and is thrown here.
-template <class Setup, class Work>
-void shareOut(long long count, int threads, const SimulateOptions& options, Setup&& setup, Work&& work) {
-    std::atomic<long long> next{0};
-    std::atomic<long long> done{0};
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
-    const auto run = [&](std::size_t worker) {
-        try {
-            auto state = setup();
-            // Indices are handed out in small batches, so threads rarely meet on the counter.
-            constexpr long long kBatch = 16;
-            for (long long first = next.fetch_add(kBatch); first < count; first = next.fetch_add(kBatch)) {
-                const long long last = std::min(count, first + kBatch);
-                for (long long i = first; i < last; ++i)
-                    work(state, worker, i);
-                done.fetch_add(last - first);
-            }
-        } catch (...) {
-            failures[worker] = std::current_exception();
-            next.store(count);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(run, static_cast<std::size_t>(t));
-    std::atomic<bool> finished{false};
-    std::thread reporter;
-    if (options.progress) {
-        // A reporting thread calls back while the calling thread plays its own share.
-        reporter = std::thread([&] {
-            while (!finished.load()) {
-                options.progress(done.load(), count);
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-        });
-    }
-    run(0);
-    for (std::thread& t : pool)
-        t.join();
-    finished.store(true);
-    if (reporter.joinable()) {
-        reporter.join();
-        options.progress(done.load(), count);
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
-    }
-}
-
 int threadsFor(const SimulateOptions& options, long long count) {
     return static_cast<int>(std::clamp<long long>(options.threads, 1, std::max(1LL, count)));
 }
-
-std::unique_ptr<GameHost> newGame(platform::Audio& audio) {
-    HostOptions hostOptions;
-    hostOptions.virtualTime = true;
-    hostOptions.presentation = false;
-    auto host = std::make_unique<GameHost>(hostOptions, audio);
-    host->prefs().setInt("agreeYSZC", 1);
-    host->start();
-    return host;
-}
-
-// One host per thread for duels; its audio lives beside it, so it never moves.
-struct DuelWorker {
-    DuelWorker() = default;
-    DuelWorker(DuelWorker&&) = delete;
-    platform::NullAudio audio;
-    std::unique_ptr<GameHost> host = newGame(audio);
-};
 
 // What a run ended with: enemies beaten, and whether the line-up was cleared.
 struct RunEnd {
@@ -331,8 +261,8 @@ Json simulateFights(const FightPlan& plan, const SimulateOptions& options) {
     const int threads = threadsFor(options, count);
     const int maxFrames = std::max(0, options.maxFrames);
     std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(maxFrames));
-    shareOut(
-        count, threads, options, [] { return DuelWorker{}; },
+    platform::shareOut(
+        count, threads, options.progress, [] { return DuelWorker{}; },
         [&](DuelWorker& worker, std::size_t w, long long i) {
             add(tallies[w], playDuel(*worker.host, plan.builds, duelSeed(options.seed, i), maxFrames));
         });
@@ -365,12 +295,11 @@ Json simulateRuns(const RunPlan& plan, const SimulateOptions& options) {
     };
     std::vector<RunTally> tallies(static_cast<std::size_t>(threads));
     // Every run starts from a new game of its own.
-    shareOut(
-        count, threads, options, [] { return 0; },
+    platform::shareOut(
+        count, threads, options.progress, [] { return 0; },
         [&](int&, std::size_t w, long long i) {
-            platform::NullAudio audio;
-            const std::unique_ptr<GameHost> host = newGame(audio);
-            const RunEnd end = playRun(*host, plan, duelSeed(options.seed, i), maxFrames);
+            DuelWorker worker;
+            const RunEnd end = playRun(*worker.host, plan, duelSeed(options.seed, i), maxFrames);
             RunTally& t = tallies[w];
             t.beaten += end.beaten;
             if (end.cleared) {

@@ -34,6 +34,7 @@ void C_Fight::bindWidgets() {
     bindTimelineWidgets();
     bindRankWidgets();
     bindOfferCards();
+    bindOfferOdds();
     bindProgressionWidgets();
     bindShellWidgets();
     bindWorldWidgets();

@@ -302,6 +302,7 @@ public:
     platform::Slider* slider_musicVol_2 = nullptr;
     platform::Label* text_musicVol = nullptr;
     platform::Label* text_musicVol_2 = nullptr;
+    platform::Toggle* toggle_ShowOdds = nullptr;
     platform::Node* image_Help = nullptr;
     platform::Node* image_Help_Fight = nullptr;
     platform::Sound* tSound_BGM_Main = nullptr;
@@ -350,6 +351,10 @@ public:
     // The offer cards' name, category tag and legendary border (progression/offer_cards.cpp).
     std::array<platform::Label*, 3> text_LearnSkill_Name{}, text_LearnSkill_Tag{};
     std::array<platform::Node*, 3> image_LearnSkill_Legend{};
+    // Each card's odds and their bar, and the figure for no new skill (progression/offer_odds.cpp).
+    std::array<platform::Label*, 3> text_LearnSkill_Odds{};
+    std::array<platform::Slider*, 3> slider_LearnSkill_Odds{};
+    platform::Label* text_NoSkill_Odds = nullptr;
     platform::Node* Image_DestroySkill = nullptr;
     platform::ScrollContent* Content_DestroySkill = nullptr;
     platform::Node* pf_Image_DestroySkillInfo = nullptr;
@@ -674,6 +679,21 @@ public:
     // The offer cards' name, category and legendary look (progression/offer_cards.cpp).
     void bindOfferCards();
     void show_OfferCards();
+    void bindOfferOdds();
+
+    // The odds of the offer (progression/offer_odds.cpp), computed by the host off the game's thread and
+    // handed in here on it. showOdds is the setting (saved; on unless turned off); offerSerial names the
+    // offer on the cards (a new one at every draw, so figures for an earlier offer are refused);
+    // offerOdds holds the percentages of the three offers and of no new skill, -1 while pending.
+    bool showOdds = true;
+    std::uint64_t offerSerial = 0;
+    std::array<int, 4> offerOdds{-1, -1, -1, -1};
+    // Whether the learn window is open with an offer waiting for the player's choice.
+    bool offerAwaitsChoice() const;
+    void receiveOfferOdds(std::uint64_t serial, const std::array<int, 4>& percents);
+    void show_OfferOdds();
+    // The settings window's toggle: turns the odds on or off, and saves.
+    void click_ShowOdds(bool on);
 
     // Fight speed and pause (combat/fight_speed.cpp). click_FightSpeed takes the button's index: 0 for x1,
     // 1 for x2, 2 for x4. fightSteps is what the host runs per frame: 1 outside a fight, 0 while paused.

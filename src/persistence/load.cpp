@@ -78,6 +78,10 @@ void C_Fight::Load() {
     // The value-changed handlers run even when a value stays as it was, so volumes and labels follow.
     Music_ValueChangeCheck();
     Music_ValueChangeCheck_2();
+    // The odds of each offer are shown unless the player turned them off (saves made before the setting
+    // existed have no key: on).
+    showOdds = !prefs.hasKey("showOdds") || loadInt(prefs, "showOdds", 0, 1) == 1;
+    if (toggle_ShowOdds) toggle_ShowOdds->setIsOn(showOdds);
     whichWorld = loadInt(prefs, "whichWorld", 0, 2);
     tEquipSuiPian = loadInt(prefs, "tEquipSuiPian", 0, kMaxFragments);
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.

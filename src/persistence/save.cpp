@@ -79,6 +79,7 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     // Without the settings window (presentation off) the stored volumes stay as they are.
     if (slider_musicVol) add("musicVol", slider_musicVol->value());
     if (slider_musicVol_2) add("musicVol_2", slider_musicVol_2->value());
+    add("showOdds", showOdds ? 1 : 0);
     add("whichWorld", whichWorld);
     add("tEquipSuiPian", tEquipSuiPian);
     add("ifHaveZengSongSuiPian", ifHaveZengSongSuiPian);

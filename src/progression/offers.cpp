@@ -84,6 +84,10 @@ void C_Fight::show_Learn() {
         }
     }
     show_OfferCards();
+    // A new offer: figures for any earlier one no longer apply.
+    ++offerSerial;
+    offerOdds = {-1, -1, -1, -1};
+    show_OfferOdds();
     for (platform::Node* button :
          {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus}) {
         if (button) button->visible = true;

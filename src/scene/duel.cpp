@@ -71,6 +71,11 @@ std::array<ManPtr, 2> makeFighters(C_Fight& g, const std::array<FighterBuild, 2>
     return men;
 }
 
+void checkAll(const std::array<FighterBuild, 2>& builds) {
+    for (const FighterBuild& build : builds)
+        checkBuild(build);
+}
+
 }  // namespace
 
 bool operator==(const DuelResult& a, const DuelResult& b) {
@@ -98,11 +103,13 @@ void checkBuild(const FighterBuild& build) {
 }
 
 Duel::Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames)
+    : Duel(host, (checkAll(builds), Placement([&builds](C_Fight& g) { return makeFighters(g, builds); })), seed,
+           maxFrames) {}
+
+Duel::Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames)
     : host_(host), maxFrames_(maxFrames) {
     platform::VirtualClock* clock = host.virtualClock();
     if (!clock) throw std::logic_error("a duel needs a host on the virtual clock");
-    for (const FighterBuild& build : builds)
-        checkBuild(build);
     C_Fight& g = host.game();
     // A duel stopped at the frame limit is over. Every third frame falls on a whole number of ticks, so each
     // duel starts at the same phase of the clock; what the last duel left pending acts in no other fight.
@@ -112,7 +119,7 @@ Duel::Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint6
     host.reseed(seed);
     g.EnemyLv = 0;
     g.newsLog.clear();
-    men_ = makeFighters(g, builds);
+    men_ = place(g);
     g.StartFight();
 }
 
@@ -143,3 +150,21 @@ DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, s
         duel.frame();
     return duel.result();
 }
+
+DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t seed, int maxFrames) {
+    Duel duel(host, place, seed, maxFrames);
+    while (!duel.over())
+        duel.frame();
+    return duel.result();
+}
+
+DuelWorker::DuelWorker() {
+    HostOptions options;
+    options.virtualTime = true;
+    options.presentation = false;
+    host = std::make_unique<GameHost>(options, audio);
+    host->prefs().setInt("agreeYSZC", 1);
+    host->start();
+}
+
+DuelWorker::~DuelWorker() = default;

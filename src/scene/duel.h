@@ -5,12 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/records.h"
+#include "platform/audio.h"
 
+class C_Fight;
 class GameHost;
 
 // A skill by its Chinese name, at a level.
@@ -61,6 +65,10 @@ void checkBuild(const FighterBuild& build);
 class Duel {
 public:
     Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames = 36000);
+    // The same with fighters put in place by `place` (after the reseed, so what it draws comes from the
+    // duel's streams): it fills both slots of the game and returns the two fighters (0 the player).
+    using Placement = std::function<std::array<ManPtr, 2>(C_Fight&)>;
+    Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames = 36000);
     // The fight has ended, or the frame limit is reached.
     bool over() const;
     void frame();
@@ -76,3 +84,14 @@ private:
 // A whole duel, run to its end.
 DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed,
                     int maxFrames = 36000);
+DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t seed, int maxFrames = 36000);
+
+// A started game for duels: virtual time, presentation off, consent given, its silent audio beside it (so
+// it never moves). What each simulator or odds thread plays on.
+struct DuelWorker {
+    DuelWorker();
+    ~DuelWorker();
+    DuelWorker(DuelWorker&&) = delete;
+    platform::NullAudio audio;
+    std::unique_ptr<GameHost> host;
+};

@@ -1,5 +1,7 @@
 #include "scene/game_host.h"
 
+#include <cmath>
+
 #include "platform/log.h"
 #include "scene/game_scene.h"
 
@@ -10,7 +12,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
       clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
-      tweens_(scene_) {
+      tweens_(scene_),
+      oddsMode_(options.odds) {
     if (options.scriptedRandom) {
         auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
         scripted_ = scripted.get();
@@ -61,10 +64,14 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       *clipboard_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
+    if (oddsMode_ != OddsMode::Off) odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
 }
 
-// The controller goes before the scheduler whose pending callbacks refer to it; those are dropped unrun.
-GameHost::~GameHost() = default;
+// The odds' threads are stopped first; the controller goes before the scheduler whose pending callbacks refer
+// to it, which are dropped unrun.
+GameHost::~GameHost() {
+    odds_.reset();
+}
 
 void GameHost::start() {
     game_->Start();
@@ -109,6 +116,34 @@ void GameHost::frame(double dt) {
     }
     // Paused: nothing of the game moves, but what was destroyed still goes.
     if (steps == 0) scene_.flushDestroys();
+    if (oddsMode_ == OddsMode::Background && tendOdds()) {
+        if (const auto odds = odds_->poll()) deliverOdds(*odds);
+    }
+}
+
+bool GameHost::tendOdds() {
+    if (!odds_) return false;
+    C_Fight& g = *game_;
+    if (!g.showOdds || !g.offerAwaitsChoice()) {
+        odds_->cancel();
+        return false;
+    }
+    if (odds_->offer() != g.offerSerial) odds_->start(captureOddsState(g), g.offerSerial);
+    return true;
+}
+
+void GameHost::deliverOdds(const OfferOdds& odds) {
+    std::array<int, kOddsFigures> percents{};
+    for (int k = 0; k < kOddsFigures; ++k)
+        percents[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(odds.winRate(k) * 100.0));
+    game_->receiveOfferOdds(odds.offer, percents);
+}
+
+std::optional<OfferOdds> GameHost::waitForOdds() {
+    if (!tendOdds()) return std::nullopt;
+    const auto odds = odds_->wait();
+    if (odds) deliverOdds(*odds);
+    return odds;
 }
 
 bool GameHost::replay(const FightStart& start) {

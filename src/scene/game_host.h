@@ -22,6 +22,12 @@
 #include "platform/scripted_ad_service.h"
 #include "platform/simulated_ad_service.h"
 #include "platform/tween.h"
+#include "scene/odds_estimator.h"
+
+// How a host estimates the odds of each skill offer: not at all (worker games, most tests), in the
+// background from the moment an offer shows (the window), or only when asked through waitForOdds
+// (headless runs, whose outputs must not depend on how fast threads are).
+enum class OddsMode { Off, Background, OnRequest };
 
 struct HostOptions {
     std::uint64_t seed = 1;
@@ -43,6 +49,10 @@ struct HostOptions {
     std::function<void()> onStoreCommitted;
     // The system clipboard; none keeps copied text in the host's recording clipboard.
     platform::Clipboard* clipboard = nullptr;
+    OddsMode odds = OddsMode::Off;
+    // Threads that play the odds' fights (the browser build plays them on its one thread).
+    int oddsThreads = 1;
+    int oddsFights = OddsEstimator::kFightsPerFigure;
 };
 
 class GameHost {
@@ -68,6 +78,9 @@ public:
     // click_StartFight (or StartFight). False (and nothing done) on a host with no virtual time or a scripted
     // stream, or while a fight runs.
     bool replay(const FightStart& start);
+    // Waits for the odds of the offer on show, hands them to the game and returns them; nothing when no
+    // offer waits for a choice, the setting is off, or the host estimates no odds.
+    std::optional<OfferOdds> waitForOdds();
 
     C_Fight& game() { return *game_; }
     platform::Scene& scene() { return scene_; }
@@ -92,6 +105,11 @@ public:
     const std::string& movedAsideStore() const { return movedAside_; }
 
 private:
+    // Starts the odds of a new offer and cancels those of an offer no longer open (or when the setting is
+    // off); true when the odds of the offer on show are being estimated or ready.
+    bool tendOdds();
+    void deliverOdds(const OfferOdds& odds);
+
     bool virtualTime_;
     bool presentation_;
     platform::BootClock bootClock_;
@@ -117,5 +135,8 @@ private:
     platform::ScriptedAdService* scriptedAds_ = nullptr;
     std::unique_ptr<platform::FrameLoop> loop_;
     std::unique_ptr<C_Fight> game_;
+    OddsMode oddsMode_;
+    // Destroyed before the game: its threads read only their own copy of the game's state.
+    std::unique_ptr<OddsEstimator> odds_;
     bool quit_ = false;
 };

@@ -49,9 +49,24 @@ void buildLearnWindows(platform::Scene& scene) {
                         platform::Align::Left);
         scene::addLabel(node, "text_LearnSkill_AlreadyLearnLv", "", {220, -75}, {160, 36},
                         palette::kSmallSize, palette::kMuted, platform::Align::Right);
+        // The chance of winning the next fight with this skill, and its bar.
+        scene::addLabel(node, "text_LearnSkill_Odds", "", {-200, -75}, {180, 36}, palette::kSmallSize,
+                        palette::kInk, platform::Align::Left);
+        platform::Node* bar = node.addChild("slider_LearnSkill_Odds");
+        bar->position = {0, -75};
+        auto slider = std::make_unique<platform::Slider>();
+        slider->size = {200, 14};
+        slider->interactable = false;
+        slider->back = palette::kSlate;
+        slider->fill = palette::kPlayer;
+        slider->setMaxValue(100.0f);
+        bar->setWidget(std::move(slider));
     }
+    // The chance with no new skill, for comparison, between the cards and the re-roll.
+    scene::addLabel(*learn, "text_NoSkill_Odds", "", {0, -400}, {600, 36}, palette::kSmallSize,
+                    Color::rgb255(255, 255, 255));
     // The re-roll under the cards: an advert for a new draw of the three offers.
-    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -450},
+    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -470},
                                                 {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));
     reroll->picture = "panel";
     scene::addLabel(*reroll->node(), "text_if_HaveWatchAd_ReadomLearn", "", {0, 0}, {580, 90}, 30,

@@ -67,12 +67,20 @@ void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
     scene::addButton(*card, "btn_close_Setting", "×", {250, 330}, {88, 88}, kPanel, 48);
     addVolumeRow(*card, "", "音乐与音效", 180);
     addVolumeRow(*card, "_2", "战斗音效", 30);
-    scene::addLabel(*card, "text_Setting_Note", "关闭窗口时会自动保存设置和进度", {0, -60}, {520, 40}, 22,
+    // The odds of each skill offer in the learn window, on unless turned off.
+    Node* toggleNode = card->addChild("toggle_ShowOdds");
+    toggleNode->position = {-230, -45};
+    auto toggle = std::make_unique<platform::Toggle>();
+    toggle->size = {50, 50};
+    toggle->setIsOn(true);
+    toggleNode->setWidget(std::move(toggle));
+    scene::addLabel(*card, "text_ShowOdds", "显示胜率", {-30, -45}, {320, 50}, 28, kInk, platform::Align::Left);
+    scene::addLabel(*card, "text_Setting_Note", "关闭窗口时会自动保存设置和进度", {0, -105}, {520, 40}, 22,
                     kMuted);
-    scene::addButton(*card, "btn_Save", "手动保存", {-140, -160}, {230, 96}, kGold, 32);
-    scene::addButton(*card, "btn_Help_Setting", "游戏帮助", {140, -160}, {230, 96}, kGold, 32);
+    scene::addButton(*card, "btn_Save", "手动保存", {-140, -180}, {230, 96}, kGold, 32);
+    scene::addButton(*card, "btn_Help_Setting", "游戏帮助", {140, -180}, {230, 96}, kGold, 32);
     platform::Button* quit =
-        scene::addButton(*card, "btn_Quit", "退出游戏", {0, -290}, {300, 96}, kSlate, 32);
+        scene::addButton(*card, "btn_Quit", "退出游戏", {0, -300}, {300, 96}, kSlate, 32);
     if (Node* caption = quit->node()->find("text")) caption->as<platform::Label>()->color = kPaper;
 }
 
@@ -83,6 +91,11 @@ void bindSettingsWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_Save", [&game] { game.click_Save(); });
     scene::onClick(scene, "btn_Help_Setting", [&game] { game.click_Help(); });
     scene::onClick(scene, "btn_Quit", [&game] { game.click_Quit(); });
+    if (Node* node = scene.find("toggle_ShowOdds")) {
+        if (auto* toggle = node->as<platform::Toggle>()) {
+            toggle->onValueChanged = [&game](bool on) { game.click_ShowOdds(on); };
+        }
+    }
     for (const auto& [name, handler] :
          {std::pair<const char*, void (C_Fight::*)()>{"slider_musicVol", &C_Fight::Music_ValueChangeCheck},
           {"slider_musicVol_2", &C_Fight::Music_ValueChangeCheck_2}}) {

@@ -24,6 +24,7 @@ void C_Fight::bindShellWidgets() {
     slider_musicVol_2 = widgetOf<platform::Slider>(scene, "slider_musicVol_2");
     text_musicVol = widgetOf<platform::Label>(scene, "text_musicVol");
     text_musicVol_2 = widgetOf<platform::Label>(scene, "text_musicVol_2");
+    toggle_ShowOdds = widgetOf<platform::Toggle>(scene, "toggle_ShowOdds");
     image_Help = scene.find("image_Help");
     image_Help_Fight = scene.find("image_Help_Fight");
     tSound_BGM_Main = widgetOf<platform::Sound>(scene, "tSound_BGM_Main");

@@ -1,0 +1,65 @@
+// The odds of the offer in the learn window: "胜率 73%" and a bar on each card, and the figure for no
+// new skill under the cards; "胜率 …" while the figures are pending. Display and setting only: the
+// figures are estimated by the host (scene/odds_estimator.cpp) and handed in on the game's thread.
+
+#include <string>
+
+#include "core/c_fight.h"
+
+namespace {
+
+std::string oddsText(int percent) {
+    return percent < 0 ? "胜率 …" : "胜率 " + std::to_string(percent) + "%";
+}
+
+}  // namespace
+
+void C_Fight::bindOfferOdds() {
+    const auto texts = svc.scene.findAll("text_LearnSkill_Odds");
+    const auto bars = svc.scene.findAll("slider_LearnSkill_Odds");
+    for (std::size_t i = 0; i < 3; ++i) {
+        text_LearnSkill_Odds[i] = i < texts.size() ? texts[i]->as<platform::Label>() : nullptr;
+        slider_LearnSkill_Odds[i] = i < bars.size() ? bars[i]->as<platform::Slider>() : nullptr;
+    }
+    if (platform::Node* node = svc.scene.find("text_NoSkill_Odds")) text_NoSkill_Odds = node->as<platform::Label>();
+}
+
+bool C_Fight::offerAwaitsChoice() const {
+    if (!ifCanClickLearnSkill || !FightIsEnd || replaying || !tFighter[0]) return false;
+    if (image_LearnSkill && !image_LearnSkill->visible) return false;
+    for (const SkillPtr& offer : tLearnSkills) {
+        if (!offer) return false;
+    }
+    return true;
+}
+
+void C_Fight::receiveOfferOdds(std::uint64_t serial, const std::array<int, 4>& percents) {
+    if (serial != offerSerial || !offerAwaitsChoice()) return;
+    offerOdds = percents;
+    show_OfferOdds();
+}
+
+void C_Fight::show_OfferOdds() {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int percent = offerOdds[i];
+        if (platform::Label* text = text_LearnSkill_Odds[i]) {
+            text->text = oddsText(percent);
+            if (text->node()) text->node()->visible = showOdds;
+        }
+        if (platform::Slider* bar = slider_LearnSkill_Odds[i]) {
+            bar->setValue(static_cast<float>(percent < 0 ? 0 : percent));
+            if (bar->node()) bar->node()->visible = showOdds;
+        }
+    }
+    if (text_NoSkill_Odds) {
+        text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
+        if (text_NoSkill_Odds->node()) text_NoSkill_Odds->node()->visible = showOdds;
+    }
+}
+
+void C_Fight::click_ShowOdds(bool on) {
+    if (on == showOdds) return;
+    showOdds = on;
+    show_OfferOdds();
+    Save();
+}
