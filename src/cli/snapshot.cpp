@@ -186,6 +186,8 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("tLearnSkills", g.tLearnSkills, kReadOnly);
     field("ifCanClickLearnSkill", g.ifCanClickLearnSkill, kWritable);
     field("ifShowingManAllSkill", g.ifShowingManAllSkill, kWritable);
+    field("showOdds", g.showOdds, kWritable);
+    field("offerOdds", g.offerOdds, kReadOnly);
     field("color_GameTitle_int", g.color_GameTitle_int, between(0, 255));
     field("color_GameTitle_FangXiang", g.color_GameTitle_FangXiang, kWritable);
     field("XunLian_MaxLv", g.XunLian_MaxLv, kReadOnly);

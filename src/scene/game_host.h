@@ -81,6 +81,8 @@ public:
     // Waits for the odds of the offer on show, hands them to the game and returns them; nothing when no
     // offer waits for a choice, the setting is off, or the host estimates no odds.
     std::optional<OfferOdds> waitForOdds();
+    // The estimator of the odds, or nullptr on a host that estimates none.
+    OddsEstimator* odds() { return odds_.get(); }
 
     C_Fight& game() { return *game_; }
     platform::Scene& scene() { return scene_; }

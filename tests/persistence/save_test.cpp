@@ -80,6 +80,7 @@ TEST(SaveTest, AWholeSaveWritesEveryKeyInItsOrderWithTheExactEquipmentText) {
                                          "time_TodayHowTime_AD_FirstADS",
                                          "musicVol",
                                          "musicVol_2",
+                                         "showOdds",
                                          "whichWorld",
                                          "tEquipSuiPian",
                                          "ifHaveZengSongSuiPian"};
