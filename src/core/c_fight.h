@@ -354,6 +354,7 @@ public:
     // Each card's odds and their bar, and the figure for no new skill (progression/offer_odds.cpp).
     std::array<platform::Label*, 3> text_LearnSkill_Odds{};
     std::array<platform::Slider*, 3> slider_LearnSkill_Odds{};
+    platform::Node* image_NoSkill_Odds = nullptr;
     platform::Label* text_NoSkill_Odds = nullptr;
     platform::Node* Image_DestroySkill = nullptr;
     platform::ScrollContent* Content_DestroySkill = nullptr;

@@ -21,6 +21,7 @@ void C_Fight::bindOfferOdds() {
         text_LearnSkill_Odds[i] = i < texts.size() ? texts[i]->as<platform::Label>() : nullptr;
         slider_LearnSkill_Odds[i] = i < bars.size() ? bars[i]->as<platform::Slider>() : nullptr;
     }
+    image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
     if (platform::Node* node = svc.scene.find("text_NoSkill_Odds")) text_NoSkill_Odds = node->as<platform::Label>();
 }
 
@@ -51,10 +52,8 @@ void C_Fight::show_OfferOdds() {
             if (bar->node()) bar->node()->visible = showOdds;
         }
     }
-    if (text_NoSkill_Odds) {
-        text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
-        if (text_NoSkill_Odds->node()) text_NoSkill_Odds->node()->visible = showOdds;
-    }
+    if (text_NoSkill_Odds) text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
+    if (image_NoSkill_Odds) image_NoSkill_Odds->visible = showOdds;
 }
 
 void C_Fight::click_ShowOdds(bool on) {

@@ -215,3 +215,31 @@ TEST_F(Screens, ContactSheetsOfTheArt) {
     platform::sdl::savePicturePng(art::paintWorldSheet(), (dir / "worlds.png").string());
     EXPECT_TRUE(std::filesystem::exists(dir / "portraits.png"));
 }
+
+TEST_F(Screens, TheLearnWindowShowsTheOddsOfEachOffer) {
+    HostOptions options;
+    options.seed = 1;
+    options.virtualTime = true;
+    options.odds = OddsMode::OnRequest;
+    options.oddsThreads = 4;
+    host_ = std::make_unique<GameHost>(options, audio_);
+    host_->prefs().setInt("agreeYSZC", 1);
+    host_->start();
+    // The first enemy of the last map, for a fighter with nothing learned yet.
+    game().tMap_ZuiQian = 10;
+    game().tMap_Select = 10;
+    game().click_Map_Start();
+    game().click_show_AD_FirstADS_No();
+    game().click_CloseShowDestroySkill();
+    frames(2);
+    ASSERT_TRUE(game().offerAwaitsChoice());
+    EXPECT_EQ(game().text_LearnSkill_Odds[2]->text, "胜率 …");
+    EXPECT_EQ(game().text_NoSkill_Odds->text, "不学新技能 胜率 …");
+    ASSERT_TRUE(host_->waitForOdds());
+    frames(2);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(game().text_LearnSkill_Odds[k]->text, "胜率 " + std::to_string(game().offerOdds[k]) + "%");
+        EXPECT_FLOAT_EQ(game().slider_LearnSkill_Odds[k]->value(), static_cast<float>(game().offerOdds[k]));
+    }
+    shoot("learn_window_odds");
+}

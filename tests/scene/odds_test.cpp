@@ -237,7 +237,7 @@ TEST(OfferOdds, TheSettingIsSavedAndTurnsTheWorkOff) {
         EXPECT_FALSE(g.host->odds()->offer());
         EXPECT_FALSE(g.host->waitForOdds());
         EXPECT_FALSE(g.game().text_LearnSkill_Odds[0]->node()->visible);
-        EXPECT_FALSE(g.game().text_NoSkill_Odds->node()->visible);
+        EXPECT_FALSE(g.game().image_NoSkill_Odds->visible);
         // Turned on again: the work starts with the next frame and the labels come back.
         g.game().click_ShowOdds(true);
         g.host->frame();
