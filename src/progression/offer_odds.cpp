@@ -28,6 +28,8 @@ void C_Fight::bindOfferOdds() {
 bool C_Fight::offerAwaitsChoice() const {
     if (!ifCanClickLearnSkill || !FightIsEnd || replaying || !tFighter[0]) return false;
     if (image_LearnSkill && !image_LearnSkill->visible) return false;
+    // A run given up at the cards leaves them behind the main screen.
+    if (image_Main && image_Main->visible) return false;
     for (const SkillPtr& offer : tLearnSkills) {
         if (!offer) return false;
     }
