@@ -508,8 +508,9 @@ Driver::Query Driver::odds(const Args& args) {
                           {"wins", odds->wins[static_cast<std::size_t>(k)]}});
     }
     return Json{{"offers", std::move(offers)},
-                {"no_skill", {{"win_rate", odds->winRate(kOddsNoSkill)},
-                              {"wins", odds->wins[static_cast<std::size_t>(kOddsNoSkill)]}}},
+                {"no_skill",
+                 {{"win_rate", odds->winRate(kOddsNoSkill)},
+                  {"wins", odds->wins[static_cast<std::size_t>(kOddsNoSkill)]}}},
                 {"fights", odds->fights}};
 }
 

@@ -94,7 +94,8 @@ std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, in
     worker.Man_Evd = state.Man_Evd;
     // The roster's innate skills are the worker's own: the same fixed catalogue in every game, and records
     // learned from them must not be shared between threads. Only the count of portraits matters here.
-    if (worker.sprite_Minion.size() != state.minionPortraits) worker.sprite_Minion.assign(state.minionPortraits, {});
+    if (worker.sprite_Minion.size() != state.minionPortraits)
+        worker.sprite_Minion.assign(state.minionPortraits, {});
     if (worker.sprite_Boss.size() != state.bossPortraits) worker.sprite_Boss.assign(state.bossPortraits, {});
     // Pool draws clone what they give, so the shared pools are only read.
     worker.allLearnSkill_E = state.allLearnSkill_E;
@@ -110,5 +111,6 @@ std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, in
 }
 
 std::uint64_t oddsSampleSeed(const OddsState& state, int figure, int index) {
-    return combine(combine(state.seed, static_cast<std::uint64_t>(figure)), static_cast<std::uint64_t>(index));
+    return combine(combine(state.seed, static_cast<std::uint64_t>(figure)),
+                   static_cast<std::uint64_t>(index));
 }

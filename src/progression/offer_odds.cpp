@@ -22,7 +22,8 @@ void C_Fight::bindOfferOdds() {
         slider_LearnSkill_Odds[i] = i < bars.size() ? bars[i]->as<platform::Slider>() : nullptr;
     }
     image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
-    if (platform::Node* node = svc.scene.find("text_NoSkill_Odds")) text_NoSkill_Odds = node->as<platform::Label>();
+    if (platform::Node* node = svc.scene.find("text_NoSkill_Odds"))
+        text_NoSkill_Odds = node->as<platform::Label>();
 }
 
 bool C_Fight::offerAwaitsChoice() const {

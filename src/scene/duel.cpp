@@ -71,9 +71,11 @@ std::array<ManPtr, 2> makeFighters(C_Fight& g, const std::array<FighterBuild, 2>
     return men;
 }
 
-void checkAll(const std::array<FighterBuild, 2>& builds) {
+// Checks both builds before anything of the host moves; then places fresh fighters of them.
+Duel::Placement placementOf(const std::array<FighterBuild, 2>& builds) {
     for (const FighterBuild& build : builds)
         checkBuild(build);
+    return [&builds](C_Fight& g) { return makeFighters(g, builds); };
 }
 
 }  // namespace
@@ -103,8 +105,7 @@ void checkBuild(const FighterBuild& build) {
 }
 
 Duel::Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames)
-    : Duel(host, (checkAll(builds), Placement([&builds](C_Fight& g) { return makeFighters(g, builds); })), seed,
-           maxFrames) {}
+    : Duel(host, placementOf(builds), seed, maxFrames) {}
 
 Duel::Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames)
     : host_(host), maxFrames_(maxFrames) {
@@ -145,10 +146,7 @@ DuelResult Duel::result() const {
 
 DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed,
                     int maxFrames) {
-    Duel duel(host, builds, seed, maxFrames);
-    while (!duel.over())
-        duel.frame();
-    return duel.result();
+    return playDuel(host, placementOf(builds), seed, maxFrames);
 }
 
 DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t seed, int maxFrames) {

@@ -64,7 +64,8 @@ void checkBuild(const FighterBuild& build);
 // earlier duels leave no trace in the result, so a seed and the builds decide everything.
 class Duel {
 public:
-    Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames = 36000);
+    Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed,
+         int maxFrames = 36000);
     // The same with fighters put in place by `place` (after the reseed, so what it draws comes from the
     // duel's streams): it fills both slots of the game and returns the two fighters (0 the player).
     using Placement = std::function<std::array<ManPtr, 2>(C_Fight&)>;

@@ -64,7 +64,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       *clipboard_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
-    if (oddsMode_ != OddsMode::Off) odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
+    if (oddsMode_ != OddsMode::Off)
+        odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
 }
 
 // The odds' threads are stopped first; the controller goes before the scheduler whose pending callbacks refer

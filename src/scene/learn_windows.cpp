@@ -63,9 +63,11 @@ void buildLearnWindows(platform::Scene& scene) {
         bar->setWidget(std::move(slider));
     }
     // The chance with no new skill, for comparison, between the cards and the re-roll.
-    platform::Node* noSkill = scene::addPanel(*learn, "image_NoSkill_Odds", {0, -403}, {320, 40}, palette::kSlate);
+    platform::Node* noSkill =
+        scene::addPanel(*learn, "image_NoSkill_Odds", {0, -403}, {320, 40}, palette::kSlate);
     noSkill->as<platform::Image>()->radius = 20;
-    scene::addLabel(*noSkill, "text_NoSkill_Odds", "", {0, 0}, {320, 40}, palette::kSmallSize, palette::kPaper);
+    scene::addLabel(*noSkill, "text_NoSkill_Odds", "", {0, 0}, {320, 40}, palette::kSmallSize,
+                    palette::kPaper);
     // The re-roll under the cards: an advert for a new draw of the three offers.
     platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -470},
                                                 {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));

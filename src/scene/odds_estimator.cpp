@@ -46,8 +46,8 @@ double OfferOdds::winRate(int figure) const {
 
 bool playOddsSample(GameHost& worker, const OddsState& state, int figure, int index) {
     const DuelResult result = playDuel(
-        worker, [&](C_Fight& g) { return placeOddsFight(g, state, figure); }, oddsSampleSeed(state, figure, index),
-        kMaxSampleFrames);
+        worker, [&](C_Fight& g) { return placeOddsFight(g, state, figure); },
+        oddsSampleSeed(state, figure, index), kMaxSampleFrames);
     return result.winner == 0;
 }
 
@@ -81,7 +81,8 @@ std::optional<std::array<int, kOddsFigures>> countOddsWins(const OddsState& stat
     for (long long i = 0; i < count; ++i) {
         if (cancel && cancel->load()) return std::nullopt;
         const Sample s = sampleAt(i, fights);
-        if (playOddsSample(*worker.host, state, s.figure, s.index)) ++wins[static_cast<std::size_t>(s.figure)];
+        if (playOddsSample(*worker.host, state, s.figure, s.index))
+            ++wins[static_cast<std::size_t>(s.figure)];
     }
     return wins;
 #else
@@ -211,7 +212,8 @@ std::optional<OfferOdds> OddsEstimator::wait() {
 #else
     if (job_->thread.joinable()) job_->thread.join();
 #endif
-    if (job_->handedOut) return job_->wins ? std::optional<OfferOdds>(OfferOdds{job_->offer, job_->fights, *job_->wins})
-                                           : std::nullopt;
+    if (job_->handedOut)
+        return job_->wins ? std::optional<OfferOdds>(OfferOdds{job_->offer, job_->fights, *job_->wins})
+                          : std::nullopt;
     return poll();
 }

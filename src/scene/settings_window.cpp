@@ -74,7 +74,8 @@ void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
     toggle->size = {50, 50};
     toggle->setIsOn(true);
     toggleNode->setWidget(std::move(toggle));
-    scene::addLabel(*card, "text_ShowOdds", "显示胜率", {-30, -45}, {320, 50}, 28, kInk, platform::Align::Left);
+    scene::addLabel(*card, "text_ShowOdds", "显示胜率", {-30, -45}, {320, 50}, 28, kInk,
+                    platform::Align::Left);
     scene::addLabel(*card, "text_Setting_Note", "关闭窗口时会自动保存设置和进度", {0, -105}, {520, 40}, 22,
                     kMuted);
     scene::addButton(*card, "btn_Save", "手动保存", {-140, -180}, {230, 96}, kGold, 32);

@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"give 0 生命提升 1", "no fighter on side 0: `fighter SIDE` first"},
         BadLine{"census 0 -1", "KIND must be from 0 to 2, not -1"},
         BadLine{"fight", "a fight needs a fighter on both sides"},
-        BadLine{"odds", "no skill offer waits for a choice"},
-        BadLine{"odds 1", "usage: odds"}));
+        BadLine{"odds", "no skill offer waits for a choice"}, BadLine{"odds 1", "usage: odds"}));
 
 TEST_F(DriverTest, NeedsStartFirstAndStartsOnce) {
     EXPECT_EQ(run("dump\nstart\nstart\n"), 1);

@@ -13,7 +13,8 @@
 namespace {
 
 const char* const kToTheOffer =
-    "start\npress toggle_YSZC\npress btn_YinSiZhengCe_JinRu\npress btn_Start\nset EnemyLv 6\ncall show_Learn\n";
+    "start\npress toggle_YSZC\npress btn_YinSiZhengCe_JinRu\npress btn_Start\nset EnemyLv 6\ncall "
+    "show_Learn\n";
 
 struct Script {
     explicit Script(const std::string& script) : driver({}, out, err) {
