@@ -22,9 +22,7 @@ bool countHit(BaseSkill& tSkill, int n) {
 
 }  // namespace
 
-Skill_ChaoXing::Skill_ChaoXing() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "吵醒"}) {
-    setInfo();
-}
+Skill_ChaoXing::Skill_ChaoXing() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "吵醒"}) {}
 void Skill_ChaoXing::setInfo() {
     Info = "被攻击后，12%概率提升" + to_string(Lv) + "点攻击力，持续1.5秒";
 }
@@ -35,9 +33,7 @@ void Skill_ChaoXing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "提升1.5秒攻击", BeDamer->Where);
 }
 
-Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "毒点心"}) {
-    setInfo();
-}
+Skill_DuDianXin::Skill_DuDianXin() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "毒点心"}) {}
 void Skill_DuDianXin::setInfo() {
     Info = "被攻击有30%概率使对方中毒，每秒中" + to_string(sat::mul(2, Lv)) + "层，持续2秒";
 }
@@ -48,9 +44,7 @@ void Skill_DuDianXin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
 }
 
 Skill_NianYeShenQu::Skill_NianYeShenQu()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "黏液身躯", .MaxLv = 6}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "黏液身躯", .MaxLv = 6}) {}
 void Skill_NianYeShenQu::setInfo() {
     Info = "每当受到攻击，35%概率使攻击者降低" + to_string(Lv) + "%攻速2秒";
 }
@@ -62,9 +56,7 @@ void Skill_NianYeShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_YuNiShenQu::Skill_YuNiShenQu()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "淤泥身躯", .MaxLv = 6}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "淤泥身躯", .MaxLv = 6}) {}
 void Skill_YuNiShenQu::setInfo() {
     Info = "每当受到攻击，20%概率使攻击者降低" + to_string(Lv) + "%攻速2秒";
 }
@@ -75,9 +67,7 @@ void Skill_YuNiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "降低对方2秒攻速", BeDamer->Where);
 }
 
-Skill_ZhenCi::Skill_ZhenCi() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "针刺"}) {
-    setInfo();
-}
+Skill_ZhenCi::Skill_ZhenCi() : SkillOf({.Id = 1, .Type = SkillType::AfterBeDam, .Name = "针刺"}) {}
 void Skill_ZhenCi::setInfo() {
     Info = "被攻击时20%概率反击" + to_string(Lv) + "点伤害";
 }
@@ -89,9 +79,7 @@ void Skill_ZhenCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_ShouShangHuiXue::Skill_ShouShangHuiXue()
-    : SkillOf({.Id = 11, .Type = SkillType::AfterBeDam, .Name = "受伤回血"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 11, .Type = SkillType::AfterBeDam, .Name = "受伤回血"}) {}
 void Skill_ShouShangHuiXue::setInfo() {
     Info = "受到普通攻击时30%概率回复" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点血量";
 }
@@ -103,9 +91,7 @@ void Skill_ShouShangHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", BeDamer->Where);
 }
 
-Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = SkillType::AfterBeDam, .Name = "反伤"}) {
-    setInfo();
-}
+Skill_FanShang::Skill_FanShang() : SkillOf({.Id = 12, .Type = SkillType::AfterBeDam, .Name = "反伤"}) {}
 void Skill_FanShang::setInfo() {
     Info = "受到普通攻击时30%概率反击" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点伤害";
 }
@@ -117,9 +103,7 @@ void Skill_FanShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", BeDamer->Where);
 }
 
-Skill_JiNu::Skill_JiNu() : SkillOf({.Id = 17, .Type = SkillType::AfterBeDam, .Name = "激怒"}) {
-    setInfo();
-}
+Skill_JiNu::Skill_JiNu() : SkillOf({.Id = 17, .Type = SkillType::AfterBeDam, .Name = "激怒"}) {}
 void Skill_JiNu::setInfo() {
     Info = "被攻击后，10%概率提升" + to_string(stepped(Lv, Lv)) + "点攻击力，持续2秒";
 }
@@ -131,9 +115,7 @@ void Skill_JiNu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "持续2秒的攻击力", BeDamer->Where);
 }
 
-Skill_FanJi::Skill_FanJi() : SkillOf({.Id = 36, .Type = SkillType::AfterBeDam, .Name = "反击", .MaxLv = 1}) {
-    setInfo();
-}
+Skill_FanJi::Skill_FanJi() : SkillOf({.Id = 36, .Type = SkillType::AfterBeDam, .Name = "反击", .MaxLv = 1}) {}
 void Skill_FanJi::setInfo() {
     Info = "被攻击后，17%概率用普通攻击反击一次";
 }
@@ -144,9 +126,7 @@ void Skill_FanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "额外攻击", BeDamer->Where);
 }
 
-Skill_JingJue::Skill_JingJue() : SkillOf({.Id = 48, .Type = SkillType::AfterBeDam, .Name = "警觉"}) {
-    setInfo();
-}
+Skill_JingJue::Skill_JingJue() : SkillOf({.Id = 48, .Type = SkillType::AfterBeDam, .Name = "警觉"}) {}
 void Skill_JingJue::setInfo() {
     Info = "每当受到攻击，在1.5秒内提升" + to_string(stepped(Lv, Lv)) + "点闪避";
 }
@@ -158,9 +138,7 @@ void Skill_JingJue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_BeiBaoHuiXue::Skill_BeiBaoHuiXue()
-    : SkillOf({.Id = 49, .Type = SkillType::AfterBeDam, .Name = "被暴回血", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 49, .Type = SkillType::AfterBeDam, .Name = "被暴回血", .MaxLv = 2}) {}
 void Skill_BeiBaoHuiXue::setInfo() {
     Info = "被暴击时，回复" + to_string(sat::mul(20, Lv)) + "点生命";
 }
@@ -173,9 +151,7 @@ void Skill_BeiBaoHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_FanZhen::Skill_FanZhen()
-    : SkillOf({.Id = 51, .Type = SkillType::AfterBeDam, .Name = "反震", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 51, .Type = SkillType::AfterBeDam, .Name = "反震", .MaxLv = 2}) {}
 void Skill_FanZhen::setInfo() {
     Info = "被攻击后8%概率眩晕对方" + formatReal(0.12 * Lv) + "秒";
 }
@@ -187,9 +163,7 @@ void Skill_FanZhen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_XiuBuJiang::Skill_XiuBuJiang()
-    : SkillOf({.Id = 72, .Type = SkillType::AfterBeDam, .Name = "修补匠", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 72, .Type = SkillType::AfterBeDam, .Name = "修补匠", .MaxLv = 1}) {}
 void Skill_XiuBuJiang::setInfo() {
     Info = "每次被攻击后，70%概率获得" + to_string(Lv) + "层护甲";
 }
@@ -200,9 +174,7 @@ void Skill_XiuBuJiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "获得护甲", BeDamer->Where);
 }
 
-Skill_PiFuTuDu::Skill_PiFuTuDu() : SkillOf({.Id = 75, .Type = SkillType::AfterBeDam, .Name = "皮肤涂毒"}) {
-    setInfo();
-}
+Skill_PiFuTuDu::Skill_PiFuTuDu() : SkillOf({.Id = 75, .Type = SkillType::AfterBeDam, .Name = "皮肤涂毒"}) {}
 void Skill_PiFuTuDu::setInfo() {
     Info = "受到攻击时，85%概率使攻击者中" + to_string(stepped(Lv, Lv)) + "层毒";
 }
@@ -215,9 +187,7 @@ void Skill_PiFuTuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 }
 
 Skill_ShouShangQuanYu::Skill_ShouShangQuanYu()
-    : SkillOf({.Id = 107, .Type = SkillType::AfterBeDam, .Name = "受伤痊愈"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 107, .Type = SkillType::AfterBeDam, .Name = "受伤痊愈"}) {}
 void Skill_ShouShangQuanYu::setInfo() {
     Info = "每当受到伤害，20%概率回复" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点生命";
 }
@@ -230,9 +200,7 @@ void Skill_ShouShangQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_YingJiZhiLiao::Skill_YingJiZhiLiao()
-    : SkillOf({.Id = 120, .Type = SkillType::AfterBeDam, .Name = "应急治疗"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 120, .Type = SkillType::AfterBeDam, .Name = "应急治疗"}) {}
 void Skill_YingJiZhiLiao::setInfo() {
     Info = "每受到10次攻击，回复" + to_string(stepped(Lv, sat::mul(30, Lv))) + "点生命";
 }
@@ -245,9 +213,7 @@ void Skill_YingJiZhiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_YingJiHuDun::Skill_YingJiHuDun()
-    : SkillOf({.Id = 121, .Type = SkillType::AfterBeDam, .Name = "应急护盾", .MaxLv = 3}) {
-    setInfo();
-}
+    : SkillOf({.Id = 121, .Type = SkillType::AfterBeDam, .Name = "应急护盾", .MaxLv = 3}) {}
 void Skill_YingJiHuDun::setInfo() {
     Info = "每受到25次攻击，获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "层护甲";
 }
@@ -260,9 +226,7 @@ void Skill_YingJiHuDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_FuChouFanJi::Skill_FuChouFanJi()
-    : SkillOf({.Id = 122, .Type = SkillType::AfterBeDam, .Name = "复仇反击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 122, .Type = SkillType::AfterBeDam, .Name = "复仇反击"}) {}
 void Skill_FuChouFanJi::setInfo() {
     Info = "每受到30次伤害，对对方造成" + to_string(stepped(Lv, sat::mul(80, Lv))) + "点伤害";
 }
@@ -276,9 +240,7 @@ void Skill_FuChouFanJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 
 // SpellCount: 1 once the heal has been used in this fight.
 Skill_HuiGuangFanZhao::Skill_HuiGuangFanZhao()
-    : SkillOf({.Id = 123, .Type = SkillType::AfterBeDam, .Name = "回光返照", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 123, .Type = SkillType::AfterBeDam, .Name = "回光返照", .MaxLv = 1}) {}
 void Skill_HuiGuangFanZhao::setInfo() {
     Info = "当生命降到15%以下时，回复" + to_string(stepped(Lv, sat::mul(25, Lv))) +
            "%生命（每场战斗只发动一次）";

@@ -22,9 +22,7 @@ void poisonInTwoSteps(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& own
 }
 
 Skill_BingZhiQuan::Skill_BingZhiQuan()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "冰之拳", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "冰之拳", .MaxLv = 1}) {}
 void Skill_BingZhiQuan::setInfo() {
     Info = "每次攻击，15%概率降低对方" + to_string(sat::mul(7, Lv)) + "%攻速1秒";
 }
@@ -37,9 +35,7 @@ void Skill_BingZhiQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_ChuanShuoLianJi::Skill_ChuanShuoLianJi()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "传说连击", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "传说连击", .MaxLv = 1}) {}
 void Skill_ChuanShuoLianJi::setInfo() {
     Info = "攻击后28%概率额外再攻击一次";
 }
@@ -50,9 +46,7 @@ void Skill_ChuanShuoLianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, 1, CensusKind::Other, "额外攻击", Damer->Where);
 }
 
-Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "毒咬"}) {
-    setInfo();
-}
+Skill_DuYao::Skill_DuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "毒咬"}) {}
 void Skill_DuYao::setInfo() {
     Info = "攻击有15%概率使对方中毒，每秒中" + to_string(sat::mul(2, Lv)) + "层，持续2秒";
 }
@@ -62,9 +56,7 @@ void Skill_DuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
     poisonInTwoSteps(tFight, tSkill, Damer, BeDamer, sat::mul(2, tSkill->Lv));
 }
 
-Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "剧毒咬"}) {
-    setInfo();
-}
+Skill_JvDuYao::Skill_JvDuYao() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "剧毒咬"}) {}
 void Skill_JvDuYao::setInfo() {
     Info = "攻击有20%概率使对方中毒，每秒中" + to_string(sat::mul(4, Lv)) + "层，持续2秒";
 }
@@ -75,9 +67,7 @@ void Skill_JvDuYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_KanPoShenYing::Skill_KanPoShenYing()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "看破身影", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "看破身影", .MaxLv = 1}) {}
 void Skill_KanPoShenYing::setInfo() {
     Info = "每次成功攻击到对方时，减少对方" + to_string(Lv) + "点闪避";
 }
@@ -87,9 +77,7 @@ void Skill_KanPoShenYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "减少对方闪避", Damer->Where);
 }
 
-Skill_NuQi::Skill_NuQi() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "怒气", .MaxLv = 1}) {
-    setInfo();
-}
+Skill_NuQi::Skill_NuQi() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "怒气", .MaxLv = 1}) {}
 void Skill_NuQi::setInfo() {
     Info = "每次攻击，15%概率在2秒内提升" + to_string(Lv) + "点暴击";
 }
@@ -102,9 +90,7 @@ void Skill_NuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 
 // Triggers at 15 % although its own text promises 20 %.
 Skill_ShuangQiangSuJi::Skill_ShuangQiangSuJi()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "双枪速击", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "双枪速击", .MaxLv = 1}) {}
 void Skill_ShuangQiangSuJi::setInfo() {
     Info = "每次攻击后20%概率提升5%攻速，持续1秒";
 }
@@ -115,9 +101,11 @@ void Skill_ShuangQiangSuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     addSkillCensus(tFight, *tSkill, 5, CensusKind::Other, "提升1秒攻速", Damer->Where);
 }
 
-Skill_XiaoZhaDan::Skill_XiaoZhaDan() : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "小炸弹"}) {
-    Info = "普通攻击时3%概率造成额外20点伤害";
-}
+Skill_XiaoZhaDan::Skill_XiaoZhaDan()
+    : SkillOf({.Id = 1,
+               .Type = SkillType::AfterDam,
+               .Name = "小炸弹",
+               .Info = "普通攻击时3%概率造成额外20点伤害"}) {}
 void Skill_XiaoZhaDan::setInfo() {
     Info = "普通攻击有3%概率造成额外" + to_string(sat::mul(20, Lv)) + "点伤害";
 }
@@ -130,9 +118,7 @@ void Skill_XiaoZhaDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 }
 
 Skill_YuanGuXiXue::Skill_YuanGuXiXue()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "远古吸血", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "远古吸血", .MaxLv = 1}) {}
 void Skill_YuanGuXiXue::setInfo() {
     Info = "普通攻击造成伤害的30%回复自身生命";
 }
@@ -144,9 +130,7 @@ void Skill_YuanGuXiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_ZhuoReZhiShou::Skill_ZhuoReZhiShou()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "灼热之手", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterDam, .Name = "灼热之手", .MaxLv = 1}) {}
 void Skill_ZhuoReZhiShou::setInfo() {
     Info = "每次成功攻击到对方时，75%概率提升" + to_string(Lv) + "点暴击";
 }
@@ -157,9 +141,7 @@ void Skill_ZhuoReZhiShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "增加暴击", Damer->Where);
 }
 
-Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = SkillType::AfterDam, .Name = "吸血"}) {
-    setInfo();
-}
+Skill_XiXue::Skill_XiXue() : SkillOf({.Id = 6, .Type = SkillType::AfterDam, .Name = "吸血"}) {}
 void Skill_XiXue::setInfo() {
     Info = "每次攻击，30%概率回复" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点血量";
 }
@@ -172,9 +154,7 @@ void Skill_XiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_EWaiShangHai::Skill_EWaiShangHai()
-    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "额外伤害"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "额外伤害"}) {}
 void Skill_EWaiShangHai::setInfo() {
     Info = "普通攻击有30%概率造成额外" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点伤害";
 }
@@ -188,9 +168,7 @@ void Skill_EWaiShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 
 // SpellCount: the successes so far in this fight; the n-th success deals stepped n * Lv.
 Skill_GuangMingShengJi::Skill_GuangMingShengJi()
-    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "光明圣击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 8, .Type = SkillType::AfterDam, .Name = "光明圣击"}) {}
 void Skill_GuangMingShengJi::setInfo() {
     const std::string n = to_string(stepped(Lv, Lv));
     Info = "每次攻击50%概率造成额外" + n + "点伤害。然后该伤害提升" + n + "点";
@@ -205,9 +183,7 @@ void Skill_GuangMingShengJi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_EWaiNengLiang::Skill_EWaiNengLiang()
-    : SkillOf({.Id = 9, .Type = SkillType::AfterDam, .Name = "额外能量"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 9, .Type = SkillType::AfterDam, .Name = "额外能量"}) {}
 void Skill_EWaiNengLiang::setInfo() {
     Info = "普通攻击有30%概率获得额外" + to_string(stepped(Lv, sat::mul(10, Lv))) + "点能量";
 }
@@ -219,9 +195,7 @@ void Skill_EWaiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     addSkillCensus(tFight, *tSkill, energy, CensusKind::Other, "获得能量", Damer->Where);
 }
 
-Skill_LianJi::Skill_LianJi() : SkillOf({.Id = 13, .Type = SkillType::AfterDam, .Name = "连击", .MaxLv = 1}) {
-    setInfo();
-}
+Skill_LianJi::Skill_LianJi() : SkillOf({.Id = 13, .Type = SkillType::AfterDam, .Name = "连击", .MaxLv = 1}) {}
 void Skill_LianJi::setInfo() {
     Info = "攻击后15%概率额外再攻击一次（这个再攻击亦可触发连击）";
 }
@@ -233,9 +207,7 @@ void Skill_LianJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_RuoHuaGongJi::Skill_RuoHuaGongJi()
-    : SkillOf({.Id = 29, .Type = SkillType::AfterDam, .Name = "弱化攻击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::AfterDam, .Name = "弱化攻击"}) {}
 void Skill_RuoHuaGongJi::setInfo() {
     Info = "每次攻击有7%概率降低对方" + to_string(stepped(Lv, Lv)) + "点攻击力，持续2秒";
 }
@@ -247,9 +219,7 @@ void Skill_RuoHuaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "降低对方2秒攻击", Damer->Where);
 }
 
-Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = SkillType::AfterDam, .Name = "刺疗"}) {
-    setInfo();
-}
+Skill_CiLiao::Skill_CiLiao() : SkillOf({.Id = 39, .Type = SkillType::AfterDam, .Name = "刺疗"}) {}
 void Skill_CiLiao::setInfo() {
     Info = "每当你造成伤害，20%概率你回复" + to_string(stepped(Lv, sat::mul(5, Lv))) + "点血量";
 }
@@ -262,9 +232,7 @@ void Skill_CiLiao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_BaoJiHuiXue::Skill_BaoJiHuiXue()
-    : SkillOf({.Id = 43, .Type = SkillType::AfterDam, .Name = "暴击回血", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 43, .Type = SkillType::AfterDam, .Name = "暴击回血", .MaxLv = 1}) {}
 void Skill_BaoJiHuiXue::setInfo() {
     Info = "暴击时，回复" + to_string(sat::mul(15, Lv)) + "点生命";
 }
@@ -277,9 +245,7 @@ void Skill_BaoJiHuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_NengLiangKuiSun::Skill_NengLiangKuiSun()
-    : SkillOf({.Id = 47, .Type = SkillType::AfterDam, .Name = "能量亏损"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 47, .Type = SkillType::AfterDam, .Name = "能量亏损"}) {}
 void Skill_NengLiangKuiSun::setInfo() {
     Info = "每次攻击有40%概率减少对方" + to_string(stepped(Lv, sat::mul(7, Lv))) + "点能量";
 }
@@ -292,9 +258,7 @@ void Skill_NengLiangKuiSun_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_GongJiZhiDun::Skill_GongJiZhiDun()
-    : SkillOf({.Id = 60, .Type = SkillType::AfterDam, .Name = "攻击之盾", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 60, .Type = SkillType::AfterDam, .Name = "攻击之盾", .MaxLv = 5}) {}
 void Skill_GongJiZhiDun::setInfo() {
     Info = "每次攻击有8%概率获得" + to_string(stepped(Lv, Lv)) + "层圣盾";
 }
@@ -307,9 +271,7 @@ void Skill_GongJiZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ZhiShangGongJi::Skill_ZhiShangGongJi()
-    : SkillOf({.Id = 63, .Type = SkillType::AfterDam, .Name = "致伤攻击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 63, .Type = SkillType::AfterDam, .Name = "致伤攻击"}) {}
 void Skill_ZhiShangGongJi::setInfo() {
     Info = "每次攻击对对方施加" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层重伤";
 }
@@ -320,9 +282,7 @@ void Skill_ZhiShangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     addSkillCensus(tFight, *tSkill, layers, CensusKind::Other, "施加重伤", Damer->Where);
 }
 
-Skill_DuGongJi::Skill_DuGongJi() : SkillOf({.Id = 76, .Type = SkillType::AfterDam, .Name = "毒攻击"}) {
-    setInfo();
-}
+Skill_DuGongJi::Skill_DuGongJi() : SkillOf({.Id = 76, .Type = SkillType::AfterDam, .Name = "毒攻击"}) {}
 void Skill_DuGongJi::setInfo() {
     Info = "普通攻击80%概率使对方中" + to_string(stepped(Lv, Lv)) + "层毒";
 }
@@ -335,9 +295,7 @@ void Skill_DuGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 }
 
 Skill_PoJiaGongJi::Skill_PoJiaGongJi()
-    : SkillOf({.Id = 78, .Type = SkillType::AfterDam, .Name = "破甲攻击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 78, .Type = SkillType::AfterDam, .Name = "破甲攻击"}) {}
 void Skill_PoJiaGongJi::setInfo() {
     Info = "每次攻击，额外减少对方" + to_string(stepped(Lv, Lv)) + "层护甲";
 }
@@ -349,9 +307,7 @@ void Skill_PoJiaGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 // Routed for every damage kind, acts on poison damage only.
-Skill_ShiDuShu::Skill_ShiDuShu() : SkillOf({.Id = 79, .Type = SkillType::AfterDam, .Name = "食毒术"}) {
-    setInfo();
-}
+Skill_ShiDuShu::Skill_ShiDuShu() : SkillOf({.Id = 79, .Type = SkillType::AfterDam, .Name = "食毒术"}) {}
 void Skill_ShiDuShu::setInfo() {
     // The text shows the whole factor, level step included.
     Info = "每当对方受到毒伤害时，你回复" + formatReal(0.2 * Lv * stepFactor(Lv)) + "倍该伤害血量";
@@ -364,9 +320,7 @@ void Skill_ShiDuShu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, heal, CensusKind::Heal, "", Damer->Where);
 }
 
-Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = SkillType::AfterDam, .Name = "涂毒武器"}) {
-    setInfo();
-}
+Skill_TuDuWuQi::Skill_TuDuWuQi() : SkillOf({.Id = 86, .Type = SkillType::AfterDam, .Name = "涂毒武器"}) {}
 void Skill_TuDuWuQi::setInfo() {
     Info = "攻击时60%概率额外造成" + to_string(stepped(Lv, sat::mul(3, Lv))) + "点毒伤害";
 }
@@ -380,10 +334,7 @@ void Skill_TuDuWuQi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 
 // The level plays no part in the effect.
 Skill_QingYouFengYin::Skill_QingYouFengYin(int tLv)
-    : SkillOf({.Id = 97, .Type = SkillType::AfterDam, .Name = "清幽封印", .MaxLv = 1}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 97, .Type = SkillType::AfterDam, .Name = "清幽封印", .MaxLv = 1}, tLv) {}
 void Skill_QingYouFengYin::setInfo() {
     Info = "攻击时7%概率减少对方20%当前能量，并且施加等值重伤";
 }
@@ -396,10 +347,7 @@ void Skill_QingYouFengYin_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     addSkillCensus(tFight, *tSkill, -e, CensusKind::Other, "减少对方能量和施加重伤", Damer->Where);
 }
 
-Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = SkillType::AfterDam, .Name = "涂毒"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_TuDu::Skill_TuDu(int tLv) : SkillOf({.Id = 113, .Type = SkillType::AfterDam, .Name = "涂毒"}, tLv) {}
 void Skill_TuDu::setInfo() {
     Info = "攻击额外造成" + to_string(sat::mul(2, Lv)) + "~" + to_string(sat::mul(5, Lv)) +
            "点毒伤害，并且加上同等层毒";
@@ -413,10 +361,7 @@ void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", Damer->Where);
 }
 
-Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = SkillType::AfterDam, .Name = "汲血"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_JiXue::Skill_JiXue(int tLv) : SkillOf({.Id = 114, .Type = SkillType::AfterDam, .Name = "汲血"}, tLv) {}
 void Skill_JiXue::setInfo() {
     Info = "每次攻击60%概率窃取" + to_string(sat::mul(5, Lv)) + "~" + to_string(sat::mul(9, Lv)) + "点生命";
 }
@@ -430,10 +375,7 @@ void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_TuLong::Skill_TuLong(int tLv)
-    : SkillOf({.Id = 115, .Type = SkillType::AfterDam, .Name = "屠龙", .MaxLv = 3}) {
-    setInfo();
-    Lv = tLv < 3 ? tLv : 3;
-}
+    : SkillOf({.Id = 115, .Type = SkillType::AfterDam, .Name = "屠龙", .MaxLv = 3, .CapLv = true}, tLv) {}
 void Skill_TuLong::setInfo() {
     Info = "攻击额外造成对方" + formatReal(0.3 * Lv) + "%最大生命值点伤害";
 }

@@ -26,24 +26,34 @@ struct SkillCatalogue {
     std::vector<std::string> names;
     std::map<std::string, Maker> makers;
 
-    // Registers skill class T under the Name its constructor sets. A class with a level constructor is
-    // built at the level; any other is built at level 1, then given the level and its text rebuilt.
+    // Registers skill class T under the Name its descriptor gives.
     template <class T>
     void add() {
-        Maker maker = [](int lv) -> SkillPtr {
-            if constexpr (std::is_constructible_v<T, int>) {
-                return std::make_shared<T>(lv);
-            } else {
-                auto skill = std::make_shared<T>();
-                if (lv != skill->Lv) {
-                    skill->Lv = lv;
-                    skill->setInfo();
-                }
-                return skill;
+        addMaker(make<T>(1)->Name, &make<T>);
+    }
+
+    // A new skill of class T at level lv, its text built. A class with a level constructor is built at the
+    // level and shows the text of level 1; any other shows the text of its level (at level 1 its
+    // descriptor's text where it has one).
+    template <class T>
+    static SkillPtr make(int lv) {
+        if constexpr (std::is_constructible_v<T, int>) {
+            auto skill = std::make_shared<T>(lv);
+            if (skill->Info.empty()) {
+                const int kept = skill->Lv;
+                skill->Lv = 1;
+                skill->setInfo();
+                skill->Lv = kept;
             }
-        };
-        const std::string name = maker(1)->Name;
-        addMaker(name, std::move(maker));
+            return skill;
+        } else {
+            auto skill = std::make_shared<T>();
+            if (skill->Info.empty() || lv != skill->Lv) {
+                skill->Lv = lv;
+                skill->setInfo();
+            }
+            return skill;
+        }
     }
     void addMaker(const std::string& name, Maker maker);
 };

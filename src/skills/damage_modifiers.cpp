@@ -34,9 +34,7 @@ void prevented(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeDamer, i
 
 }  // namespace
 
-Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = SkillType::ToDam, .Name = "增伤"}) {
-    setInfo();
-}
+Skill_ZengShang::Skill_ZengShang() : SkillOf({.Id = 14, .Type = SkillType::ToDam, .Name = "增伤"}) {}
 void Skill_ZengShang::setInfo() {
     Info = "你造成的所有伤害+" + std::to_string(stepped(Lv, sat::mul(2, Lv)));
 }
@@ -48,9 +46,7 @@ int Skill_ZengShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
 }
 
 Skill_DaXingShangHai::Skill_DaXingShangHai()
-    : SkillOf({.Id = 15, .Type = SkillType::ToDam, .Name = "大型伤害"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 15, .Type = SkillType::ToDam, .Name = "大型伤害"}) {}
 void Skill_DaXingShangHai::setInfo() {
     Info = "你的大招伤害增加" + std::to_string(stepped(Lv, sat::mul(25, Lv))) + "%";
 }
@@ -61,9 +57,8 @@ int Skill_DaXingShangHai_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     return amount;
 }
 
-Skill_ChiLieDaZhao::Skill_ChiLieDaZhao() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "炽烈大招"}) {
-    setInfo();
-}
+Skill_ChiLieDaZhao::Skill_ChiLieDaZhao()
+    : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "炽烈大招"}) {}
 void Skill_ChiLieDaZhao::setInfo() {
     Info = "你的大招伤害增加" + std::to_string(sat::mul(300, Lv)) + "点";
 }
@@ -74,9 +69,7 @@ int Skill_ChiLieDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return amount;
 }
 
-Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "啃咬"}) {
-    setInfo();
-}
+Skill_KenYao::Skill_KenYao() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "啃咬"}) {}
 void Skill_KenYao::setInfo() {
     Info = "攻击伤害35%概率增加" + std::to_string(sat::mul(2, Lv)) + "点";
 }
@@ -89,9 +82,7 @@ int Skill_KenYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_YiJiBiSha::Skill_YiJiBiSha()
-    : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "一击必杀", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "一击必杀", .MaxLv = 2}) {}
 void Skill_YiJiBiSha::setInfo() {
     Info = "普通攻击有7%概率造成" + std::to_string(sat::mul(5, Lv)) + "倍伤害";
 }
@@ -103,9 +94,7 @@ int Skill_YiJiBiSha_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     return amount;
 }
 
-Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "重击", .MaxLv = 1}) {
-    setInfo();
-}
+Skill_ZhongJi::Skill_ZhongJi() : SkillOf({.Id = 29, .Type = SkillType::ToDam, .Name = "重击", .MaxLv = 1}) {}
 void Skill_ZhongJi::setInfo() {
     Info = "普通攻击20%概率提升" + std::to_string(sat::mul(10, Lv)) + "点伤害";
 }
@@ -117,9 +106,7 @@ int Skill_ZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = SkillType::ToDam, .Name = "暴伤"}) {
-    setInfo();
-}
+Skill_BaoShang::Skill_BaoShang() : SkillOf({.Id = 34, .Type = SkillType::ToDam, .Name = "暴伤"}) {}
 void Skill_BaoShang::setInfo() {
     Info = "暴击伤害提升" + std::to_string(stepped(Lv, sat::mul(15, Lv))) + "%";
 }
@@ -131,9 +118,8 @@ int Skill_BaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_LuMangGongJi::Skill_LuMangGongJi() : SkillOf({.Id = 40, .Type = SkillType::ToDam, .Name = "鲁莽攻击"}) {
-    setInfo();
-}
+Skill_LuMangGongJi::Skill_LuMangGongJi()
+    : SkillOf({.Id = 40, .Type = SkillType::ToDam, .Name = "鲁莽攻击"}) {}
 void Skill_LuMangGongJi::setInfo() {
     Info = "攻击时70%概率提升" + std::to_string(stepped(Lv, sat::mul(9, Lv))) + "点伤害，否则对方对自己造成" +
            std::to_string(stepped(Lv, sat::mul(4, Lv))) + "点伤害";
@@ -154,9 +140,7 @@ int Skill_LuMangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_YouShiNianYa::Skill_YouShiNianYa()
-    : SkillOf({.Id = 54, .Type = SkillType::ToDam, .Name = "优势碾压", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 54, .Type = SkillType::ToDam, .Name = "优势碾压", .MaxLv = 5}) {}
 void Skill_YouShiNianYa::setInfo() {
     Info = "你每有10%生命值，造成的伤害就增加" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%";
 }
@@ -169,9 +153,7 @@ int Skill_YouShiNianYa_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_LieShiFanKang::Skill_LieShiFanKang()
-    : SkillOf({.Id = 55, .Type = SkillType::ToDam, .Name = "劣势反抗"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 55, .Type = SkillType::ToDam, .Name = "劣势反抗"}) {}
 void Skill_LieShiFanKang::setInfo() {
     Info = "你的生命值低于40%时，造成的伤害增加" + std::to_string(stepped(Lv, sat::mul(20, Lv))) + "%";
 }
@@ -183,10 +165,7 @@ int Skill_LieShiFanKang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_MoNeng::Skill_MoNeng(int tLv) : SkillOf({.Id = 103, .Type = SkillType::ToDam, .Name = "魔能"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_MoNeng::Skill_MoNeng(int tLv) : SkillOf({.Id = 103, .Type = SkillType::ToDam, .Name = "魔能"}, tLv) {}
 void Skill_MoNeng::setInfo() {
     Info = "你技能造成的伤害+" + std::to_string(Lv) + "（不包括毒伤害）";
 }
@@ -198,10 +177,7 @@ int Skill_MoNeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_HunLuanGongJi::Skill_HunLuanGongJi(int tLv)
-    : SkillOf({.Id = 125, .Type = SkillType::ToDam, .Name = "混乱攻击", .MaxLv = 1}) {
-    Lv = tLv;
-    setInfo();
-}
+    : SkillOf({.Id = 125, .Type = SkillType::ToDam, .Name = "混乱攻击", .MaxLv = 1}, tLv) {}
 void Skill_HunLuanGongJi::setInfo() {
     Info = "攻击伤害将在50%~180%间波动";
 }
@@ -213,9 +189,7 @@ int Skill_HunLuanGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return amount;
 }
 
-Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = SkillType::BeDam, .Name = "格挡"}) {
-    setInfo();
-}
+Skill_GeDang::Skill_GeDang() : SkillOf({.Id = 5, .Type = SkillType::BeDam, .Name = "格挡"}) {}
 void Skill_GeDang::setInfo() {
     Info = "受到普通攻击时70%概率减少" + std::to_string(stepped(Lv, sat::mul(3, Lv))) + "点伤害";
 }
@@ -228,9 +202,7 @@ int Skill_GeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_QiangLiGeDang::Skill_QiangLiGeDang()
-    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "强力格挡", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "强力格挡", .MaxLv = 1}) {}
 void Skill_QiangLiGeDang::setInfo() {
     Info = "减少35%受到的攻击伤害";
 }
@@ -242,9 +214,7 @@ int Skill_QiangLiGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ShaHuanYing::Skill_ShaHuanYing()
-    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "沙幻影", .MaxLv = 10}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "沙幻影", .MaxLv = 10}) {}
 void Skill_ShaHuanYing::setInfo() {
     Info = std::to_string(sat::add(sat::mul(2, Lv), 3)) + "%概率使受到的所有伤害降为1";
 }
@@ -255,9 +225,8 @@ int Skill_ShaHuanYing_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     return kCutToOne;
 }
 
-Skill_ShiTouShenQu::Skill_ShiTouShenQu() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "石头身躯"}) {
-    setInfo();
-}
+Skill_ShiTouShenQu::Skill_ShiTouShenQu()
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "石头身躯"}) {}
 void Skill_ShiTouShenQu::setInfo() {
     Info = "40%概率减少" + std::to_string(Lv) + "点受到的所有伤害";
 }
@@ -269,9 +238,7 @@ int Skill_ShiTouShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_TongKuGanShou::Skill_TongKuGanShou()
-    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "痛苦感受", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "痛苦感受", .MaxLv = 1}) {}
 void Skill_TongKuGanShou::setInfo() {
     Info = "受到攻击伤害时，对方也会受到30%该伤害（原始伤害）";
 }
@@ -285,9 +252,7 @@ int Skill_TongKuGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_WanMeiFanShe::Skill_WanMeiFanShe()
-    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "完美反射", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "完美反射", .MaxLv = 1}) {}
 void Skill_WanMeiFanShe::setInfo() {
     Info = "18%概率将受到的攻击伤害降为1，并将原本的伤害反弹回去";
 }
@@ -303,9 +268,8 @@ int Skill_WanMeiFanShe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return kCutToOne;
 }
 
-Skill_YanShiShenQu::Skill_YanShiShenQu() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "岩石身躯"}) {
-    setInfo();
-}
+Skill_YanShiShenQu::Skill_YanShiShenQu()
+    : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "岩石身躯"}) {}
 void Skill_YanShiShenQu::setInfo() {
     Info = "减少" + std::to_string(Lv) + "点受到的所有伤害";
 }
@@ -315,9 +279,7 @@ int Skill_YanShiShenQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     return tSkill->Lv;
 }
 
-Skill_ZuiDun::Skill_ZuiDun() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "嘴盾"}) {
-    setInfo();
-}
+Skill_ZuiDun::Skill_ZuiDun() : SkillOf({.Id = 29, .Type = SkillType::BeDam, .Name = "嘴盾"}) {}
 void Skill_ZuiDun::setInfo() {
     Info = "被攻击时20%概率减少" + std::to_string(Lv) + "点伤害";
 }
@@ -329,9 +291,7 @@ int Skill_ZuiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_ShengMingGeDang::Skill_ShengMingGeDang()
-    : SkillOf({.Id = 56, .Type = SkillType::BeDam, .Name = "生命格挡"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 56, .Type = SkillType::BeDam, .Name = "生命格挡"}) {}
 void Skill_ShengMingGeDang::setInfo() {
     Info = "受到普通攻击时，你当前每有300点生命值，就减少" + std::to_string(stepped(Lv, Lv)) +
            "点伤害(最多减少50%伤害)";
@@ -346,9 +306,7 @@ int Skill_ShengMingGeDang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_QiangZhuangKangYa::Skill_QiangZhuangKangYa()
-    : SkillOf({.Id = 61, .Type = SkillType::BeDam, .Name = "强壮抗压", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 61, .Type = SkillType::BeDam, .Name = "强壮抗压", .MaxLv = 2}) {}
 void Skill_QiangZhuangKangYa::setInfo() {
     Info = "你每有10%生命值，受到的伤害就减少" + formatReal(1.5 * Lv) + "%";
 }
@@ -360,10 +318,7 @@ int Skill_QiangZhuangKangYa_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_KangGong::Skill_KangGong(int tLv)
-    : SkillOf({.Id = 98, .Type = SkillType::BeDam, .Name = "抗攻", .MaxLv = 50}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 98, .Type = SkillType::BeDam, .Name = "抗攻", .MaxLv = 50, .CapLv = true}, tLv) {}
 void Skill_KangGong::setInfo() {
     Info = "受到普通攻击时50%概率减少" + std::to_string(Lv) + "%+" + std::to_string(Lv) + "点伤害";
 }
@@ -375,10 +330,7 @@ int Skill_KangGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
     return amount;
 }
 
-Skill_KangDu::Skill_KangDu(int tLv) : SkillOf({.Id = 99, .Type = SkillType::BeDam, .Name = "抗毒"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_KangDu::Skill_KangDu(int tLv) : SkillOf({.Id = 99, .Type = SkillType::BeDam, .Name = "抗毒"}, tLv) {}
 void Skill_KangDu::setInfo() {
     Info = "减少" + std::to_string(Lv) + "点受到的毒伤害";
 }
@@ -389,10 +341,7 @@ int Skill_KangDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_KangBao::Skill_KangBao(int tLv)
-    : SkillOf({.Id = 100, .Type = SkillType::BeDam, .Name = "抗暴", .MaxLv = 15}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 100, .Type = SkillType::BeDam, .Name = "抗暴", .MaxLv = 15, .CapLv = true}, tLv) {}
 void Skill_KangBao::setInfo() {
     Info = "减少" + std::to_string(sat::mul(5, Lv)) + "%受到的暴击伤害";
 }
@@ -404,10 +353,7 @@ int Skill_KangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
     return amount;
 }
 
-Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = SkillType::BeDam, .Name = "防暴"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_FangBao::Skill_FangBao(int tLv) : SkillOf({.Id = 102, .Type = SkillType::BeDam, .Name = "防暴"}, tLv) {}
 void Skill_FangBao::setInfo() {
     Info = "减少" + std::to_string(sat::mul(3, Lv)) + "点受到的暴击伤害";
 }
@@ -420,9 +366,7 @@ int Skill_FangBao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_DiKangGongJi::Skill_DiKangGongJi()
-    : SkillOf({.Id = 119, .Type = SkillType::BeDam, .Name = "抵抗攻击", .MaxLv = 9}) {
-    setInfo();
-}
+    : SkillOf({.Id = 119, .Type = SkillType::BeDam, .Name = "抵抗攻击", .MaxLv = 9}) {}
 void Skill_DiKangGongJi::setInfo() {
     Info = "受到的攻击伤害减少" + std::to_string(stepped(Lv, sat::mul(5, Lv))) + "%（至少减少1点）";
 }
@@ -435,10 +379,7 @@ int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv)
-    : SkillOf({.Id = 124, .Type = SkillType::BeDam, .Name = "远古抗体", .MaxLv = 1}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 124, .Type = SkillType::BeDam, .Name = "远古抗体", .MaxLv = 1, .CapLv = true}, tLv) {}
 void Skill_YuanGuKangTi::setInfo() {
     Info = "受到的大招伤害降为1，并在" + std::to_string(Lv + 1) + "秒后以80%其他伤害承受";
 }

@@ -27,9 +27,7 @@ void drainEnergy(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
 }  // namespace
 
 Skill_ChaoJiLiLiang::Skill_ChaoJiLiLiang()
-    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级力量", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级力量", .MaxLv = 1}) {}
 void Skill_ChaoJiLiLiang::setInfo() {
     Info = "战斗开始时，提升30%攻击力";
 }
@@ -40,9 +38,7 @@ void Skill_ChaoJiLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_ChaoJiShengMing::Skill_ChaoJiShengMing()
-    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级生命", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "超级生命", .MaxLv = 1}) {}
 void Skill_ChaoJiShengMing::setInfo() {
     Info = "战斗开始时，提升30%最大生命值";
 }
@@ -53,9 +49,7 @@ void Skill_ChaoJiShengMing_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_ShengMingBoLi::Skill_ShengMingBoLi()
-    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "生命剥离", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 2, .Type = SkillType::FightStart, .Name = "生命剥离", .MaxLv = 1}) {}
 void Skill_ShengMingBoLi::setInfo() {
     Info = "战斗开始时，对对方造成其25%最大生命值点伤害";
 }
@@ -68,9 +62,7 @@ void Skill_ShengMingBoLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_LiLiangXueRuo::Skill_LiLiangXueRuo()
-    : SkillOf({.Id = 18, .Type = SkillType::FightStart, .Name = "力量削弱"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 18, .Type = SkillType::FightStart, .Name = "力量削弱"}) {}
 void Skill_LiLiangXueRuo::setInfo() {
     Info = "战斗开始时，降低对方" + to_string(stepped(Lv, sat::mul(2, Lv))) + "点攻击力";
 }
@@ -81,9 +73,7 @@ void Skill_LiLiangXueRuo_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_KangFen::Skill_KangFen()
-    : SkillOf({.Id = 23, .Type = SkillType::FightStart, .Name = "亢奋", .MaxLv = 3}) {
-    setInfo();
-}
+    : SkillOf({.Id = 23, .Type = SkillType::FightStart, .Name = "亢奋", .MaxLv = 3}) {}
 void Skill_KangFen::setInfo() {
     Info = "战斗的前1.5秒提升" + to_string(sat::mul(30, Lv)) + "%攻速";
 }
@@ -94,9 +84,7 @@ void Skill_KangFen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_DuanZanLiLiang::Skill_DuanZanLiLiang()
-    : SkillOf({.Id = 24, .Type = SkillType::FightStart, .Name = "短暂力量"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 24, .Type = SkillType::FightStart, .Name = "短暂力量"}) {}
 void Skill_DuanZanLiLiang::setInfo() {
     Info = "战斗的前2秒提升" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点攻击力";
 }
@@ -107,9 +95,7 @@ void Skill_DuanZanLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_TiQianNengLiang::Skill_TiQianNengLiang()
-    : SkillOf({.Id = 25, .Type = SkillType::FightStart, .Name = "提前能量", .MaxLv = 3}) {
-    setInfo();
-}
+    : SkillOf({.Id = 25, .Type = SkillType::FightStart, .Name = "提前能量", .MaxLv = 3}) {}
 void Skill_TiQianNengLiang::setInfo() {
     Info = "战斗开始时，获得" + to_string(sat::mul(150, Lv)) + "点能量";
 }
@@ -120,9 +106,7 @@ void Skill_TiQianNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_XianFaZhiRen::Skill_XianFaZhiRen()
-    : SkillOf({.Id = 26, .Type = SkillType::FightStart, .Name = "先发制人"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 26, .Type = SkillType::FightStart, .Name = "先发制人"}) {}
 void Skill_XianFaZhiRen::setInfo() {
     Info = "战斗开始时，对对方造成" + to_string(stepped(Lv, sat::mul(100, Lv))) + "~" +
            to_string(stepped(Lv, sat::mul(200, Lv))) + "点伤害";
@@ -135,9 +119,7 @@ void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_YanChiBuJi::Skill_YanChiBuJi()
-    : SkillOf({.Id = 27, .Type = SkillType::FightStart, .Name = "延迟补给"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 27, .Type = SkillType::FightStart, .Name = "延迟补给"}) {}
 void Skill_YanChiBuJi::setInfo() {
     Info = "战斗第6秒时，回复" + to_string(stepped(Lv, sat::mul(250, Lv))) + "点血量";
 }
@@ -150,9 +132,7 @@ void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = SkillType::FightStart, .Name = "蓄力"}) {
-    setInfo();
-}
+Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = SkillType::FightStart, .Name = "蓄力"}) {}
 void Skill_XuLi::setInfo() {
     Info = "战斗开始5秒后，本场战斗获得" + to_string(stepped(Lv, sat::mul(9, Lv))) + "点攻击力";
 }
@@ -166,9 +146,7 @@ void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 }
 
 Skill_YiGongQuShou::Skill_YiGongQuShou()
-    : SkillOf({.Id = 31, .Type = SkillType::FightStart, .Name = "以攻取守"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 31, .Type = SkillType::FightStart, .Name = "以攻取守"}) {}
 void Skill_YiGongQuShou::setInfo() {
     Info =
         "战斗开始时，每有1点攻击力，本场战斗获得" + to_string(stepped(Lv, sat::mul(8, Lv))) + "点最大生命值";
@@ -181,9 +159,7 @@ void Skill_YiGongQuShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_YiShouQuGong::Skill_YiShouQuGong()
-    : SkillOf({.Id = 32, .Type = SkillType::FightStart, .Name = "以守取攻"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 32, .Type = SkillType::FightStart, .Name = "以守取攻"}) {}
 void Skill_YiShouQuGong::setInfo() {
     Info = "战斗开始时，每有400点最大生命值，本场战斗获得" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
@@ -194,9 +170,7 @@ void Skill_YiShouQuGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加攻击", tMan->Where);
 }
 
-Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = SkillType::FightStart, .Name = "飞舞", .MaxLv = 2}) {
-    setInfo();
-}
+Skill_FeiWu::Skill_FeiWu() : SkillOf({.Id = 50, .Type = SkillType::FightStart, .Name = "飞舞", .MaxLv = 2}) {}
 void Skill_FeiWu::setInfo() {
     Info = "战斗的前2秒提升" + to_string(sat::mul(30, Lv)) + "%闪避";
 }
@@ -207,9 +181,7 @@ void Skill_FeiWu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_QieQuLiLiang::Skill_QieQuLiLiang()
-    : SkillOf({.Id = 52, .Type = SkillType::FightStart, .Name = "窃取力量"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 52, .Type = SkillType::FightStart, .Name = "窃取力量"}) {}
 void Skill_QieQuLiLiang::setInfo() {
     Info = "战斗开始时，窃取对方" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
@@ -221,9 +193,7 @@ void Skill_QieQuLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ZhanQianShengDun::Skill_ZhanQianShengDun()
-    : SkillOf({.Id = 58, .Type = SkillType::FightStart, .Name = "战前圣盾", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 58, .Type = SkillType::FightStart, .Name = "战前圣盾", .MaxLv = 5}) {}
 void Skill_ZhanQianShengDun::setInfo() {
     Info = "战斗开始时，获得" + to_string(stepped(Lv, sat::mul(4, Lv))) + "层圣盾";
 }
@@ -234,9 +204,7 @@ void Skill_ZhanQianShengDun_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_QiangXianZhiShang::Skill_QiangXianZhiShang()
-    : SkillOf({.Id = 64, .Type = SkillType::FightStart, .Name = "抢先致伤"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 64, .Type = SkillType::FightStart, .Name = "抢先致伤"}) {}
 void Skill_QiangXianZhiShang::setInfo() {
     Info = "战斗开始时，对对方施加" + to_string(stepped(Lv, sat::mul(230, Lv))) + "层重伤";
 }
@@ -247,9 +215,7 @@ void Skill_QiangXianZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSk
 }
 
 Skill_ZhanQianHuJia::Skill_ZhanQianHuJia()
-    : SkillOf({.Id = 71, .Type = SkillType::FightStart, .Name = "战前护甲", .MaxLv = 3}) {
-    setInfo();
-}
+    : SkillOf({.Id = 71, .Type = SkillType::FightStart, .Name = "战前护甲", .MaxLv = 3}) {}
 void Skill_ZhanQianHuJia::setInfo() {
     Info = "战斗开始时，获得" + to_string(stepped(Lv, sat::mul(13, Lv))) + "层护甲";
 }
@@ -260,9 +226,7 @@ void Skill_ZhanQianHuJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_TiQianXiaDu::Skill_TiQianXiaDu()
-    : SkillOf({.Id = 74, .Type = SkillType::FightStart, .Name = "提前下毒", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 74, .Type = SkillType::FightStart, .Name = "提前下毒", .MaxLv = 5}) {}
 void Skill_TiQianXiaDu::setInfo() {
     Info = "战斗开始时，使对方中" + to_string(stepped(Lv, sat::mul(27, Lv))) + "层毒";
 }
@@ -272,9 +236,7 @@ void Skill_TiQianXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", tMan->Where);
 }
 
-Skill_KuangLi::Skill_KuangLi() : SkillOf({.Id = 84, .Type = SkillType::FightStart, .Name = "狂力"}) {
-    setInfo();
-}
+Skill_KuangLi::Skill_KuangLi() : SkillOf({.Id = 84, .Type = SkillType::FightStart, .Name = "狂力"}) {}
 void Skill_KuangLi::setInfo() {
     Info = "战斗开始1.1秒后，你每有10点暴击，就获得" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
@@ -289,9 +251,7 @@ void Skill_KuangLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_ShengMingZengQiang::Skill_ShengMingZengQiang()
-    : SkillOf({.Id = 87, .Type = SkillType::FightStart, .Name = "生命增强"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 87, .Type = SkillType::FightStart, .Name = "生命增强"}) {}
 void Skill_ShengMingZengQiang::setInfo() {
     Info = "战斗开始时，提升" + to_string(stepped(Lv, sat::mul(10, Lv))) + "%最大生命值";
 }
@@ -304,10 +264,7 @@ void Skill_ShengMingZengQiang_Action::Action(C_Fight& tFight, const SkillPtr& tS
 }
 
 Skill_ShenShengZhuFu::Skill_ShenShengZhuFu(int tLv)
-    : SkillOf({.Id = 92, .Type = SkillType::FightStart, .Name = "神圣祝福"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 92, .Type = SkillType::FightStart, .Name = "神圣祝福"}, tLv) {}
 void Skill_ShenShengZhuFu::setInfo() {
     Info = "战斗开始时，提升" + to_string(sat::mul(10, Lv)) + "%最大生命值、攻击力、暴击和闪避";
 }
@@ -324,10 +281,7 @@ void Skill_ShenShengZhuFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_GongJiZengJia::Skill_GongJiZengJia(int tLv)
-    : SkillOf({.Id = 94, .Type = SkillType::FightStart, .Name = "攻击增加"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 94, .Type = SkillType::FightStart, .Name = "攻击增加"}, tLv) {}
 void Skill_GongJiZengJia::setInfo() {
     Info = "战斗开始时，提升" + to_string(Lv) + "点攻击力";
 }
@@ -337,10 +291,7 @@ void Skill_GongJiZengJia_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_ZhuiFeng::Skill_ZhuiFeng(int tLv)
-    : SkillOf({.Id = 101, .Type = SkillType::FightStart, .Name = "追风", .MaxLv = 30}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 101, .Type = SkillType::FightStart, .Name = "追风", .MaxLv = 30, .CapLv = true}, tLv) {}
 void Skill_ZhuiFeng::setInfo() {
     Info = "战斗开始时，提升" + to_string(Lv) + "%攻速";
 }
@@ -349,10 +300,8 @@ void Skill_ZhuiFeng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     addSkillCensus(tFight, *tSkill, tSkill->Lv, CensusKind::Other, "攻速提升", tMan->Where);
 }
 
-Skill_XunGong::Skill_XunGong(int tLv) : SkillOf({.Id = 105, .Type = SkillType::FightStart, .Name = "迅攻"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_XunGong::Skill_XunGong(int tLv)
+    : SkillOf({.Id = 105, .Type = SkillType::FightStart, .Name = "迅攻"}, tLv) {}
 void Skill_XunGong::setInfo() {
     Info = "战斗开始时，你每有5点闪避，就获得" + to_string(Lv) + "点暴击";
 }
@@ -363,10 +312,7 @@ void Skill_XunGong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_TengYun::Skill_TengYun(int tLv)
-    : SkillOf({.Id = 106, .Type = SkillType::FightStart, .Name = "腾云", .MaxLv = 30}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 106, .Type = SkillType::FightStart, .Name = "腾云", .MaxLv = 30, .CapLv = true}, tLv) {}
 void Skill_TengYun::setInfo() {
     Info = "你踏于云端，难于捉摸。你的闪避增加" + to_string(Lv) + "点，对手的攻速降低" +
            to_string(sat::mul(2, Lv)) + "%";
@@ -381,9 +327,7 @@ void Skill_TengYun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const
 }
 
 Skill_BaoFaNengLiang::Skill_BaoFaNengLiang()
-    : SkillOf({.Id = 108, .Type = SkillType::FightStart, .Name = "爆发能量", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 108, .Type = SkillType::FightStart, .Name = "爆发能量", .MaxLv = 1}) {}
 void Skill_BaoFaNengLiang::setInfo() {
     Info = "战斗开始时，获得" + to_string(sat::mul(250, Lv)) + "点能量；但接下来的10秒内，每秒减少20点能量";
 }

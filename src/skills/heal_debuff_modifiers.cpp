@@ -9,9 +9,7 @@
 #include "skills/catalogue.h"
 
 Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
-    : SkillOf({.Id = 80, .Type = SkillType::ToHeal, .Name = "治疗加成"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 80, .Type = SkillType::ToHeal, .Name = "治疗加成"}) {}
 void Skill_ZhiLiaoJiaCheng::setInfo() {
     Info = "你的所有回血效果+" + std::to_string(stepped(Lv, sat::mul(2, Lv)));
 }
@@ -22,9 +20,7 @@ int Skill_ZhiLiaoJiaCheng_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
     return amount;
 }
 
-Skill_YaoDu::Skill_YaoDu() : SkillOf({.Id = 81, .Type = SkillType::ToHeal, .Name = "药毒"}) {
-    setInfo();
-}
+Skill_YaoDu::Skill_YaoDu() : SkillOf({.Id = 81, .Type = SkillType::ToHeal, .Name = "药毒"}) {}
 void Skill_YaoDu::setInfo() {
     Info = "每当你回血时，80%概率使对方中" + std::to_string(stepped(Lv, Lv)) + "层毒";
 }
@@ -39,9 +35,7 @@ int Skill_YaoDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 }
 
 Skill_JiaSuZhiYao::Skill_JiaSuZhiYao()
-    : SkillOf({.Id = 82, .Type = SkillType::ToHeal, .Name = "加速之药", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 82, .Type = SkillType::ToHeal, .Name = "加速之药", .MaxLv = 5}) {}
 void Skill_JiaSuZhiYao::setInfo() {
     Info =
         "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, sat::mul(2, Lv))) + "%攻速，可叠加";
@@ -56,9 +50,7 @@ int Skill_JiaSuZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 }
 
 Skill_GongJiZhiYao::Skill_GongJiZhiYao()
-    : SkillOf({.Id = 83, .Type = SkillType::ToHeal, .Name = "攻击之药"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 83, .Type = SkillType::ToHeal, .Name = "攻击之药"}) {}
 void Skill_GongJiZhiYao::setInfo() {
     Info = "每当你回血时，20%概率在1.5秒内提升" + std::to_string(stepped(Lv, Lv)) + "点攻击力，可叠加";
 }
@@ -72,9 +64,7 @@ int Skill_GongJiZhiYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_ShengMingYiJi::Skill_ShengMingYiJi()
-    : SkillOf({.Id = 130, .Type = SkillType::ToHeal, .Name = "生命溢击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 130, .Type = SkillType::ToHeal, .Name = "生命溢击"}) {}
 void Skill_ShengMingYiJi::setInfo() {
     Info = "每当累积回复足100血量时，对对方造成" + std::to_string(stepped(Lv, sat::mul(20, Lv))) + "点伤害";
 }
@@ -98,10 +88,8 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
     }
 }
 
-Skill_JianDing::Skill_JianDing(int tLv) : SkillOf({.Id = 104, .Type = SkillType::BeAddBuff, .Name = "坚定"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_JianDing::Skill_JianDing(int tLv)
+    : SkillOf({.Id = 104, .Type = SkillType::BeAddBuff, .Name = "坚定"}, tLv) {}
 void Skill_JianDing::setInfo() {
     Info = "每当被施加中毒、重伤时，减少" + std::to_string(sat::mul(3, Lv)) + "层被施加的层数";
 }

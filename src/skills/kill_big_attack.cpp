@@ -11,9 +11,7 @@
 using std::to_string;
 
 Skill_XiaoChengZhangYi::Skill_XiaoChengZhangYi()
-    : SkillOf({.Id = 1, .Type = SkillType::AfterKill, .Name = "小成长一"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 1, .Type = SkillType::AfterKill, .Name = "小成长一"}) {}
 void Skill_XiaoChengZhangYi::setInfo() {
     Info = "每击败一个敌人，提升" + to_string(sat::mul(10, Lv)) + "点最大生命值";
 }
@@ -22,9 +20,7 @@ void Skill_XiaoChengZhangYi_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_ShengMingChengZhang::Skill_ShengMingChengZhang()
-    : SkillOf({.Id = 16, .Type = SkillType::AfterKill, .Name = "生命成长"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 16, .Type = SkillType::AfterKill, .Name = "生命成长"}) {}
 void Skill_ShengMingChengZhang::setInfo() {
     Info = "每击败一个敌人，提升" + to_string(sat::mul(17, Lv)) + "点最大生命值";
 }
@@ -33,9 +29,7 @@ void Skill_ShengMingChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& t
 }
 
 Skill_SuiJiChengZhang::Skill_SuiJiChengZhang()
-    : SkillOf({.Id = 57, .Type = SkillType::AfterKill, .Name = "随机成长", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 57, .Type = SkillType::AfterKill, .Name = "随机成长", .MaxLv = 2}) {}
 void Skill_SuiJiChengZhang::setInfo() {
     Info = "每击败一个敌人，随机提升一项：" + to_string(sat::mul(10, Lv)) + "点最大生命值、" + to_string(Lv) +
            "点攻击力、" + to_string(Lv) + "点暴击、" + to_string(Lv) + "点闪避、" +
@@ -71,9 +65,7 @@ void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_KuangBaoChengZhang::Skill_KuangBaoChengZhang()
-    : SkillOf({.Id = 66, .Type = SkillType::AfterKill, .Name = "狂暴成长", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 66, .Type = SkillType::AfterKill, .Name = "狂暴成长", .MaxLv = 1}) {}
 void Skill_KuangBaoChengZhang::setInfo() {
     Info = "每击败一个敌人，提升" + to_string(Lv) + "点攻击力，但会降低" + to_string(sat::mul(20, Lv)) +
            "点最大生命值";
@@ -84,9 +76,7 @@ void Skill_KuangBaoChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tS
 }
 
 Skill_ShanBiChengZhang::Skill_ShanBiChengZhang()
-    : SkillOf({.Id = 69, .Type = SkillType::AfterKill, .Name = "闪避成长", .MaxLv = 6}) {
-    setInfo();
-}
+    : SkillOf({.Id = 69, .Type = SkillType::AfterKill, .Name = "闪避成长", .MaxLv = 6}) {}
 void Skill_ShanBiChengZhang::setInfo() {
     Info = "每击败一个敌人，40%概率提升" + to_string(Lv) + "点闪避";
 }
@@ -95,9 +85,7 @@ void Skill_ShanBiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_BaoJiChengZhang::Skill_BaoJiChengZhang()
-    : SkillOf({.Id = 70, .Type = SkillType::AfterKill, .Name = "暴击成长", .MaxLv = 6}) {
-    setInfo();
-}
+    : SkillOf({.Id = 70, .Type = SkillType::AfterKill, .Name = "暴击成长", .MaxLv = 6}) {}
 void Skill_BaoJiChengZhang::setInfo() {
     Info = "每击败一个敌人，50%概率提升" + to_string(Lv) + "点暴击";
 }
@@ -106,9 +94,7 @@ void Skill_BaoJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_ShengMingDaZhao::Skill_ShengMingDaZhao()
-    : SkillOf({.Id = 44, .Type = SkillType::AfterSpellBig, .Name = "生命大招"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 44, .Type = SkillType::AfterSpellBig, .Name = "生命大招"}) {}
 void Skill_ShengMingDaZhao::setInfo() {
     Info = "施放大招时还会回复" + to_string(stepped(Lv, sat::mul(150, Lv))) + "点血量";
 }
@@ -120,9 +106,7 @@ void Skill_ShengMingDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_JinGongDaZhao::Skill_JinGongDaZhao()
-    : SkillOf({.Id = 45, .Type = SkillType::AfterSpellBig, .Name = "进攻大招"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 45, .Type = SkillType::AfterSpellBig, .Name = "进攻大招"}) {}
 void Skill_JinGongDaZhao::setInfo() {
     Info = "施放大招时额外发动" + to_string(sat::mul(7, Lv)) + "次普通攻击";
 }
@@ -134,9 +118,7 @@ void Skill_JinGongDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_NengLiangDaZhao::Skill_NengLiangDaZhao()
-    : SkillOf({.Id = 46, .Type = SkillType::AfterSpellBig, .Name = "能量大招", .MaxLv = 2}) {
-    setInfo();
-}
+    : SkillOf({.Id = 46, .Type = SkillType::AfterSpellBig, .Name = "能量大招", .MaxLv = 2}) {}
 void Skill_NengLiangDaZhao::setInfo() {
     Info = "施放大招时回复" + to_string(sat::mul(120, Lv)) + "点能量";
 }
@@ -148,9 +130,7 @@ void Skill_NengLiangDaZhao_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_GanYingZhiJi::Skill_GanYingZhiJi()
-    : SkillOf({.Id = 30, .Type = SkillType::WhenEnemyAtt, .Name = "感应之击"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 30, .Type = SkillType::WhenEnemyAtt, .Name = "感应之击"}) {}
 void Skill_GanYingZhiJi::setInfo() {
     Info = "每当对方攻击时，40%概率对其造成" + to_string(stepped(Lv, sat::mul(6, Lv))) + "点伤害";
 }

@@ -18,9 +18,7 @@ bool nearDeath(const BaseMan& tMan) {
 }  // namespace
 
 Skill_WanFaMoQin::Skill_WanFaMoQin()
-    : SkillOf({.Id = 3, .Type = SkillType::Several, .Name = "万法莫侵", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 3, .Type = SkillType::Several, .Name = "万法莫侵", .MaxLv = 1}) {}
 void Skill_WanFaMoQin::setInfo() {
     Info = "每1.5秒，获得“万法莫侵”状态，在0.7秒内使自己受到的所有非攻击、非大招伤害降低到1";
 }
@@ -41,9 +39,7 @@ int Skill_WanFaMoQin_Action::Action_BeDamChangeDam(C_Fight& tFight, const SkillP
     return kCutToOne;
 }
 
-Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = SkillType::Several, .Name = "攻与防"}) {
-    setInfo();
-}
+Skill_GongYuFang::Skill_GongYuFang() : SkillOf({.Id = 20, .Type = SkillType::Several, .Name = "攻与防"}) {}
 void Skill_GongYuFang::setInfo() {
     const std::string amount = std::to_string(stepped(Lv, sat::mul(3, Lv)));
     Info = "攻击伤害30%概率增加" + amount + "点，被攻击时30%概率减少" + amount + "点伤害";
@@ -64,9 +60,7 @@ int Skill_GongYuFang_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkil
 }
 
 Skill_FanJiChengJie::Skill_FanJiChengJie()
-    : SkillOf({.Id = 36, .Type = SkillType::Several, .Name = "反击惩戒", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 36, .Type = SkillType::Several, .Name = "反击惩戒", .MaxLv = 1}) {}
 void Skill_FanJiChengJie::setInfo() {
     Info = "将受到的普攻伤害的25%储存起来，每2秒将储存的伤害以1.5倍反击回去";
 }
@@ -92,9 +86,7 @@ void Skill_FanJiChengJie_Action::Action_AfterBeDam(C_Fight& /*tFight*/, const Sk
 }
 
 Skill_JueDiQiuSheng::Skill_JueDiQiuSheng()
-    : SkillOf({.Id = 85, .Type = SkillType::Several, .Name = "绝地求生", .MaxLv = 10}) {
-    setInfo();
-}
+    : SkillOf({.Id = 85, .Type = SkillType::Several, .Name = "绝地求生", .MaxLv = 10}) {}
 void Skill_JueDiQiuSheng::setInfo() {
     Info = "生命值低于30%时，减少" + std::to_string(stepped(Lv, sat::mul(2, Lv))) +
            "点受到的所有伤害，同时每0.3秒获得" + std::to_string(stepped(Lv, Lv)) + "层护甲，恢复" +
@@ -121,10 +113,7 @@ int Skill_JueDiQiuSheng_Action::Action_BeDamChangeDam(C_Fight& tFight, const Ski
     return amount;
 }
 
-Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = SkillType::Several, .Name = "怒意"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_NuYi::Skill_NuYi(int tLv) : SkillOf({.Id = 90, .Type = SkillType::Several, .Name = "怒意"}, tLv) {}
 void Skill_NuYi::setInfo() {
     Info = "造成的攻击伤害提升" + std::to_string(sat::mul(5, Lv)) + "点，但是受到的攻击伤害也提升" +
            std::to_string(sat::mul(2, Lv)) + "点";
@@ -143,9 +132,7 @@ int Skill_NuYi_Action::Action_BeDam(C_Fight& tFight, const SkillPtr& tSkill, con
 }
 
 Skill_JianYiZhiQu::Skill_JianYiZhiQu()
-    : SkillOf({.Id = 129, .Type = SkillType::Several, .Name = "坚毅之躯", .MaxLv = 10}) {
-    setInfo();
-}
+    : SkillOf({.Id = 129, .Type = SkillType::Several, .Name = "坚毅之躯", .MaxLv = 10}) {}
 void Skill_JianYiZhiQu::setInfo() {
     const std::string amount = std::to_string(stepped(Lv, Lv));
     Info = "每秒回复" + amount + "点血量。每受到1次攻击，该回复量提升" + amount + "点";

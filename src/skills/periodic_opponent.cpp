@@ -14,9 +14,7 @@
 using std::to_string;
 
 Skill_ZiDongGongJi::Skill_ZiDongGongJi()
-    : SkillOf({.Id = 19, .Type = SkillType::EveryTime, .Name = "自动攻击", .MaxLv = 9}) {
-    setInfo();
-}
+    : SkillOf({.Id = 19, .Type = SkillType::EveryTime, .Name = "自动攻击", .MaxLv = 9}) {}
 void Skill_ZiDongGongJi::setInfo() {
     Info = "每秒额外攻击" + to_string(stepped(Lv, Lv)) + "次";
 }
@@ -33,9 +31,7 @@ void Skill_ZiDongGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ShengMingXiQu::Skill_ShengMingXiQu()
-    : SkillOf({.Id = 33, .Type = SkillType::EveryTime, .Name = "生命吸取"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 33, .Type = SkillType::EveryTime, .Name = "生命吸取"}) {}
 void Skill_ShengMingXiQu::setInfo() {
     const std::string n = to_string(stepped(Lv, sat::mul(6, Lv)));
     Info = "每0.5秒对对手造成" + n + "点伤害，同时回复自己" + n + "点生命";
@@ -54,9 +50,7 @@ void Skill_ShengMingXiQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_DuoTouGongJi::Skill_DuoTouGongJi()
-    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "多头攻击", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "多头攻击", .MaxLv = 1}) {}
 void Skill_DuoTouGongJi::setInfo() {
     Info = "每0.5秒额外攻击一次（30%概率额外攻击两次）";
 }
@@ -74,9 +68,7 @@ void Skill_DuoTouGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_SiWangSheXian::Skill_SiWangSheXian()
-    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "死亡射线", .MaxLv = 1}) {
-    setInfo();
-}
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "死亡射线", .MaxLv = 1}) {}
 void Skill_SiWangSheXian::setInfo() {
     Info = "每3秒，对对方造成其" + to_string(sat::mul(15, Lv)) + "%最大生命值点伤害";
 }
@@ -91,9 +83,7 @@ void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = SkillType::EveryTime, .Name = "白刃战"}) {
-    setInfo();
-}
+Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = SkillType::EveryTime, .Name = "白刃战"}) {}
 void Skill_BaiRenZhan::setInfo() {
     Info = "每0.25秒，双方对对方造成" + to_string(stepped(Lv, sat::mul(10, Lv))) + "点伤害";
 }
@@ -110,9 +100,7 @@ void Skill_BaiRenZhan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 }
 
 Skill_ZiDongJiGuang::Skill_ZiDongJiGuang()
-    : SkillOf({.Id = 62, .Type = SkillType::EveryTime, .Name = "自动激光", .MaxLv = 10}) {
-    setInfo();
-}
+    : SkillOf({.Id = 62, .Type = SkillType::EveryTime, .Name = "自动激光", .MaxLv = 10}) {}
 void Skill_ZiDongJiGuang::setInfo() {
     Info = "每0.8秒对对手造成其" + to_string(stepped(Lv, Lv)) + "%最大生命值点伤害";
 }
@@ -130,9 +118,7 @@ void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_ChiXuZhiShang::Skill_ChiXuZhiShang()
-    : SkillOf({.Id = 65, .Type = SkillType::EveryTime, .Name = "持续致伤"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 65, .Type = SkillType::EveryTime, .Name = "持续致伤"}) {}
 void Skill_ChiXuZhiShang::setInfo() {
     Info = "每0.5秒，对对方施加" + to_string(stepped(Lv, sat::mul(25, Lv))) + "层重伤";
 }
@@ -147,9 +133,8 @@ void Skill_ChiXuZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ChiXuXiaDu::Skill_ChiXuXiaDu() : SkillOf({.Id = 77, .Type = SkillType::EveryTime, .Name = "持续下毒"}) {
-    setInfo();
-}
+Skill_ChiXuXiaDu::Skill_ChiXuXiaDu()
+    : SkillOf({.Id = 77, .Type = SkillType::EveryTime, .Name = "持续下毒"}) {}
 void Skill_ChiXuXiaDu::setInfo() {
     Info = "每0.15秒，使对方中" + to_string(stepped(Lv, Lv)) + "层毒";
 }
@@ -164,10 +149,7 @@ void Skill_ChiXuXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
     });
 }
 
-Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = SkillType::EveryTime, .Name = "勾刺"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = SkillType::EveryTime, .Name = "勾刺"}, tLv) {}
 void Skill_GouCi::setInfo() {
     Info = "每2秒发动一次勾刺，对对方造成攻击力*" + to_string(sat::mul(2, Lv)) + "点伤害，并施加攻击力*" +
            to_string(sat::mul(3, Lv)) + "层重伤";
@@ -189,10 +171,7 @@ void Skill_GouCi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_YeXingZhongJi::Skill_YeXingZhongJi(int tLv)
-    : SkillOf({.Id = 96, .Type = SkillType::EveryTime, .Name = "野性重击", .MaxLv = 1}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
-}
+    : SkillOf({.Id = 96, .Type = SkillType::EveryTime, .Name = "野性重击", .MaxLv = 1, .CapLv = true}, tLv) {}
 void Skill_YeXingZhongJi::setInfo() {
     Info = "每3秒击晕对方" + formatReal(0.5 * Lv) + "秒";
 }
@@ -206,10 +185,7 @@ void Skill_YeXingZhongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
     });
 }
 
-Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = SkillType::EveryTime, .Name = "紫毒"}) {
-    setInfo();
-    Lv = tLv;
-}
+Skill_ZiDu::Skill_ZiDu(int tLv) : SkillOf({.Id = 112, .Type = SkillType::EveryTime, .Name = "紫毒"}, tLv) {}
 void Skill_ZiDu::setInfo() {
     Info = "每0.25秒，对对方施加" + to_string(Lv) + "层毒和" + to_string(sat::mul(5, Lv)) + "层重伤";
 }
@@ -225,10 +201,7 @@ void Skill_ZiDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const Ma
 }
 
 Skill_LiLiangQieQu::Skill_LiLiangQieQu(int tLv)
-    : SkillOf({.Id = 116, .Type = SkillType::EveryTime, .Name = "力量窃取"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 116, .Type = SkillType::EveryTime, .Name = "力量窃取"}, tLv) {}
 void Skill_LiLiangQieQu::setInfo() {
     Info = "每秒窃取对方" + to_string(Lv) + "点攻击力";
 }
@@ -245,10 +218,7 @@ void Skill_LiLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_NengLiangQieQu::Skill_NengLiangQieQu(int tLv)
-    : SkillOf({.Id = 117, .Type = SkillType::EveryTime, .Name = "能量窃取"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 117, .Type = SkillType::EveryTime, .Name = "能量窃取"}, tLv) {}
 void Skill_NengLiangQieQu::setInfo() {
     Info = "每秒窃取对方" + to_string(sat::mul(2, Lv)) + "点能量";
 }
@@ -265,9 +235,7 @@ void Skill_NengLiangQieQu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_ChaoMoFaPao::Skill_ChaoMoFaPao()
-    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "超魔法炮"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "超魔法炮"}) {}
 void Skill_ChaoMoFaPao::setInfo() {
     Info = "每2秒，发射超魔法炮，对对方造成" + to_string(stepped(Lv, sat::mul(200, Lv))) +
            "点伤害。该技能可以暴击造成双倍伤害";
@@ -286,9 +254,7 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_ZiDongFeiDan::Skill_ZiDongFeiDan()
-    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "自动飞弹"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 118, .Type = SkillType::EveryTime, .Name = "自动飞弹"}) {}
 void Skill_ZiDongFeiDan::setInfo() {
     Info = "每0.4秒对对手造成" + to_string(stepped(Lv, sat::mul(12, Lv))) + "点伤害";
 }
@@ -304,9 +270,10 @@ void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue()
-    : SkillOf({.Id = 127, .Type = SkillType::EveryTime, .Name = "重伤流血"}) {
-    Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害";
-}
+    : SkillOf({.Id = 127,
+               .Type = SkillType::EveryTime,
+               .Name = "重伤流血",
+               .Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害"}) {}
 void Skill_ZhongShangLiuXue::setInfo() {
     Info = "对方身上的重伤会使其受到伤害。每0.4秒对方受到" + formatReal(stepped(Lv, sat::mul(12, Lv)) * 0.1) +
            "倍重伤层数点伤害";
@@ -325,9 +292,7 @@ void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSki
 }
 
 Skill_NianXingDuJi::Skill_NianXingDuJi()
-    : SkillOf({.Id = 128, .Type = SkillType::EveryTime, .Name = "黏性毒剂", .MaxLv = 10}) {
-    setInfo();
-}
+    : SkillOf({.Id = 128, .Type = SkillType::EveryTime, .Name = "黏性毒剂", .MaxLv = 10}) {}
 void Skill_NianXingDuJi::setInfo() {
     Info = "每0.4秒，使对方中" + to_string(stepped(Lv, Lv)) + "层毒，并使其攻击速度降低" +
            to_string(stepped(Lv, sat::mul(2, Lv))) + "%，持续2秒";

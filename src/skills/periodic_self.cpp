@@ -13,9 +13,7 @@
 
 using std::to_string;
 
-Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = SkillType::EveryTime, .Name = "回血"}) {
-    setInfo();
-}
+Skill_HuiXue::Skill_HuiXue() : SkillOf({.Id = 3, .Type = SkillType::EveryTime, .Name = "回血"}) {}
 void Skill_HuiXue::setInfo() {
     Info = "每秒回复" + to_string(stepped(Lv, sat::mul(30, Lv))) + "点血量";
 }
@@ -29,9 +27,7 @@ void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_ShouJiNengLiang::Skill_ShouJiNengLiang()
-    : SkillOf({.Id = 10, .Type = SkillType::EveryTime, .Name = "收集能量"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 10, .Type = SkillType::EveryTime, .Name = "收集能量"}) {}
 void Skill_ShouJiNengLiang::setInfo() {
     Info = "每秒额外获得" + to_string(stepped(Lv, sat::mul(35, Lv))) + "点能量";
 }
@@ -44,9 +40,7 @@ void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     });
 }
 
-Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = SkillType::EveryTime, .Name = "慢热"}) {
-    setInfo();
-}
+Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = SkillType::EveryTime, .Name = "慢热"}) {}
 void Skill_ManRe::setInfo() {
     Info = "战斗中每过1秒，提升" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
@@ -60,9 +54,7 @@ void Skill_ManRe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_ZiRanQuanYu::Skill_ZiRanQuanYu()
-    : SkillOf({.Id = 35, .Type = SkillType::EveryTime, .Name = "自然痊愈", .MaxLv = 20}) {
-    setInfo();
-}
+    : SkillOf({.Id = 35, .Type = SkillType::EveryTime, .Name = "自然痊愈", .MaxLv = 20}) {}
 void Skill_ZiRanQuanYu::setInfo() {
     Info = "每0.6秒恢复自身" + to_string(stepped(Lv, Lv)) + "%最大生命值点血量";
 }
@@ -78,9 +70,7 @@ void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_ShengMingLiLiang::Skill_ShengMingLiLiang()
-    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "生命力量"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "生命力量"}) {}
 void Skill_ShengMingLiLiang::setInfo() {
     Info = "每秒回复" + to_string(sat::mul(30, Lv)) + "+2%最大生命值点生命";
 }
@@ -93,9 +83,8 @@ void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSki
     });
 }
 
-Skill_ZiRanHuiFu::Skill_ZiRanHuiFu() : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "自然回复"}) {
-    setInfo();
-}
+Skill_ZiRanHuiFu::Skill_ZiRanHuiFu()
+    : SkillOf({.Id = 36, .Type = SkillType::EveryTime, .Name = "自然回复"}) {}
 void Skill_ZiRanHuiFu::setInfo() {
     Info = "每0.5秒回复" + to_string(sat::mul(2, Lv)) + "点生命";
 }
@@ -109,9 +98,7 @@ void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, co
 }
 
 Skill_ShengMingChongPei::Skill_ShengMingChongPei()
-    : SkillOf({.Id = 37, .Type = SkillType::EveryTime, .Name = "生命充沛"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 37, .Type = SkillType::EveryTime, .Name = "生命充沛"}) {}
 void Skill_ShengMingChongPei::setInfo() {
     Info = "生命值在50%以上时，每秒回复" + to_string(stepped(Lv, sat::mul(42, Lv))) + "点血量";
 }
@@ -126,9 +113,7 @@ void Skill_ShengMingChongPei_Action::Action(C_Fight& tFight, const SkillPtr& tSk
 }
 
 Skill_ShengMingWanQiang::Skill_ShengMingWanQiang()
-    : SkillOf({.Id = 38, .Type = SkillType::EveryTime, .Name = "生命顽强"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 38, .Type = SkillType::EveryTime, .Name = "生命顽强"}) {}
 void Skill_ShengMingWanQiang::setInfo() {
     Info = "生命值在50%以下时，每秒回复" + to_string(stepped(Lv, sat::mul(42, Lv))) + "点血量";
 }
@@ -143,9 +128,10 @@ void Skill_ShengMingWanQiang_Action::Action(C_Fight& tFight, const SkillPtr& tSk
 }
 
 Skill_QiXiGanShou::Skill_QiXiGanShou()
-    : SkillOf({.Id = 42, .Type = SkillType::EveryTime, .Name = "气息感受"}) {
-    Info = "每0.7秒，回复等于对方攻击力*1点血量";
-}
+    : SkillOf({.Id = 42,
+               .Type = SkillType::EveryTime,
+               .Name = "气息感受",
+               .Info = "每0.7秒，回复等于对方攻击力*1点血量"}) {}
 void Skill_QiXiGanShou::setInfo() {
     Info = "每0.7秒，回复等于对方攻击力" + to_string(stepped(Lv, Lv)) + "点血量";
 }
@@ -163,9 +149,7 @@ void Skill_QiXiGanShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_GuangZhiDun::Skill_GuangZhiDun()
-    : SkillOf({.Id = 59, .Type = SkillType::EveryTime, .Name = "光之盾", .MaxLv = 5}) {
-    setInfo();
-}
+    : SkillOf({.Id = 59, .Type = SkillType::EveryTime, .Name = "光之盾", .MaxLv = 5}) {}
 void Skill_GuangZhiDun::setInfo() {
     Info = "每秒获得" + to_string(stepped(Lv, Lv)) + "层圣盾";
 }
@@ -179,9 +163,7 @@ void Skill_GuangZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 }
 
 Skill_LingDong::Skill_LingDong()
-    : SkillOf({.Id = 67, .Type = SkillType::EveryTime, .Name = "灵动", .MaxLv = 6}) {
-    setInfo();
-}
+    : SkillOf({.Id = 67, .Type = SkillType::EveryTime, .Name = "灵动", .MaxLv = 6}) {}
 void Skill_LingDong::setInfo() {
     Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点闪避";
 }
@@ -194,9 +176,8 @@ void Skill_LingDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, cons
     });
 }
 
-Skill_ReShou::Skill_ReShou() : SkillOf({.Id = 68, .Type = SkillType::EveryTime, .Name = "热手", .MaxLv = 6}) {
-    setInfo();
-}
+Skill_ReShou::Skill_ReShou()
+    : SkillOf({.Id = 68, .Type = SkillType::EveryTime, .Name = "热手", .MaxLv = 6}) {}
 void Skill_ReShou::setInfo() {
     Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点暴击";
 }
@@ -210,9 +191,7 @@ void Skill_ReShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const 
 }
 
 Skill_DingShiXiuBu::Skill_DingShiXiuBu()
-    : SkillOf({.Id = 73, .Type = SkillType::EveryTime, .Name = "定时修补", .MaxLv = 3}) {
-    setInfo();
-}
+    : SkillOf({.Id = 73, .Type = SkillType::EveryTime, .Name = "定时修补", .MaxLv = 3}) {}
 void Skill_DingShiXiuBu::setInfo() {
     Info = "每2秒，获得" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层护甲";
 }
@@ -226,9 +205,7 @@ void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
 }
 
 Skill_WanNengJieYao::Skill_WanNengJieYao()
-    : SkillOf({.Id = 88, .Type = SkillType::EveryTime, .Name = "万能解药"}) {
-    setInfo();
-}
+    : SkillOf({.Id = 88, .Type = SkillType::EveryTime, .Name = "万能解药"}) {}
 void Skill_WanNengJieYao::setInfo() {
     Info = "每0.6秒，减少" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层中毒，重伤，和" +
            formatReal(0.02 * Lv * stepFactor(Lv)) + "秒眩晕";
@@ -247,10 +224,7 @@ void Skill_WanNengJieYao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill,
 }
 
 Skill_ShengMingHuiFu::Skill_ShengMingHuiFu(int tLv)
-    : SkillOf({.Id = 89, .Type = SkillType::EveryTime, .Name = "生命回复"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 89, .Type = SkillType::EveryTime, .Name = "生命回复"}, tLv) {}
 void Skill_ShengMingHuiFu::setInfo() {
     Info = "每0.3秒回复" + to_string(sat::mul(2, Lv)) + "点血量";
 }
@@ -264,10 +238,7 @@ void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv)
-    : SkillOf({.Id = 91, .Type = SkillType::EveryTime, .Name = "能量恢复"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 91, .Type = SkillType::EveryTime, .Name = "能量恢复"}, tLv) {}
 void Skill_NengLiangHuiFu::setInfo() {
     Info = "每0.25秒恢复" + to_string(Lv) + "点能量";
 }
@@ -281,10 +252,7 @@ void Skill_NengLiangHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill
 }
 
 Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
-    : SkillOf({.Id = 93, .Type = SkillType::EveryTime, .Name = "力量源泉"}) {
-    setInfo();
-    Lv = tLv;
-}
+    : SkillOf({.Id = 93, .Type = SkillType::EveryTime, .Name = "力量源泉"}, tLv) {}
 void Skill_LiLiangYuanQuan::setInfo() {
     Info =
         "战斗中，每0.3秒，提升" + to_string(Lv) + "点攻击力，恢复" + to_string(sat::mul(20, Lv)) + "点生命";
@@ -300,10 +268,8 @@ void Skill_LiLiangYuanQuan_Action::Action(C_Fight& tFight, const SkillPtr& tSkil
     });
 }
 
-Skill_JieDu::Skill_JieDu(int tLv) : SkillOf({.Id = 109, .Type = SkillType::EveryTime, .Name = "解毒"}) {
-    Info = "每0.6秒减少1层中毒";
-    Lv = tLv;
-}
+Skill_JieDu::Skill_JieDu(int tLv)
+    : SkillOf({.Id = 109, .Type = SkillType::EveryTime, .Name = "解毒", .Info = "每0.6秒减少1层中毒"}, tLv) {}
 void Skill_JieDu::setInfo() {
     Info = "每0.6秒，减少" + to_string(Lv) + "层中毒";
 }
@@ -317,10 +283,7 @@ void Skill_JieDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const M
 }
 
 Skill_LiaoShang::Skill_LiaoShang(int tLv)
-    : SkillOf({.Id = 110, .Type = SkillType::EveryTime, .Name = "疗伤"}) {
-    Info = "每0.6秒减少1层重伤";
-    Lv = tLv;
-}
+    : SkillOf({.Id = 110, .Type = SkillType::EveryTime, .Name = "疗伤", .Info = "每0.6秒减少1层重伤"}, tLv) {}
 void Skill_LiaoShang::setInfo() {
     Info = "每0.6秒，减少" + to_string(Lv) + "层重伤";
 }
@@ -334,9 +297,7 @@ void Skill_LiaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, con
 }
 
 Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv)
-    : SkillOf({.Id = 111, .Type = SkillType::EveryTime, .Name = "能量涌动", .MaxLv = 3}) {
-    setInfo();
-    Lv = std::min(tLv, MaxLv);
+    : SkillOf({.Id = 111, .Type = SkillType::EveryTime, .Name = "能量涌动", .MaxLv = 3, .CapLv = true}, tLv) {
 }
 void Skill_NengLiangYongDong::setInfo() {
     Info = "每0.3秒，回复" + to_string(sat::mul(3, Lv)) + "%当前能量值点能量";

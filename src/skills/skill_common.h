@@ -4,6 +4,7 @@
 // chance, the hits skills deal, real-number text, statistics entries, and the delayed and periodic steps
 // with their fight-stamp guards.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,16 +13,22 @@
 #include "core/c_fight.h"
 #include "core/records.h"
 
-// What a skill class fixes about itself: its catalogue identifier, trigger category, name and level cap.
+// What a skill class fixes about itself: its catalogue identifier, trigger category, name and level cap;
+// the text a new skill shows until its setInfo() runs (empty: the text setInfo() builds at level 1); and
+// whether a level given at construction is cut to the cap.
 struct SkillDesc {
     std::int32_t Id = 0;
     SkillType Type{};
     std::string Name;
     std::int32_t MaxLv = kTopSkillLv;
+    std::string Info{};
+    bool CapLv = false;
 };
 
 // The base of every skill class: takes the class's descriptor and provides the deep Clone() of the concrete
-// class T. The concrete constructor builds its Info with setInfo(), as only it knows the text.
+// class T. A class with a level constructor passes its level on; it keeps the text of level 1 until its
+// setInfo() runs again. The catalogue's maker builds the text (a base constructor cannot call the
+// concrete setInfo()).
 template <class T>
 class SkillOf : public BaseSkill {
 public:
@@ -30,7 +37,9 @@ public:
         Type = asInt(desc.Type);
         Name = desc.Name;
         MaxLv = desc.MaxLv;
+        Info = desc.Info;
     }
+    SkillOf(const SkillDesc& desc, int lv) : SkillOf(desc) { Lv = desc.CapLv ? std::min(lv, MaxLv) : lv; }
     SkillPtr Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
 };
 
