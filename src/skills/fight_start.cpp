@@ -124,12 +124,8 @@ void Skill_YanChiBuJi::setInfo() {
     Info = "战斗第6秒时，回复" + to_string(stepped(Lv, sat::mul(250, Lv))) + "点血量";
 }
 void Skill_YanChiBuJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    if (tFight.FightIsEnd) return;
-    delayedStep(tFight, 6.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, sat::mul(250, tSkill->Lv));
-        tFight.HealHP(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    delayedGain(tFight, tSkill, tMan, 6.0, &C_Fight::HealHP, CensusKind::Heal, "",
+                [](int Lv) { return stepped(Lv, sat::mul(250, Lv)); });
 }
 
 Skill_XuLi::Skill_XuLi() : SkillOf({.Id = 28, .Type = SkillType::FightStart, .Name = "蓄力"}) {}
@@ -137,12 +133,8 @@ void Skill_XuLi::setInfo() {
     Info = "战斗开始5秒后，本场战斗获得" + to_string(stepped(Lv, sat::mul(9, Lv))) + "点攻击力";
 }
 void Skill_XuLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    if (tFight.FightIsEnd) return;
-    delayedStep(tFight, 5.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, sat::mul(9, tSkill->Lv));
-        tFight.change_Power(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "5秒后获得攻击", tMan->Where);
-    });
+    delayedGain(tFight, tSkill, tMan, 5.0, &C_Fight::change_Power, CensusKind::Other, "5秒后获得攻击",
+                [](int Lv) { return stepped(Lv, sat::mul(9, Lv)); });
 }
 
 Skill_YiGongQuShou::Skill_YiGongQuShou()
@@ -241,13 +233,9 @@ void Skill_KuangLi::setInfo() {
     Info = "战斗开始1.1秒后，你每有10点暴击，就获得" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
 void Skill_KuangLi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    if (tFight.FightIsEnd) return;
-    delayedStep(tFight, 1.1, [&tFight, tSkill, tMan] {
-        const int Lv = tSkill->Lv;
-        const int n = stepped(Lv, static_cast<double>(Lv) * (tMan->Crt / 10));
-        tFight.change_Power(tMan, n);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "攻击提升", tMan->Where);
-    });
+    delayedGain(
+        tFight, tSkill, tMan, 1.1, &C_Fight::change_Power, CensusKind::Other, "攻击提升",
+        [](int Lv, const BaseMan& owner) { return stepped(Lv, static_cast<double>(Lv) * (owner.Crt / 10)); });
 }
 
 Skill_ShengMingZengQiang::Skill_ShengMingZengQiang()

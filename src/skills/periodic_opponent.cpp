@@ -73,14 +73,8 @@ void Skill_SiWangSheXian::setInfo() {
     Info = "每3秒，对对方造成其" + to_string(sat::mul(15, Lv)) + "%最大生命值点伤害";
 }
 void Skill_SiWangSheXian_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 3.0, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int n = sat::toInt(opponent->HpMax * 0.15 * tSkill->Lv);
-        skillHit(tFight, opponent, tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
-    });
+    periodicStrike(tFight, tSkill, tMan, 3.0, &skillHitOpponent, CensusKind::Damage, "",
+                   [](int Lv, const BaseMan& opponent) { return sat::toInt(opponent.HpMax * 0.15 * Lv); });
 }
 
 Skill_BaiRenZhan::Skill_BaiRenZhan() : SkillOf({.Id = 41, .Type = SkillType::EveryTime, .Name = "白刃战"}) {}
@@ -105,16 +99,9 @@ void Skill_ZiDongJiGuang::setInfo() {
     Info = "每0.8秒对对手造成其" + to_string(stepped(Lv, Lv)) + "%最大生命值点伤害";
 }
 void Skill_ZiDongJiGuang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.8, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int Lv = tSkill->Lv;
-        const int b = sat::toInt(opponent->HpMax * 0.01 * Lv);
-        const int n = stepped(Lv, b);
-        skillHit(tFight, opponent, tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
-    });
+    periodicStrike(
+        tFight, tSkill, tMan, 0.8, &skillHitOpponent, CensusKind::Damage, "",
+        [](int Lv, const BaseMan& opponent) { return stepped(Lv, sat::toInt(opponent.HpMax * 0.01 * Lv)); });
 }
 
 Skill_ChiXuZhiShang::Skill_ChiXuZhiShang()
@@ -123,14 +110,12 @@ void Skill_ChiXuZhiShang::setInfo() {
     Info = "每0.5秒，对对方施加" + to_string(stepped(Lv, sat::mul(25, Lv))) + "层重伤";
 }
 void Skill_ChiXuZhiShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int n = stepped(tSkill->Lv, sat::mul(25, tSkill->Lv));
-        tFight.change_Buff(opponent, BuffSlot::Wound, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加重伤", tMan->Where);
-    });
+    periodicStrike(
+        tFight, tSkill, tMan, 0.5,
+        [](C_Fight& f, const ManPtr&, const ManPtr& opponent, int n) {
+            f.change_Buff(opponent, BuffSlot::Wound, n);
+        },
+        CensusKind::Other, "施加重伤", [](int Lv) { return stepped(Lv, sat::mul(25, Lv)); });
 }
 
 Skill_ChiXuXiaDu::Skill_ChiXuXiaDu()
@@ -139,14 +124,12 @@ void Skill_ChiXuXiaDu::setInfo() {
     Info = "每0.15秒，使对方中" + to_string(stepped(Lv, Lv)) + "层毒";
 }
 void Skill_ChiXuXiaDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.15, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Buff(opponent, BuffSlot::Poison, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "施加中毒", tMan->Where);
-    });
+    periodicStrike(
+        tFight, tSkill, tMan, 0.15,
+        [](C_Fight& f, const ManPtr&, const ManPtr& opponent, int n) {
+            f.change_Buff(opponent, BuffSlot::Poison, n);
+        },
+        CensusKind::Other, "施加中毒", [](int Lv) { return stepped(Lv, Lv); });
 }
 
 Skill_GouCi::Skill_GouCi(int tLv) : SkillOf({.Id = 95, .Type = SkillType::EveryTime, .Name = "勾刺"}, tLv) {}
@@ -259,14 +242,8 @@ void Skill_ZiDongFeiDan::setInfo() {
     Info = "每0.4秒对对手造成" + to_string(stepped(Lv, sat::mul(12, Lv))) + "点伤害";
 }
 void Skill_ZiDongFeiDan_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.4, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int n = stepped(tSkill->Lv, sat::mul(12, tSkill->Lv));
-        skillHit(tFight, opponent, tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
-    });
+    periodicStrike(tFight, tSkill, tMan, 0.4, &skillHitOpponent, CensusKind::Damage, "",
+                   [](int Lv) { return stepped(Lv, sat::mul(12, Lv)); });
 }
 
 Skill_ZhongShangLiuXue::Skill_ZhongShangLiuXue()
@@ -279,16 +256,10 @@ void Skill_ZhongShangLiuXue::setInfo() {
            "倍重伤层数点伤害";
 }
 void Skill_ZhongShangLiuXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.4, [&tFight, tSkill, tMan] {
-        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
-        if (!opponent) return;
-        const int Lv = tSkill->Lv;
-        const int b = sat::toInt(Lv * 0.1 * opponent->Buffs[asInt(BuffSlot::Wound)]);
-        const int n = stepped(Lv, b);
-        skillHit(tFight, opponent, tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
-    });
+    periodicStrike(tFight, tSkill, tMan, 0.4, &skillHitOpponent, CensusKind::Damage, "",
+                   [](int Lv, const BaseMan& opponent) {
+                       return stepped(Lv, sat::toInt(Lv * 0.1 * opponent.Buffs[asInt(BuffSlot::Wound)]));
+                   });
 }
 
 Skill_NianXingDuJi::Skill_NianXingDuJi()

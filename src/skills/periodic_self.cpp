@@ -18,12 +18,8 @@ void Skill_HuiXue::setInfo() {
     Info = "每秒回复" + to_string(stepped(Lv, sat::mul(30, Lv))) + "点血量";
 }
 void Skill_HuiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, sat::mul(30, tSkill->Lv));
-        tFight.HealHP(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 1.0, &C_Fight::HealHP, CensusKind::Heal, "",
+                 [](int Lv) { return stepped(Lv, sat::mul(30, Lv)); });
 }
 
 Skill_ShouJiNengLiang::Skill_ShouJiNengLiang()
@@ -32,12 +28,8 @@ void Skill_ShouJiNengLiang::setInfo() {
     Info = "每秒额外获得" + to_string(stepped(Lv, sat::mul(35, Lv))) + "点能量";
 }
 void Skill_ShouJiNengLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, sat::mul(35, tSkill->Lv));
-        tFight.ChangeEnergy(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 1.0, &C_Fight::ChangeEnergy, CensusKind::Other, "获得能量",
+                 [](int Lv) { return stepped(Lv, sat::mul(35, Lv)); });
 }
 
 Skill_ManRe::Skill_ManRe() : SkillOf({.Id = 21, .Type = SkillType::EveryTime, .Name = "慢热"}) {}
@@ -45,12 +37,8 @@ void Skill_ManRe::setInfo() {
     Info = "战斗中每过1秒，提升" + to_string(stepped(Lv, Lv)) + "点攻击力";
 }
 void Skill_ManRe_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Power(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加攻击", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 1.0, &C_Fight::change_Power, CensusKind::Other, "增加攻击",
+                 [](int Lv) { return stepped(Lv, Lv); });
 }
 
 Skill_ZiRanQuanYu::Skill_ZiRanQuanYu()
@@ -59,14 +47,11 @@ void Skill_ZiRanQuanYu::setInfo() {
     Info = "每0.6秒恢复自身" + to_string(stepped(Lv, Lv)) + "%最大生命值点血量";
 }
 void Skill_ZiRanQuanYu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
-        const int Lv = tSkill->Lv;
-        const int b = sat::toInt(static_cast<double>(tMan->HpMax) * Lv * 0.01);
-        const int n = stepped(Lv, b);
-        tFight.HealHP(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.6, &C_Fight::HealHP, CensusKind::Heal, "",
+                 [](int Lv, const BaseMan& owner) {
+                     const int b = sat::toInt(static_cast<double>(owner.HpMax) * Lv * 0.01);
+                     return stepped(Lv, b);
+                 });
 }
 
 Skill_ShengMingLiLiang::Skill_ShengMingLiLiang()
@@ -75,12 +60,10 @@ void Skill_ShengMingLiLiang::setInfo() {
     Info = "每秒回复" + to_string(sat::mul(30, Lv)) + "+2%最大生命值点生命";
 }
 void Skill_ShengMingLiLiang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = sat::add(sat::toInt(tMan->HpMax * 0.02), sat::mul(30, tSkill->Lv));
-        tFight.HealHP(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 1.0, &C_Fight::HealHP, CensusKind::Heal, "",
+                 [](int Lv, const BaseMan& owner) {
+                     return sat::add(sat::toInt(owner.HpMax * 0.02), sat::mul(30, Lv));
+                 });
 }
 
 Skill_ZiRanHuiFu::Skill_ZiRanHuiFu()
@@ -89,12 +72,8 @@ void Skill_ZiRanHuiFu::setInfo() {
     Info = "每0.5秒回复" + to_string(sat::mul(2, Lv)) + "点生命";
 }
 void Skill_ZiRanHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
-        const int n = sat::mul(2, tSkill->Lv);
-        tFight.HealHP(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.5, &C_Fight::HealHP, CensusKind::Heal, "",
+                 [](int Lv) { return sat::mul(2, Lv); });
 }
 
 Skill_ShengMingChongPei::Skill_ShengMingChongPei()
@@ -154,12 +133,10 @@ void Skill_GuangZhiDun::setInfo() {
     Info = "每秒获得" + to_string(stepped(Lv, Lv)) + "层圣盾";
 }
 void Skill_GuangZhiDun_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 1.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Buff(tMan, BuffSlot::HolyShield, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得圣盾", tMan->Where);
-    });
+    periodicGain(
+        tFight, tSkill, tMan, 1.0,
+        [](C_Fight& f, const ManPtr& m, int n) { f.change_Buff(m, BuffSlot::HolyShield, n); },
+        CensusKind::Other, "获得圣盾", [](int Lv) { return stepped(Lv, Lv); });
 }
 
 Skill_LingDong::Skill_LingDong()
@@ -168,12 +145,8 @@ void Skill_LingDong::setInfo() {
     Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点闪避";
 }
 void Skill_LingDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Evd(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "增加闪避", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.5, &C_Fight::change_Evd, CensusKind::Other, "增加闪避",
+                 [](int Lv) { return stepped(Lv, Lv); });
 }
 
 Skill_ReShou::Skill_ReShou()
@@ -182,12 +155,8 @@ void Skill_ReShou::setInfo() {
     Info = "战斗中每过0.5秒，提升" + to_string(stepped(Lv, Lv)) + "点暴击";
 }
 void Skill_ReShou_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.5, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, tSkill->Lv);
-        tFight.change_Crt(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得暴击", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.5, &C_Fight::change_Crt, CensusKind::Other, "获得暴击",
+                 [](int Lv) { return stepped(Lv, Lv); });
 }
 
 Skill_DingShiXiuBu::Skill_DingShiXiuBu()
@@ -196,12 +165,10 @@ void Skill_DingShiXiuBu::setInfo() {
     Info = "每2秒，获得" + to_string(stepped(Lv, sat::mul(5, Lv))) + "层护甲";
 }
 void Skill_DingShiXiuBu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 2.0, [&tFight, tSkill, tMan] {
-        const int n = stepped(tSkill->Lv, sat::mul(5, tSkill->Lv));
-        tFight.change_Buff(tMan, BuffSlot::Armour, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得护甲", tMan->Where);
-    });
+    periodicGain(
+        tFight, tSkill, tMan, 2.0,
+        [](C_Fight& f, const ManPtr& m, int n) { f.change_Buff(m, BuffSlot::Armour, n); }, CensusKind::Other,
+        "获得护甲", [](int Lv) { return stepped(Lv, sat::mul(5, Lv)); });
 }
 
 Skill_WanNengJieYao::Skill_WanNengJieYao()
@@ -229,12 +196,8 @@ void Skill_ShengMingHuiFu::setInfo() {
     Info = "每0.3秒回复" + to_string(sat::mul(2, Lv)) + "点血量";
 }
 void Skill_ShengMingHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
-        const int n = sat::mul(2, tSkill->Lv);
-        tFight.HealHP(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Heal, "", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.3, &C_Fight::HealHP, CensusKind::Heal, "",
+                 [](int Lv) { return sat::mul(2, Lv); });
 }
 
 Skill_NengLiangHuiFu::Skill_NengLiangHuiFu(int tLv)
@@ -243,12 +206,8 @@ void Skill_NengLiangHuiFu::setInfo() {
     Info = "每0.25秒恢复" + to_string(Lv) + "点能量";
 }
 void Skill_NengLiangHuiFu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.25, [&tFight, tSkill, tMan] {
-        const int n = tSkill->Lv;
-        tFight.ChangeEnergy(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.25, &C_Fight::ChangeEnergy, CensusKind::Other, "获得能量",
+                 [](int Lv) { return Lv; });
 }
 
 Skill_LiLiangYuanQuan::Skill_LiLiangYuanQuan(int tLv)
@@ -274,12 +233,10 @@ void Skill_JieDu::setInfo() {
     Info = "每0.6秒，减少" + to_string(Lv) + "层中毒";
 }
 void Skill_JieDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
-        const int n = tSkill->Lv;
-        tFight.change_Buff(tMan, BuffSlot::Poison, -n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "减少中毒", tMan->Where);
-    });
+    periodicGain(
+        tFight, tSkill, tMan, 0.6,
+        [](C_Fight& f, const ManPtr& m, int n) { f.change_Buff(m, BuffSlot::Poison, -n); }, CensusKind::Other,
+        "减少中毒", [](int Lv) { return Lv; });
 }
 
 Skill_LiaoShang::Skill_LiaoShang(int tLv)
@@ -288,12 +245,10 @@ void Skill_LiaoShang::setInfo() {
     Info = "每0.6秒，减少" + to_string(Lv) + "层重伤";
 }
 void Skill_LiaoShang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.6, [&tFight, tSkill, tMan] {
-        const int n = tSkill->Lv;
-        tFight.change_Buff(tMan, BuffSlot::Wound, -n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "减少重伤", tMan->Where);
-    });
+    periodicGain(
+        tFight, tSkill, tMan, 0.6,
+        [](C_Fight& f, const ManPtr& m, int n) { f.change_Buff(m, BuffSlot::Wound, -n); }, CensusKind::Other,
+        "减少重伤", [](int Lv) { return Lv; });
 }
 
 Skill_NengLiangYongDong::Skill_NengLiangYongDong(int tLv)
@@ -303,12 +258,8 @@ void Skill_NengLiangYongDong::setInfo() {
     Info = "每0.3秒，回复" + to_string(sat::mul(3, Lv)) + "%当前能量值点能量";
 }
 void Skill_NengLiangYongDong_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
-    periodicStep(tFight, tMan, 0.3, [&tFight, tSkill, tMan] {
-        const int n = sat::toInt(tSkill->Lv * 0.03 * tMan->Energy);
-        tFight.ChangeEnergy(tMan, n);
-        Action(tFight, tSkill, tMan);
-        addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "获得能量", tMan->Where);
-    });
+    periodicGain(tFight, tSkill, tMan, 0.3, &C_Fight::ChangeEnergy, CensusKind::Other, "获得能量",
+                 [](int Lv, const BaseMan& owner) { return sat::toInt(Lv * 0.03 * owner.Energy); });
 }
 
 void registerPeriodicSelfSkills(SkillCatalogue& c) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/c_fight.h"
@@ -97,4 +99,65 @@ void periodicStep(C_Fight& tFight, const ManPtr& owner, double time, F&& step) {
         time, [&tFight, owner, step = std::forward<F>(step), seat = tFight.flightTicket()]() mutable {
             if (owner->isLive && !tFight.FightIsEnd) step();
         });
+}
+
+// The amount of a gain at the skill's level: amount(Lv), or amount(Lv, owner) for an amount that reads the
+// owner's stats.
+template <class Amount>
+int gainAmount(const Amount& amount, const BaseSkill& tSkill, const BaseMan& owner) {
+    if constexpr (std::is_invocable_v<Amount, int>) {
+        return amount(tSkill.Lv);
+    } else {
+        return amount(tSkill.Lv, owner);
+    }
+}
+
+// A gain of the owner's after `time` seconds, as delayedStep lets it: n = gainAmount() goes to the owner
+// through `gain` (a C_Fight change such as &C_Fight::HealHP, or a callable on the fight, the owner and n)
+// and is written to the statistics as `kind` with `otherInfo`. Nothing is scheduled once the fight has ended.
+template <class Gain, class Amount>
+void delayedGain(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan, double time, Gain gain,
+                 CensusKind kind, const char* otherInfo, Amount amount) {
+    if (tFight.FightIsEnd) return;
+    delayedStep(tFight, time, [&tFight, tSkill, tMan, gain, kind, otherInfo, amount] {
+        const int n = gainAmount(amount, *tSkill, *tMan);
+        std::invoke(gain, tFight, tMan, n);
+        addSkillCensus(tFight, *tSkill, n, kind, otherInfo, tMan->Where);
+    });
+}
+
+// A periodic gain of the owner's: every `time` seconds, as periodicStep lets it, n = gainAmount() goes to
+// the owner through `gain` as for delayedGain; then the next step is scheduled and n is written to the
+// statistics as `kind` with `otherInfo`.
+template <class Gain, class Amount>
+void periodicGain(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan, double time, Gain gain,
+                  CensusKind kind, const char* otherInfo, Amount amount) {
+    periodicStep(tFight, tMan, time, [&tFight, tSkill, tMan, time, gain, kind, otherInfo, amount] {
+        const int n = gainAmount(amount, *tSkill, *tMan);
+        std::invoke(gain, tFight, tMan, n);
+        periodicGain(tFight, tSkill, tMan, time, gain, kind, otherInfo, amount);
+        addSkillCensus(tFight, *tSkill, n, kind, otherInfo, tMan->Where);
+    });
+}
+
+// The strike of the periodic damage skills: n skill damage from the owner to its opponent.
+inline void skillHitOpponent(C_Fight& tFight, const ManPtr& owner, const ManPtr& opponent, int n) {
+    skillHit(tFight, opponent, owner, n);
+}
+
+// A periodic strike at the owner's opponent: every `time` seconds, as periodicStep lets it, n =
+// gainAmount() (an amount that reads stats reads the opponent's) is dealt by `strike` (a callable on the
+// fight, the owner, the opponent and n, such as skillHitOpponent); then the next step is scheduled and n is
+// written to the owner's statistics as `kind` with `otherInfo`. Without an opponent the chain ends.
+template <class Strike, class Amount>
+void periodicStrike(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan, double time, Strike strike,
+                    CensusKind kind, const char* otherInfo, Amount amount) {
+    periodicStep(tFight, tMan, time, [&tFight, tSkill, tMan, time, strike, kind, otherInfo, amount] {
+        const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
+        if (!opponent) return;
+        const int n = gainAmount(amount, *tSkill, *opponent);
+        std::invoke(strike, tFight, tMan, opponent, n);
+        periodicStrike(tFight, tSkill, tMan, time, strike, kind, otherInfo, amount);
+        addSkillCensus(tFight, *tSkill, n, kind, otherInfo, tMan->Where);
+    });
 }
