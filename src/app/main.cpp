@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "combat/fight_code.h"
@@ -35,6 +35,7 @@
 #include "platform/simulated_ad_service.h"
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
+#include "startup/command_line.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser.h"
@@ -48,67 +49,69 @@ constexpr const char* kUsage =
 constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
-    std::optional<std::string> dataDir;
-    std::optional<std::uint64_t> seed;
+    startup::CommonOptions common;
     platform::SimulatedAdMode ads = platform::SimulatedAdMode::Ok;
     std::string screenshot;
     int frames = 0;
     std::vector<std::string> clicks;
     int benchFrames = 0;
     std::optional<std::string> replay;
-    bool help = false;
 };
 
-template <class T>
-std::optional<T> number(std::string_view text) {
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-// The options, or nothing when the command line is malformed.
-std::optional<Options> parse(int argc, char** argv) {
+// The options, or the status to exit with (after --help, or a bad command line).
+std::variant<Options, int> parse(int argc, char** argv) {
+    startup::CommandLine line(
+        "duelrun", "The duelrun game window.", kUsage,
+        "seed of the gameplay and cosmetic random streams (default: a fresh one; 1 with "
+        "--screenshot, --bench-frames or --replay)",
+        "keep the save in DIR instead of the player's data folder");
+    CLI::App& app = line.app;
     Options options;
-    bool framesGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (i + 1 >= argc) return std::nullopt;
-        std::string_view value = argv[++i];
-        if (arg == "--data-dir" && !value.empty()) {
-            options.dataDir = std::string(value);
-        } else if (arg == "--seed" && number<std::uint64_t>(value)) {
-            options.seed = number<std::uint64_t>(value);
-        } else if (arg == "--ads" && platform::parseSimulatedAdMode(value)) {
-            options.ads = *platform::parseSimulatedAdMode(value);
-        } else if (arg == "--replay" && !value.empty()) {
-            options.replay = std::string(value);
-        } else if (arg == "--screenshot" && !value.empty()) {
-            options.screenshot = std::string(value);
-        } else if (arg == "--frames" && number<int>(value).value_or(0) > 0 &&
-                   *number<int>(value) <= kMaxFrames) {
-            options.frames = *number<int>(value);
-            framesGiven = true;
-        } else if (arg == "--click" && !value.empty()) {
-            options.clicks.emplace_back(value);
-        } else if (arg == "--bench-frames" && number<int>(value).value_or(0) > 0 &&
-                   *number<int>(value) <= kMaxFrames) {
-            options.benchFrames = *number<int>(value);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (options.screenshot.empty() == framesGiven) return std::nullopt;
-    if (!options.clicks.empty() && options.screenshot.empty()) return std::nullopt;
+    std::string ads = "ok";
+    std::string replay;
+    app.add_option("--ads", ads, "how the simulated advertising service behaves: ok, fail-load or fail-show")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return platform::parseSimulatedAdMode(value)
+                           ? std::string()
+                           : "must be ok, fail-load or fail-show, not " + value;
+            },
+            ""))
+        ->type_name("MODE");
+    CLI::Option* replayOption =
+        app.add_option("--replay", replay, "play the fight of a fight code, frame for frame")
+            ->check(startup::kNotEmpty)
+            ->type_name("CODE");
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshot,
+                                             "render offscreen and write the last frame as a PNG")
+                                  ->check(startup::kNotEmpty)
+                                  ->type_name("FILE");
+    CLI::Option* frames = app.add_option("--frames", options.frames, "frames to render for --screenshot")
+                              ->check(startup::kDigits)
+                              ->check(CLI::Range(1, kMaxFrames))
+                              ->type_name("N");
+    CLI::Option* clicks = app.add_option("--click", options.clicks,
+                                         "press this shown button or flip this toggle first (repeatable)")
+                              ->check(startup::kNotEmpty)
+                              ->type_name("NAME");
+    CLI::Option* bench = app.add_option("--bench-frames", options.benchFrames,
+                                        "play N frames of a busy fight and print frame times")
+                             ->check(startup::kDigits)
+                             ->check(CLI::Range(1, kMaxFrames))
+                             ->type_name("N");
+    screenshot->needs(frames);
+    frames->needs(screenshot);
+    clicks->needs(screenshot);
     // One mode at a time: a screenshot, a benchmark, a replay, or the window.
-    if (framesGiven && options.benchFrames > 0) return std::nullopt;
-    if (options.replay && options.benchFrames > 0) return std::nullopt;
+    bench->excludes(frames);
+    bench->excludes(replayOption);
     // A replay plays in a game of its own, in memory: it has no store to name.
-    if (options.replay && options.dataDir) return std::nullopt;
+    replayOption->excludes(app.get_option("--data-dir"));
+
+    if (const std::optional<int> status = line.parse(argc, argv)) return *status;
+    options.common = line.common;
+    options.ads = *platform::parseSimulatedAdMode(ads);
+    if (replayOption->count() > 0) options.replay = replay;
     return options;
 }
 
@@ -225,7 +228,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     // An offscreen target has no desktop to copy to.
     auto clipboard = std::make_unique<platform::sdl::SdlClipboard>();
     HostOptions hostOptions;
-    hostOptions.seed = options.seed.value_or(screenshot || replay ? 1 : freshSeed());
+    hostOptions.seed = options.common.seed.value_or(screenshot || replay ? 1 : freshSeed());
     hostOptions.virtualTime = screenshot || replay;
     if (!screenshot) hostOptions.clipboard = clipboard.get();
     hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
@@ -235,11 +238,11 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     hostOptions.oddsThreads = defaultOddsThreads();
 #ifdef __EMSCRIPTEN__
     // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
-    hostOptions.dataDir = options.dataDir.value_or(platform::web::kSaveDir);
+    hostOptions.dataDir = options.common.dataDir.value_or(platform::web::kSaveDir);
     hostOptions.onStoreCommitted = platform::web::flushSaves;
 #else
     hostOptions.dataDir =
-        options.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
+        options.common.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
 #endif
     std::unique_ptr<GameHost> host;
     try {
@@ -318,15 +321,9 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> options = parse(argc, argv);
-    if (!options) {
-        std::cerr << kUsage << '\n';
-        return 2;
-    }
-    if (options->help) {
-        std::cout << kUsage << '\n';
-        return 0;
-    }
+    std::variant<Options, int> parsed = parse(argc, argv);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const Options* options = &std::get<Options>(parsed);
     // A code that cannot be read is refused before any window opens: exit status 1, as for a save or a font
     // that cannot be read; 2 stays for a malformed command line.
     std::optional<FightStart> replay;

@@ -4,13 +4,12 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,7 @@
 #include "cli/driver.h"
 #include "cli/simulate.h"
 #include "combat/fight_code.h"
+#include "startup/command_line.h"
 
 namespace {
 
@@ -28,22 +28,6 @@ constexpr const char* kUsage =
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] [--seed S]\n"
     "       duelrun-cli replay CODE";
-
-const CLI::Validator kNotEmpty(
-    [](const std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
-    "");
-
-// Plain decimal digits that fit in 64 bits: a sign, a fraction or an overflow is refused before the value is
-// converted.
-const CLI::Validator kDigits(
-    [](const std::string& value) {
-        std::uint64_t n = 0;
-        const char* end = value.data() + value.size();
-        const auto [stop, error] = std::from_chars(value.data(), end, n);
-        const bool whole = !value.empty() && value.front() != '-' && error == std::errc() && stop == end;
-        return whole ? std::string() : "must be a whole number from 0 to 2^64 - 1, not " + value;
-    },
-    "");
 
 struct SimulateArgs {
     std::string fight;
@@ -111,19 +95,16 @@ int replay(const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The duelrun game without a window: a scripted driver, and a balance simulator.",
-                 "duelrun-cli");
+    startup::CommandLine line(
+        "duelrun-cli", "The duelrun game without a window: a scripted driver, and a balance simulator.",
+        kUsage, "seed of the gameplay and cosmetic random streams (default 1)",
+        "keep preferences in the SQLite store in DIR");
+    CLI::App& app = line.app;
     cli::DriverOptions driver;
     std::string script;
     bool noPresentation = false;
-    app.add_option("--seed", driver.seed, "seed of the gameplay and cosmetic random streams (default 1)")
-        ->check(kDigits)
-        ->type_name("N");
-    app.add_option("--data-dir", driver.dataDir, "keep preferences in the SQLite store in DIR")
-        ->check(kNotEmpty)
-        ->type_name("DIR");
     app.add_option("--script", script, "read commands from FILE instead of standard input")
-        ->check(kNotEmpty)
+        ->check(startup::kNotEmpty)
         ->type_name("FILE");
     app.add_flag("--no-presentation", noPresentation,
                  "build no scene: no widgets, tweens or floating texts (outcomes stay the same)");
@@ -133,7 +114,7 @@ int main(int argc, char** argv) {
         app.add_subcommand("simulate", "play many seeded fights on every core and print a JSON summary");
     CLI::Option* fight =
         simulateCommand->add_option("--fight", sim.fight, "the two builds, as JSON (see README.md)")
-            ->check(kNotEmpty)
+            ->check(startup::kNotEmpty)
             ->type_name("FILE");
     CLI::Option* run = simulateCommand->add_flag("--run", sim.run, "play whole runs from a new game instead");
     fight->excludes(run);
@@ -154,16 +135,16 @@ int main(int argc, char** argv) {
         ->type_name("P");
     simulateCommand->add_option("--count", sim.count, "number of fights")
         ->required()
-        ->check(kDigits)
+        ->check(startup::kDigits)
         ->check(CLI::Range(1LL, 1'000'000'000'000LL))
         ->type_name("N");
     simulateCommand
         ->add_option("--threads", sim.threads, "threads to play on, 1 to 256 (default: every core)")
-        ->check(kDigits)
+        ->check(startup::kDigits)
         ->check(CLI::Range(1, 256))
         ->type_name("T");
     simulateCommand->add_option("--seed", sim.seed, "seed of the simulation; fight i gets a seed of its own")
-        ->check(kDigits)
+        ->check(startup::kDigits)
         ->type_name("S");
 
     std::string code;
@@ -171,20 +152,13 @@ int main(int argc, char** argv) {
         app.add_subcommand("replay", "play the fight of a fight code and print its result and statistics");
     replayCommand->add_option("CODE", code, "the fight code (DR1-...)")->required()->type_name("CODE");
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "duelrun-cli: " << e.what() << '\n' << kUsage << '\n';
-        return 2;
-    }
+    if (const std::optional<int> status = line.parse(argc, argv)) return *status;
+    driver.seed = line.common.seed.value_or(driver.seed);
+    driver.dataDir = line.common.dataDir.value_or(driver.dataDir);
 
     if (simulateCommand->parsed()) {
         if (sim.fight.empty() && !sim.run) {
-            std::cerr << "duelrun-cli: simulate needs --fight FILE or --run\n" << kUsage << '\n';
-            return 2;
+            return line.refuse("simulate needs --fight FILE or --run");
         }
         return simulate(sim);
     }
@@ -194,8 +168,7 @@ int main(int argc, char** argv) {
     if (script.empty()) return session.run(std::cin);
     std::ifstream in(script);
     if (!in) {
-        std::cerr << "duelrun-cli: cannot read the script " << script << '\n' << kUsage << '\n';
-        return 2;
+        return line.refuse("cannot read the script " + script);
     }
     return session.run(in);
 }

@@ -106,7 +106,8 @@ TEST_F(GameRun, ScreenshotWithDataDirUsesTheStoreThere) {
     EXPECT_TRUE(homeUntouched());
 }
 
-TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
+// One line naming the fault, then the usage.
+TEST_F(GameRun, BadArgumentsPrintTheFaultAndTheUsageAndExitTwo) {
     std::string shot = path("shot.png");
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
@@ -123,6 +124,10 @@ TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
         {"stray"},
         {"--replay"},
         {"--replay", "DR1-AAAA", "--data-dir", path("data")},
+        {"--bench-frames", "5", "--screenshot", shot, "--frames", "2"},
+        {"--bench-frames", "5", "--replay", "DR1-AAAA"},
+        {"--bench-frames", "0"},
+        {"--frames", "1000001", "--screenshot", shot},
     };
     for (const auto& args : cases) {
         std::string line;
@@ -130,10 +135,19 @@ TEST_F(GameRun, BadArgumentsPrintUsageAndExitTwo) {
             line += a + " ";
         SCOPED_TRACE(line);
         EXPECT_EQ(run(args), 2);
-        EXPECT_EQ(output_.rfind("usage: duelrun", 0), 0u) << output_;
+        EXPECT_EQ(output_.rfind("duelrun: ", 0), 0u) << output_;
+        EXPECT_EQ(output_.find("\nusage: duelrun "), output_.find('\n')) << output_;
         EXPECT_FALSE(fs::exists(shot));
         EXPECT_TRUE(homeUntouched());
     }
+}
+
+TEST_F(GameRun, HelpListsEveryOption) {
+    ASSERT_EQ(run({"--help"}), 0) << output_;
+    for (const char* option : {"--seed", "--data-dir", "--ads", "--replay", "--screenshot", "--frames",
+                               "--click", "--bench-frames"})
+        EXPECT_NE(output_.find(option), std::string::npos) << option;
+    EXPECT_FALSE(fs::exists(path("shot.png")));
 }
 
 TEST_F(GameRun, WindowWithoutADisplayExplainsAndExitsOne) {
