@@ -4,25 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_game.h"
+#include "support/duel_test.h"
 
 namespace {
 
-class FightEffectsTest : public ::testing::Test {
+class FightEffectsTest : public DuelTest {
 protected:
     void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
+        DuelTest::SetUp();
         t->tEnemySet_All = {{30, 0, 0, 0, 0}};
         t->tEnemySet = {30, 0, 0, 0, 0};
     }
     platform::Node* portrait(int side) {
         return t->image_ManPortrait[static_cast<std::size_t>(side)]->node();
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 }  // namespace

@@ -7,24 +7,19 @@
 #include <vector>
 
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/duel_test.h"
 
 namespace {
 
-class FightLoopTest : public ::testing::Test {
+class FightLoopTest : public DuelTest {
 protected:
     void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
+        DuelTest::SetUp();
         t->tEnemySet_All = {{30, 0, 0, 0, 0}};
         t->tMap_Select = 0;
         t->whichWorld = 0;
         t->EnemyLv = 0;
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 TEST_F(FightLoopTest, StartFightOnlyAfterAPick) {

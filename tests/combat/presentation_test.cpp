@@ -9,7 +9,7 @@
 
 #include "platform/tween.h"
 #include "skills/factory.h"
-#include "support/test_game.h"
+#include "support/duel_test.h"
 
 namespace {
 
@@ -27,18 +27,9 @@ std::string childText(platform::Node* node, const char* child) {
     return n && n->as<platform::Label>() ? n->as<platform::Label>()->text : "<missing>";
 }
 
-class PresentationTest : public ::testing::Test {
+class PresentationTest : public DuelTest {
 protected:
-    void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
-    }
-
     platform::Node& fightCanvas() { return *t->image_Fight; }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 TEST_F(PresentationTest, EveryFightWidgetIsBoundPlayerFirst) {

@@ -5,16 +5,14 @@
 
 #include <algorithm>
 
-#include "support/test_game.h"
+#include "support/duel_test.h"
 
 namespace {
 
-class TimelineTest : public ::testing::Test {
+class TimelineTest : public DuelTest {
 protected:
     void SetUp() override {
-        t.start();
-        p = t.fighter(0);
-        e = t.fighter(1);
+        DuelTest::SetUp();
         p->HpMax = p->Hp = 3000;
         p->Power = 40;
         e->HpMax = e->Hp = 2500;
@@ -30,9 +28,6 @@ protected:
         }
         return frames;
     }
-
-    TestGame t;
-    ManPtr p, e;
 };
 
 }  // namespace

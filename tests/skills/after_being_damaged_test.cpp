@@ -24,47 +24,38 @@ protected:
 };
 
 TEST_F(AfterBeingDamagedTest, RecordsAndTexts) {
-    struct Case {
-        const char* name;
-        int id, maxLv;
-        std::string info1;
-        int lv;
-        std::string info;
-    };
-    const std::vector<Case> cases = {
-        {"吵醒", 1, 999, "被攻击后，12%概率提升1点攻击力，持续1.5秒", 2,
-         "被攻击后，12%概率提升2点攻击力，持续1.5秒"},
-        {"毒点心", 1, 999, "被攻击有30%概率使对方中毒，每秒中2层，持续2秒", 2,
-         "被攻击有30%概率使对方中毒，每秒中4层，持续2秒"},
-        {"黏液身躯", 1, 6, "每当受到攻击，35%概率使攻击者降低1%攻速2秒", 3,
-         "每当受到攻击，35%概率使攻击者降低3%攻速2秒"},
-        {"淤泥身躯", 1, 6, "每当受到攻击，20%概率使攻击者降低1%攻速2秒", 3,
-         "每当受到攻击，20%概率使攻击者降低3%攻速2秒"},
-        {"针刺", 1, 999, "被攻击时20%概率反击1点伤害", 5, "被攻击时20%概率反击5点伤害"},
-        {"受伤回血", 11, 999, "受到普通攻击时30%概率回复7点血量", 5, "受到普通攻击时30%概率回复42点血量"},
-        {"反伤", 12, 999, "受到普通攻击时30%概率反击7点伤害", 5, "受到普通攻击时30%概率反击42点伤害"},
-        {"激怒", 17, 999, "被攻击后，10%概率提升1点攻击力，持续2秒", 5,
-         "被攻击后，10%概率提升6点攻击力，持续2秒"},
-        {"反击", 36, 1, "被攻击后，17%概率用普通攻击反击一次", 2, "被攻击后，17%概率用普通攻击反击一次"},
-        {"警觉", 48, 999, "每当受到攻击，在1.5秒内提升1点闪避", 5, "每当受到攻击，在1.5秒内提升6点闪避"},
-        {"被暴回血", 49, 2, "被暴击时，回复20点生命", 2, "被暴击时，回复40点生命"},
-        {"反震", 51, 2, "被攻击后8%概率眩晕对方0.12秒", 2, "被攻击后8%概率眩晕对方0.24秒"},
-        {"修补匠", 72, 1, "每次被攻击后，70%概率获得1层护甲", 2, "每次被攻击后，70%概率获得2层护甲"},
-        {"皮肤涂毒", 75, 999, "受到攻击时，85%概率使攻击者中1层毒", 5, "受到攻击时，85%概率使攻击者中6层毒"},
-        {"受伤痊愈", 107, 999, "每当受到伤害，20%概率回复6点生命", 5, "每当受到伤害，20%概率回复36点生命"},
-        {"应急治疗", 120, 999, "每受到10次攻击，回复30点生命", 5, "每受到10次攻击，回复180点生命"},
-        {"应急护盾", 121, 3, "每受到25次攻击，获得8层护甲", 5, "每受到25次攻击，获得48层护甲"},
-        {"复仇反击", 122, 999, "每受到30次伤害，对对方造成80点伤害", 5,
-         "每受到30次伤害，对对方造成480点伤害"},
-        {"回光返照", 123, 1, "当生命降到15%以下时，回复25%生命（每场战斗只发动一次）", 5,
-         "当生命降到15%以下时，回复150%生命（每场战斗只发动一次）"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Lv " << c.lv);
-        expectRecord({c.name, c.id, c.maxLv, c.info1.c_str(), c.info1.c_str(), c.lv, c.lv, c.info.c_str()},
-                     SkillType::AfterBeDam);
-        EXPECT_EQ(knownSkill(c.name)->SpellCount, 0);
-    }
+    expectRecords(
+        {
+            {"吵醒", 1, 999, "被攻击后，12%概率提升1点攻击力，持续1.5秒", 2,
+             "被攻击后，12%概率提升2点攻击力，持续1.5秒"},
+            {"毒点心", 1, 999, "被攻击有30%概率使对方中毒，每秒中2层，持续2秒", 2,
+             "被攻击有30%概率使对方中毒，每秒中4层，持续2秒"},
+            {"黏液身躯", 1, 6, "每当受到攻击，35%概率使攻击者降低1%攻速2秒", 3,
+             "每当受到攻击，35%概率使攻击者降低3%攻速2秒"},
+            {"淤泥身躯", 1, 6, "每当受到攻击，20%概率使攻击者降低1%攻速2秒", 3,
+             "每当受到攻击，20%概率使攻击者降低3%攻速2秒"},
+            {"针刺", 1, 999, "被攻击时20%概率反击1点伤害", 5, "被攻击时20%概率反击5点伤害"},
+            {"受伤回血", 11, 999, "受到普通攻击时30%概率回复7点血量", 5, "受到普通攻击时30%概率回复42点血量"},
+            {"反伤", 12, 999, "受到普通攻击时30%概率反击7点伤害", 5, "受到普通攻击时30%概率反击42点伤害"},
+            {"激怒", 17, 999, "被攻击后，10%概率提升1点攻击力，持续2秒", 5,
+             "被攻击后，10%概率提升6点攻击力，持续2秒"},
+            {"反击", 36, 1, "被攻击后，17%概率用普通攻击反击一次", 2, "被攻击后，17%概率用普通攻击反击一次"},
+            {"警觉", 48, 999, "每当受到攻击，在1.5秒内提升1点闪避", 5, "每当受到攻击，在1.5秒内提升6点闪避"},
+            {"被暴回血", 49, 2, "被暴击时，回复20点生命", 2, "被暴击时，回复40点生命"},
+            {"反震", 51, 2, "被攻击后8%概率眩晕对方0.12秒", 2, "被攻击后8%概率眩晕对方0.24秒"},
+            {"修补匠", 72, 1, "每次被攻击后，70%概率获得1层护甲", 2, "每次被攻击后，70%概率获得2层护甲"},
+            {"皮肤涂毒", 75, 999, "受到攻击时，85%概率使攻击者中1层毒", 5,
+             "受到攻击时，85%概率使攻击者中6层毒"},
+            {"受伤痊愈", 107, 999, "每当受到伤害，20%概率回复6点生命", 5,
+             "每当受到伤害，20%概率回复36点生命"},
+            {"应急治疗", 120, 999, "每受到10次攻击，回复30点生命", 5, "每受到10次攻击，回复180点生命"},
+            {"应急护盾", 121, 3, "每受到25次攻击，获得8层护甲", 5, "每受到25次攻击，获得48层护甲"},
+            {"复仇反击", 122, 999, "每受到30次伤害，对对方造成80点伤害", 5,
+             "每受到30次伤害，对对方造成480点伤害"},
+            {"回光返照", 123, 1, "当生命降到15%以下时，回复25%生命（每场战斗只发动一次）", 5,
+             "当生命降到15%以下时，回复150%生命（每场战斗只发动一次）"},
+        },
+        SkillType::AfterBeDam);
 }
 
 TEST_F(AfterBeingDamagedTest, EveryMemberOnAnOrdinaryAttack) {
@@ -137,17 +128,8 @@ TEST_F(AfterBeingDamagedTest, EveryMemberOnAnOrdinaryAttack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.name << " Lv " << c.lv << " draws " << testing::PrintToString(c.draws));
-        fresh();
-        learn(u, c.name, c.lv);
-        c.setup(*u, *e);
-        const Values expected = plus(values(), c.change);
-
-        landedHit(u, e, DamKind::Attack, 10, c.draws);
-        push({0});
-
-        EXPECT_EQ(t.random().pending(), 1u);
-        EXPECT_EQ(values(), expected);
-        expectOwnLines(c.name, c.lines);
+        expectMemberCase(c.name, c.lv, c.setup, c.change, c.lines,
+                         [&] { landedHit(u, e, DamKind::Attack, 10, c.draws); });
     }
 }
 
@@ -155,9 +137,7 @@ TEST_F(AfterBeingDamagedTest, OnlyShouShangQuanYuAndFuChouFanJiSeeOtherDamageKin
     for (DamKind kind : {DamKind::Big, DamKind::Skill, DamKind::Poison}) {
         SCOPED_TRACE(testing::Message() << "damage kind " << asInt(kind));
         fresh();
-        for (const std::string& name : allSkillNames()) {
-            if (skillTypeOf(*makeSkill(name, 1)) == SkillType::AfterBeDam) learn(u, name, 1);
-        }
+        learnAllOfType(u, SkillType::AfterBeDam);
         ASSERT_EQ(u->Skills.size(), 19u);
         // Below 15 % after the hit: "回光返照" would heal if it were reached.
         u->Hp = 140;
@@ -176,9 +156,7 @@ TEST_F(AfterBeingDamagedTest, OnlyShouShangQuanYuAndFuChouFanJiSeeOtherDamageKin
 }
 
 TEST_F(AfterBeingDamagedTest, KillingAndShieldedHitsFireNothing) {
-    for (const std::string& name : allSkillNames()) {
-        if (skillTypeOf(*makeSkill(name, 1)) == SkillType::AfterBeDam) learn(u, name, 1);
-    }
+    learnAllOfType(u, SkillType::AfterBeDam);
     u->Buffs[asInt(BuffSlot::HolyShield)] = 1;
     push({0});
     hit(u, e, DamKind::Attack, 10);

@@ -279,13 +279,8 @@ TEST_F(DamageModifierTest, SideEffectThatKillsEndsTheFightOnce) {
     EXPECT_EQ(entry(0, CensusKind::Other, "岩石身躯"), nullptr);
 }
 
-TEST(DamageModifierTexts, MatchTheLevel) {
-    struct Case {
-        const char* name;
-        int lv;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
+TEST_F(DamageModifierTest, Texts) {
+    expectTexts({
         {"增伤", 1, "你造成的所有伤害+2"},
         {"增伤", 5, "你造成的所有伤害+12"},
         {"大型伤害", 1, "你的大招伤害增加25%"},
@@ -318,30 +313,7 @@ TEST(DamageModifierTexts, MatchTheLevel) {
         {"防暴", 3, "减少9点受到的暴击伤害"},
         {"抵抗攻击", 5, "受到的攻击伤害减少30%（至少减少1点）"},
         {"远古抗体", 1, "受到的大招伤害降为1，并在2秒后以80%其他伤害承受"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        expectTextAtLevel(c.name, c.lv, c.text);
-    }
-}
-
-TEST(DamageModifierRecords, LevelArgumentsAndCaps) {
-    struct Case {
-        const char* name;
-        int asked, lv, maxLv;
-    };
-    const std::vector<Case> cases = {
-        {"魔能", 11, 11, 999}, {"混乱攻击", 1, 1, 1}, {"抗毒", 12, 12, 999}, {"防暴", 3, 3, 999},
-        {"抗攻", 60, 50, 50},  {"抗暴", 20, 15, 15},  {"远古抗体", 3, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SkillPtr skill = makeSkill(c.name, c.asked);
-        ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(skill->Lv, c.lv);
-        EXPECT_EQ(skill->MaxLv, c.maxLv);
-        EXPECT_EQ(skill->Clone()->Lv, c.lv);
-    }
+    });
 }
 
 }  // namespace

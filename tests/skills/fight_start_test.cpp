@@ -12,61 +12,56 @@
 
 namespace {
 
-// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
-class FightStartTest : public SkillTest {};
+// Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
+class FightStartTest : public SkillTest {
+protected:
+    FightStartTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
+};
 
-TEST(FightStartRecords, ConstructorsAndTexts) {
-    struct Case {
-        const char* name;
-        int id, maxLv;
-        const char* text1;  // the constructor's text, which setInfo() also gives at level 1
-        int lv, lvAfter;    // a higher level asked for, and the level the skill keeps
-        const char* textLv;
-    };
-    const std::vector<Case> cases = {
-        {"超级力量", 2, 1, "战斗开始时，提升30%攻击力", 2, 2, "战斗开始时，提升30%攻击力"},
-        {"超级生命", 2, 1, "战斗开始时，提升30%最大生命值", 2, 2, "战斗开始时，提升30%最大生命值"},
-        {"生命剥离", 2, 1, "战斗开始时，对对方造成其25%最大生命值点伤害", 2, 2,
-         "战斗开始时，对对方造成其25%最大生命值点伤害"},
-        {"力量削弱", 18, 999, "战斗开始时，降低对方2点攻击力", 5, 5, "战斗开始时，降低对方12点攻击力"},
-        {"亢奋", 23, 3, "战斗的前1.5秒提升30%攻速", 3, 3, "战斗的前1.5秒提升90%攻速"},
-        {"短暂力量", 24, 999, "战斗的前2秒提升6点攻击力", 5, 5, "战斗的前2秒提升36点攻击力"},
-        {"提前能量", 25, 3, "战斗开始时，获得150点能量", 3, 3, "战斗开始时，获得450点能量"},
-        {"先发制人", 26, 999, "战斗开始时，对对方造成100~200点伤害", 5, 5,
-         "战斗开始时，对对方造成600~1200点伤害"},
-        {"延迟补给", 27, 999, "战斗第6秒时，回复250点血量", 5, 5, "战斗第6秒时，回复1500点血量"},
-        {"蓄力", 28, 999, "战斗开始5秒后，本场战斗获得9点攻击力", 5, 5,
-         "战斗开始5秒后，本场战斗获得54点攻击力"},
-        {"以攻取守", 31, 999, "战斗开始时，每有1点攻击力，本场战斗获得8点最大生命值", 5, 5,
-         "战斗开始时，每有1点攻击力，本场战斗获得48点最大生命值"},
-        {"以守取攻", 32, 999, "战斗开始时，每有400点最大生命值，本场战斗获得1点攻击力", 5, 5,
-         "战斗开始时，每有400点最大生命值，本场战斗获得6点攻击力"},
-        {"飞舞", 50, 2, "战斗的前2秒提升30%闪避", 2, 2, "战斗的前2秒提升60%闪避"},
-        {"窃取力量", 52, 999, "战斗开始时，窃取对方1点攻击力", 5, 5, "战斗开始时，窃取对方6点攻击力"},
-        {"战前圣盾", 58, 5, "战斗开始时，获得4层圣盾", 5, 5, "战斗开始时，获得24层圣盾"},
-        {"抢先致伤", 64, 999, "战斗开始时，对对方施加230层重伤", 5, 5, "战斗开始时，对对方施加1380层重伤"},
-        {"战前护甲", 71, 3, "战斗开始时，获得13层护甲", 3, 3, "战斗开始时，获得39层护甲"},
-        {"提前下毒", 74, 5, "战斗开始时，使对方中27层毒", 5, 5, "战斗开始时，使对方中162层毒"},
-        {"狂力", 84, 999, "战斗开始1.1秒后，你每有10点暴击，就获得1点攻击力", 5, 5,
-         "战斗开始1.1秒后，你每有10点暴击，就获得6点攻击力"},
-        {"生命增强", 87, 999, "战斗开始时，提升10%最大生命值", 5, 5, "战斗开始时，提升60%最大生命值"},
-        {"神圣祝福", 92, 999, "战斗开始时，提升10%最大生命值、攻击力、暴击和闪避", 3, 3,
-         "战斗开始时，提升30%最大生命值、攻击力、暴击和闪避"},
-        {"攻击增加", 94, 999, "战斗开始时，提升1点攻击力", 7, 7, "战斗开始时，提升7点攻击力"},
-        {"追风", 101, 30, "战斗开始时，提升1%攻速", 40, 30, "战斗开始时，提升30%攻速"},
-        {"迅攻", 105, 999, "战斗开始时，你每有5点闪避，就获得1点暴击", 3, 3,
-         "战斗开始时，你每有5点闪避，就获得3点暴击"},
-        {"腾云", 106, 30, "你踏于云端，难于捉摸。你的闪避增加1点，对手的攻速降低2%", 31, 30,
-         "你踏于云端，难于捉摸。你的闪避增加30点，对手的攻速降低60%"},
-        {"爆发能量", 108, 1, "战斗开始时，获得250点能量；但接下来的10秒内，每秒减少20点能量", 2, 2,
-         "战斗开始时，获得500点能量；但接下来的10秒内，每秒减少20点能量"},
-    };
-    for (const Case& c : cases)
-        expectRecord({c.name, c.id, c.maxLv, c.text1, c.text1, c.lv, c.lvAfter, c.textLv},
-                     SkillType::FightStart);
+TEST_F(FightStartTest, RecordsAndTexts) {
+    expectRecords(
+        {
+            {"超级力量", 2, 1, "战斗开始时，提升30%攻击力", 2, "战斗开始时，提升30%攻击力"},
+            {"超级生命", 2, 1, "战斗开始时，提升30%最大生命值", 2, "战斗开始时，提升30%最大生命值"},
+            {"生命剥离", 2, 1, "战斗开始时，对对方造成其25%最大生命值点伤害", 2,
+             "战斗开始时，对对方造成其25%最大生命值点伤害"},
+            {"力量削弱", 18, 999, "战斗开始时，降低对方2点攻击力", 5, "战斗开始时，降低对方12点攻击力"},
+            {"亢奋", 23, 3, "战斗的前1.5秒提升30%攻速", 3, "战斗的前1.5秒提升90%攻速"},
+            {"短暂力量", 24, 999, "战斗的前2秒提升6点攻击力", 5, "战斗的前2秒提升36点攻击力"},
+            {"提前能量", 25, 3, "战斗开始时，获得150点能量", 3, "战斗开始时，获得450点能量"},
+            {"先发制人", 26, 999, "战斗开始时，对对方造成100~200点伤害", 5,
+             "战斗开始时，对对方造成600~1200点伤害"},
+            {"延迟补给", 27, 999, "战斗第6秒时，回复250点血量", 5, "战斗第6秒时，回复1500点血量"},
+            {"蓄力", 28, 999, "战斗开始5秒后，本场战斗获得9点攻击力", 5,
+             "战斗开始5秒后，本场战斗获得54点攻击力"},
+            {"以攻取守", 31, 999, "战斗开始时，每有1点攻击力，本场战斗获得8点最大生命值", 5,
+             "战斗开始时，每有1点攻击力，本场战斗获得48点最大生命值"},
+            {"以守取攻", 32, 999, "战斗开始时，每有400点最大生命值，本场战斗获得1点攻击力", 5,
+             "战斗开始时，每有400点最大生命值，本场战斗获得6点攻击力"},
+            {"飞舞", 50, 2, "战斗的前2秒提升30%闪避", 2, "战斗的前2秒提升60%闪避"},
+            {"窃取力量", 52, 999, "战斗开始时，窃取对方1点攻击力", 5, "战斗开始时，窃取对方6点攻击力"},
+            {"战前圣盾", 58, 5, "战斗开始时，获得4层圣盾", 5, "战斗开始时，获得24层圣盾"},
+            {"抢先致伤", 64, 999, "战斗开始时，对对方施加230层重伤", 5, "战斗开始时，对对方施加1380层重伤"},
+            {"战前护甲", 71, 3, "战斗开始时，获得13层护甲", 3, "战斗开始时，获得39层护甲"},
+            {"提前下毒", 74, 5, "战斗开始时，使对方中27层毒", 5, "战斗开始时，使对方中162层毒"},
+            {"狂力", 84, 999, "战斗开始1.1秒后，你每有10点暴击，就获得1点攻击力", 5,
+             "战斗开始1.1秒后，你每有10点暴击，就获得6点攻击力"},
+            {"生命增强", 87, 999, "战斗开始时，提升10%最大生命值", 5, "战斗开始时，提升60%最大生命值"},
+            {"神圣祝福", 92, 999, "战斗开始时，提升10%最大生命值、攻击力、暴击和闪避", 3,
+             "战斗开始时，提升30%最大生命值、攻击力、暴击和闪避"},
+            {"攻击增加", 94, 999, "战斗开始时，提升1点攻击力", 7, "战斗开始时，提升7点攻击力"},
+            {"追风", 101, 30, "战斗开始时，提升1%攻速", 30, "战斗开始时，提升30%攻速"},
+            {"迅攻", 105, 999, "战斗开始时，你每有5点闪避，就获得1点暴击", 3,
+             "战斗开始时，你每有5点闪避，就获得3点暴击"},
+            {"腾云", 106, 30, "你踏于云端，难于捉摸。你的闪避增加1点，对手的攻速降低2%", 30,
+             "你踏于云端，难于捉摸。你的闪避增加30点，对手的攻速降低60%"},
+            {"爆发能量", 108, 1, "战斗开始时，获得250点能量；但接下来的10秒内，每秒减少20点能量", 2,
+             "战斗开始时，获得500点能量；但接下来的10秒内，每秒减少20点能量"},
+        },
+        SkillType::FightStart);
 }
 
-TEST(FightStartEffects, EachMemberAtTwoLevels) {
+TEST_F(FightStartTest, EachMemberAtTwoLevels) {
     using enum CensusKind;
     const Probe power = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Power}; };
     const Probe hpMax = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.HpMax, u.Hp}; };
@@ -250,36 +245,36 @@ TEST(FightStartEffects, EachMemberAtTwoLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
-        SkillFight f;
-        c.setup(*f.u, *f.e);
-        f.push(c.draws);
-        f.learn(f.u, c.name, c.lv);
-        const std::vector<int> before = c.probe(*f.u, *f.e);
-        f.t->Spell_FightStart_All(f.u);
+        fresh();
+        c.setup(*u, *e);
+        push(c.draws);
+        learn(u, c.name, c.lv);
+        const std::vector<int> before = c.probe(*u, *e);
+        t->Spell_FightStart_All(u);
         if (c.delay > 0) {
-            f.t.frames(TestGame::framesOf(c.delay) - 1);
-            EXPECT_EQ(c.probe(*f.u, *f.e), before) << "too early";
-            EXPECT_EQ(f.entry(0, c.kind, c.name), nullptr) << "counted before it fired";
-            f.t.frames(2);
+            t.frames(TestGame::framesOf(c.delay) - 1);
+            EXPECT_EQ(c.probe(*u, *e), before) << "too early";
+            EXPECT_EQ(entry(0, c.kind, c.name), nullptr) << "counted before it fired";
+            t.frames(2);
         }
-        EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), c.change);
-        EXPECT_TRUE(f.t.random().empty());
-        f.expectEntry(0, c.kind, c.name, c.number, c.otherInfo);
+        EXPECT_EQ(minus(c.probe(*u, *e), before), c.change);
+        EXPECT_TRUE(t.random().empty());
+        expectEntry(0, c.kind, c.name, c.number, c.otherInfo);
     }
 }
 
-TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
+TEST_F(FightStartTest, XianFaZhiRenDrawsFromItsWholeRange) {
     struct Case {
         int lv, draw, damage;
     };
     for (const Case& c : std::vector<Case>{{1, 100, 100}, {1, 200, 200}, {5, 500, 600}, {5, 1004, 1204}}) {
         SCOPED_TRACE(c.draw);
-        SkillFight f;
-        f.e->HpMax = f.e->Hp = 5000;
-        f.learn(f.u, "先发制人", c.lv);
-        f.push({c.draw});
-        f.t->Spell_FightStart_All(f.u);
-        EXPECT_EQ(f.e->Hp, 5000 - c.damage);
+        fresh();
+        e->HpMax = e->Hp = 5000;
+        learn(u, "先发制人", c.lv);
+        push({c.draw});
+        t->Spell_FightStart_All(u);
+        EXPECT_EQ(e->Hp, 5000 - c.damage);
     }
     // A forced draw outside [100·Lv, 201·Lv) is refused, so the draw asks for exactly that range.
     struct Outside {
@@ -287,10 +282,10 @@ TEST(FightStartEffects, XianFaZhiRenDrawsFromItsWholeRange) {
     };
     for (const Outside& c : std::vector<Outside>{{1, 99}, {1, 201}, {5, 499}, {5, 1005}}) {
         SCOPED_TRACE(c.draw);
-        SkillFight f;
-        f.learn(f.u, "先发制人", c.lv);
-        f.push({c.draw});
-        EXPECT_THROW(f.t->Spell_FightStart_All(f.u), std::logic_error);
+        fresh();
+        learn(u, "先发制人", c.lv);
+        push({c.draw});
+        EXPECT_THROW(t->Spell_FightStart_All(u), std::logic_error);
     }
 }
 

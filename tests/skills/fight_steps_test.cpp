@@ -13,8 +13,11 @@
 
 namespace {
 
-// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
-class FightStepsTest : public SkillTest {};
+// Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
+class FightStepsTest : public SkillTest {
+protected:
+    FightStepsTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
+};
 
 // How a case moves the game on between scheduling a step and its time coming.
 struct Change {
@@ -29,21 +32,21 @@ const Change kNextPosition = {"a win moved on to the next enemy", [](SkillFight&
 const Change kNewFightSamePlace = {"a new fight at the same line-up position",
                                    [](SkillFight& f) { f.t->fightSerial += 1; }, false};
 
-TEST(FightSteps, DelayedStepActsOnlyInItsOwnFight) {
+TEST_F(FightStepsTest, DelayedStepActsOnlyInItsOwnFight) {
     for (const Change& c : {kUnchanged, kNextPosition, kNewFightSamePlace}) {
         SCOPED_TRACE(c.how);
-        SkillFight f;
+        fresh();
         int runs = 0;
-        delayedStep(f.t.game(), 1.0, [&runs] { ++runs; });
-        c.apply(f);
-        f.until(0.95);
+        delayedStep(t.game(), 1.0, [&runs] { ++runs; });
+        c.apply(*this);
+        until(0.95);
         EXPECT_EQ(runs, 0) << "not before its time";
-        f.until(1.1);
+        until(1.1);
         EXPECT_EQ(runs, c.acts ? 1 : 0);
     }
 }
 
-TEST(FightSteps, PeriodicStepActsOnlyWhileItsOwnerFights) {
+TEST_F(FightStepsTest, PeriodicStepActsOnlyWhileItsOwnerFights) {
     const std::vector<Change> cases = {
         kUnchanged,
         kNextPosition,
@@ -53,17 +56,17 @@ TEST(FightSteps, PeriodicStepActsOnlyWhileItsOwnerFights) {
     };
     for (const Change& c : cases) {
         SCOPED_TRACE(c.how);
-        SkillFight f;
+        fresh();
         int runs = 0;
         std::function<void()> step = [&] {
             ++runs;
-            periodicStep(f.t.game(), f.u, 0.5, step);
+            periodicStep(t.game(), u, 0.5, step);
         };
-        periodicStep(f.t.game(), f.u, 0.5, step);
-        f.until(0.6);
+        periodicStep(t.game(), u, 0.5, step);
+        until(0.6);
         ASSERT_EQ(runs, 1);
-        c.apply(f);
-        f.until(1.6);
+        c.apply(*this);
+        until(1.6);
         EXPECT_EQ(runs, c.acts ? 3 : 1) << "a chain keeps stepping only in its own running fight";
     }
 }
@@ -80,7 +83,7 @@ TEST_F(FightStepsTest, PeriodicStepIsNotScheduledOnceTheFightHasEnded) {
 // A skill's own step left over from a won fight, whether the fight was won by a hit before the step or by
 // the opening blow of "生命剥离" before it was scheduled, writes nothing in the next fight; that fight's own
 // step comes at its time with the statistics line of one step.
-TEST(FightSteps, StepLeftFromAWonFightDoesNothingInTheNext) {
+TEST_F(FightStepsTest, StepLeftFromAWonFightDoesNothingInTheNext) {
     struct Case {
         const char* skill;
         double delay;
@@ -94,26 +97,27 @@ TEST(FightSteps, StepLeftFromAWonFightDoesNothingInTheNext) {
     for (const Case& c : cases) {
         for (const bool openingWin : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.skill << (openingWin ? ", won by the opening blow" : ""));
-            SkillFight f;
-            f.u->HpMax = 100000;
-            f.e->Hp = 100;
-            if (openingWin) f.learn(f.u, "生命剥离", 1);
-            f.learn(f.u, c.skill, 1);
-            f.t->StartFight();
-            f.t.seconds(0.2);
-            if (!openingWin) f.hit(f.e, f.u, DamKind::Skill, 100000);
-            ASSERT_EQ(f.t->EnemyLv, 1);
+            fresh();
+            u->HpMax = 100000;
+            e->Hp = 100;
+            if (openingWin) learn(u, "生命剥离", 1);
+            learn(u, c.skill, 1);
+            const int position = t->EnemyLv;
+            t->StartFight();
+            t.seconds(0.2);
+            if (!openingWin) hit(e, u, DamKind::Skill, 100000);
+            ASSERT_EQ(t->EnemyLv, position + 1);
 
             // The next fight starts 0.1 s after the win: the old step would come before the new one.
-            f.t.seconds(0.1);
-            f.e = f.t.fighter(1);
-            f.e->HpMax = f.e->Hp = 100000;
-            f.u->Hp = 5000;
-            f.t->StartFight();
-            f.t.seconds(c.delay - 0.05);
-            EXPECT_EQ(f.entry(0, c.line.kind, c.skill), nullptr) << "the old step acted";
-            f.t.seconds(0.1);
-            f.expectEntry(0, c.line.kind, c.skill, c.line.amount, c.line.info);
+            t.seconds(0.1);
+            e = t.fighter(1);
+            e->HpMax = e->Hp = 100000;
+            u->Hp = 5000;
+            t->StartFight();
+            t.seconds(c.delay - 0.05);
+            EXPECT_EQ(entry(0, c.line.kind, c.skill), nullptr) << "the old step acted";
+            t.seconds(0.1);
+            expectEntry(0, c.line.kind, c.skill, c.line.amount, c.line.info);
         }
     }
 }

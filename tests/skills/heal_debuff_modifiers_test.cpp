@@ -133,13 +133,8 @@ TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
     EXPECT_EQ(u->Buffs[asInt(BuffSlot::Poison)], 3);
 }
 
-TEST(HealDebuffTexts, MatchTheLevel) {
-    struct Case {
-        const char* name;
-        int lv;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
+TEST_F(HealDebuffTest, Texts) {
+    expectTexts({
         {"治疗加成", 1, "你的所有回血效果+2"},
         {"治疗加成", 5, "你的所有回血效果+12"},
         {"药毒", 5, "每当你回血时，80%概率使对方中6层毒"},
@@ -150,15 +145,7 @@ TEST(HealDebuffTexts, MatchTheLevel) {
         {"生命溢击", 5, "每当累积回复足100血量时，对对方造成120点伤害"},
         {"坚定", 1, "每当被施加中毒、重伤时，减少3层被施加的层数"},
         {"坚定", 2, "每当被施加中毒、重伤时，减少6层被施加的层数"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " Lv " << c.lv);
-        expectTextAtLevel(c.name, c.lv, c.text);
-    }
-    const SkillPtr firm = makeSkill("坚定", 2);
-    EXPECT_EQ(firm->Lv, 2);
-    EXPECT_EQ(firm->Info, "每当被施加中毒、重伤时，减少3层被施加的层数")
-        << "the constructor keeps the level-1 text";
+    });
 }
 
 }  // namespace

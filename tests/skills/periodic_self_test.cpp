@@ -12,59 +12,49 @@
 
 namespace {
 
-// One fight per test; a table whose cases each need a fight of their own makes a SkillFight per case.
-class PeriodicSelfTest : public SkillTest {};
+// Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
+class PeriodicSelfTest : public SkillTest {
+protected:
+    PeriodicSelfTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
+};
 
-TEST(PeriodicSelfRecords, ConstructorsAndTexts) {
-    const std::vector<SkillRecord> cases = {
-        {"回血", 3, 999, "每秒回复30点血量", "每秒回复30点血量", 5, 5, "每秒回复180点血量"},
-        {"收集能量", 10, 999, "每秒额外获得35点能量", "每秒额外获得35点能量", 10, 10,
-         "每秒额外获得489点能量"},
-        {"慢热", 21, 999, "战斗中每过1秒，提升1点攻击力", "战斗中每过1秒，提升1点攻击力", 5, 5,
-         "战斗中每过1秒，提升6点攻击力"},
-        {"自然痊愈", 35, 20, "每0.6秒恢复自身1%最大生命值点血量", "每0.6秒恢复自身1%最大生命值点血量", 5, 5,
-         "每0.6秒恢复自身6%最大生命值点血量"},
-        {"生命力量", 36, 999, "每秒回复30+2%最大生命值点生命", "每秒回复30+2%最大生命值点生命", 5, 5,
-         "每秒回复150+2%最大生命值点生命"},
-        {"自然回复", 36, 999, "每0.5秒回复2点生命", "每0.5秒回复2点生命", 5, 5, "每0.5秒回复10点生命"},
-        {"生命充沛", 37, 999, "生命值在50%以上时，每秒回复42点血量", "生命值在50%以上时，每秒回复42点血量",
-         10, 10, "生命值在50%以上时，每秒回复588点血量"},
-        {"生命顽强", 38, 999, "生命值在50%以下时，每秒回复42点血量", "生命值在50%以下时，每秒回复42点血量", 5,
-         5, "生命值在50%以下时，每秒回复252点血量"},
-        {"气息感受", 42, 999, "每0.7秒，回复等于对方攻击力*1点血量", "每0.7秒，回复等于对方攻击力1点血量", 5,
-         5, "每0.7秒，回复等于对方攻击力6点血量"},
-        {"光之盾", 59, 5, "每秒获得1层圣盾", "每秒获得1层圣盾", 5, 5, "每秒获得6层圣盾"},
-        {"灵动", 67, 6, "战斗中每过0.5秒，提升1点闪避", "战斗中每过0.5秒，提升1点闪避", 5, 5,
-         "战斗中每过0.5秒，提升6点闪避"},
-        {"热手", 68, 6, "战斗中每过0.5秒，提升1点暴击", "战斗中每过0.5秒，提升1点暴击", 5, 5,
-         "战斗中每过0.5秒，提升6点暴击"},
-        {"定时修补", 73, 3, "每2秒，获得5层护甲", "每2秒，获得5层护甲", 3, 3, "每2秒，获得15层护甲"},
-        {"万能解药", 88, 999, "每0.6秒，减少5层中毒，重伤，和0.02秒眩晕",
-         "每0.6秒，减少5层中毒，重伤，和0.02秒眩晕", 5, 5, "每0.6秒，减少30层中毒，重伤，和0.12秒眩晕"},
-        {"生命回复", 89, 999, "每0.3秒回复2点血量", "每0.3秒回复2点血量", 5, 5, "每0.3秒回复10点血量"},
-        {"能量恢复", 91, 999, "每0.25秒恢复1点能量", "每0.25秒恢复1点能量", 5, 5, "每0.25秒恢复5点能量"},
-        {"力量源泉", 93, 999, "战斗中，每0.3秒，提升1点攻击力，恢复20点生命",
-         "战斗中，每0.3秒，提升1点攻击力，恢复20点生命", 5, 5,
-         "战斗中，每0.3秒，提升5点攻击力，恢复100点生命"},
-        {"解毒", 109, 999, "每0.6秒减少1层中毒", "每0.6秒，减少1层中毒", 5, 5, "每0.6秒，减少5层中毒"},
-        {"疗伤", 110, 999, "每0.6秒减少1层重伤", "每0.6秒，减少1层重伤", 5, 5, "每0.6秒，减少5层重伤"},
-        {"能量涌动", 111, 3, "每0.3秒，回复3%当前能量值点能量", "每0.3秒，回复3%当前能量值点能量", 5, 3,
-         "每0.3秒，回复9%当前能量值点能量"},
-    };
-    for (const SkillRecord& c : cases)
-        expectRecord(c, SkillType::EveryTime);
-    // Members built at a level still carry the level-1 constructor text.
-    for (const char* name : {"生命回复", "能量恢复", "力量源泉", "解毒", "疗伤", "能量涌动"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(makeSkill(name, 3)->Info, makeSkill(name, 1)->Info);
-    }
+TEST_F(PeriodicSelfTest, RecordsAndTexts) {
+    expectRecords(
+        {
+            {"回血", 3, 999, "每秒回复30点血量", 5, "每秒回复180点血量"},
+            {"收集能量", 10, 999, "每秒额外获得35点能量", 10, "每秒额外获得489点能量"},
+            {"慢热", 21, 999, "战斗中每过1秒，提升1点攻击力", 5, "战斗中每过1秒，提升6点攻击力"},
+            {"自然痊愈", 35, 20, "每0.6秒恢复自身1%最大生命值点血量", 5, "每0.6秒恢复自身6%最大生命值点血量"},
+            {"生命力量", 36, 999, "每秒回复30+2%最大生命值点生命", 5, "每秒回复150+2%最大生命值点生命"},
+            {"自然回复", 36, 999, "每0.5秒回复2点生命", 5, "每0.5秒回复10点生命"},
+            {"生命充沛", 37, 999, "生命值在50%以上时，每秒回复42点血量", 10,
+             "生命值在50%以上时，每秒回复588点血量"},
+            {"生命顽强", 38, 999, "生命值在50%以下时，每秒回复42点血量", 5,
+             "生命值在50%以下时，每秒回复252点血量"},
+            {"气息感受", 42, 999, "每0.7秒，回复等于对方攻击力1点血量", 5,
+             "每0.7秒，回复等于对方攻击力6点血量", "每0.7秒，回复等于对方攻击力*1点血量"},
+            {"光之盾", 59, 5, "每秒获得1层圣盾", 5, "每秒获得6层圣盾"},
+            {"灵动", 67, 6, "战斗中每过0.5秒，提升1点闪避", 5, "战斗中每过0.5秒，提升6点闪避"},
+            {"热手", 68, 6, "战斗中每过0.5秒，提升1点暴击", 5, "战斗中每过0.5秒，提升6点暴击"},
+            {"定时修补", 73, 3, "每2秒，获得5层护甲", 3, "每2秒，获得15层护甲"},
+            {"万能解药", 88, 999, "每0.6秒，减少5层中毒，重伤，和0.02秒眩晕", 5,
+             "每0.6秒，减少30层中毒，重伤，和0.12秒眩晕"},
+            {"生命回复", 89, 999, "每0.3秒回复2点血量", 5, "每0.3秒回复10点血量"},
+            {"能量恢复", 91, 999, "每0.25秒恢复1点能量", 5, "每0.25秒恢复5点能量"},
+            {"力量源泉", 93, 999, "战斗中，每0.3秒，提升1点攻击力，恢复20点生命", 5,
+             "战斗中，每0.3秒，提升5点攻击力，恢复100点生命"},
+            {"解毒", 109, 999, "每0.6秒，减少1层中毒", 5, "每0.6秒，减少5层中毒", "每0.6秒减少1层中毒"},
+            {"疗伤", 110, 999, "每0.6秒，减少1层重伤", 5, "每0.6秒，减少5层重伤", "每0.6秒减少1层重伤"},
+            {"能量涌动", 111, 3, "每0.3秒，回复3%当前能量值点能量", 3, "每0.3秒，回复9%当前能量值点能量"},
+        },
+        SkillType::EveryTime);
     // From level 25 the stun is shortened by a whole second.
     SkillPtr cure = makeSkill("万能解药", 25);
     EXPECT_EQ(cure->Info, "每0.6秒，减少250层中毒，重伤，和1秒眩晕");
 }
 
 // Each member over its first two steps: nothing during the first period, then the same step each period.
-TEST(PeriodicSelfEffects, EachMemberAtTwoLevels) {
+TEST_F(PeriodicSelfTest, EachMemberAtTwoLevels) {
     using enum CensusKind;
     const Probe hp = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Hp}; };
     const Probe energy = [](const BaseMan& u, const BaseMan&) { return std::vector<int>{u.Energy}; };
@@ -169,25 +159,25 @@ TEST_F(PeriodicSelfTest, HalfLifeThresholdsAreStrict) {
 }
 
 // "万能解药" shortens a stun by whole seconds only, so not at all below level 25.
-TEST(PeriodicSelfEffects, WanNengJieYaoShortensAStunOnlyFromLevel25) {
+TEST_F(PeriodicSelfTest, WanNengJieYaoShortensAStunOnlyFromLevel25) {
     struct Case {
         int lv;
         double stunAfterTwoSteps;
     };
     for (const Case& c : std::vector<Case>{{1, 5.0}, {24, 5.0}, {25, 3.0}}) {
         SCOPED_TRACE(c.lv);
-        SkillFight f;
-        f.u->XuanYun = 5.0;
-        f.learn(f.u, "万能解药", c.lv);
-        f.t->Spell_EveryTime_All(f.u);
-        f.t.seconds(1.25);
-        EXPECT_DOUBLE_EQ(f.u->XuanYun, c.stunAfterTwoSteps);
-        EXPECT_EQ(f.entry(0, CensusKind::Other, "万能解药")->tNumber, 2);
+        fresh();
+        u->XuanYun = 5.0;
+        learn(u, "万能解药", c.lv);
+        t->Spell_EveryTime_All(u);
+        t.seconds(1.25);
+        EXPECT_DOUBLE_EQ(u->XuanYun, c.stunAfterTwoSteps);
+        EXPECT_EQ(entry(0, CensusKind::Other, "万能解药")->tNumber, 2);
     }
 }
 
 // A chain ends at the first step that finds its owner dead or the fight over, and does not come back.
-TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
+TEST_F(PeriodicSelfTest, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
     struct Case {
         const char* how;
         std::function<void(SkillFight&)> stop, resume;
@@ -202,21 +192,21 @@ TEST(PeriodicSelfEffects, ChainStopsWhenTheOwnerDiesOrTheFightEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        SkillFight f;
-        f.u->HpMax = 10000;
-        f.u->Hp = 5000;
-        f.learn(f.u, "回血", 1);
-        f.t->Spell_EveryTime_All(f.u);
-        f.t.seconds(1.1);
-        ASSERT_EQ(f.entry(0, CensusKind::Heal, "回血")->tNumber, 30);
+        fresh();
+        u->HpMax = 10000;
+        u->Hp = 5000;
+        learn(u, "回血", 1);
+        t->Spell_EveryTime_All(u);
+        t.seconds(1.1);
+        ASSERT_EQ(entry(0, CensusKind::Heal, "回血")->tNumber, 30);
 
-        c.stop(f);
-        const int hp = f.u->Hp;
-        f.t.seconds(1.0);
-        c.resume(f);
-        f.t.seconds(3.0);
-        EXPECT_EQ(f.u->Hp, hp);
-        EXPECT_EQ(f.entry(0, CensusKind::Heal, "回血")->tNumber, 30);
+        c.stop(*this);
+        const int hp = u->Hp;
+        t.seconds(1.0);
+        c.resume(*this);
+        t.seconds(3.0);
+        EXPECT_EQ(u->Hp, hp);
+        EXPECT_EQ(entry(0, CensusKind::Heal, "回血")->tNumber, 30);
     }
 }
 

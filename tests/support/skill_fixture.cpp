@@ -64,23 +64,9 @@ SkillPtr knownSkill(const std::string& name, int lv) {
     return skill;
 }
 
-void expectTextAtLevel(const std::string& name, int lv, const std::string& text,
-                       std::optional<SkillType> type) {
-    SkillPtr skill = makeSkill(name, 1);
-    ASSERT_NE(skill, nullptr) << name;
-    if (type) {
-        EXPECT_EQ(skill->Type, asInt(*type));
-    }
-    if (lv == 1) {
-        EXPECT_EQ(skill->Info, text) << "constructor text";
-    }
-    skill->Lv = lv;
-    skill->setInfo();
-    EXPECT_EQ(skill->Info, text);
-}
+namespace {
 
 void expectRecord(const SkillRecord& record, SkillType type) {
-    SCOPED_TRACE(record.name);
     SkillPtr one = makeSkill(record.name, 1);
     ASSERT_NE(one, nullptr);
     EXPECT_EQ(one->Name, record.name);
@@ -88,41 +74,74 @@ void expectRecord(const SkillRecord& record, SkillType type) {
     EXPECT_EQ(one->Type, asInt(type));
     EXPECT_EQ(one->MaxLv, record.maxLv);
     EXPECT_EQ(one->Lv, 1);
-    EXPECT_EQ(one->Info, record.ctorText);
+    EXPECT_EQ(one->SpellCount, 0);
+    EXPECT_EQ(one->Info, record.firstText ? record.firstText : record.text1) << "the text of a new skill";
     one->setInfo();
     EXPECT_EQ(one->Info, record.text1);
 
+    // A clone is of the concrete class: its setInfo() is the skill's own.
     SkillPtr higher = makeSkill(record.name, record.lv);
     ASSERT_NE(higher, nullptr);
-    EXPECT_EQ(higher->Lv, record.lvAfter);
+    higher = higher->Clone();
+    EXPECT_EQ(higher->Lv, record.lv);
     higher->setInfo();
     EXPECT_EQ(higher->Info, record.textLv);
 }
 
-void expectTwoSteps(const PeriodicCase& c) {
+void expectText(const SkillText& text, std::optional<SkillType> type) {
+    SkillPtr skill = makeSkill(text.name, 1);
+    ASSERT_NE(skill, nullptr);
+    if (type) {
+        EXPECT_EQ(skill->Type, asInt(*type));
+    }
+    if (text.lv == 1) {
+        EXPECT_EQ(skill->Info, text.text) << "the text of a new skill";
+    }
+    skill->Lv = text.lv;
+    skill->setInfo();
+    EXPECT_EQ(skill->Info, text.text);
+}
+
+}  // namespace
+
+void expectRecords(const std::vector<SkillRecord>& records, SkillType type) {
+    for (const SkillRecord& record : records) {
+        SCOPED_TRACE(testing::Message() << record.name << " Lv " << record.lv);
+        expectRecord(record, type);
+    }
+}
+
+void expectTexts(const std::vector<SkillText>& texts, std::optional<SkillType> type) {
+    for (const SkillText& text : texts) {
+        SCOPED_TRACE(testing::Message() << text.name << " Lv " << text.lv);
+        expectText(text, type);
+    }
+}
+
+void SkillFight::expectTwoSteps(const PeriodicCase& c) {
     SCOPED_TRACE(std::string(c.name) + " Lv" + std::to_string(c.lv));
-    SkillFight f;
-    c.prepare(*f.u, *f.e);
-    f.learn(f.u, c.name, c.lv);
-    const std::vector<int> before = c.probe(*f.u, *f.e);
-    f.t->Spell_EveryTime_All(f.u);
+    fresh();
+    c.prepare(*u, *e);
+    learn(u, c.name, c.lv);
+    const std::vector<int> before = c.probe(*u, *e);
+    t->Spell_EveryTime_All(u);
 
     const int period = TestGame::framesOf(c.period);
-    f.t.frames(period - 1);
-    EXPECT_EQ(c.probe(*f.u, *f.e), before) << "acted during the first period";
+    t.frames(period - 1);
+    EXPECT_EQ(c.probe(*u, *e), before) << "acted during the first period";
     for (const CensusLine& line : c.lines)
-        EXPECT_EQ(f.entry(0, line.kind, c.name), nullptr) << "counted during the first period";
+        EXPECT_EQ(entry(0, line.kind, c.name), nullptr) << "counted during the first period";
 
     for (int steps : {1, 2}) {
         SCOPED_TRACE(steps);
-        if (!c.draws.empty()) f.push({c.draws[static_cast<std::size_t>(steps - 1)]});
-        f.t.frames(steps == 1 ? 2 : period + 1);
+        if (!c.draws.empty()) push({c.draws[static_cast<std::size_t>(steps - 1)]});
+        t.frames(steps == 1 ? 2 : period + 1);
         if (!c.draws.empty()) {
-            EXPECT_TRUE(f.t.random().empty()) << "the step did not draw";
+            EXPECT_TRUE(t.random().empty()) << "the step did not draw";
         }
-        EXPECT_EQ(minus(c.probe(*f.u, *f.e), before), scaled(c.step, steps));
+        EXPECT_EQ(minus(c.probe(*u, *e), before), scaled(c.step, steps));
         for (const CensusLine& line : c.lines)
-            f.expectEntry(0, line.kind, c.name, line.amount * steps, line.info);
+            expectEntry(0, line.kind, c.name, line.amount * steps, line.info);
     }
 }
 
@@ -153,6 +172,26 @@ SkillPtr SkillFight::learn(const ManPtr& man, const std::string& name, int lv) {
     if (!skill) return nullptr;
     t->LearnSkill(man, skill);
     return man->Skills.back();
+}
+
+void SkillFight::learnAllOfType(const ManPtr& man, SkillType type) {
+    for (const std::string& name : allSkillNames()) {
+        if (makeSkill(name, 1)->Type == asInt(type)) learn(man, name, 1);
+    }
+}
+
+void SkillFight::expectMemberCase(const std::string& name, int lv, const Prepare& setup, const Values& change,
+                                  const std::vector<CensusLine>& lines, const std::function<void()>& act) {
+    fresh();
+    learn(u, name, lv);
+    setup(*u, *e);
+    const Values expected = plus(values(), change);
+    act();
+    // A sentinel: still waiting afterwards, so the member drew exactly the forced values.
+    push({0});
+    EXPECT_EQ(t.random().pending(), 1u);
+    EXPECT_EQ(values(), expected);
+    expectOwnLines(name, lines);
 }
 
 void SkillFight::push(const std::vector<int>& draws) {

@@ -49,25 +49,29 @@ const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const
 // The skill `name` made at `lv`; a name the catalogue does not make fails the test and gives nullptr.
 SkillPtr knownSkill(const std::string& name, int lv = 1);
 
-// Checks the text of `name` made at level 1 and raised to `lv`, at level 1 also the constructor's text,
-// and the category when `type` is given.
-void expectTextAtLevel(const std::string& name, int lv, const std::string& text,
-                       std::optional<SkillType> type = std::nullopt);
-
-// One skill's record and texts: made at level 1, its constructor's text and the text setInfo() gives then;
-// made at a higher level asked for, the level it keeps and the text setInfo() gives then. expectRecord
-// checks them and the skill's category `type`.
+// One skill's record and texts: its identifier and cap; the text setInfo() gives at level 1, which a new
+// skill shows unless it shows `firstText`; and the text setInfo() gives at a higher level `lv`, which a
+// skill made at that level keeps. expectRecords checks each and the category `type` they share.
 struct SkillRecord {
     const char* name;
     int id, maxLv;
-    const char* ctorText;
     const char* text1;
-    int lv, lvAfter;
+    int lv;
     const char* textLv;
+    const char* firstText = nullptr;
 };
-void expectRecord(const SkillRecord& record, SkillType type);
+void expectRecords(const std::vector<SkillRecord>& records, SkillType type);
 
-// A periodic member over its first two steps in a fresh fight: nothing during the first `period`, then
+// The text setInfo() gives `name` at level `lv`; expectTexts checks each, and at level 1 also the text a
+// new skill shows, and the category `type` when it is given.
+struct SkillText {
+    const char* name;
+    int lv;
+    const char* text;
+};
+void expectTexts(const std::vector<SkillText>& texts, std::optional<SkillType> type = std::nullopt);
+
+// A periodic member over its first two steps in a fresh() fight: nothing during the first `period`, then
 // each period the same change `step` of what `probe` reads and the same statistics `lines` on the owner's
 // side. With `draws`, one is forced for each step, and the step must use it.
 struct PeriodicCase {
@@ -80,7 +84,6 @@ struct PeriodicCase {
     std::vector<int> step;
     std::vector<CensusLine> lines;
 };
-void expectTwoSteps(const PeriodicCase& c);
 
 // How fresh() lays out a fight: the enemies on the map (more follow a win, so a win does not end the run),
 // the player's life (0 for the full life of a new fighter), and whether each fresh fight is one stage on,
@@ -102,6 +105,8 @@ public:
 
     // Learns `name` at `lv` and returns the fighter's last skill record.
     SkillPtr learn(const ManPtr& man, const std::string& name, int lv = 1);
+    // Learns every skill of category `type` at level 1, in catalogue order.
+    void learnAllOfType(const ManPtr& man, SkillType type);
     // Forces the next gameplay draws.
     void push(const std::vector<int>& draws);
     // A hit of `amount` and damage kind `kind` on `coster`, credited to `damer`, after forcing `draws`.
@@ -126,6 +131,13 @@ public:
     // the player's side and nothing from it on the enemy's.
     void expectEntry(int who, CensusKind kind, const std::string& name, int amount, const std::string& info);
     void expectOwnLines(const std::string& name, const std::vector<CensusLine>& lines);
+    // Checks a periodic member over its first two steps (above) in a fresh() fight.
+    void expectTwoSteps(const PeriodicCase& c);
+    // In a fresh() fight: learns `name` at `lv` for the player, prepares the fighters with `setup` and runs
+    // `act`; expects every value of both fighters to have changed by `change` alone, the forced draws to be
+    // taken exactly, and the player's statistics from `name` to be `lines`.
+    void expectMemberCase(const std::string& name, int lv, const Prepare& setup, const Values& change,
+                          const std::vector<CensusLine>& lines, const std::function<void()>& act);
 
     // The values of both fighters.
     Values values() const { return valuesOf(u, e); }
@@ -138,7 +150,8 @@ private:
     int freshFrame_ = 0;
 };
 
-// The gtest fixture of a skill family: one SkillFight per test.
+// The gtest fixture of a skill family: one SkillFight per test. A table's cases each start with fresh();
+// a family whose cases leave steps scheduled sets `laterStage`, so that nothing of one case acts in the next.
 class SkillTest : public ::testing::Test, public SkillFight {
 protected:
     explicit SkillTest(FightSetup setup = {}) : SkillFight(setup) {}
