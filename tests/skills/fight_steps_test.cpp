@@ -14,10 +14,7 @@
 namespace {
 
 // Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
-class FightStepsTest : public SkillTest {
-protected:
-    FightStepsTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
-};
+using FightStepsTest = StagedSkillTest;
 
 // How a case moves the game on between scheduling a step and its time coming.
 struct Change {

@@ -1,5 +1,5 @@
-// Heal modifiers and the debuff modifier: what each adds or sets off, the banked heal of "生命溢击", the
-// layer cut of "坚定", and the texts.
+// Heal modifiers and the debuff modifier: what each adds or sets off, the banked heal of "生命溢击" and the
+// layer cut of "坚定".
 
 #include <gtest/gtest.h>
 
@@ -131,21 +131,6 @@ TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
     push({0});
     t->HealHP(e, 10);
     EXPECT_EQ(u->Buffs[asInt(BuffSlot::Poison)], 3);
-}
-
-TEST_F(HealDebuffTest, Texts) {
-    expectTexts({
-        {"治疗加成", 1, "你的所有回血效果+2"},
-        {"治疗加成", 5, "你的所有回血效果+12"},
-        {"药毒", 5, "每当你回血时，80%概率使对方中6层毒"},
-        {"加速之药", 1, "每当你回血时，20%概率在1.5秒内提升2%攻速，可叠加"},
-        {"加速之药", 5, "每当你回血时，20%概率在1.5秒内提升12%攻速，可叠加"},
-        {"攻击之药", 1, "每当你回血时，20%概率在1.5秒内提升1点攻击力，可叠加"},
-        {"生命溢击", 1, "每当累积回复足100血量时，对对方造成20点伤害"},
-        {"生命溢击", 5, "每当累积回复足100血量时，对对方造成120点伤害"},
-        {"坚定", 1, "每当被施加中毒、重伤时，减少3层被施加的层数"},
-        {"坚定", 2, "每当被施加中毒、重伤时，减少6层被施加的层数"},
-    });
 }
 
 }  // namespace

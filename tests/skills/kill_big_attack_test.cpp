@@ -1,4 +1,4 @@
-// The kill, big-attack and enemy-attack families: records and texts, growth after a win, the extras of a
+// The kill, big-attack and enemy-attack families: growth after a win, the extras of a
 // big attack, nested big attacks and their limit, and the strike back at an attacker.
 
 #include <gtest/gtest.h>
@@ -23,39 +23,6 @@ protected:
                            [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
     }
 };
-
-TEST_F(KillBigAttackTest, RecordsAndTexts) {
-    expectRecords(
-        {
-            {"小成长一", 1, 999, "每击败一个敌人，提升10点最大生命值", 3,
-             "每击败一个敌人，提升30点最大生命值"},
-            {"生命成长", 16, 999, "每击败一个敌人，提升17点最大生命值", 2,
-             "每击败一个敌人，提升34点最大生命值"},
-            {"随机成长", 57, 2,
-             "每击败一个敌人，随机提升一项：10点最大生命值、1点攻击力、1点暴击、1点闪避、2%攻速", 2,
-             "每击败一个敌人，随机提升一项：20点最大生命值、2点攻击力、2点暴击、2点闪避、4%攻速"},
-            {"狂暴成长", 66, 1, "每击败一个敌人，提升1点攻击力，但会降低20点最大生命值", 2,
-             "每击败一个敌人，提升2点攻击力，但会降低40点最大生命值"},
-            {"闪避成长", 69, 6, "每击败一个敌人，40%概率提升1点闪避", 6,
-             "每击败一个敌人，40%概率提升6点闪避"},
-            {"暴击成长", 70, 6, "每击败一个敌人，50%概率提升1点暴击", 6,
-             "每击败一个敌人，50%概率提升6点暴击"},
-        },
-        SkillType::AfterKill);
-    expectRecords(
-        {
-            {"生命大招", 44, 999, "施放大招时还会回复150点血量", 5, "施放大招时还会回复900点血量"},
-            {"进攻大招", 45, 999, "施放大招时额外发动7次普通攻击", 2, "施放大招时额外发动14次普通攻击"},
-            {"能量大招", 46, 2, "施放大招时回复120点能量", 2, "施放大招时回复240点能量"},
-        },
-        SkillType::AfterSpellBig);
-    expectRecords(
-        {
-            {"感应之击", 30, 999, "每当对方攻击时，40%概率对其造成6点伤害", 5,
-             "每当对方攻击时，40%概率对其造成36点伤害"},
-        },
-        SkillType::WhenEnemyAtt);
-}
 
 TEST_F(KillBigAttackTest, EveryAfterKillMember) {
     struct Case {

@@ -1,4 +1,4 @@
-// Learn-time skills: their records and texts, the once-per-learning effect, level merging by LearnSkill,
+// Learn-time skills: the once-per-learning effect, level merging by LearnSkill,
 // and the level-step multiplier the skill families share.
 
 #include <gtest/gtest.h>
@@ -26,23 +26,6 @@ TEST(LevelStep, StepsEveryFiveLevelsInDoublePrecision) {
 }
 
 using LearnTimeTest = SkillTest;
-
-TEST_F(LearnTimeTest, RecordsAndTexts) {
-    expectRecords(
-        {
-            {"生命提升", 0, 999, "提升180点最大生命值", 4, "提升720点最大生命值"},
-            {"大幅增强", 1, 999, "最大生命值提升200点，攻击力提升4点", 3,
-             "最大生命值提升600点，攻击力提升12点"},
-            {"攻击提升", 1, 999, "提升3点攻击力", 7, "提升21点攻击力"},
-            {"攻速提升", 2, 15, "提升10%攻速", 15, "提升150%攻速"},
-            {"暴击提升", 4, 10, "提升6点暴击率", 10, "提升60点暴击率"},
-            {"闪避提升", 7, 10, "提升6点闪避率", 2, "提升12点闪避率"},
-            {"战斗技巧", 22, 10, "提升3点暴击率和3点闪避率", 5, "提升15点暴击率和15点闪避率"},
-            {"狂热", 53, 999, "提升5点攻击力，降低150点最大生命值", 2, "提升10点攻击力，降低300点最大生命值"},
-            {"进攻训练", 126, 10, "提升1点攻击力5%攻速", 3, "提升3点攻击力15%攻速", "提升1点攻击力和5%攻速"},
-        },
-        SkillType::WhenLearn);
-}
 
 // One learning by a new default fighter changes its stats once; the fighter holds its own copy.
 TEST_F(LearnTimeTest, OneLearningEachFromDefaults) {

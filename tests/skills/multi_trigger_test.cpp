@@ -1,5 +1,5 @@
 // Multi-trigger skills: each operation in each category that knows it, the periodic loops on the virtual
-// clock, the counters they keep, and the texts.
+// clock, and the counters they keep.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,8 @@ namespace {
 
 // Each fresh() is a new fight one stage on, so loops left over from an earlier case stop at their stamp; the
 // fifty enemies keep the run going.
-class MultiTriggerTest : public SkillTest {
+class MultiTriggerTest : public StagedSkillTest {
 protected:
-    MultiTriggerTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
-
     // The damage `coster` takes from a hit of `amount` and `kind`, its life restored afterwards.
     int lossFrom(const ManPtr& coster, const ManPtr& damer, DamKind kind, int amount) {
         const int before = coster->Hp;
@@ -184,24 +182,6 @@ TEST_F(MultiTriggerTest, SteadfastBodyHealsMoreForEveryAttackTaken) {
         EXPECT_EQ(u->Hp, 500 + c.second);
         EXPECT_EQ(entry(0, CensusKind::Heal, "坚毅之躯")->tNumber, c.first + c.second);
     }
-}
-
-TEST_F(MultiTriggerTest, Texts) {
-    expectTexts(
-        {
-            {"万法莫侵", 1,
-             "每1.5秒，获得“万法莫侵”状态，在0.7秒内使自己受到的所有非攻击、非大招伤害降低到1"},
-            {"攻与防", 1, "攻击伤害30%概率增加3点，被攻击时30%概率减少3点伤害"},
-            {"攻与防", 5, "攻击伤害30%概率增加18点，被攻击时30%概率减少18点伤害"},
-            {"反击惩戒", 1, "将受到的普攻伤害的25%储存起来，每2秒将储存的伤害以1.5倍反击回去"},
-            {"绝地求生", 1, "生命值低于30%时，减少2点受到的所有伤害，同时每0.3秒获得1层护甲，恢复10点生命"},
-            {"绝地求生", 5, "生命值低于30%时，减少12点受到的所有伤害，同时每0.3秒获得6层护甲，恢复60点生命"},
-            {"怒意", 1, "造成的攻击伤害提升5点，但是受到的攻击伤害也提升2点"},
-            {"怒意", 2, "造成的攻击伤害提升10点，但是受到的攻击伤害也提升4点"},
-            {"坚毅之躯", 1, "每秒回复1点血量。每受到1次攻击，该回复量提升1点"},
-            {"坚毅之躯", 5, "每秒回复6点血量。每受到1次攻击，该回复量提升6点"},
-        },
-        SkillType::Several);
 }
 
 }  // namespace

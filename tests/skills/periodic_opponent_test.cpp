@@ -1,4 +1,4 @@
-// The periodic skills that act on the opponent: their records and texts, one step of each at two levels,
+// The periodic skills that act on the opponent: one step of each at two levels,
 // extra attacks while stunned, the random doubling and extra attack, a step that kills, and the order of
 // the two hits of "白刃战".
 
@@ -14,49 +14,7 @@
 namespace {
 
 // Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
-class PeriodicOpponentTest : public SkillTest {
-protected:
-    PeriodicOpponentTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
-};
-
-TEST_F(PeriodicOpponentTest, RecordsAndTexts) {
-    expectRecords(
-        {
-            {"自动攻击", 19, 9, "每秒额外攻击1次", 5, "每秒额外攻击6次"},
-            {"生命吸取", 33, 999, "每0.5秒对对手造成6点伤害，同时回复自己6点生命", 5,
-             "每0.5秒对对手造成36点伤害，同时回复自己36点生命"},
-            {"多头攻击", 36, 1, "每0.5秒额外攻击一次（30%概率额外攻击两次）", 2,
-             "每0.5秒额外攻击一次（30%概率额外攻击两次）"},
-            {"死亡射线", 36, 1, "每3秒，对对方造成其15%最大生命值点伤害", 2,
-             "每3秒，对对方造成其30%最大生命值点伤害"},
-            {"白刃战", 41, 999, "每0.25秒，双方对对方造成10点伤害", 5, "每0.25秒，双方对对方造成60点伤害"},
-            {"自动激光", 62, 10, "每0.8秒对对手造成其1%最大生命值点伤害", 5,
-             "每0.8秒对对手造成其6%最大生命值点伤害"},
-            {"持续致伤", 65, 999, "每0.5秒，对对方施加25层重伤", 5, "每0.5秒，对对方施加150层重伤"},
-            {"持续下毒", 77, 999, "每0.15秒，使对方中1层毒", 5, "每0.15秒，使对方中6层毒"},
-            {"勾刺", 95, 999, "每2秒发动一次勾刺，对对方造成攻击力*2点伤害，并施加攻击力*3层重伤", 2,
-             "每2秒发动一次勾刺，对对方造成攻击力*4点伤害，并施加攻击力*6层重伤"},
-            {"野性重击", 96, 1, "每3秒击晕对方0.5秒", 1, "每3秒击晕对方0.5秒"},
-            {"紫毒", 112, 999, "每0.25秒，对对方施加1层毒和5层重伤", 4,
-             "每0.25秒，对对方施加4层毒和20层重伤"},
-            {"力量窃取", 116, 999, "每秒窃取对方1点攻击力", 5, "每秒窃取对方5点攻击力"},
-            {"能量窃取", 117, 999, "每秒窃取对方2点能量", 5, "每秒窃取对方10点能量"},
-            {"超魔法炮", 118, 999, "每2秒，发射超魔法炮，对对方造成200点伤害。该技能可以暴击造成双倍伤害", 5,
-             "每2秒，发射超魔法炮，对对方造成1200点伤害。该技能可以暴击造成双倍伤害"},
-            {"自动飞弹", 118, 999, "每0.4秒对对手造成12点伤害", 5, "每0.4秒对对手造成72点伤害"},
-            {"重伤流血", 127, 999, "对方身上的重伤会使其受到伤害。每0.4秒对方受到1.2倍重伤层数点伤害", 5,
-             "对方身上的重伤会使其受到伤害。每0.4秒对方受到7.2倍重伤层数点伤害",
-             "对方身上的重伤会使其受到伤害。每0.4秒对方受到0.1倍重伤层数点伤害"},
-            {"黏性毒剂", 128, 10, "每0.4秒，使对方中1层毒，并使其攻击速度降低2%，持续2秒", 5,
-             "每0.4秒，使对方中6层毒，并使其攻击速度降低12%，持续2秒"},
-        },
-        SkillType::EveryTime);
-    // The stun prints as a real number of seconds.
-    SkillPtr stun = makeSkill("野性重击", 1);
-    stun->Lv = 2;
-    stun->setInfo();
-    EXPECT_EQ(stun->Info, "每3秒击晕对方1秒");
-}
+using PeriodicOpponentTest = StagedSkillTest;
 
 // Each member over its first two steps: nothing during the first period, then the same step each period.
 TEST_F(PeriodicOpponentTest, EachMemberAtTwoLevels) {

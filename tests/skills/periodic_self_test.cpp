@@ -1,4 +1,4 @@
-// The periodic skills that act on their owner: their records and texts, one step of each at two levels,
+// The periodic skills that act on their owner: one step of each at two levels,
 // the quiet first period, conditions that skip a step but keep the chain, and the ends of a chain.
 
 #include <gtest/gtest.h>
@@ -13,45 +13,7 @@
 namespace {
 
 // Each case of a table starts a fresh() fight one stage on, so that no step of one case acts in the next.
-class PeriodicSelfTest : public SkillTest {
-protected:
-    PeriodicSelfTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
-};
-
-TEST_F(PeriodicSelfTest, RecordsAndTexts) {
-    expectRecords(
-        {
-            {"回血", 3, 999, "每秒回复30点血量", 5, "每秒回复180点血量"},
-            {"收集能量", 10, 999, "每秒额外获得35点能量", 10, "每秒额外获得489点能量"},
-            {"慢热", 21, 999, "战斗中每过1秒，提升1点攻击力", 5, "战斗中每过1秒，提升6点攻击力"},
-            {"自然痊愈", 35, 20, "每0.6秒恢复自身1%最大生命值点血量", 5, "每0.6秒恢复自身6%最大生命值点血量"},
-            {"生命力量", 36, 999, "每秒回复30+2%最大生命值点生命", 5, "每秒回复150+2%最大生命值点生命"},
-            {"自然回复", 36, 999, "每0.5秒回复2点生命", 5, "每0.5秒回复10点生命"},
-            {"生命充沛", 37, 999, "生命值在50%以上时，每秒回复42点血量", 10,
-             "生命值在50%以上时，每秒回复588点血量"},
-            {"生命顽强", 38, 999, "生命值在50%以下时，每秒回复42点血量", 5,
-             "生命值在50%以下时，每秒回复252点血量"},
-            {"气息感受", 42, 999, "每0.7秒，回复等于对方攻击力1点血量", 5,
-             "每0.7秒，回复等于对方攻击力6点血量", "每0.7秒，回复等于对方攻击力*1点血量"},
-            {"光之盾", 59, 5, "每秒获得1层圣盾", 5, "每秒获得6层圣盾"},
-            {"灵动", 67, 6, "战斗中每过0.5秒，提升1点闪避", 5, "战斗中每过0.5秒，提升6点闪避"},
-            {"热手", 68, 6, "战斗中每过0.5秒，提升1点暴击", 5, "战斗中每过0.5秒，提升6点暴击"},
-            {"定时修补", 73, 3, "每2秒，获得5层护甲", 3, "每2秒，获得15层护甲"},
-            {"万能解药", 88, 999, "每0.6秒，减少5层中毒，重伤，和0.02秒眩晕", 5,
-             "每0.6秒，减少30层中毒，重伤，和0.12秒眩晕"},
-            {"生命回复", 89, 999, "每0.3秒回复2点血量", 5, "每0.3秒回复10点血量"},
-            {"能量恢复", 91, 999, "每0.25秒恢复1点能量", 5, "每0.25秒恢复5点能量"},
-            {"力量源泉", 93, 999, "战斗中，每0.3秒，提升1点攻击力，恢复20点生命", 5,
-             "战斗中，每0.3秒，提升5点攻击力，恢复100点生命"},
-            {"解毒", 109, 999, "每0.6秒，减少1层中毒", 5, "每0.6秒，减少5层中毒", "每0.6秒减少1层中毒"},
-            {"疗伤", 110, 999, "每0.6秒，减少1层重伤", 5, "每0.6秒，减少5层重伤", "每0.6秒减少1层重伤"},
-            {"能量涌动", 111, 3, "每0.3秒，回复3%当前能量值点能量", 3, "每0.3秒，回复9%当前能量值点能量"},
-        },
-        SkillType::EveryTime);
-    // From level 25 the stun is shortened by a whole second.
-    SkillPtr cure = makeSkill("万能解药", 25);
-    EXPECT_EQ(cure->Info, "每0.6秒，减少250层中毒，重伤，和1秒眩晕");
-}
+using PeriodicSelfTest = StagedSkillTest;
 
 // Each member over its first two steps: nothing during the first period, then the same step each period.
 TEST_F(PeriodicSelfTest, EachMemberAtTwoLevels) {

@@ -156,3 +156,10 @@ class SkillTest : public ::testing::Test, public SkillFight {
 protected:
     explicit SkillTest(FightSetup setup = {}) : SkillFight(setup) {}
 };
+
+// The fixture of a family whose table cases leave steps scheduled: each fresh() fight is one stage on, on a
+// map long enough for every case.
+class StagedSkillTest : public SkillTest {
+protected:
+    StagedSkillTest() : SkillTest({.enemies = 50, .laterStage = true}) {}
+};
