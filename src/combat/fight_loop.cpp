@@ -3,7 +3,8 @@
 // Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
 // a fight (win, loss, give-up).
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -222,13 +223,13 @@ void C_Fight::TimeByTime_Timeline() {
 }
 
 // Formatted only when there is a label to draw it; the label is rewritten only when its text changes.
+// to_chars with a precision gives printf's fixed notation in the C locale: the same digits everywhere.
 void C_Fight::show_FightTime() {
     if (!text_FightTime) return;
-    // printf's fixed notation in the C locale (the game never sets another): the same digits everywhere.
     char buffer[32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.2f", tFightTime);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return;
-    const std::string_view shown(buffer, static_cast<std::size_t>(length));
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, tFightTime, std::chars_format::fixed, 2);
+    if (error != std::errc{}) return;
+    const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
     if (text_FightTime->text != shown) text_FightTime->text.assign(shown);
 }
 

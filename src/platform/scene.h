@@ -4,12 +4,14 @@
 // Index: geometry and colour; widgets (Label, Image, Polyline, Button, Slider, Toggle, ScrollContent, Sound);
 // Node; Scene (the canvas tree, templates, deferred destroy); NodePool.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/callback.h"
@@ -239,7 +241,11 @@ private:
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
     bool detaching_ = false;        // removed from its parent by the running flush
-    std::uint32_t liveTweens_ = 0;  // tweens animating this node, counted by Tweens
+    // Kept by Tweens: how many tweens animate this node, the first of them (a list through their slots,
+    // oldest first), and per animated property the advance and the tween that last wrote it.
+    std::uint32_t liveTweens_ = 0;
+    std::uint32_t firstTween_ = 0xFFFFFFFFu;
+    std::array<std::pair<std::int64_t, std::uint64_t>, 4> tweenStamps_{};
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
@@ -278,6 +284,14 @@ public:
     void flushDestroys();
     // Called with every node about to be removed (for example to kill its tweens).
     void addDestroyListener(std::function<void(Node*)> listener);
+    // Animated values are worked out when they are read, not on every frame: whatever reads the position,
+    // scale, rotation or tint of animated nodes (drawing, hit tests, inspection) calls settle() first, and
+    // every node then holds what the last frame gave it. Like the picture cache, a pass over a const scene
+    // may fill it. The hook is the animation facility's (one per scene).
+    void settle() const {
+        if (settle_) settle_();
+    }
+    void setSettleHook(std::function<void()> hook) { settle_ = std::move(hook); }
 
     // Windows come to the front when they are shown, so the one opened last is drawn on top and takes the
     // clicks; nodes kept on top stay above them all. A screen and a window shown at the same time put the
@@ -302,6 +316,7 @@ private:
     bool recordingMisses_ = false;
     mutable std::vector<std::string> misses_;
     std::vector<std::function<void(Node*)>> destroyListeners_;
+    std::function<void()> settle_;
     struct Window {
         Node* node;
         Layer layer;

@@ -1,7 +1,18 @@
 #include "platform/tween.h"
 
-// Tweens are kept in creation order, so ids are sorted and get() is a binary search. A tween reads its start
-// value on the first advance after its creation; "loops" counts the plays still to come (-1: forever).
+// Every tween plays as if it were advanced frame by frame in creation order: it reads its start value on the
+// first advance after its creation, adds the frame time to its elapsed time on each advance, and completes
+// on the advance where the elapsed time reaches its duration, its callbacks in creation order. What costs is
+// kept off the frames where nothing happens:
+// - While frames keep one frame time (always headless), a tween's elapsed time after n advances is the same
+//   n-fold sum for every tween, so it is looked up, and its completing advance is known when it starts: the
+//   completions wait in a min-heap by (advance, creation order). Endless loops look their elapsed time up
+//   in a table per duration the same way.
+// - Values are written when read (settle), when a tween completes or is killed, and read when a tween
+//   starts. A property's writer is the last one in frame order: each property of a node keeps the stamp
+//   (advance, creation number) of its last write, and a write only lands over an older stamp.
+// - When the frame time changes (the window's frames vary), every running tween steps frame by frame from
+//   then on, as all tweens did before; new ones look up again while the frame time holds.
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +21,9 @@
 namespace platform {
 
 namespace {
+
+// Tables are this long at most (18 minutes of frames); a tween that lasts longer steps frame by frame.
+constexpr std::size_t kTableLength = 1u << 16;
 
 double eased(Ease ease, double t) {
     switch (ease) {
@@ -27,194 +41,427 @@ float lerp(float from, float to, double e) {
     return static_cast<float>(static_cast<double>(from) + (static_cast<double>(to) - from) * e);
 }
 
+std::size_t kindIndex(int kind) {
+    return static_cast<std::size_t>(kind);
+}
+
 }  // namespace
 
 Tweens::Tweens(Scene& scene) : scene_(scene) {
     scene_.addDestroyListener([this, alive = std::weak_ptr<bool>(token_)](Node* node) {
         if (!alive.expired()) killNode(node);
     });
+    scene_.setSettleHook([this] { settle(); });
+}
+
+// The nodes forget this object's bookkeeping, so a later one starts clean.
+Tweens::~Tweens() {
+    scene_.setSettleHook(nullptr);
+    for (Tween& t : tweens_) {
+        if (t.seq == 0 || !t.node) continue;
+        t.node->liveTweens_ = 0;
+        t.node->firstTween_ = kNone;
+        t.node->tweenStamps_ = {};
+    }
 }
 
 // A reserve, not a limit: a tween is never refused.
 void Tweens::setCapacity(int tweens, int sequences) {
     tweens_.reserve(static_cast<std::size_t>(std::max(tweens, 0)));
+    heap_.reserve(static_cast<std::size_t>(std::max(tweens, 0)));
     sequenceCapacity_ = static_cast<std::size_t>(std::max(sequences, 0));
 }
 
 TweenId Tweens::moveTo(Node* node, Vec2 target, double duration, Ease ease) {
-    return add(node, Kind::Move, target, duration, ease);
+    return node ? add(node, Kind::Move, target, duration, ease) : 0;
 }
 
 TweenId Tweens::scaleTo(Node* node, float target, double duration, Ease ease) {
-    return add(node, Kind::Scale, Vec2{target, target}, duration, ease);
+    return node ? add(node, Kind::Scale, Vec2{target, target}, duration, ease) : 0;
 }
 
 TweenId Tweens::rotateTo(Node* node, float degrees, double duration, Ease ease) {
-    return add(node, Kind::Rotate, Vec2{degrees, 0.0f}, duration, ease);
+    return node ? add(node, Kind::Rotate, Vec2{degrees, 0.0f}, duration, ease) : 0;
 }
 
 TweenId Tweens::delayedCall(double duration, Callback done) {
-    const TweenId id = next_++;
-    const std::uint32_t slot = keep(std::move(done));
-    tweens_.push_back(
-        Tween{id, nullptr, Kind::Delay, Vec2{}, Vec2{}, duration, 0.0, Ease::Linear, 1, false, false, slot});
-    return id;
+    return add(nullptr, Kind::Delay, Vec2{}, duration, Ease::Linear, std::move(done));
 }
 
 TweenId Tweens::fadeTo(Node* node, float alpha, double duration, Ease ease) {
-    return add(node, Kind::Fade, Vec2{alpha, 0.0f}, duration, ease);
+    return node ? add(node, Kind::Fade, Vec2{alpha, 0.0f}, duration, ease) : 0;
 }
 
-// A null node gets id 0, which is never alive.
-TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease) {
-    if (!node) return 0;
-    const TweenId id = next_++;
-    tweens_.push_back(Tween{id, node, kind, Vec2{}, to, duration, 0.0, ease, 1, false, false, kNoCallback});
-    ++node->liveTweens_;
-    return id;
-}
-
-// Dead tweens stay in the list, skipped, until the advance sweeps them out; their completion goes at once.
-void Tweens::markDead(Tween& t) {
-    if (t.dead) return;
-    t.dead = true;
-    ++dead_;
-    if (t.node) --t.node->liveTweens_;
-    if (t.done != kNoCallback) takeDone(t);
-}
-
-std::uint32_t Tweens::keep(Callback done) {
-    if (!done) return kNoCallback;
-    if (freeDones_.empty()) {
-        dones_.push_back(std::move(done));
-        return static_cast<std::uint32_t>(dones_.size() - 1);
+// An id is the slot and its generation, never 0; the node's list keeps creation order.
+TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, Callback done) {
+    std::uint32_t slot = 0;
+    if (free_.empty()) {
+        slot = static_cast<std::uint32_t>(tweens_.size());
+        tweens_.emplace_back();
+    } else {
+        slot = free_.back();
+        free_.pop_back();
     }
-    const std::uint32_t slot = freeDones_.back();
-    freeDones_.pop_back();
-    dones_[slot] = std::move(done);
-    return slot;
+    Tween& t = tweens_[slot];
+    if (t.generation == 0) t.generation = 1;
+    t.seq = nextSeq_++;
+    t.node = node;
+    t.kind = kind;
+    t.mode = Mode::Pending;
+    t.ease = ease;
+    t.loops = 1;
+    t.from = Vec2{};
+    t.to = to;
+    t.duration = duration;
+    t.elapsed = 0.0;
+    t.start = 0;
+    t.end = -1;
+    t.prev = kNone;
+    t.next = kNone;
+    t.done = std::move(done);
+    if (node) {
+        if (node->firstTween_ == kNone) {
+            node->firstTween_ = slot;
+        } else {
+            std::uint32_t last = node->firstTween_;
+            while (tweens_[last].next != kNone)
+                last = tweens_[last].next;
+            tweens_[last].next = slot;
+            t.prev = last;
+        }
+        ++node->liveTweens_;
+    }
+    pending_.emplace_back(t.seq, slot);
+    ++live_;
+    return (static_cast<TweenId>(t.generation) << 32) | slot;
 }
 
-Callback Tweens::takeDone(Tween& t) {
-    if (t.done == kNoCallback) return nullptr;
-    Callback done = std::move(dones_[t.done]);
-    freeDones_.push_back(t.done);
-    t.done = kNoCallback;
-    return done;
+// Frees the slot (its callback dropped, not run); a node without tweens forgets its stamps.
+void Tweens::release(std::uint32_t slot) {
+    Tween& t = tweens_[slot];
+    if (Node* node = t.node) {
+        if (t.prev != kNone) {
+            tweens_[t.prev].next = t.next;
+        } else {
+            node->firstTween_ = t.next;
+        }
+        if (t.next != kNone) tweens_[t.next].prev = t.prev;
+        if (--node->liveTweens_ == 0) node->tweenStamps_ = {};
+    }
+    t.seq = 0;
+    t.node = nullptr;
+    t.done = nullptr;
+    if (++t.generation == 0) t.generation = 1;
+    free_.push_back(slot);
+    --live_;
 }
 
 Tweens::Tween* Tweens::get(TweenId id) {
-    const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                                     [](const Tween& t, TweenId wanted) { return t.id < wanted; });
-    return it != tweens_.end() && it->id == id ? &*it : nullptr;
+    return const_cast<Tween*>(std::as_const(*this).get(id));
 }
 
-// 0 counts as 1, anything below -1 as -1.
+const Tweens::Tween* Tweens::get(TweenId id) const {
+    const auto slot = static_cast<std::uint32_t>(id & 0xFFFFFFFFu);
+    const auto generation = static_cast<std::uint32_t>(id >> 32);
+    if (slot >= tweens_.size()) return nullptr;
+    const Tween& t = tweens_[slot];
+    return t.seq != 0 && t.generation == generation ? &t : nullptr;
+}
+
+// 0 counts as 1, anything below -1 as -1. A running tween that stops playing once steps from here on.
 void Tweens::setLoops(TweenId id, int loops) {
-    if (Tween* t = get(id); t && !t->dead) t->loops = loops == 0 ? 1 : std::max(loops, -1);
+    Tween* t = get(id);
+    if (!t) return;
+    const int wanted = loops == 0 ? 1 : std::max(loops, -1);
+    if ((t->mode == Mode::Steady && wanted != 1) || (t->mode == Mode::Looping && wanted != -1))
+        toStepped(*t, lastWritten(*t));
+    t->loops = wanted;
 }
 
 void Tweens::onComplete(TweenId id, Callback done) {
-    if (Tween* t = get(id); t && !t->dead) {
-        takeDone(*t);
-        t->done = keep(std::move(done));
-    }
+    if (Tween* t = get(id)) t->done = std::move(done);
 }
 
 void Tweens::kill(TweenId id) {
-    if (Tween* t = get(id)) markDead(*t);
+    Tween* t = get(id);
+    if (!t) return;
+    if (const std::int64_t pass = lastWritten(*t); pass >= 0 && t->node) write(*t, valueAt(*t, pass), pass);
+    release(static_cast<std::uint32_t>(t - tweens_.data()));
 }
 
 // Most nodes have no tween at all (every destroyed node passes through here): they cost one test.
 void Tweens::killNode(const Node* node) {
     if (!node || node->liveTweens_ == 0) return;
-    for (Tween& t : tweens_) {
-        if (t.node == node) markDead(t);
+    std::uint32_t slot = node->firstTween_;
+    while (slot != kNone) {
+        const std::uint32_t next = tweens_[slot].next;
+        const Tween& t = tweens_[slot];
+        if (const std::int64_t pass = lastWritten(t); pass >= 0) write(t, valueAt(t, pass), pass);
+        release(slot);
+        slot = next;
     }
 }
 
 bool Tweens::alive(TweenId id) const {
-    const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                                     [](const Tween& t, TweenId wanted) { return t.id < wanted; });
-    return it != tweens_.end() && it->id == id && !it->dead;
+    return get(id) != nullptr;
 }
 
 std::size_t Tweens::activeCount() const {
-    return tweens_.size() - dead_;
+    return live_;
 }
 
-// Only the tweens that exist when the pass begins advance; a completion callback may add tweens (which
-// may move the vector, so nothing holds a reference across it), kill tweens or destroy nodes.
-void Tweens::advance(double dt) {
-    const auto apply = [](Tween& t, double e) {
-        const Vec2 v = e >= 1.0 ? t.to : Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
-        switch (t.kind) {
-            case Kind::Move:
-                t.node->position = v;
-                break;
-            case Kind::Scale:
-                t.node->scale = v;
-                break;
-            case Kind::Rotate:
-                t.node->rotation = v.x;
-                break;
-            case Kind::Fade:
-                t.node->tint.a = v.x;
-                break;
-            case Kind::Delay:
-                break;
-        }
-    };
-    const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Tween& t = tweens_[i];
-        if (t.dead) continue;
-        if (!t.started) {
-            switch (t.kind) {
-                case Kind::Move:
-                    t.from = t.node->position;
-                    break;
-                case Kind::Scale:
-                    t.from = t.node->scale;
-                    break;
-                case Kind::Rotate:
-                    t.from = Vec2{t.node->rotation, 0.0f};
-                    break;
-                case Kind::Fade:
-                    t.from = Vec2{t.node->tint.a, 0.0f};
-                    break;
-                case Kind::Delay:
-                    break;
-            }
-            t.started = true;
-        }
-        t.elapsed += std::max(dt, 0.0);
-        const double passes =
-            t.duration > 0.0 ? t.elapsed / t.duration : std::numeric_limits<double>::infinity();
-        if (passes < 1.0) {
-            apply(t, eased(t.ease, passes));
-            continue;
-        }
-        if (t.loops < 0 || passes < t.loops) {
-            // Restart from the start value, carrying the time past the end into the next play.
-            if (t.duration <= 0.0) {
-                apply(t, 1.0);
-                continue;
-            }
-            const double whole = std::floor(passes);
-            if (t.loops > 0) t.loops -= static_cast<int>(whole);
-            t.elapsed = std::fmod(t.elapsed, t.duration);
-            apply(t, eased(t.ease, t.elapsed / t.duration));
-            continue;
-        }
-        apply(t, 1.0);
-        Callback done = takeDone(t);
-        markDead(t);
-        if (done) done();
+// The advance a started tween last wrote its property on (-1: none yet): within an advance, the tweens
+// whose turn has not come still hold the previous one's value.
+std::int64_t Tweens::lastWritten(const Tween& t) const {
+    if (t.mode == Mode::Pending) return -1;
+    const std::int64_t pass = inPass_ && t.seq > cursor_ ? pass_ - 1 : pass_;
+    return pass >= t.start ? pass : -1;
+}
+
+double Tweens::elapsedAt(const Tween& t, std::int64_t pass) const {
+    const auto n = static_cast<std::size_t>(pass - t.start + 1);
+    switch (t.mode) {
+        case Mode::Steady:
+            return sums_[n];
+        case Mode::Looping:
+            return loopElapsed(t.duration, n);
+        case Mode::Pending:
+        case Mode::Stepped:
+            break;
     }
-    if (dead_ == 0) return;
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
-    dead_ = 0;
+    return t.elapsed;
+}
+
+Vec2 Tweens::valueAt(const Tween& t, std::int64_t pass) const {
+    if (t.duration <= 0.0) return t.to;
+    const double e = eased(t.ease, elapsedAt(t, pass) / t.duration);
+    return e >= 1.0 ? t.to : Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
+}
+
+// Lands only over an older write of the same property.
+void Tweens::write(const Tween& t, Vec2 v, std::int64_t pass) {
+    Node* node = t.node;
+    if (!node || t.kind == Kind::Delay) return;
+    auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(t.kind))];
+    const Stamp mine{pass, t.seq};
+    if (mine <= stamp) return;
+    stamp = mine;
+    switch (t.kind) {
+        case Kind::Move:
+            node->position = v;
+            break;
+        case Kind::Scale:
+            node->scale = v;
+            break;
+        case Kind::Rotate:
+            node->rotation = v.x;
+            break;
+        case Kind::Fade:
+            node->tint.a = v.x;
+            break;
+        case Kind::Delay:
+            break;
+    }
+}
+
+// The property as frame order has it at the current turn: the newest older tween on it, unless a later
+// write (a completion, a kill) holds it.
+Vec2 Tweens::current(const Node& node, Kind kind) const {
+    const Tween* newest = nullptr;
+    for (std::uint32_t slot = node.firstTween_; slot != kNone; slot = tweens_[slot].next) {
+        const Tween& t = tweens_[slot];
+        if (t.kind == kind && t.seq < cursor_ && t.mode != Mode::Pending) newest = &t;
+    }
+    if (newest && Stamp{pass_, newest->seq} > node.tweenStamps_[kindIndex(static_cast<int>(kind))])
+        return valueAt(*newest, pass_);
+    switch (kind) {
+        case Kind::Move:
+            return node.position;
+        case Kind::Scale:
+            return node.scale;
+        case Kind::Rotate:
+            return Vec2{node.rotation, 0.0f};
+        case Kind::Fade:
+            return Vec2{node.tint.a, 0.0f};
+        case Kind::Delay:
+            break;
+    }
+    return Vec2{};
+}
+
+void Tweens::toStepped(Tween& t, std::int64_t pass) {
+    t.elapsed = pass >= t.start ? elapsedAt(t, pass) : 0.0;
+    t.mode = Mode::Stepped;
+    addStepped(t);
+}
+
+// Kept in creation order; an entry whose slot has changed hands is skipped and swept.
+void Tweens::addStepped(const Tween& t) {
+    const auto entry = std::make_pair(t.seq, static_cast<std::uint32_t>(&t - tweens_.data()));
+    stepped_.insert(std::upper_bound(stepped_.begin(), stepped_.end(), entry), entry);
+}
+
+// The elapsed time of an endless loop of that duration after n advances of the run's frame time.
+double Tweens::loopElapsed(double duration, std::size_t n) const {
+    std::vector<double>& table = loopTables_[duration];
+    if (table.empty()) table.push_back(0.0);
+    while (table.size() <= n) {
+        double e = table.back() + runDt_;
+        if (!(e / duration < 1.0)) e = std::fmod(e, duration);
+        table.push_back(e);
+    }
+    return table[n];
+}
+
+// The frame time changed: what runs steps frame by frame from here, and a new run of lookups begins.
+void Tweens::newRun(double dt) {
+    for (Tween& t : tweens_) {
+        if (t.seq != 0 && (t.mode == Mode::Steady || t.mode == Mode::Looping)) {
+            t.elapsed = elapsedAt(t, pass_);
+            t.mode = Mode::Stepped;
+            stepped_.emplace_back(t.seq, static_cast<std::uint32_t>(&t - tweens_.data()));
+        }
+    }
+    std::sort(stepped_.begin(), stepped_.end());
+    heap_.clear();
+    runDt_ = dt;
+    sums_.assign(1, 0.0);
+    loopTables_.clear();
+}
+
+// The first advance of a tween: it reads where its property is, then plays its first frame.
+void Tweens::begin(std::uint32_t slot) {
+    {
+        Tween& t = tweens_[slot];
+        t.start = pass_;
+        if (t.node) t.from = current(*t.node, t.kind);
+    }
+    const double d = runDt_;
+    Tween& t = tweens_[slot];
+    if (t.loops == 1 && t.duration > 0.0) {
+        // The first advance n at which n frames reach the duration, if the table reaches that far.
+        while (sums_.size() < kTableLength && sums_.back() / t.duration < 1.0)
+            sums_.push_back(sums_.back() + d);
+        const double duration = t.duration;
+        const auto it = std::partition_point(sums_.begin() + 1, sums_.end(),
+                                             [duration](double s) { return s / duration < 1.0; });
+        if (it != sums_.end()) {
+            t.mode = Mode::Steady;
+            t.end = pass_ + (it - sums_.begin()) - 1;
+            if (t.end == pass_) {
+                complete(slot);
+            } else {
+                heap_.push_back(Due{t.end, t.seq, slot});
+                std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+            }
+            return;
+        }
+    } else if (t.loops == 1) {
+        // No duration: done on its first advance.
+        t.mode = Mode::Steady;
+        t.end = pass_;
+        complete(slot);
+        return;
+    } else if (t.loops < 0 && t.duration > 0.0) {
+        t.mode = Mode::Looping;
+        heap_.push_back(Due{pass_ + static_cast<std::int64_t>(kTableLength) - 2, t.seq, slot});
+        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+        return;
+    }
+    t.mode = Mode::Stepped;
+    addStepped(t);
+    step(slot, d);
+}
+
+// One frame of a stepped tween: counted loops restart carrying the time past the end into the next play.
+void Tweens::step(std::uint32_t slot, double dt) {
+    Tween& t = tweens_[slot];
+    t.elapsed += dt;
+    const double passes = t.duration > 0.0 ? t.elapsed / t.duration : std::numeric_limits<double>::infinity();
+    if (passes < 1.0) return;
+    if (t.loops < 0 || passes < t.loops) {
+        if (t.duration <= 0.0) return;
+        const double whole = std::floor(passes);
+        if (t.loops > 0) t.loops -= static_cast<int>(whole);
+        t.elapsed = std::fmod(t.elapsed, t.duration);
+        return;
+    }
+    complete(slot);
+}
+
+// The final value, then the callback, which may add tweens (the storage may move), kill or destroy.
+void Tweens::complete(std::uint32_t slot) {
+    Tween& t = tweens_[slot];
+    write(t, t.to, pass_);
+    Callback done = std::move(t.done);
+    release(slot);
+    if (done) done();
+}
+
+void Tweens::advance(double dt) {
+    const double d = std::max(dt, 0.0);
+    if (!(d == runDt_)) newRun(d);
+    ++pass_;
+    inPass_ = true;
+
+    // This advance's turns, each list in creation order: tweens starting, completions due, stepped tweens.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>>& begun = begun_;
+    begun.clear();
+    begun.swap(pending_);
+    std::vector<Due>& due = due_;
+    due.clear();
+    while (!heap_.empty() && heap_.front().pass <= pass_) {
+        std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+        due.push_back(heap_.back());
+        heap_.pop_back();
+    }
+
+    // Stepped tweens are looked up past the current turn each time: a tween that starts stepping during
+    // the advance still gets its turn.
+    constexpr std::uint64_t kEnd = std::numeric_limits<std::uint64_t>::max();
+    const auto nextStepped = [this] {
+        return std::upper_bound(stepped_.begin(), stepped_.end(), std::make_pair(cursor_, kNone));
+    };
+    std::size_t a = 0;
+    std::size_t b = 0;
+    for (;;) {
+        const auto c = nextStepped();
+        const std::uint64_t sa = a < begun.size() ? begun[a].first : kEnd;
+        const std::uint64_t sb = b < due.size() ? due[b].seq : kEnd;
+        const std::uint64_t sc = c != stepped_.end() ? c->first : kEnd;
+        const std::uint64_t seq = std::min({sa, sb, sc});
+        if (seq == kEnd) break;
+        cursor_ = seq;
+        if (seq == sa) {
+            const std::uint32_t slot = begun[a++].second;
+            if (tweens_[slot].seq == seq && tweens_[slot].mode == Mode::Pending) begin(slot);
+        } else if (seq == sb) {
+            const Due entry = due[b++];
+            Tween& t = tweens_[entry.slot];
+            if (t.seq != seq) continue;
+            if (t.mode == Mode::Steady && t.end == entry.pass) {
+                complete(entry.slot);
+            } else if (t.mode == Mode::Looping) {
+                toStepped(t, pass_ - 1);
+                step(entry.slot, d);
+            }
+        } else {
+            const std::uint32_t slot = c->second;
+            if (tweens_[slot].seq == seq && tweens_[slot].mode == Mode::Stepped) step(slot, d);
+        }
+    }
+    inPass_ = false;
+    cursor_ = 0;
+    std::erase_if(stepped_, [this](const auto& entry) {
+        return tweens_[entry.second].seq != entry.first || tweens_[entry.second].mode != Mode::Stepped;
+    });
+}
+
+void Tweens::settle() {
+    for (const Tween& t : tweens_) {
+        if (t.seq == 0 || !t.node) continue;
+        if (const std::int64_t pass = lastWritten(t); pass >= 0) write(t, valueAt(t, pass), pass);
+    }
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/callback.h"
@@ -17,9 +19,12 @@ using TweenId = std::uint64_t;
 
 // Value animations of nodes: move, scale, rotate and fade over a duration, advanced by the frame's delta
 // time. A tween whose node is destroyed is killed with it. Loops: 1 plays once, -1 forever (restarting).
+// Values in flight are worked out when read: after settle() (Scene::settle) every node holds exactly what
+// advancing it frame by frame would have given it; an advance itself costs what starts and completes.
 class Tweens {
 public:
     explicit Tweens(Scene& scene);
+    ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
     // Room reserved for simultaneous value animations and sequences.
@@ -37,41 +42,86 @@ public:
     void setLoops(TweenId id, int loops);
     // Runs once when the tween completes (never for an endless loop or a killed tween).
     void onComplete(TweenId id, Callback done);
+    // A killed tween leaves its property where the last advance put it.
     void kill(TweenId id);
     void killNode(const Node* node);
     bool alive(TweenId id) const;
     std::size_t activeCount() const;
 
     void advance(double dt);
+    // Writes every animated property as the last advance leaves it.
+    void settle();
 
 private:
-    enum class Kind { Move, Scale, Rotate, Fade, Delay };
-    static constexpr std::uint32_t kNoCallback = 0xFFFFFFFFu;
-    // Plain data, so sweeping out dead tweens only copies bytes; the completion lives in `dones_`.
+    enum class Kind : std::uint8_t { Move, Scale, Rotate, Fade, Delay };
+    // Pending: made, not advanced yet. Steady: its elapsed time is the n-fold sum of the frame time of the
+    // current run of equal frame times, looked up, and its completion is in the heap. Looping: an endless
+    // loop in such a run, its elapsed time looked up in the loop table. Stepped: advanced every frame (frame
+    // times that vary, counted loops, very long tweens).
+    enum class Mode : std::uint8_t { Pending, Steady, Looping, Stepped };
+    using Stamp = std::pair<std::int64_t, std::uint64_t>;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
     struct Tween {
-        TweenId id;
-        Node* node;
-        Kind kind;
+        std::uint64_t seq = 0;  // creation order; 0 for a free slot
+        std::uint32_t generation = 0;
+        Node* node = nullptr;
+        Kind kind = Kind::Delay;
+        Mode mode = Mode::Pending;
+        Ease ease = Ease::Linear;
+        int loops = 1;
         Vec2 from, to;
-        double duration, elapsed;
-        Ease ease;
-        int loops;
-        bool started;
-        bool dead;
-        std::uint32_t done;  // slot in dones_, or kNoCallback
+        double duration = 0.0;
+        double elapsed = 0.0;     // Stepped: the time played so far in this play
+        std::int64_t start = 0;   // the advance that started it
+        std::int64_t end = -1;    // Steady: the advance that completes it
+        std::uint32_t prev = kNone, next = kNone;  // its node's list
+        Callback done;
     };
+    // A completion (or a move to stepping) due at an advance, in creation order within it.
+    struct Due {
+        std::int64_t pass;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        bool operator>(const Due& o) const { return pass != o.pass ? pass > o.pass : seq > o.seq; }
+    };
+
     Tween* get(TweenId id);
-    TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease);
-    void markDead(Tween& t);
-    std::uint32_t keep(Callback done);
-    Callback takeDone(Tween& t);
+    const Tween* get(TweenId id) const;
+    TweenId add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, Callback done = nullptr);
+    void release(std::uint32_t slot);
+    void begin(std::uint32_t slot);
+    void step(std::uint32_t slot, double dt);
+    void complete(std::uint32_t slot);
+    void toStepped(Tween& t, std::int64_t pass);
+    double elapsedAt(const Tween& t, std::int64_t pass) const;
+    Vec2 valueAt(const Tween& t, std::int64_t pass) const;
+    std::int64_t lastWritten(const Tween& t) const;
+    void write(const Tween& t, Vec2 v, std::int64_t pass);
+    Vec2 current(const Node& node, Kind kind) const;
+    void newRun(double dt);
+    void addStepped(const Tween& t);
+    double loopElapsed(double duration, std::size_t n) const;
 
     Scene& scene_;
     std::vector<Tween> tweens_;
-    std::vector<Callback> dones_;
-    std::vector<std::uint32_t> freeDones_;
-    std::size_t dead_ = 0;
-    TweenId next_ = 1;
+    std::vector<std::uint32_t> free_;
+    // (creation number, slot) of the tweens to start on the next advance, and this advance's turns.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> pending_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> begun_;
+    std::vector<Due> due_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> stepped_;  // (creation number, slot), in order
+    std::vector<Due> heap_;
+    std::size_t live_ = 0;
+    std::uint64_t nextSeq_ = 1;
+    // Advances so far, and while one runs the creation number of the tween whose turn it is.
+    std::int64_t pass_ = 0;
+    bool inPass_ = false;
+    std::uint64_t cursor_ = 0;
+    // The current run of equal frame times: its frame time and the n-fold sums of it.
+    double runDt_ = -1.0;
+    std::int64_t runStart_ = 0;
+    std::vector<double> sums_;
+    mutable std::map<double, std::vector<double>> loopTables_;
     std::size_t sequenceCapacity_ = 0;
     // Held by the scene's destroy listener: once this object is gone the listener does nothing.
     std::shared_ptr<bool> token_ = std::make_shared<bool>(true);

@@ -19,6 +19,11 @@ using platform::Vec2;
 
 class TweenTest : public testing::Test {
 protected:
+    // One frame, then the scene settled as drawing it would.
+    void play(double dt) {
+        tweens.advance(dt);
+        scene.settle();
+    }
     Scene scene;
     Tweens tweens{scene};
     Node* node = scene.root().addChild("mover");
@@ -27,13 +32,13 @@ protected:
 TEST_F(TweenTest, MoveEasesInQuadratically) {
     node->position = {0, 0};
     const TweenId id = tweens.moveTo(node, {100, 200}, 1.0);
-    tweens.advance(0.5);
+    play(0.5);
     EXPECT_FLOAT_EQ(node->position.x, 25.0f);  // 0.5^2 of the way
     EXPECT_FLOAT_EQ(node->position.y, 50.0f);
-    tweens.advance(0.25);
+    play(0.25);
     EXPECT_FLOAT_EQ(node->position.x, 56.25f);
     EXPECT_TRUE(tweens.alive(id));
-    tweens.advance(0.25);
+    play(0.25);
     EXPECT_EQ(node->position, (Vec2{100, 200}));
     EXPECT_FALSE(tweens.alive(id));
     EXPECT_EQ(tweens.activeCount(), 0u);
@@ -42,10 +47,10 @@ TEST_F(TweenTest, MoveEasesInQuadratically) {
 TEST_F(TweenTest, LinearScaleAndRotation) {
     tweens.scaleTo(node, 3.0f, 2.0, Ease::Linear);
     tweens.rotateTo(node, 90.0f, 1.0);
-    tweens.advance(0.5);
+    play(0.5);
     EXPECT_EQ(node->scale, (Vec2{1.5f, 1.5f}));
     EXPECT_FLOAT_EQ(node->rotation, 22.5f);
-    tweens.advance(1.5);
+    play(1.5);
     EXPECT_EQ(node->scale, (Vec2{3.0f, 3.0f}));
     EXPECT_EQ(node->rotation, 90.0f);
 }
@@ -54,7 +59,7 @@ TEST_F(TweenTest, StartValueIsReadOnTheFirstAdvance) {
     node->position = {0, 0};
     tweens.moveTo(node, {10, 0}, 1.0, Ease::Linear);
     node->position = {-10, 0};  // moved after the tween was made, before it ran
-    tweens.advance(0.5);
+    play(0.5);
     EXPECT_FLOAT_EQ(node->position.x, 0.0f);
 }
 
@@ -68,7 +73,7 @@ TEST_F(TweenTest, CompletionRunsOnceAfterTheFinalValue) {
         EXPECT_FALSE(tweens.alive(id));
     });
     for (int i = 0; i < 10; ++i)
-        tweens.advance(1.0 / 60);
+        play(1.0 / 60);
     EXPECT_EQ(seen, (Vec2{7, 8}));
     EXPECT_EQ(calls, 1);
 }
@@ -77,7 +82,7 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstAdvance) {
     int calls = 0;
     const TweenId id = tweens.moveTo(node, {5, 5}, 0.0);
     tweens.onComplete(id, [&calls] { ++calls; });
-    tweens.advance(0.0);
+    play(0.0);
     EXPECT_EQ(node->position, (Vec2{5, 5}));
     EXPECT_EQ(calls, 1);
 }
@@ -88,12 +93,12 @@ TEST_F(TweenTest, EndlessLoopRestartsFromTheStartValue) {
     tweens.setLoops(id, -1);
     bool completed = false;
     tweens.onComplete(id, [&completed] { completed = true; });
-    tweens.advance(0.75);
+    play(0.75);
     EXPECT_FLOAT_EQ(node->rotation, 270.0f);
-    tweens.advance(0.5);  // 1.25: a quarter into the second play
+    play(0.5);  // 1.25: a quarter into the second play
     EXPECT_FLOAT_EQ(node->rotation, 90.0f);
     for (int i = 0; i < 600; ++i)
-        tweens.advance(1.0 / 60);
+        play(1.0 / 60);
     EXPECT_TRUE(tweens.alive(id));
     EXPECT_FALSE(completed);
 }
@@ -104,12 +109,12 @@ TEST_F(TweenTest, CountedLoopsPlayThatManyTimes) {
     tweens.setLoops(id, 3);
     int calls = 0;
     tweens.onComplete(id, [&calls] { ++calls; });
-    tweens.advance(1.5);
+    play(1.5);
     EXPECT_FLOAT_EQ(node->position.x, 5.0f);
-    tweens.advance(1.0);
+    play(1.0);
     EXPECT_FLOAT_EQ(node->position.x, 5.0f);
     EXPECT_EQ(calls, 0);
-    tweens.advance(0.5);
+    play(0.5);
     EXPECT_EQ(node->position.x, 10.0f);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(tweens.alive(id));
@@ -119,10 +124,10 @@ TEST_F(TweenTest, KillStopsWithoutCompletion) {
     int calls = 0;
     const TweenId a = tweens.moveTo(node, {10, 0}, 1.0, Ease::Linear);
     tweens.onComplete(a, [&calls] { ++calls; });
-    tweens.advance(0.5);
+    play(0.5);
     tweens.kill(a);
     EXPECT_FALSE(tweens.alive(a));
-    tweens.advance(1.0);
+    play(1.0);
     EXPECT_FLOAT_EQ(node->position.x, 5.0f);
     EXPECT_EQ(calls, 0);
 
@@ -142,13 +147,13 @@ TEST_F(TweenTest, DestroyingANodeKillsItsTweens) {
     const TweenId onParent = tweens.moveTo(node, {100, 0}, 1.0);
     const TweenId onChild = tweens.moveTo(child, {100, 0}, 1.0);
     tweens.onComplete(onChild, [&calls] { ++calls; });
-    tweens.advance(0.1);
+    play(0.1);
     scene.destroy(node);
     EXPECT_TRUE(tweens.alive(onParent));  // destroy waits for the flush
     scene.flushDestroys();
     EXPECT_FALSE(tweens.alive(onParent));
     EXPECT_FALSE(tweens.alive(onChild));
-    tweens.advance(2.0);  // must not touch the freed nodes
+    play(2.0);  // must not touch the freed nodes
     EXPECT_EQ(calls, 0);
 }
 
@@ -168,14 +173,14 @@ TEST_F(TweenTest, CallbacksMayAddTweensAndDestroyNodes) {
         tweens.kill(victim);
         scene.destroy(second);
     });
-    tweens.advance(0.5);
+    play(0.5);
     EXPECT_EQ(order, (std::vector<std::string>{"first"}));
     EXPECT_EQ(node->position.x, 1.0f);  // the chained tween has not run yet
     EXPECT_FALSE(tweens.alive(victim));
     scene.flushDestroys();
-    tweens.advance(0.25);
+    play(0.25);
     EXPECT_FLOAT_EQ(node->position.x, 1.5f);
-    tweens.advance(0.25);
+    play(0.25);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "chained"}));
     EXPECT_EQ(tweens.activeCount(), 100u);
 }

@@ -30,11 +30,13 @@ void TestGame::start(bool agreed) {
     host_->start();
 }
 
+// The scene is then settled, as drawing it would: tests read what the last frame shows.
 void TestGame::frames(int n) {
     for (int i = 0; i < n; ++i) {
         host_->frame();
         ++frameCount_;
     }
+    host_->scene().settle();
 }
 
 void TestGame::seconds(double seconds) {

@@ -19,6 +19,7 @@ public:
 
     // The controller's start-up handler; with agreed = true the consent is stored first, so the game starts.
     void start(bool agreed = true);
+    // Steps n frames; animated nodes then hold what the last one shows.
     void frames(int n);
     // Steps framesOf(seconds) frames.
     void seconds(double seconds);

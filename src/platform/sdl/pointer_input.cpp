@@ -54,6 +54,7 @@ bool contains(const Node& tree, const Node* node) {
 }  // namespace
 
 Node* hitTarget(Scene& scene, Vec2 at) {
+    scene.settle();
     return hitIn(scene.root(), at);
 }
 

@@ -77,6 +77,7 @@ Letterbox SceneRenderer::letterbox() const {
 }
 
 void SceneRenderer::draw(const Scene& scene, const Node* pressed) {
+    scene.settle();
     fit_ = letterbox();
     scene_ = &scene;
     pressed_ = pressed;

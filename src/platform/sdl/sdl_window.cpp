@@ -200,6 +200,7 @@ bool SdlWindow::pollEvents(PointerInput& input) {
 }
 
 bool SdlWindow::drawAndPresent(const Scene& scene, const Node* pressed) {
+    scene.settle();
     const std::uint64_t signature = sceneSignature(scene, pressed);
     if (shown_ && *shown_ == signature) return false;
     scene_->draw(scene, pressed);

@@ -26,6 +26,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* duelrun_node(const char* name) {
     static std::string answer;
     const platform::Node* node = platform::web::probed && name ? platform::web::probed->find(name) : nullptr;
     if (!node) return "null";
+    platform::web::probed->settle();
     const platform::Vec2 at = node->canvasPosition();
     platform::Json j{{"shown", node->shownInHierarchy()}, {"x", at.x}, {"y", at.y}};
     if (const auto* label = node->as<platform::Label>()) j["text"] = label->text;
