@@ -3,12 +3,11 @@
 // Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
 // a fight (win, loss, give-up).
 
-#include <charconv>
-#include <system_error>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "combat/fight_time_text.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/clock.h"
@@ -223,14 +222,11 @@ void C_Fight::TimeByTime_Timeline() {
 }
 
 // Formatted only when there is a label to draw it; the label is rewritten only when its text changes.
-// to_chars with a precision gives printf's fixed notation in the C locale: the same digits everywhere.
 void C_Fight::show_FightTime() {
     if (!text_FightTime) return;
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, tFightTime, std::chars_format::fixed, 2);
-    if (error != std::errc{}) return;
-    const std::string_view shown(buffer, static_cast<std::size_t>(end - buffer));
-    if (text_FightTime->text != shown) text_FightTime->text.assign(shown);
+    FightTimeBuffer buffer;
+    const std::string_view shown = fightTimeText(tFightTime, buffer);
+    if (!shown.empty() && text_FightTime->text != shown) text_FightTime->text.assign(shown);
 }
 
 void C_Fight::click_GiveUp() {

@@ -3,6 +3,8 @@
 // random offset or pitch comes from the cosmetic stream.
 // Index: widget binding; bars and texts; floating texts and bursts; news; the skill-list window.
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -214,11 +216,15 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();
     }
-    // The flash never covers the numbers: they stay on top.
+    // The flash never covers the numbers: they stay on top, in one pass over the top of the canvas.
+    std::array<platform::Node*, 2 * (kMaxLiveNumbers + 1)> numbers{};
+    std::size_t count = 0;
     for (const auto& side : liveNumbers) {
-        for (const auto& number : side)
-            number.first->setAsLastSibling();
+        for (const auto& number : side) {
+            if (count < numbers.size()) numbers[count++] = number.first;
+        }
     }
+    platform::Node::raiseInOrder(std::span<platform::Node* const>(numbers.data(), count));
     shakePortrait(tMan->Where);
 }
 

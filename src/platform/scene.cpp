@@ -119,6 +119,42 @@ void Node::setAsLastSibling() {
     if (it != siblings.rend()) std::rotate(std::prev(it.base()), it.base(), siblings.end());
 }
 
+// Nodes of one parent: the children from the lowest of them up are rebuilt, the others first in their order,
+// then these in the order given. Nodes of other parents move within their own lists.
+void Node::raiseInOrder(std::span<Node* const> nodes) {
+    if (nodes.empty()) return;
+    Node* parent = nodes.front()->parent_;
+    std::size_t members = 0;
+    for (Node* n : nodes) {
+        if (n->parent_ == parent) {
+            ++members;
+        } else {
+            n->setAsLastSibling();
+        }
+    }
+    if (!parent) return;
+    const auto member = [&](const Node* n) {
+        return n->parent_ == parent && std::find(nodes.begin(), nodes.end(), n) != nodes.end();
+    };
+    auto& siblings = parent->children_;
+    std::size_t from = siblings.size();
+    for (std::size_t found = 0; found < members && from > 0;) {
+        if (member(siblings[--from].get())) ++found;
+    }
+    std::size_t write = from;
+    for (std::size_t read = from; read < siblings.size(); ++read) {
+        if (member(siblings[read].get())) {
+            static_cast<void>(siblings[read].release());
+        } else {
+            if (write != read) siblings[write] = std::move(siblings[read]);
+            ++write;
+        }
+    }
+    for (auto it = nodes.begin(); it != nodes.end(); ++it) {
+        if ((*it)->parent_ == parent && std::find(nodes.begin(), it, *it) == it) siblings[write++].reset(*it);
+    }
+}
+
 // The copy is never pending destroy, even when the original is.
 std::unique_ptr<Node> Node::clone() const {
     auto copy = std::make_unique<Node>(name);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -203,6 +204,9 @@ public:
     Node* addChild(const std::string& name);
     std::unique_ptr<Node> removeChild(Node* child);
     void setAsLastSibling();
+    // Moves these nodes to the top of their siblings in the order given, as setAsLastSibling on
+    // each in turn would; only the end of the child list that holds them is touched.
+    static void raiseInOrder(std::span<Node* const> nodes);
 
     Widget* widget() const { return widget_.get(); }
     template <class W>

@@ -302,15 +302,21 @@ void Tweens::addStepped(const Tween& t) {
 }
 
 // The elapsed time of an endless loop of that duration after n advances of the run's frame time.
+// Past the table's length it steps on from its end (settle() moves such an old loop to stepping).
 double Tweens::loopElapsed(double duration, std::size_t n) const {
+    const auto next = [this, duration](double e) {
+        e += runDt_;
+        return e / duration < 1.0 ? e : std::fmod(e, duration);
+    };
     std::vector<double>& table = loopTables_[duration];
     if (table.empty()) table.push_back(0.0);
-    while (table.size() <= n) {
-        double e = table.back() + runDt_;
-        if (!(e / duration < 1.0)) e = std::fmod(e, duration);
-        table.push_back(e);
-    }
-    return table[n];
+    while (table.size() <= n && table.size() < kTableLength)
+        table.push_back(next(table.back()));
+    if (n < table.size()) return table[n];
+    double e = table.back();
+    for (std::size_t i = table.size() - 1; i < n; ++i)
+        e = next(e);
+    return e;
 }
 
 // The frame time changed: what runs steps frame by frame from here, and a new run of lookups begins.
@@ -364,8 +370,6 @@ void Tweens::begin(std::uint32_t slot) {
         return;
     } else if (t.loops < 0 && t.duration > 0.0) {
         t.mode = Mode::Looping;
-        heap_.push_back(Due{pass_ + static_cast<std::int64_t>(kTableLength) - 2, t.seq, slot});
-        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
         return;
     }
     t.mode = Mode::Stepped;
@@ -437,14 +441,9 @@ void Tweens::advance(double dt) {
             if (tweens_[slot].seq == seq && tweens_[slot].mode == Mode::Pending) begin(slot);
         } else if (seq == sb) {
             const Due entry = due[b++];
-            Tween& t = tweens_[entry.slot];
+            const Tween& t = tweens_[entry.slot];
             if (t.seq != seq) continue;
-            if (t.mode == Mode::Steady && t.end == entry.pass) {
-                complete(entry.slot);
-            } else if (t.mode == Mode::Looping) {
-                toStepped(t, pass_ - 1);
-                step(entry.slot, d);
-            }
+            if (t.mode == Mode::Steady && t.end == entry.pass) complete(entry.slot);
         } else {
             const std::uint32_t slot = c->second;
             if (tweens_[slot].seq == seq && tweens_[slot].mode == Mode::Stepped) step(slot, d);
@@ -458,9 +457,13 @@ void Tweens::advance(double dt) {
 }
 
 void Tweens::settle() {
-    for (const Tween& t : tweens_) {
+    for (Tween& t : tweens_) {
         if (t.seq == 0 || !t.node) continue;
-        if (const std::int64_t pass = lastWritten(t); pass >= 0) write(t, valueAt(t, pass), pass);
+        const std::int64_t pass = lastWritten(t);
+        if (pass < 0) continue;
+        write(t, valueAt(t, pass), pass);
+        if (t.mode == Mode::Looping && static_cast<std::size_t>(pass - t.start) + 1 >= kTableLength)
+            toStepped(t, pass);
     }
 }
 
