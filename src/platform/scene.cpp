@@ -126,32 +126,37 @@ void Node::raiseInOrder(std::span<Node* const> nodes) {
     Node* parent = nodes.front()->parent_;
     std::size_t members = 0;
     for (Node* n : nodes) {
-        if (n->parent_ == parent) {
-            ++members;
-        } else {
+        if (n->parent_ != parent) {
             n->setAsLastSibling();
+        } else if (!n->raising_) {
+            n->raising_ = true;
+            ++members;
         }
     }
-    if (!parent) return;
-    const auto member = [&](const Node* n) {
-        return n->parent_ == parent && std::find(nodes.begin(), nodes.end(), n) != nodes.end();
-    };
+    if (!parent) {
+        for (Node* n : nodes)
+            n->raising_ = false;
+        return;
+    }
     auto& siblings = parent->children_;
     std::size_t from = siblings.size();
     for (std::size_t found = 0; found < members && from > 0;) {
-        if (member(siblings[--from].get())) ++found;
+        if (siblings[--from]->raising_) ++found;
     }
     std::size_t write = from;
     for (std::size_t read = from; read < siblings.size(); ++read) {
-        if (member(siblings[read].get())) {
+        if (siblings[read]->raising_) {
             static_cast<void>(siblings[read].release());
         } else {
             if (write != read) siblings[write] = std::move(siblings[read]);
             ++write;
         }
     }
-    for (auto it = nodes.begin(); it != nodes.end(); ++it) {
-        if ((*it)->parent_ == parent && std::find(nodes.begin(), it, *it) == it) siblings[write++].reset(*it);
+    for (Node* n : nodes) {
+        if (n->parent_ == parent && n->raising_) {
+            n->raising_ = false;
+            siblings[write++].reset(n);
+        }
     }
 }
 
@@ -387,23 +392,16 @@ void Scene::raiseShownWindows() {
 
 namespace {
 
-// The copy's transform, and the volume and pitch of every sound in it, back to the template's.
-void resetFrom(Node& node, const Node& tmpl) {
+// The copy's transforms back to the template's, node for node.
+void resetTransforms(Node& node, const Node& tmpl) {
     node.position = tmpl.position;
     node.scale = tmpl.scale;
     node.rotation = tmpl.rotation;
     node.tint = tmpl.tint;
     node.visible = tmpl.visible;
-    if (auto* sound = node.as<Sound>()) {
-        if (const auto* original = tmpl.as<Sound>()) {
-            sound->stop();
-            sound->setVolume(original->volume());
-            sound->setPitch(original->pitch());
-        }
-    }
     const std::size_t n = std::min(node.children().size(), tmpl.children().size());
     for (std::size_t i = 0; i < n; ++i)
-        resetFrom(*node.children()[i], *tmpl.children()[i]);
+        resetTransforms(*node.children()[i], *tmpl.children()[i]);
 }
 
 }  // namespace
@@ -412,8 +410,30 @@ void NodePool::bind(const Node* tmpl, Node* parent) {
     tmpl_ = tmpl;
     parent_ = parent;
     idle_.clear();
+    sounds_.clear();
+    if (!tmpl) return;
+    std::vector<std::uint32_t> path;
+    const auto walk = [this, &path](const auto& self, const Node& n) -> void {
+        if (const auto* sound = n.as<Sound>()) sounds_.emplace_back(path, sound);
+        for (std::size_t i = 0; i < n.children().size(); ++i) {
+            path.push_back(static_cast<std::uint32_t>(i));
+            self(self, *n.children()[i]);
+            path.pop_back();
+        }
+    };
+    walk(walk, *tmpl);
 }
 
+Node* NodePool::at(Node& root, const std::vector<std::uint32_t>& path) const {
+    Node* n = &root;
+    for (const std::uint32_t i : path) {
+        if (i >= n->children().size()) return nullptr;
+        n = n->children()[i].get();
+    }
+    return n;
+}
+
+// A copy comes back with the template's transform and the volume and pitch of its sounds.
 Node* NodePool::take() {
     if (!bound()) return nullptr;
     if (idle_.empty()) {
@@ -423,24 +443,29 @@ Node* NodePool::take() {
     }
     Node* node = idle_.back();
     idle_.pop_back();
-    resetFrom(*node, *tmpl_);
+    resetTransforms(*node, *tmpl_);
+    for (const auto& [path, original] : sounds_) {
+        Node* holder = at(*node, path);
+        if (auto* sound = holder ? holder->as<Sound>() : nullptr) {
+            sound->stop();
+            sound->setVolume(original->volume());
+            sound->setPitch(original->pitch());
+        }
+    }
     node->visible = true;
     node->setAsLastSibling();
     return node;
 }
 
 // A node that is not one of this pool's copies in use (under its parent, shown), or is being destroyed, is
-// left alone; so giving a node back twice keeps it once.
+// left alone; so giving a node back twice keeps it once. Put away like a destroyed copy: its sounds stop.
 void NodePool::give(Node* node) {
     if (!node || node->parent() != parent_ || !node->visible || node->pendingDestroy()) return;
     node->visible = false;
-    // Put away like a destroyed copy: its sounds stop.
-    const auto silence = [](const auto& self, Node& n) -> void {
-        if (auto* sound = n.as<Sound>()) sound->stop();
-        for (const auto& child : n.children())
-            self(self, *child);
-    };
-    silence(silence, *node);
+    for (const auto& entry : sounds_) {
+        Node* holder = at(*node, entry.first);
+        if (auto* sound = holder ? holder->as<Sound>() : nullptr) sound->stop();
+    }
     idle_.push_back(node);
 }
 

@@ -245,6 +245,7 @@ private:
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
     bool detaching_ = false;        // removed from its parent by the running flush
+    bool raising_ = false;          // one of the nodes raiseInOrder is moving
     // Kept by Tweens: how many tweens animate this node, the first of them (a list through their slots,
     // oldest first), and per animated property the advance and the tween that last wrote it.
     std::uint32_t liveTweens_ = 0;
@@ -342,9 +343,13 @@ public:
     std::size_t idle() const { return idle_.size(); }
 
 private:
+    Node* at(Node& root, const std::vector<std::uint32_t>& path) const;
     const Node* tmpl_ = nullptr;
     Node* parent_ = nullptr;
     std::vector<Node*> idle_;
+    // The template's sounds, each with its place as child indices from the root: copies keep the
+    // template's shape, so a reset or a put-away looks only there.
+    std::vector<std::pair<std::vector<std::uint32_t>, const Sound*>> sounds_;
 };
 
 }  // namespace platform

@@ -319,6 +319,15 @@ double Tweens::loopElapsed(double duration, std::size_t n) const {
     return e;
 }
 
+void Tweens::schedule(const Due& due) {
+    if (static_cast<std::size_t>(due.pass - pass_) < kWheel) {
+        wheel_[static_cast<std::size_t>(due.pass) % kWheel].push_back(due);
+    } else {
+        heap_.push_back(due);
+        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    }
+}
+
 // The frame time changed: what runs steps frame by frame from here, and a new run of lookups begins.
 void Tweens::newRun(double dt) {
     for (Tween& t : tweens_) {
@@ -330,6 +339,8 @@ void Tweens::newRun(double dt) {
     }
     std::sort(stepped_.begin(), stepped_.end());
     heap_.clear();
+    for (std::vector<Due>& bucket : wheel_)
+        bucket.clear();
     runDt_ = dt;
     sums_.assign(1, 0.0);
     loopTables_.clear();
@@ -357,8 +368,7 @@ void Tweens::begin(std::uint32_t slot) {
             if (t.end == pass_) {
                 complete(slot);
             } else {
-                heap_.push_back(Due{t.end, t.seq, slot});
-                std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+                schedule(Due{t.end, t.seq, slot});
             }
             return;
         }
@@ -414,10 +424,14 @@ void Tweens::advance(double dt) {
     begun.swap(pending_);
     std::vector<Due>& due = due_;
     due.clear();
+    due.swap(wheel_[static_cast<std::size_t>(pass_) % kWheel]);
     while (!heap_.empty() && heap_.front().pass <= pass_) {
         std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
         due.push_back(heap_.back());
         heap_.pop_back();
+    }
+    if (due.size() > 1) {
+        std::sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.seq < y.seq; });
     }
 
     // Stepped tweens are looked up past the current turn each time: a tween that starts stepping during

@@ -77,7 +77,7 @@ private:
         std::uint32_t prev = kNone, next = kNone;  // its node's list
         Callback done;
     };
-    // A completion (or a move to stepping) due at an advance, in creation order within it.
+    // A completion due at an advance; those of one advance run in creation order.
     struct Due {
         std::int64_t pass;
         std::uint64_t seq;
@@ -98,6 +98,7 @@ private:
     std::int64_t lastWritten(const Tween& t) const;
     void write(const Tween& t, Vec2 v, std::int64_t pass);
     Vec2 current(const Node& node, Kind kind) const;
+    void schedule(const Due& due);
     void newRun(double dt);
     void addStepped(const Tween& t);
     double loopElapsed(double duration, std::size_t n) const;
@@ -110,6 +111,9 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> begun_;
     std::vector<Due> due_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> stepped_;  // (creation number, slot), in order
+    // Completions within kWheel advances wait in the bucket of their advance, later ones in a min-heap.
+    static constexpr std::size_t kWheel = 1024;
+    std::vector<std::vector<Due>> wheel_ = std::vector<std::vector<Due>>(kWheel);
     std::vector<Due> heap_;
     std::size_t live_ = 0;
     std::uint64_t nextSeq_ = 1;
