@@ -424,14 +424,17 @@ void Tweens::advance(double dt) {
     begun.swap(pending_);
     std::vector<Due>& due = due_;
     due.clear();
+    // A bucket fills in creation order (tweens start in that order); the heap's long ones join in it.
     due.swap(wheel_[static_cast<std::size_t>(pass_) % kWheel]);
+    const std::size_t inBucket = due.size();
     while (!heap_.empty() && heap_.front().pass <= pass_) {
         std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
         due.push_back(heap_.back());
         heap_.pop_back();
     }
-    if (due.size() > 1) {
-        std::sort(due.begin(), due.end(), [](const Due& x, const Due& y) { return x.seq < y.seq; });
+    if (inBucket > 0 && due.size() > inBucket) {
+        std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(inBucket), due.end(),
+                           [](const Due& x, const Due& y) { return x.seq < y.seq; });
     }
 
     // Stepped tweens are looked up past the current turn each time: a tween that starts stepping during

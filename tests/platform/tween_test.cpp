@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/frame_loop.h"
+#include "stepped_tweens.h"
 
 namespace {
 
@@ -234,6 +237,155 @@ TEST(FrameLoop, TimerThenTweensThenDestroys) {
     platform::FrameLoop noTimer(scene, tweens, {});
     noTimer.step(1.0 / 60);
     EXPECT_EQ(noTimer.frames(), 1);
+}
+
+// A run of random tween traffic, as a fight's presentation makes it: tweens of every kind on a few nodes
+// (some with a child), durations on and off frame boundaries, loops, completions that chain, kill and
+// destroy, kills and direct writes after a node's tweens are killed, and frame times that hold (looked up),
+// vary (stepped) and change again. What it records: every node's properties on the frames it reads them,
+// and what the completions and alive() saw.
+template <class T>
+std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
+    Scene scene;
+    T tweens(scene);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i)
+        nodes.push_back(scene.root().addChild("n" + std::to_string(i)));
+    nodes.push_back(nodes[0]->addChild("child"));
+    std::vector<bool> gone(nodes.size(), false);
+    std::vector<TweenId> ids;
+    std::vector<std::string> trace;
+    std::uint64_t state = seed;
+    const auto draw = [&state](int n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(n));
+    };
+    int frame = 0;
+    const auto durationOf = [&] {
+        static constexpr double kDurations[] = {0.0, 1.0 / 60, 0.05, 0.1, 0.3, 0.5, 0.7, 1.0, 1.7, 0.0375};
+        return kDurations[draw(10)];
+    };
+    std::function<void(int)> make = [&](int depth) {
+        const int n = draw(static_cast<int>(nodes.size()));
+        const int kind = draw(5);
+        const double duration = durationOf();
+        const auto ease = static_cast<Ease>(draw(3));
+        const float target = static_cast<float>(draw(200) - 100);
+        if (gone[static_cast<std::size_t>(n)] && kind != 4) return;
+        Node* node = nodes[static_cast<std::size_t>(n)];
+        TweenId id = 0;
+        const std::size_t index = ids.size();
+        switch (kind) {
+            case 0:
+                id = tweens.moveTo(node, {target, target / 2}, duration, ease);
+                break;
+            case 1:
+                id = tweens.scaleTo(node, target / 50, duration, ease);
+                break;
+            case 2:
+                id = tweens.rotateTo(node, target, duration, ease);
+                break;
+            case 3:
+                id = tweens.fadeTo(node, target / 100, duration, ease);
+                break;
+            default:
+                id = tweens.delayedCall(duration, [&trace, &frame, index] {
+                    trace.push_back("delay " + std::to_string(index) + " @" + std::to_string(frame));
+                });
+                break;
+        }
+        ids.push_back(id);
+        if (kind == 4) return;
+        const int loops = draw(8);
+        if (loops == 0) tweens.setLoops(id, -1);
+        if (loops == 1) tweens.setLoops(id, 3);
+        const int then = draw(6);
+        const int other = draw(static_cast<int>(ids.size()));
+        const int victim = draw(static_cast<int>(nodes.size()));
+        tweens.onComplete(id, [&, index, then, other, victim, depth] {
+            trace.push_back("done " + std::to_string(index) + " @" + std::to_string(frame));
+            if (then == 1 && depth < 3) make(depth + 1);
+            if (then == 2) tweens.kill(ids[static_cast<std::size_t>(other)]);
+            if (then == 3 && !gone[static_cast<std::size_t>(victim)]) tweens.killNode(nodes[static_cast<std::size_t>(victim)]);
+            if (then == 4 && victim != 0 && !gone[static_cast<std::size_t>(victim)]) {
+                scene.destroy(nodes[static_cast<std::size_t>(victim)]);
+                gone[static_cast<std::size_t>(victim)] = true;
+            }
+        });
+    };
+    for (; frame < 600; ++frame) {
+        for (int k = draw(4); k > 0; --k)
+            make(0);
+        if (draw(10) == 0 && !ids.empty()) tweens.kill(ids[static_cast<std::size_t>(draw(static_cast<int>(ids.size())))]);
+        if (draw(12) == 0) {
+            const auto n = static_cast<std::size_t>(draw(static_cast<int>(nodes.size())));
+            if (!gone[n]) {
+                tweens.killNode(nodes[n]);
+                nodes[n]->position = {static_cast<float>(draw(50)), 1.0f};
+                nodes[n]->scale = {1.0f, 1.0f};
+            }
+        }
+        double dt = 1.0 / 60;
+        if (frame >= 250 && frame < 400) dt = 1.0 / 60 + (draw(9) - 4) * 0.001;
+        if (frame >= 400) dt = 1.0 / 30;
+        if (frame == 500 || frame == 501) dt = frame == 500 ? 0.0 : -0.01;
+        tweens.advance(dt);
+        scene.flushDestroys();
+        if (!readEveryFrame && draw(7) != 0) continue;
+        scene.settle();
+        std::string line = "frame " + std::to_string(frame);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (gone[i] || nodes[i]->pendingDestroy()) continue;
+            const Node& n = *nodes[i];
+            line += " | " + std::to_string(n.position.x) + "," + std::to_string(n.position.y) + " " +
+                    std::to_string(n.scale.x) + "," + std::to_string(n.scale.y) + " " + std::to_string(n.rotation) +
+                    " " + std::to_string(n.tint.a);
+        }
+        trace.push_back(line);
+        std::string seen = "alive";
+        for (std::size_t i = ids.size() > 24 ? ids.size() - 24 : 0; i < ids.size(); ++i)
+            seen += tweens.alive(ids[i]) ? '1' : '0';
+        trace.push_back(seen + " " + std::to_string(tweens.activeCount()));
+    }
+    return trace;
+}
+
+TEST(Tweens, PlayExactlyAsSteppingEveryFrame) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        for (const bool everyFrame : {true, false}) {
+            const auto expected = randomRun<SteppedTweens>(seed, everyFrame);
+            const auto actual = randomRun<Tweens>(seed, everyFrame);
+            ASSERT_EQ(actual.size(), expected.size()) << "seed " << seed;
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(actual[i], expected[i]) << "seed " << seed << (everyFrame ? " read every frame" : "");
+        }
+    }
+}
+
+// Completions far ahead wait apart from the near ones; on their frame they still run in creation order.
+template <class T>
+std::vector<std::string> longAndShort() {
+    Scene scene;
+    T tweens(scene);
+    std::vector<std::string> order;
+    int frame = 0;
+    const auto note = [&](const char* what) {
+        return [&order, &frame, what] { order.push_back(std::string(what) + " @" + std::to_string(frame)); };
+    };
+    tweens.delayedCall(20.0, note("long"));
+    for (; frame < 1260; ++frame) {
+        if (frame == 1170) tweens.delayedCall(0.5, note("short"));
+        if (frame == 1171) tweens.delayedCall(0.5 - 1.0 / 60, note("shorter"));
+        if (frame == 300) tweens.delayedCall(15.0, note("later long"));
+        tweens.advance(1.0 / 60);
+    }
+    return order;
+}
+
+TEST(Tweens, LongCompletionsKeepCreationOrder) {
+    const auto order = longAndShort<Tweens>();
+    EXPECT_EQ(order, longAndShort<SteppedTweens>());
+    EXPECT_EQ(order.size(), 4u);
 }
 
 }  // namespace
