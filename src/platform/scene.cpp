@@ -116,7 +116,11 @@ void Node::setAsLastSibling() {
     auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                                  [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it != siblings.rend()) std::rotate(std::prev(it.base()), it.base(), siblings.end());
+    if (it == siblings.rend()) return;
+    const auto at = std::prev(it.base());
+    std::unique_ptr<Node> self = std::move(*at);
+    std::move(std::next(at), siblings.end(), at);
+    siblings.back() = std::move(self);
 }
 
 // Nodes of one parent: the children from the lowest of them up are rebuilt, the others first in their order,

@@ -343,7 +343,24 @@ void Tweens::newRun(double dt) {
         bucket.clear();
     runDt_ = dt;
     sums_.assign(1, 0.0);
+    reached_.clear();
     loopTables_.clear();
+}
+
+// The first n at which n frames of the run reach the duration, or the table's length if it does not reach
+// that far (the table then has its full length and stays so). Fights use a handful of durations, so the last few answers are kept.
+std::size_t Tweens::framesToReach(double duration) {
+    for (const auto& [known, frames] : reached_) {
+        if (known == duration) return frames;
+    }
+    while (sums_.size() < kTableLength && sums_.back() / duration < 1.0)
+        sums_.push_back(sums_.back() + runDt_);
+    const auto it = std::partition_point(sums_.begin() + 1, sums_.end(),
+                                         [duration](double s) { return s / duration < 1.0; });
+    const auto frames = static_cast<std::size_t>(it - sums_.begin());
+    if (reached_.size() >= 16) reached_.clear();
+    reached_.emplace_back(duration, frames);
+    return frames;
 }
 
 // The first advance of a tween: it reads where its property is, then plays its first frame.
@@ -356,15 +373,9 @@ void Tweens::begin(std::uint32_t slot) {
     const double d = runDt_;
     Tween& t = tweens_[slot];
     if (t.loops == 1 && t.duration > 0.0) {
-        // The first advance n at which n frames reach the duration, if the table reaches that far.
-        while (sums_.size() < kTableLength && sums_.back() / t.duration < 1.0)
-            sums_.push_back(sums_.back() + d);
-        const double duration = t.duration;
-        const auto it = std::partition_point(sums_.begin() + 1, sums_.end(),
-                                             [duration](double s) { return s / duration < 1.0; });
-        if (it != sums_.end()) {
+        if (const std::size_t frames = framesToReach(t.duration); frames < sums_.size()) {
             t.mode = Mode::Steady;
-            t.end = pass_ + (it - sums_.begin()) - 1;
+            t.end = pass_ + static_cast<std::int64_t>(frames) - 1;
             if (t.end == pass_) {
                 complete(slot);
             } else {
@@ -468,6 +479,7 @@ void Tweens::advance(double dt) {
     }
     inPass_ = false;
     cursor_ = 0;
+    if (stepped_.empty()) return;
     std::erase_if(stepped_, [this](const auto& entry) {
         return tweens_[entry.second].seq != entry.first || tweens_[entry.second].mode != Mode::Stepped;
     });

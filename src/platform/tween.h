@@ -99,6 +99,7 @@ private:
     void write(const Tween& t, Vec2 v, std::int64_t pass);
     Vec2 current(const Node& node, Kind kind) const;
     void schedule(const Due& due);
+    std::size_t framesToReach(double duration);
     void newRun(double dt);
     void addStepped(const Tween& t);
     double loopElapsed(double duration, std::size_t n) const;
@@ -125,6 +126,7 @@ private:
     double runDt_ = -1.0;
     std::int64_t runStart_ = 0;
     std::vector<double> sums_;
+    std::vector<std::pair<double, std::size_t>> reached_;
     mutable std::map<double, std::vector<double>> loopTables_;
     std::size_t sequenceCapacity_ = 0;
     // Held by the scene's destroy listener: once this object is gone the listener does nothing.
