@@ -3,6 +3,7 @@
 // only the landing itself is a game rule.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/c_fight.h"
 #include "platform/random.h"
@@ -114,7 +115,7 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         sound->play();
     }
 
-    tweens.onComplete(move, [&fight, canvas, node, land, seat] {
+    tweens.onComplete(move, [&fight, canvas, node, land = std::move(land), seat] {
         land();
         fight.svc.timer.Wait(0.1, [&fight, canvas, node, seat] {
             // The canvas may have lost the projectile meanwhile; only a node still under it is ours to

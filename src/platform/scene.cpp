@@ -116,11 +116,7 @@ void Node::setAsLastSibling() {
     auto& siblings = parent_->children_;
     const auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                                  [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it == siblings.rend()) return;
-    const auto at = std::prev(it.base());
-    std::unique_ptr<Node> self = std::move(*at);
-    std::move(std::next(at), siblings.end(), at);
-    siblings.back() = std::move(self);
+    if (it != siblings.rend()) std::rotate(std::prev(it.base()), it.base(), siblings.end());
 }
 
 // Nodes of one parent: the children from the lowest of them up are rebuilt, the others first in their order,
@@ -364,6 +360,10 @@ void Scene::addWindow(Node* window, Layer layer) {
 }
 
 void Scene::raiseShownWindows() {
+    // Most frames show and hide nothing: one read of each window tells.
+    if (std::none_of(windows_.begin(), windows_.end(),
+                     [](const Window& w) { return w.node->visible != w.wasShown; }))
+        return;
     std::vector<const Window*> opened;
     for (Window& w : windows_) {
         if (w.node->visible && !w.wasShown && w.node->parent_) opened.push_back(&w);
