@@ -244,8 +244,8 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
-    bool detaching_ = false;        // removed from its parent by the running flush
-    bool raising_ = false;          // one of the nodes raiseInOrder is moving
+    bool detaching_ = false;  // removed from its parent by the running flush
+    bool raising_ = false;    // one of the nodes raiseInOrder is moving
     // Kept by Tweens: how many tweens animate this node, the first of them (a list through their slots,
     // oldest first), and per animated property the advance and the tween that last wrote it.
     std::uint32_t liveTweens_ = 0;

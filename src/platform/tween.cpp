@@ -348,7 +348,8 @@ void Tweens::newRun(double dt) {
 }
 
 // The first n at which n frames of the run reach the duration, or the table's length if it does not reach
-// that far (the table then has its full length and stays so). Fights use a handful of durations, so the last few answers are kept.
+// that far (the table then has its full length and stays so). Fights use a handful of durations, so the last
+// few answers are kept.
 std::size_t Tweens::framesToReach(double duration) {
     for (const auto& [known, frames] : reached_) {
         if (known == duration) return frames;

@@ -71,9 +71,9 @@ private:
         int loops = 1;
         Vec2 from, to;
         double duration = 0.0;
-        double elapsed = 0.0;     // Stepped: the time played so far in this play
-        std::int64_t start = 0;   // the advance that started it
-        std::int64_t end = -1;    // Steady: the advance that completes it
+        double elapsed = 0.0;                      // Stepped: the time played so far in this play
+        std::int64_t start = 0;                    // the advance that started it
+        std::int64_t end = -1;                     // Steady: the advance that completes it
         std::uint32_t prev = kNone, next = kNone;  // its node's list
         Callback done;
     };

@@ -28,9 +28,30 @@ TEST(FightTimeText, WritesPrintfsDigits) {
         ASSERT_EQ(shown(clock), printed(clock)) << "frame " << frame;
         clock += 0.017;
     }
-    for (const double v : {0.0, 0.005, 0.015, 0.125, 0.375, 0.625, 0.875, 1.125, 2.675, 1.005, 99.995, 0.994999,
-                           0.995, 9.999, 59.99999, 1e11 + 0.125, 123456.785, 1e12, 1e20, -0.001, -2.5,
-                           std::nextafter(0.125, 1.0), std::nextafter(0.125, 0.0), std::nextafter(2.5, 0.0)}) {
+    for (const double v : {0.0,
+                           0.005,
+                           0.015,
+                           0.125,
+                           0.375,
+                           0.625,
+                           0.875,
+                           1.125,
+                           2.675,
+                           1.005,
+                           99.995,
+                           0.994999,
+                           0.995,
+                           9.999,
+                           59.99999,
+                           1e11 + 0.125,
+                           123456.785,
+                           1e12,
+                           1e20,
+                           -0.001,
+                           -2.5,
+                           std::nextafter(0.125, 1.0),
+                           std::nextafter(0.125, 0.0),
+                           std::nextafter(2.5, 0.0)}) {
         EXPECT_EQ(shown(v), printed(v)) << v;
     }
     EXPECT_EQ(shown(0.125), "0.12");

@@ -60,12 +60,9 @@ TEST(Node, RaiseInOrderMatchesRaisingOneByOne) {
         std::vector<std::string> raised;
     };
     const std::vector<Case> cases{
-        {{"a", "b", "c", "d", "e"}, {"b", "d"}},
-        {{"a", "b", "c", "d", "e"}, {"d", "b"}},
-        {{"a", "b", "c", "d", "e"}, {"e", "a", "c"}},
-        {{"a", "b", "c"}, {"c"}},
-        {{"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
-        {{"a", "b", "c", "d"}, {"b", "other", "d"}},
+        {{"a", "b", "c", "d", "e"}, {"b", "d"}},      {{"a", "b", "c", "d", "e"}, {"d", "b"}},
+        {{"a", "b", "c", "d", "e"}, {"e", "a", "c"}}, {{"a", "b", "c"}, {"c"}},
+        {{"a", "b", "c", "d"}, {"a", "b", "c", "d"}}, {{"a", "b", "c", "d"}, {"b", "other", "d"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> expected;

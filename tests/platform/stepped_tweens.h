@@ -56,10 +56,12 @@ public:
         }
     }
     bool alive(platform::TweenId id) const {
-        return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& t) { return t->id == id && !t->dead; });
+        return std::any_of(tweens_.begin(), tweens_.end(),
+                           [id](const auto& t) { return t->id == id && !t->dead; });
     }
     std::size_t activeCount() const {
-        return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
+        return static_cast<std::size_t>(
+            std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
     }
 
     void advance(double dt) {
@@ -151,7 +153,8 @@ private:
         return {};
     }
     static void apply(Tween& t, double e) {
-        const platform::Vec2 v = e >= 1.0 ? t.to : platform::Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
+        const platform::Vec2 v =
+            e >= 1.0 ? t.to : platform::Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
         switch (t.kind) {
             case Kind::Move:
                 t.node->position = v;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -306,7 +306,8 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
             trace.push_back("done " + std::to_string(index) + " @" + std::to_string(frame));
             if (then == 1 && depth < 3) make(depth + 1);
             if (then == 2) tweens.kill(ids[static_cast<std::size_t>(other)]);
-            if (then == 3 && !gone[static_cast<std::size_t>(victim)]) tweens.killNode(nodes[static_cast<std::size_t>(victim)]);
+            if (then == 3 && !gone[static_cast<std::size_t>(victim)])
+                tweens.killNode(nodes[static_cast<std::size_t>(victim)]);
             if (then == 4 && victim != 0 && !gone[static_cast<std::size_t>(victim)]) {
                 scene.destroy(nodes[static_cast<std::size_t>(victim)]);
                 gone[static_cast<std::size_t>(victim)] = true;
@@ -316,7 +317,8 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
     for (; frame < 600; ++frame) {
         for (int k = draw(4); k > 0; --k)
             make(0);
-        if (draw(10) == 0 && !ids.empty()) tweens.kill(ids[static_cast<std::size_t>(draw(static_cast<int>(ids.size())))]);
+        if (draw(10) == 0 && !ids.empty())
+            tweens.kill(ids[static_cast<std::size_t>(draw(static_cast<int>(ids.size())))]);
         if (draw(12) == 0) {
             const auto n = static_cast<std::size_t>(draw(static_cast<int>(nodes.size())));
             if (!gone[n]) {
@@ -338,8 +340,8 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
             if (gone[i] || nodes[i]->pendingDestroy()) continue;
             const Node& n = *nodes[i];
             line += " | " + std::to_string(n.position.x) + "," + std::to_string(n.position.y) + " " +
-                    std::to_string(n.scale.x) + "," + std::to_string(n.scale.y) + " " + std::to_string(n.rotation) +
-                    " " + std::to_string(n.tint.a);
+                    std::to_string(n.scale.x) + "," + std::to_string(n.scale.y) + " " +
+                    std::to_string(n.rotation) + " " + std::to_string(n.tint.a);
         }
         trace.push_back(line);
         std::string seen = "alive";
@@ -357,7 +359,8 @@ TEST(Tweens, PlayExactlyAsSteppingEveryFrame) {
             const auto actual = randomRun<Tweens>(seed, everyFrame);
             ASSERT_EQ(actual.size(), expected.size()) << "seed " << seed;
             for (std::size_t i = 0; i < expected.size(); ++i)
-                ASSERT_EQ(actual[i], expected[i]) << "seed " << seed << (everyFrame ? " read every frame" : "");
+                ASSERT_EQ(actual[i], expected[i])
+                    << "seed " << seed << (everyFrame ? " read every frame" : "");
         }
     }
 }
