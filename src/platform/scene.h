@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -209,9 +210,12 @@ public:
     static void raiseInOrder(std::span<Node* const> nodes);
 
     Widget* widget() const { return widget_.get(); }
+    // The widget as a W, or nullptr. A widget of exactly that type (nearly every call) takes one compare.
     template <class W>
     W* as() const {
-        return dynamic_cast<W*>(widget_.get());
+        Widget* w = widget_.get();
+        if (w && typeid(*w) == typeid(W)) return static_cast<W*>(w);
+        return dynamic_cast<W*>(w);
     }
     template <class W>
     W* setWidget(std::unique_ptr<W> w) {
