@@ -249,10 +249,11 @@ template <class T, std::size_t N>
 void walk(Walk& w, std::array<T, N>& field, const Rule& rule);
 template <class T>
 void walk(Walk& w, std::vector<T>& field, const Rule& rule);
+void walk(Walk& w, SkillList& field, const Rule& rule);
 void walk(Walk& w, BaseDamageCensus& field, const Rule& rule);
 void walk(Walk& w, platform::Color& field, const Rule& rule);
 void walk(Walk& w, ManPtr& field, const Rule& rule);
-void walk(Walk& w, SkillPtr& field, const Rule& rule);
+void walk(Walk& w, const SkillPtr& field, const Rule& rule);
 void walk(Walk& w, EquipPtr& field, const Rule& rule);
 
 // The whole value of a field.
@@ -358,6 +359,11 @@ void walk(Walk& w, std::vector<T>& field, const Rule& rule) {
     walkSequence(w, field, rule);
 }
 
+// A fighter's skills: their fields can be set, the list itself stays as it is.
+void walk(Walk& w, SkillList& field, const Rule& rule) {
+    walkSequence(w, field, rule);
+}
+
 template <class R>
 void walkRecord(Walk& w, R& record, const Rule& rule) {
     if (w.atEnd()) {
@@ -403,7 +409,7 @@ void walk(Walk& w, ManPtr& field, const Rule& rule) {
     walkReference(w, field, rule);
 }
 
-void walk(Walk& w, SkillPtr& field, const Rule& rule) {
+void walk(Walk& w, const SkillPtr& field, const Rule& rule) {
     walkReference(w, field, rule);
     if (w.value) field->setInfo();
 }

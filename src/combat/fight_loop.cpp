@@ -49,6 +49,36 @@ void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
     });
 }
 
+// The self-rescheduling clocks of one fight on fighters held in the controller's clock slots.
+void attackClock(C_Fight& fight, const ManPtr* atter, const ManPtr* beAtter) {
+    const int speed = (*atter)->Attack_CD < 1 ? 1 : (*atter)->Attack_CD;
+    fightClock(fight, 100.0 / speed * 0.1, [&fight, atter, beAtter] {
+        fight.OneAttack(*atter, *beAtter);
+        attackClock(fight, atter, beAtter);
+    });
+}
+
+void energyClock(C_Fight& fight, const ManPtr* man) {
+    fightClock(fight, 0.025, [&fight, man] {
+        fight.ChangeEnergy(*man, 4);
+        energyClock(fight, man);
+    });
+}
+
+void stunClock(C_Fight& fight, const ManPtr* man) {
+    fightClock(fight, 0.02, [&fight, man] {
+        if ((*man)->XuanYun > 0) fight.change_XuanYun(*man, -0.02);
+        stunClock(fight, man);
+    });
+}
+
+void poisonClock(C_Fight& fight, const ManPtr* beDuer, const ManPtr* makeDuer) {
+    fightClock(fight, 0.5, [&fight, beDuer, makeDuer] {
+        fight.OneDuDam(*beDuer, *makeDuer);
+        poisonClock(fight, beDuer, makeDuer);
+    });
+}
+
 void hide(platform::Node* node) {
     if (node) node->visible = false;
 }
@@ -108,6 +138,8 @@ void C_Fight::StartFight() {
     DamageCensus_4.clear();
     DamageCensus_5.clear();
     tPlayer_YuanBen = player->Clone();
+    clockMen = {player, enemy};
+    clockGuests.clear();
     startTimeline();
 
     TimeByTime_Attack(player, enemy);
@@ -159,37 +191,35 @@ void C_Fight::OneDuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
     addDamageConsus_Du(dam.HowDam, MakeDuer->Where);
 }
 
+// The fight's slots serve its own two fighters; anyone else gets a guest slot, which stays where it is.
+const ManPtr& C_Fight::clockSeat(const ManPtr& man) {
+    for (const ManPtr& held : clockMen) {
+        if (held == man) return held;
+    }
+    for (const ManPtr& held : clockGuests) {
+        if (held == man) return held;
+    }
+    return clockGuests.emplace_back(man);
+}
+
 void C_Fight::TimeByTime_Attack(const ManPtr& Atter, const ManPtr& BeAtter) {
     if (!Atter || !BeAtter) return;
-    const int speed = Atter->Attack_CD < 1 ? 1 : Atter->Attack_CD;
-    fightClock(*this, 100.0 / speed * 0.1, [this, Atter, BeAtter] {
-        OneAttack(Atter, BeAtter);
-        TimeByTime_Attack(Atter, BeAtter);
-    });
+    attackClock(*this, &clockSeat(Atter), &clockSeat(BeAtter));
 }
 
 void C_Fight::TimeByTime_GetEnergy(const ManPtr& tMan) {
     if (!tMan) return;
-    fightClock(*this, 0.025, [this, tMan] {
-        ChangeEnergy(tMan, 4);
-        TimeByTime_GetEnergy(tMan);
-    });
+    energyClock(*this, &clockSeat(tMan));
 }
 
 void C_Fight::TimeByTime_minXuanYunTime(const ManPtr& tMan) {
     if (!tMan) return;
-    fightClock(*this, 0.02, [this, tMan] {
-        if (tMan->XuanYun > 0) change_XuanYun(tMan, -0.02);
-        TimeByTime_minXuanYunTime(tMan);
-    });
+    stunClock(*this, &clockSeat(tMan));
 }
 
 void C_Fight::TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
     if (!BeDuer || !MakeDuer) return;
-    fightClock(*this, 0.5, [this, BeDuer, MakeDuer] {
-        OneDuDam(BeDuer, MakeDuer);
-        TimeByTime_DuDam(BeDuer, MakeDuer);
-    });
+    poisonClock(*this, &clockSeat(BeDuer), &clockSeat(MakeDuer));
 }
 
 // The starter names no fighters: sudden death falls on whoever is in the fight when it opens.

@@ -2,28 +2,43 @@
 
 // The walk every trigger category uses over one fighter's skills.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "core/records.h"
 #include "core/saturating.h"
 
-// Hands every skill of `owner` whose Type is `category` or Several to `step`, in list order, and returns the
-// sum of what the steps return (0 for no skills or no owner). Empty entries are skipped. The length is
-// re-read at every step and each skill handed over is held while it acts, so a step that makes the owner
-// learn a skill is safe, and the new skill is visited in the same walk. With `fightEnded` given, a walk that
+// Hands every skill of `owner` whose Type is `category` or Several to `step`, in list order, and
+// returns the sum of what the steps return (0 for no skills or no owner). Empty entries are skipped. The walk
+// follows the category's walk list of the owner's skills; when a step changes the skills (a skill learned),
+// or the owner's slot now holds another fighter, it goes on with the skills after the one just visited in
+// what the owner holds now, so a skill learned during the walk is visited in the same walk. The owner is held
+// for the walk, so the entry handed to a step stays alive while it acts. With `fightEnded` given, a walk that
 // starts during a fight stops as soon as a step ends it: the rest of that hit does nothing. Skills of other
-// categories are passed over without touching their reference counts.
+// categories are never visited, and no skill's reference count is touched.
 template <class Step>
 int walkSkills(const ManPtr& owner, SkillType category, Step&& step, const bool* fightEnded = nullptr) {
     int sum = 0;
     if (!owner) return sum;
+    const SkillList* skills = &owner->Skills;
+    const std::vector<std::uint32_t>* walk = &skills->walkOf(category);
+    if (walk->empty()) return sum;
+    const ManPtr held = owner;
+    std::uint64_t generation = skills->generation();
     const bool stopAtEnd = fightEnded && !*fightEnded;
-    for (std::size_t i = 0; i < owner->Skills.size(); ++i) {
+    for (std::size_t k = 0; k < walk->size();) {
         if (stopAtEnd && *fightEnded) break;
-        const BaseSkill* raw = owner->Skills[i].get();
-        if (!raw || (raw->Type != asInt(category) && raw->Type != asInt(SkillType::Several))) continue;
-        const SkillPtr skill = owner->Skills[i];
-        sum = sat::add(sum, step(skill));
+        const std::uint32_t at = (*walk)[k++];
+        sum = sat::add(sum, step((*skills)[at]));
+        if (!owner) break;
+        if (&owner->Skills != skills || owner->Skills.generation() != generation) {
+            skills = &owner->Skills;
+            generation = skills->generation();
+            walk = &skills->walkOf(category);
+            k = static_cast<std::size_t>(std::upper_bound(walk->begin(), walk->end(), at) - walk->begin());
+        }
     }
     return sum;
 }

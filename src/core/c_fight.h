@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -637,6 +638,12 @@ public:
     void TimeByTime_GetEnergy(const ManPtr& tMan);
     void TimeByTime_minXuanYunTime(const ManPtr& tMan);
     void TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer);
+    // The fighters the fight clocks act on, held from a fight's start to the next one's: a clock names its
+    // fighters by these slots, so a clock step copies no fighter handle. A fighter handed to a clock that is
+    // not one of the fight's two waits among the guests until the next fight starts.
+    std::array<ManPtr, 2> clockMen{};
+    std::deque<ManPtr> clockGuests;
+    const ManPtr& clockSeat(const ManPtr& man);
     void Start_TianLei();
     void TimeByTime_TianLei();
     void TimeByTime_FightTime();

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +87,51 @@ public:
     virtual SkillPtr Clone() const { return std::make_shared<BaseSkill>(*this); }
 };
 
+// A fighter's skills in the order they were learned, with the walk list of every trigger category kept
+// beside them: the positions of the skills whose Type is that category or -1, in list order. The walk lists
+// are rebuilt on the first walk after the skills changed; every change goes through the members below and
+// moves the generation on, so a walk under way sees what a step added. Entries stay where they are while
+// skills are added, so a walk may hand a step the entry itself. A skill's Type is fixed once it is listed.
+class SkillList {
+public:
+    using Items = std::deque<SkillPtr>;
+    using const_iterator = Items::const_iterator;
+    using const_reverse_iterator = Items::const_reverse_iterator;
+    // The trigger categories that have walk lists: WhenLearn to BeAddBuff.
+    static constexpr int kCategories = asInt(SkillType::BeAddBuff);
+
+    SkillList() = default;
+    SkillList(std::initializer_list<SkillPtr> skills) : items_(skills) {}
+    SkillList& operator=(std::initializer_list<SkillPtr> skills);
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    const SkillPtr& operator[](std::size_t i) const { return items_[i]; }
+    const SkillPtr& front() const { return items_.front(); }
+    const SkillPtr& back() const { return items_.back(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    const_reverse_iterator rbegin() const { return items_.rbegin(); }
+    const_reverse_iterator rend() const { return items_.rend(); }
+
+    void push_back(SkillPtr skill);
+    void clear();
+
+    // Moves on with every change of the list.
+    std::uint64_t generation() const { return generation_; }
+    // The positions a walk of `category` visits, in list order; empty for Several. Valid until the next
+    // change of the list.
+    const std::vector<std::uint32_t>& walkOf(SkillType category) const;
+
+private:
+    void rebuild() const;
+
+    Items items_;
+    std::uint64_t generation_ = 1;
+    mutable std::uint64_t builtFor_ = 0;
+    mutable std::array<std::vector<std::uint32_t>, kCategories + 1> walks_{};
+};
+
 // One fighter, player or enemy.
 class BaseMan {
 public:
@@ -104,7 +151,7 @@ public:
     std::int32_t Where = 0;
     bool isLive = true;
     bool isPlayerMan = false;
-    std::vector<SkillPtr> Skills;
+    SkillList Skills;
     std::array<std::int32_t, 3> ChangeShuXing_YiChu{};
     std::int32_t ChangeShuXing_YiChu_Attack_CD = 0;
 

@@ -50,10 +50,10 @@ std::vector<Handed> skillsTheGameHandsOut() {
             add("legend pool, " + where, g.allLearnSkill_Legend);
             t.fighter(1);
             g.SetLittleBoss();
-            add("elite, " + where, g.tFighter[1]->Skills);
+            add("elite, " + where, {g.tFighter[1]->Skills.begin(), g.tFighter[1]->Skills.end()});
             t.fighter(1);
             g.SetBoss();
-            add("boss, " + where, g.tFighter[1]->Skills);
+            add("boss, " + where, {g.tFighter[1]->Skills.begin(), g.tFighter[1]->Skills.end()});
         }
     }
     for (int i = 0; i < C_Fight::kRosterSize; ++i) {
@@ -63,7 +63,7 @@ std::vector<Handed> skillsTheGameHandsOut() {
     g.tMap_ZuiQian = 10;
     g.whichWorld = 1;
     g.click_Map_Start();
-    add("map start", g.tFighter[0]->Skills);
+    add("map start", {g.tFighter[0]->Skills.begin(), g.tFighter[0]->Skills.end()});
     g.click_GiveUp();
     for (const EquipPtr& item : g.Equip_canBuy_All)
         add("item " + item->Name, {item->Skills.begin(), item->Skills.end()});
