@@ -110,14 +110,16 @@ void C_Fight::bindFightWidgets() {
 void C_Fight::show_Hp(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     if (platform::Slider* bar = slider_Hp[tMan->Where]) bar->setValue(static_cast<float>(tMan->Hp));
-    setText(text_Hp[tMan->Where], std::to_string(tMan->Hp) + " / " + std::to_string(tMan->HpMax));
+    // The text is built only for a label that shows it: with presentation off this runs at every hit.
+    if (platform::Label* label = text_Hp[tMan->Where])
+        setText(label, std::to_string(tMan->Hp) + " / " + std::to_string(tMan->HpMax));
 }
 
 // The bar glows from 900 on: the big attack is a few blows away.
 void C_Fight::show_Energy(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
-    setText(text_Energy[tMan->Where], std::to_string(tMan->Energy));
+    if (platform::Label* label = text_Energy[tMan->Where]) setText(label, std::to_string(tMan->Energy));
     if (platform::Node* glow = image_EnergyGlow[tMan->Where]) glow->visible = tMan->Energy >= 900;
 }
 

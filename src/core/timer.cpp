@@ -1,10 +1,9 @@
 #include "core/timer.h"
 
 // The tick replays the walk "for each call in scheduling order, read the clock, fire it if strictly past
-// due" without visiting calls that are not due: at each reading it moves every call past due into a queue
-// ordered by scheduling sequence and fires the first one scheduled after the last call fired. A call that
-// falls due later in the same tick but was scheduled before the last one fired was passed over by that walk,
-// so it waits for the next tick.
+// due" over the near list only: every far call past due at a reading first joins the near list at its place
+// in scheduling order. One that lands before the walk's position was passed over by that walk, so it waits
+// for the next tick.
 
 #include <algorithm>
 #include <exception>
@@ -30,65 +29,42 @@ std::int64_t Timer::dueAt(std::int64_t now, double time) {
     return overflows ? kNever : now + static_cast<std::int64_t>(delta);
 }
 
-std::int64_t Timer::dueOf(double time) {
-    const std::int64_t now = clock_.nowTicks();
-    if (trace_) trace_->added(nextSeq_, firing_, now, time);
-    return dueAt(now, time);
+std::int64_t Timer::readClock() const {
+    return clock_.nowTicks();
 }
 
 std::size_t Timer::PendingCount() const {
-    return mAdd.size() + onWheel_ + far_.size() + ready_.size() + deferred_.size();
+    return near_.size() + far_.size();
 }
 
-// A call due in a bucket already swept goes to the earliest bucket still open, where it is checked on its
-// own instant.
-void Timer::place(const Key& key) {
-    const std::int64_t bucket = std::max(key.due >> kBucketShift, wheelBase_);
-    if (bucket - wheelBase_ < kBuckets) {
-        wheel_[static_cast<std::size_t>(bucket % kBuckets)].push_back(key);
-        ++onWheel_;
-    } else {
-        far_.push_back(key);
-        std::push_heap(far_.begin(), far_.end(), laterDue);
+// Moves every far call strictly past due at `now` into the near list at its place in scheduling order, and
+// returns how many of them land before position `walked`: those the running tick has already passed by.
+std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
+    if (far_.empty() || far_.front().due >= now) return 0;
+    const auto bySeq = [](const Key& a, const Key& b) { return a.seq < b.seq; };
+    const std::uint64_t lastWalked = walked > 0 ? near_[walked - 1].seq : 0;
+    std::size_t passed = 0;
+    arrived_.clear();
+    while (!far_.empty() && far_.front().due < now) {
+        std::pop_heap(far_.begin(), far_.end(), laterDue);
+        arrived_.push_back(far_.back());
+        far_.pop_back();
+        if (arrived_.back().seq < lastWalked) ++passed;
     }
-}
-
-// Moves every call strictly past due to the ready list, which is kept sorted by scheduling sequence, the
-// earliest at the back: whole buckets before the one holding `now` are due; in that one each call is checked.
-void Timer::collectDue(std::int64_t now) {
-    const std::int64_t nowBucket = now >> kBucketShift;
-    const std::size_t before = ready_.size();
-    for (;;) {
-        if (onWheel_ == 0) {
-            // Nothing on the wheel: it moves straight on to the first far call, or to now.
-            const std::int64_t next = far_.empty() ? nowBucket : std::min(nowBucket, far_.front().due >> kBucketShift);
-            wheelBase_ = std::max(wheelBase_, next);
-        }
-        while (!far_.empty() && (far_.front().due >> kBucketShift) - wheelBase_ < kBuckets) {
-            std::pop_heap(far_.begin(), far_.end(), laterDue);
-            const Key key = far_.back();
-            far_.pop_back();
-            place(key);
-        }
-        if (wheelBase_ >= nowBucket) break;
-        std::vector<Key>& bucket = wheel_[static_cast<std::size_t>(wheelBase_ % kBuckets)];
-        ready_.insert(ready_.end(), bucket.begin(), bucket.end());
-        onWheel_ -= bucket.size();
-        bucket.clear();
-        ++wheelBase_;
-    }
-    std::vector<Key>& current = wheel_[static_cast<std::size_t>(nowBucket % kBuckets)];
-    for (std::size_t i = 0; i < current.size();) {
-        if (current[i].due < now) {
-            ready_.push_back(current[i]);
-            current[i] = current.back();
-            current.pop_back();
-            --onWheel_;
+    // Usually one or two arrive, each near the end of the list.
+    if (arrived_.size() > 1) std::sort(arrived_.begin(), arrived_.end(), bySeq);
+    const std::size_t old = near_.size();
+    near_.resize(old + arrived_.size());
+    std::size_t from = old;
+    std::size_t to = near_.size();
+    for (std::size_t k = arrived_.size(); k > 0;) {
+        if (from > 0 && near_[from - 1].seq > arrived_[k - 1].seq) {
+            near_[--to] = near_[--from];
         } else {
-            ++i;
+            near_[--to] = arrived_[--k];
         }
     }
-    if (ready_.size() != before) std::sort(ready_.begin(), ready_.end(), laterSeq);
+    return passed;
 }
 
 // Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere.
@@ -110,34 +86,26 @@ void Timer::fire(const Key& key) {
     freeSlots_.push_back(key.slot);
 }
 
+// The walk over the near list in scheduling order, reading the clock at every call; calls scheduled from
+// here on sort after every older one, so the walk stops at the first of them.
 void Timer::Tick() {
-    const std::int64_t start = clock_.nowTicks();
+    const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
-    for (const Key& key : mAdd)
-        place(key);
-    mAdd.clear();
-    if (onWheel_ == 0 && far_.empty()) return;
-
-    std::uint64_t lastFired = 0;
+    const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
-    collectDue(now);
-    for (;;) {
+    bringDue(now, 0);
+    bool firedAny = false;
+    for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
         // A clock that moved while a callback ran may have brought more calls due.
-        if (const std::int64_t reading = clock_.nowTicks(); reading != now) {
+        if (const std::int64_t reading = readClock(); reading != now) {
             now = reading;
-            collectDue(now);
+            i += bringDue(now, i);
         }
-        while (!ready_.empty() && ready_.back().seq < lastFired) {
-            deferred_.push_back(ready_.back());
-            ready_.pop_back();
-        }
-        if (ready_.empty()) break;
-        const Key key = ready_.back();
-        ready_.pop_back();
-        lastFired = key.seq;
+        const Key key = near_[i];
+        if (key.due >= now) continue;
+        near_[i].slot = kFired;
+        firedAny = true;
         fire(key);
     }
-    for (const Key& key : deferred_)
-        place(key);
-    deferred_.clear();
+    if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -4,6 +4,7 @@
 // callback that must not act any more checks that itself when it runs. Each game host owns one and hands it
 // to the controller through Services, so games never share pending calls.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -38,8 +39,9 @@ public:
 
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
 // during a tick wait for the next one. A tick costs what is due, not what is pending: calls due within a
-// few seconds sit on a timing wheel of short buckets, later ones in a min-heap keyed by (due instant,
-// scheduling sequence), so calls far in the future are never touched until their time comes.
+// few frames sit in a short list in scheduling order, later ones in a min-heap keyed by (due instant,
+// scheduling sequence) that a tick only looks at the top of, so calls far in the future are never touched
+// until their time comes.
 class Timer {
 public:
     explicit Timer(const platform::Clock& clock);
@@ -73,14 +75,14 @@ private:
         std::uint64_t seq;
         std::uint32_t slot;
     };
-    // The far heap's order (the earliest due first, then the earliest scheduled), and the ready list's order
-    // (the earliest scheduled last).
+    // The far heap's order: the earliest due first, then the earliest scheduled.
     static bool laterDue(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
-    static bool laterSeq(const Key& a, const Key& b) { return a.seq > b.seq; }
 
-    // A wheel bucket spans 2^17 ticks (13.1 ms, under a frame); the wheel spans 256 of them (3.4 s).
-    static constexpr int kBucketShift = 17;
-    static constexpr std::int64_t kBuckets = 256;
+    // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the fight's
+    // own clocks, which fire every frame or two, and the attack clock.
+    static constexpr std::int64_t kNearTicks = std::int64_t{1} << 20;
+    // Marks a near entry that has fired in the running tick.
+    static constexpr std::uint32_t kFired = 0xFFFFFFFFu;
 
     template <class Fill>
     void schedule(double time, Fill&& fill) {
@@ -93,21 +95,25 @@ private:
             freeSlots_.pop_back();
         }
         fill(funcOf(slot));
-        mAdd.push_back(Key{dueOf(time), nextSeq_++, slot});
+        const std::int64_t now = readClock();
+        if (trace_) trace_->added(nextSeq_, firing_, now, time);
+        const Key key{dueAt(now, time), nextSeq_++, slot};
+        if (key.due - now < kNearTicks) {
+            near_.push_back(key);
+        } else {
+            far_.push_back(key);
+            std::push_heap(far_.begin(), far_.end(), laterDue);
+        }
     }
-    std::int64_t dueOf(double time);
-    void place(const Key& key);
-    void collectDue(std::int64_t now);
+    std::int64_t readClock() const;
+    std::size_t bringDue(std::int64_t now, std::size_t walked);
     void fire(const Key& key);
 
     const platform::Clock& clock_;
-    std::vector<Key> mAdd;  // scheduled since the last tick, in scheduling order
-    std::array<std::vector<Key>, kBuckets> wheel_;
-    std::int64_t wheelBase_ = 0;  // the earliest bucket not yet swept
-    std::size_t onWheel_ = 0;
-    std::vector<Key> far_;       // due beyond the wheel
-    std::vector<Key> ready_;     // past due in the running tick
-    std::vector<Key> deferred_;  // passed over in the running tick, kept for the next
+    // Calls due soon, in scheduling order (the walk of a tick), and the rest in the far heap.
+    std::vector<Key> near_;
+    std::vector<Key> far_;
+    std::vector<Key> arrived_;  // far calls on their way into the near list
     // Callbacks by slot, in chunks that never move, so a callback stays where it is while it runs and
     // schedules more.
     static constexpr std::uint32_t kChunk = 64;
