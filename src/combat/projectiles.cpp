@@ -65,16 +65,18 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     if (!tAtter || !tBeAtter || !tDam) return;
     // The projectile holds its place in the fight's flight until it has landed and is gone.
     const FlightTicket seat = fight.flightTicket();
-    // Every projectile, the big attack included, lands only in the fight it was launched in.
-    auto land = [&fight, tAtter, tBeAtter, tDam, stamp = fight.fightStamp(), seat] {
-        if (fight.isCurrentFight(stamp)) fight.CostHP(tBeAtter, tAtter, *tDam);
+    // Every projectile, the big attack included, lands only in the fight it was launched in, so it names
+    // the fighters by their clock slots, which hold them for that fight.
+    auto land = [&fight, atter = &fight.clockSeat(tAtter), target = &fight.clockSeat(tBeAtter), tDam,
+                 stamp = fight.fightStamp(), seat] {
+        if (fight.isCurrentFight(stamp)) fight.CostHP(*target, *atter, *tDam);
     };
 
     // Without a fight screen nothing flies, but the landing keeps the frame and the order the flight's
     // tween would have given it.
     platform::Node* canvas = fight.image_Fight;
     if (!fight.pf_Attack || !canvas || !fight.attackPool.bound()) {
-        fight.svc.tweens.delayedCall(flight.seconds, land);
+        fight.svc.tweens.delayedCall(flight.seconds, std::move(land));
         return;
     }
 

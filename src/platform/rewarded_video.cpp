@@ -61,6 +61,7 @@ bool isLoadReport(AdReport report) {
 void RewardedVideoService::post(std::shared_ptr<RewardVideoListener> listener, AdEvent event) {
     std::lock_guard lock(mutex_);
     queue_.push_back(Pending{std::move(listener), std::move(event)});
+    queued_.store(true, std::memory_order_release);
 }
 
 std::size_t RewardedVideoService::pendingReports() const {
@@ -70,10 +71,12 @@ std::size_t RewardedVideoService::pendingReports() const {
 
 void RewardedVideoService::deliverReports() {
     advance();
+    if (!queued_.load(std::memory_order_acquire)) return;
     std::vector<Pending> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
+        queued_.store(false, std::memory_order_relaxed);
     }
     // Outside the lock: a listener may load or show again, which posts.
     for (Pending& pending : batch) {

@@ -5,6 +5,7 @@
 // queued and delivered to their listeners on the main thread only, when the frame loop drains the queue
 // (before the scheduler tick).
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,6 +98,9 @@ private:
     };
     mutable std::mutex mutex_;
     std::vector<Pending> queue_;
+    // Set with every post, cleared by the drain that takes the queue: a frame with nothing queued takes no
+    // lock.
+    std::atomic<bool> queued_{false};
 };
 
 }  // namespace platform
