@@ -55,6 +55,66 @@ TEST(SkillWalk, SkillLearnedDuringTheWalkIsVisitedInTheSameWalk) {
     EXPECT_EQ(namesOf(seen), (std::vector<std::string>{"first", "added"}));
 }
 
+// Every way the skill list is edited between two walks shows in the next walk: a walk never follows a list
+// of an earlier state.
+TEST(SkillWalk, EditsBetweenWalksShowInTheNextWalk) {
+    struct Case {
+        const char* name;
+        void (*edit)(BaseMan& man);
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases{
+        {"a skill added", [](BaseMan& m) { m.Skills.push_back(record("new", SkillType::ToDam)); },
+         {"a", "b", "new"}},
+        {"a skill of another category added",
+         [](BaseMan& m) { m.Skills.push_back(record("other", SkillType::BeDam)); }, {"a", "b"}},
+        {"the list replaced",
+         [](BaseMan& m) { m.Skills = {record("z", SkillType::Several), record("y", SkillType::ToDam)}; },
+         {"z", "y"}},
+        {"the list cleared", [](BaseMan& m) { m.Skills.clear(); }, {}},
+        {"a copy's list edited",
+         [](BaseMan& m) {
+             SkillList copy = m.Skills;
+             copy.push_back(record("copy only", SkillType::ToDam));
+         },
+         {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto man = std::make_shared<BaseMan>();
+        man->Skills = {record("a", SkillType::ToDam), record("b", SkillType::Several)};
+        walkSkills(man, SkillType::ToDam, [](const SkillPtr&) { return 0; });
+        c.edit(*man);
+        std::vector<SkillPtr> seen;
+        walkSkills(man, SkillType::ToDam, [&](const SkillPtr& s) {
+            seen.push_back(s);
+            return 0;
+        });
+        EXPECT_EQ(namesOf(seen), c.seen);
+    }
+}
+
+// A step that puts another fighter in the slot the walk reads (a won fight replaces the player) makes the
+// walk go on with that fighter's skills after the position just visited, while the one acting stays alive.
+TEST(SkillWalk, FighterReplacedInItsSlotDuringTheWalkGoesOnWithTheNewOnesLaterSkills) {
+    ManPtr slot = std::make_shared<BaseMan>();
+    slot->Skills = {record("old 0", SkillType::AfterKill), record("old 1", SkillType::AfterKill),
+                    record("old 2", SkillType::AfterKill)};
+    auto next = std::make_shared<BaseMan>();
+    next->Skills = {record("new 0", SkillType::AfterKill), record("new 1", SkillType::BeDam),
+                    record("new 2", SkillType::Several), record("new 3", SkillType::AfterKill)};
+    std::vector<std::string> seen;
+    walkSkills(slot, SkillType::AfterKill, [&](const SkillPtr& s) {
+        seen.push_back(s->Name);
+        if (s->Name == "old 1") {
+            slot = next;
+            seen.push_back(s->Name);
+        }
+        return 0;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"old 0", "old 1", "old 1", "new 2", "new 3"}));
+}
+
 TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
     EXPECT_EQ(walkSkills(nullptr, SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
     EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }),
