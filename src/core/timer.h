@@ -76,7 +76,9 @@ private:
         std::uint32_t slot;
     };
     // The far heap's order: the earliest due first, then the earliest scheduled.
-    static bool laterDue(const Key& a, const Key& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    static bool laterDue(const Key& a, const Key& b) {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
 
     // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the fight's
     // own clocks, which fire every frame or two, and the attack clock.

@@ -64,12 +64,16 @@ TEST(SkillWalk, EditsBetweenWalksShowInTheNextWalk) {
         std::vector<std::string> seen;
     };
     const std::vector<Case> cases{
-        {"a skill added", [](BaseMan& m) { m.Skills.push_back(record("new", SkillType::ToDam)); },
+        {"a skill added",
+         [](BaseMan& m) { m.Skills.push_back(record("new", SkillType::ToDam)); },
          {"a", "b", "new"}},
         {"a skill of another category added",
-         [](BaseMan& m) { m.Skills.push_back(record("other", SkillType::BeDam)); }, {"a", "b"}},
+         [](BaseMan& m) { m.Skills.push_back(record("other", SkillType::BeDam)); },
+         {"a", "b"}},
         {"the list replaced",
-         [](BaseMan& m) { m.Skills = {record("z", SkillType::Several), record("y", SkillType::ToDam)}; },
+         [](BaseMan& m) {
+             m.Skills = {record("z", SkillType::Several), record("y", SkillType::ToDam)};
+         },
          {"z", "y"}},
         {"the list cleared", [](BaseMan& m) { m.Skills.clear(); }, {}},
         {"a copy's list edited",
