@@ -95,6 +95,7 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
 }
 
 void C_Fight::Save() {
+    if (!saving) return;
     platform::PrefStore& prefs = svc.prefs;
     try {
         prefs.begin();

@@ -162,6 +162,7 @@ DuelWorker::DuelWorker() {
     options.presentation = false;
     host = std::make_unique<GameHost>(options, audio);
     host->prefs().setInt("agreeYSZC", 1);
+    host->game().saving = false;
     host->start();
 }
 

@@ -128,6 +128,20 @@ TEST(SaveTest, ASaveAfterAFightWritesOnlyWhatChanged) {
     EXPECT_EQ(store.written, (std::vector<std::string>{"string_dateTime"}));
 }
 
+TEST(SaveTest, AGameWithSavingOffWritesNothingAndSavesAgainOnceItIsBackOn) {
+    RecordingStore store;
+    TestGame t(store);
+    t.start();
+    store.written.clear();
+    t->saving = false;
+    t->tGold += 550;
+    t->Save();
+    EXPECT_TRUE(store.written.empty());
+    t->saving = true;
+    t->Save();
+    EXPECT_EQ(store.written, (std::vector<std::string>{"tGold"}));
+}
+
 TEST(SaveTest, LoadThenSaveGivesTheSameStateAndTheSameTextByteForByte) {
     platform::MemoryPrefStore store;
     std::string firstJson;
