@@ -72,7 +72,8 @@ TEST(SkillWalk, EditsBetweenWalksShowInTheNextWalk) {
          {"a", "b"}},
         {"the list replaced",
          [](BaseMan& m) {
-             m.Skills = {record("z", SkillType::Several), record("y", SkillType::ToDam)};
+             m.Skills = {record("x", SkillType::BeDam), record("z", SkillType::Several),
+                         record("y", SkillType::ToDam)};
          },
          {"z", "y"}},
         {"the list cleared", [](BaseMan& m) { m.Skills.clear(); }, {}},
