@@ -205,8 +205,8 @@ public:
     bool saveFailureLogged = false;
     // Damaged equipment texts (key, text) that could not be kept aside at load: the next save writes them.
     std::vector<std::pair<std::string, std::string>> unkeptEquipTexts;
-    // Off, Save() writes nothing: the worker games of the simulator and of the offer odds, which nobody keeps,
-    // skip a store write that would cost them a third of every fight.
+    // Off, Save() writes nothing: the worker games of the simulator and of the offer odds, which nobody
+    // keeps, skip a store write that would cost them a third of every fight.
     bool saving = true;
 
     // Equipment.

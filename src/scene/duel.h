@@ -87,8 +87,8 @@ DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, s
                     int maxFrames = 36000);
 DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t seed, int maxFrames = 36000);
 
-// A started game for duels: virtual time, presentation off, consent given, no saving, its silent audio beside it (so
-// it never moves). What each simulator or odds thread plays on.
+// A started game for duels: virtual time, presentation off, consent given, no saving, its silent audio beside
+// it (so it never moves). What each simulator or odds thread plays on.
 struct DuelWorker {
     DuelWorker();
     ~DuelWorker();
