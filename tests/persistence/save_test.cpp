@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,15 +146,19 @@ TEST(SaveTest, AGameWithSavingOffWritesNothingAndSavesAgainOnceItIsBackOn) {
 TEST(SaveTest, LoadThenSaveGivesTheSameStateAndTheSameTextByteForByte) {
     platform::MemoryPrefStore store;
     std::string firstJson;
+    std::int64_t savedAt = 0;
     {
         TestGame t(store);
         t.start();
         craftState(t.game());
         t->Save();
         firstJson = store.getString("save_data");
+        savedAt = t.host().fixedWall()->nowTicks();
     }
     const auto before = store.entries();
+    // Opened again the same instant, however long the first game took: no advert time has run out.
     TestGame t(store);
+    t.host().fixedWall()->set(savedAt);
     t.start();
     C_Fight& g = t.game();
     EXPECT_EQ(store.getString("save_data"), firstJson);
