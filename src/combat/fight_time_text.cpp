@@ -2,18 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 namespace {
 
-// Hundredths are counted exactly below this many seconds; larger or odd values go through to_chars.
+// Hundredths are counted exactly below this many seconds; larger or odd values go through printf.
 constexpr double kFastLimit = 1e12;
 
 std::string_view general(double seconds, FightTimeBuffer& buffer) {
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), seconds, std::chars_format::fixed, 2);
-    if (error != std::errc{}) return {};
-    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+    const int n = std::snprintf(buffer.data(), buffer.size(), "%.2f", seconds);
+    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return {};
+    return {buffer.data(), static_cast<std::size_t>(n)};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string shown(double seconds) {
 
 // The clock's own values (0.017 a frame for an hour), values exactly half-way between hundredths (rounded
 // to even, as printf does), values a hair either side of them, and the ones the exact path leaves to
-// to_chars: printf's digits every time.
+// printf: printf's digits every time.
 TEST(FightTimeText, WritesPrintfsDigits) {
     double clock = 0.0;
     for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
