@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/sdl/canvas_geometry.h"
 #include "platform/sdl/pointer_input.h"
+#include "support/widgets.h"
 
 using platform::Align;
 using platform::Button;
@@ -24,15 +25,6 @@ using platform::sdl::Letterbox;
 using platform::sdl::PointerInput;
 
 namespace {
-
-template <class W>
-W* addWidget(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
-    Node* node = parent.addChild(name);
-    node->position = pos;
-    auto* w = node->setWidget(std::make_unique<W>());
-    w->size = size;
-    return w;
-}
 
 // A button that counts its clicks.
 struct CountedButton {

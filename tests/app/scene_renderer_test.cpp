@@ -5,15 +5,14 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <tuple>
 
 #include "platform/scene.h"
-#include "platform/sdl/font_finder.h"
+#include "support/render_target.h"
+#include "support/widgets.h"
 
 using platform::Align;
 using platform::Button;
@@ -26,61 +25,26 @@ using platform::Slider;
 using platform::Toggle;
 using platform::Vec2;
 using platform::sdl::Letterbox;
-using platform::sdl::SceneRenderer;
 
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
-template <class W>
-W* addWidget(Node& parent, Vec2 pos, Vec2 size) {
-    Node* node = parent.addChild("w");
-    node->position = pos;
-    auto* w = node->setWidget(std::make_unique<W>());
-    w->size = size;
-    return w;
-}
-
 Image* addImage(Node& parent, Vec2 pos, Vec2 size, Color colour) {
-    auto* image = addWidget<Image>(parent, pos, size);
+    auto* image = addWidget<Image>(parent, "w", pos, size);
     image->color = colour;
     return image;
 }
 
 // A 900 x 800 software target: the canvas is drawn at scale 0.625 between bars left and right.
-class SceneRendererTest : public testing::Test {
+class SceneRendererTest : public RenderTargetTest {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        auto font = platform::sdl::findChineseFont();
-        ASSERT_TRUE(font) << platform::sdl::kNoChineseFontMessage;
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, 900, 800, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(target_, nullptr) << SDL_GetError();
-        renderer_ = SDL_CreateSoftwareRenderer(target_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        drawer_ = std::make_unique<SceneRenderer>(renderer_, *font);
-    }
-    void TearDown() override {
-        drawer_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (target_) SDL_FreeSurface(target_);
-        TTF_Quit();
-    }
+    void SetUp() override { openTarget(900, 800); }
 
     void draw(const Node* pressed = nullptr) {
         drawer_->draw(scene_, pressed);
         SDL_RenderPresent(renderer_);
-    }
-    // The colour at a canvas point, as 0xRRGGBB.
-    Uint32 at(Vec2 canvas) const {
-        Vec2 px = drawer_->letterbox().toPixels(canvas);
-        return pixel(static_cast<int>(px.x), static_cast<int>(px.y));
-    }
-    Uint32 pixel(int x, int y) const {
-        auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) + y * target_->pitch);
-        return row[x] & 0xFFFFFF;
     }
     // Canvas x of the first and last columns in a box that differ from the box's background.
     std::pair<float, float> inkSpan(Vec2 centre, Vec2 size, Uint32 background) const {
@@ -115,9 +79,6 @@ protected:
     }
 
     platform::Scene scene_;
-    SDL_Surface* target_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SceneRenderer> drawer_;
 };
 
 }  // namespace
@@ -143,7 +104,7 @@ TEST_F(SceneRendererTest, HiddenSubtreesAndContentOutsideAScrollViewAreNotDrawn)
     Node* hidden = scene_.root().addChild("hidden");
     hidden->visible = false;
     addImage(*hidden, {0, 0}, {100, 100}, kRed);
-    auto* view = addWidget<ScrollContent>(scene_.root(), {0, -400}, {200, 100});
+    auto* view = addWidget<ScrollContent>(scene_.root(), "w", {0, -400}, {200, 100});
     view->contentSize = {200, 400};
     addImage(*view->node(), {0, -100}, {200, 40}, kBlue);
     draw();
@@ -156,7 +117,7 @@ TEST_F(SceneRendererTest, HiddenSubtreesAndContentOutsideAScrollViewAreNotDrawn)
 }
 
 TEST_F(SceneRendererTest, SliderFillFollowsItsValue) {
-    auto* slider = addWidget<Slider>(scene_.root(), {0, 0}, {400, 40});  // x -200..200
+    auto* slider = addWidget<Slider>(scene_.root(), "w", {0, 0}, {400, 40});  // x -200..200
     slider->back = kBlue;
     slider->fill = kRed;
     slider->minValue = 100;
@@ -179,7 +140,7 @@ TEST_F(SceneRendererTest, LabelsDrawTextAlignedInTheirBox) {
     Uint32 empty = at({0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.align));
-        auto* label = addWidget<Label>(scene_.root(), {0, 0}, {600, 80});
+        auto* label = addWidget<Label>(scene_.root(), "w", {0, 0}, {600, 80});
         label->text = "对决";
         label->fontSize = 40;
         label->align = c.align;
@@ -195,7 +156,7 @@ TEST_F(SceneRendererTest, LabelsDrawTextAlignedInTheirBox) {
 // A disabled button is drawn darker, a pressed one darker still in its own measure, and both shadings
 // compose.
 TEST_F(SceneRendererTest, ButtonsShowPressedAndDisabled) {
-    auto* button = addWidget<Button>(scene_.root(), {0, 0}, {300, 120});
+    auto* button = addWidget<Button>(scene_.root(), "w", {0, 0}, {300, 120});
     button->color = kRed;
     // The red at the centre of a pure red button drawn ready or pressed, interactable or not.
     const auto red = [&](bool interactable, bool pressed) {
@@ -215,7 +176,7 @@ TEST_F(SceneRendererTest, ButtonsShowPressedAndDisabled) {
 TEST_F(SceneRendererTest, ButtonsShowTheirDrawing) {
     scene_.definePicture("red_square",
                          {{{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, platform::Color{1, 0, 0, 1}}}});
-    auto* button = addWidget<Button>(scene_.root(), {0, 0}, {200, 200});
+    auto* button = addWidget<Button>(scene_.root(), "w", {0, 0}, {200, 200});
     button->color = platform::kWhite;
     button->picture = "red_square";
     draw();
@@ -226,7 +187,7 @@ TEST_F(SceneRendererTest, ButtonsShowTheirDrawing) {
 
 // The toggle's check mark, green in the box, is there exactly while the toggle is on.
 TEST_F(SceneRendererTest, ToggleShowsItsMarkOnlyWhenOn) {
-    auto* toggle = addWidget<Toggle>(scene_.root(), {0, 0}, {200, 200});
+    auto* toggle = addWidget<Toggle>(scene_.root(), "w", {0, 0}, {200, 200});
     const auto green = [](Uint32 p) {
         const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF),
                   b = static_cast<int>(p & 0xFF);
@@ -246,7 +207,7 @@ TEST_F(SceneRendererTest, ToggleShowsItsMarkOnlyWhenOn) {
 TEST_F(SceneRendererTest, LabelsTurnWithTheirNode) {
     draw();
     const Uint32 empty = at({0, 0});
-    auto* label = addWidget<Label>(scene_.root(), {0, 0}, {600, 80});
+    auto* label = addWidget<Label>(scene_.root(), "w", {0, 0}, {600, 80});
     label->text = "对决对决";
     label->fontSize = 60;
     const auto ink = [empty](Uint32 p) { return p != empty; };

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,27 +13,22 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/sdl/font_finder.h"
 #include "platform/sdl/picture_png.h"
 #include "platform/sdl/scene_renderer.h"
 #include "scene/art/portraits.h"
 #include "scene/art/worlds.h"
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
+#include "support/render_target.h"
 #include "support/screens_dir.h"
 
 namespace {
 
-class Screens : public testing::Test {
+class Screens : public RenderTargetTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-        auto font = platform::sdl::findChineseFont();
-        ASSERT_TRUE(font) << platform::sdl::kNoChineseFontMessage;
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(target_);
-        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-        drawer_ = std::make_unique<platform::sdl::SceneRenderer>(renderer_, *font);
+        openTarget(720, 1280);
+        if (HasFatalFailure()) return;
         HostOptions options;
         options.seed = 3;
         options.virtualTime = true;
@@ -42,10 +36,7 @@ protected:
     }
     void TearDown() override {
         host_.reset();
-        drawer_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (target_) SDL_FreeSurface(target_);
-        TTF_Quit();
+        RenderTargetTest::TearDown();
     }
 
     C_Fight& game() { return host_->game(); }
@@ -60,12 +51,6 @@ protected:
         const std::filesystem::path dir = screensDir();
         const std::string path = (dir / (name + ".png")).string();
         EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
-    }
-    Uint32 pixel(platform::Vec2 canvas) const {
-        const platform::Vec2 px = drawer_->letterbox().toPixels(canvas);
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) +
-                                                    static_cast<int>(px.y) * target_->pitch);
-        return row[static_cast<int>(px.x)] & 0xFFFFFF;
     }
     // Shown nodes under the fight screen whose name passes the test.
     int shownEffects(const std::function<bool(const std::string&)>& match) {
@@ -107,9 +92,6 @@ protected:
     }
 
     platform::NullAudio audio_;
-    SDL_Surface* target_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<platform::sdl::SceneRenderer> drawer_;
     std::unique_ptr<GameHost> host_;
 };
 
@@ -163,7 +145,7 @@ TEST_F(Screens, TheEliteAndTheBossAreAnnouncedAndFramedInGold) {
         EXPECT_EQ(banner->find("text_Announce")->as<platform::Label>()->text, c.title);
         shoot(c.screen);
         // The enemy's frame, just outside its portrait, is gold.
-        const Uint32 frame = pixel({C_Fight::Vector2_Man[1].x - 104, C_Fight::Vector2_Man[1].y + 20});
+        const Uint32 frame = at({C_Fight::Vector2_Man[1].x - 104, C_Fight::Vector2_Man[1].y + 20});
         EXPECT_GT((frame >> 16) & 0xFF, 200u);
         EXPECT_GT((frame >> 8) & 0xFF, 150u);
         frames(150);
@@ -198,7 +180,7 @@ TEST_F(Screens, TheTimelinePageDrawsBothCurves) {
     bool red = false;
     for (float dx = -6; dx <= 0 && !red; dx += 1) {
         for (float dy = -2; dy <= 6 && !red; dy += 1) {
-            const Uint32 c = pixel({origin.x + 250 + dx, origin.y - 140 + dy});
+            const Uint32 c = at({origin.x + 250 + dx, origin.y - 140 + dy});
             red = ((c >> 16) & 0xFF) > 180 && (c & 0xFF) < 120;
         }
     }
