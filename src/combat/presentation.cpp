@@ -3,7 +3,9 @@
 // random offset or pitch comes from the cosmetic stream.
 // Index: widget binding; bars and texts; floating texts and bursts; news; the skill-list window.
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,15 +113,24 @@ void C_Fight::show_Hp(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     if (platform::Slider* bar = slider_Hp[tMan->Where]) bar->setValue(static_cast<float>(tMan->Hp));
     // The text is built only for a label that shows it: with presentation off this runs at every hit.
-    if (platform::Label* label = text_Hp[tMan->Where])
-        setText(label, std::to_string(tMan->Hp) + " / " + std::to_string(tMan->HpMax));
+    if (platform::Label* label = text_Hp[tMan->Where]) {
+        std::array<char, 48> text{};
+        char* end = std::to_chars(text.data(), text.data() + 20, tMan->Hp).ptr;
+        end = std::copy_n(" / ", 3, end);
+        end = std::to_chars(end, text.data() + text.size(), tMan->HpMax).ptr;
+        label->text.assign(text.data(), end);
+    }
 }
 
 // The bar glows from 900 on: the big attack is a few blows away.
 void C_Fight::show_Energy(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
-    if (platform::Label* label = text_Energy[tMan->Where]) setText(label, std::to_string(tMan->Energy));
+    if (platform::Label* label = text_Energy[tMan->Where]) {
+        std::array<char, 20> text{};
+        label->text.assign(text.data(),
+                           std::to_chars(text.data(), text.data() + text.size(), tMan->Energy).ptr);
+    }
     if (platform::Node* glow = image_EnergyGlow[tMan->Where]) glow->visible = tMan->Energy >= 900;
 }
 

@@ -30,11 +30,6 @@ platform::Vec2 centreOf(const ManPtr& man) {
     return C_Fight::Vector2_Man[man->Where == 1 ? 1 : 0];
 }
 
-bool hasChild(const platform::Node& parent, const platform::Node* child) {
-    return std::any_of(parent.children().begin(), parent.children().end(),
-                       [child](const auto& c) { return c.get() == child; });
-}
-
 platform::Sound* soundOf(platform::Node& node) {
     platform::Node* holder = node.find("sound");
     return holder ? holder->as<platform::Sound>() : nullptr;
@@ -119,10 +114,10 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
 
     tweens.onComplete(move, [&fight, canvas, node, land = std::move(land), seat] {
         land();
-        fight.svc.timer.Wait(0.1, [&fight, canvas, node, seat] {
+        fight.svc.timer.Wait(0.1, [&fight, canvas, node, life = node->lifetime(), seat] {
             // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
             // put back.
-            if (!hasChild(*canvas, node) || node->pendingDestroy()) return;
+            if (life.expired() || node->parent() != canvas || node->pendingDestroy()) return;
             fight.svc.tweens.killNode(node);
             fight.attackPool.give(node);
         });

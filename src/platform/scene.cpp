@@ -91,6 +91,7 @@ Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
 Node* Node::addChild(std::unique_ptr<Node> child) {
     if (!child) return nullptr;
+    if (!raised_.empty()) applyRaises();
     child->parent_ = this;
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -101,6 +102,7 @@ Node* Node::addChild(const std::string& childName) {
 }
 
 std::unique_ptr<Node> Node::removeChild(Node* child) {
+    if (!raised_.empty()) applyRaises();
     const auto it = std::find_if(children_.begin(), children_.end(),
                                  [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
@@ -110,54 +112,52 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
     return removed;
 }
 
-// Searched from the end: nodes moved to the top are usually near it already.
 void Node::setAsLastSibling() {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    const auto it = std::find_if(siblings.rbegin(), siblings.rend(),
-                                 [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
-    if (it != siblings.rend()) std::rotate(std::prev(it.base()), it.base(), siblings.end());
+    if (parent_) parent_->noteRaise(this);
 }
 
-// Nodes of one parent: the children from the lowest of them up are rebuilt, the others first in their order,
-// then these in the order given. Nodes of other parents move within their own lists.
 void Node::raiseInOrder(std::span<Node* const> nodes) {
-    if (nodes.empty()) return;
-    Node* parent = nodes.front()->parent_;
-    std::size_t members = 0;
-    for (Node* n : nodes) {
-        if (n->parent_ != parent) {
-            n->setAsLastSibling();
-        } else if (!n->raising_) {
-            n->raising_ = true;
-            ++members;
-        }
+    for (Node* n : nodes)
+        n->setAsLastSibling();
+}
+
+// A raise that changes nothing (the node already on top, or raised just before) is not noted. The notes are
+// applied once they outnumber the children a few times over: a pass over the list is then shared by many.
+void Node::noteRaise(Node* child) {
+    if (raised_.empty() ? children_.back().get() == child : raised_.back() == child) return;
+    raised_.push_back(child);
+    if (raised_.size() > 4 * children_.size() + 64) applyRaises();
+}
+
+// Each raised child ends above the others in the order of its last raise, as raising them one by one
+// would leave them. The children from the lowest raised one up are rebuilt; the rest are not touched.
+void Node::applyRaises() const {
+    std::size_t first = raised_.size();
+    for (std::size_t i = raised_.size(); i-- > 0;) {
+        Node* n = raised_[i];
+        if (n->raising_) continue;
+        n->raising_ = true;
+        raised_[--first] = n;
     }
-    if (!parent) {
-        for (Node* n : nodes)
-            n->raising_ = false;
-        return;
-    }
-    auto& siblings = parent->children_;
-    std::size_t from = siblings.size();
+    const std::size_t members = raised_.size() - first;
+    std::size_t from = children_.size();
     for (std::size_t found = 0; found < members && from > 0;) {
-        if (siblings[--from]->raising_) ++found;
+        if (children_[--from]->raising_) ++found;
     }
     std::size_t write = from;
-    for (std::size_t read = from; read < siblings.size(); ++read) {
-        if (siblings[read]->raising_) {
-            static_cast<void>(siblings[read].release());
+    for (std::size_t read = from; read < children_.size(); ++read) {
+        if (children_[read]->raising_) {
+            static_cast<void>(children_[read].release());
         } else {
-            if (write != read) siblings[write] = std::move(siblings[read]);
+            if (write != read) children_[write] = std::move(children_[read]);
             ++write;
         }
     }
-    for (Node* n : nodes) {
-        if (n->parent_ == parent && n->raising_) {
-            n->raising_ = false;
-            siblings[write++].reset(n);
-        }
+    for (std::size_t i = first; i < raised_.size(); ++i) {
+        raised_[i]->raising_ = false;
+        children_[write++].reset(raised_[i]);
     }
+    raised_.clear();
 }
 
 // The copy is never pending destroy, even when the original is.
@@ -173,7 +173,7 @@ std::unique_ptr<Node> Node::clone() const {
         copy->widget_ = widget_->clone();
         copy->widget_->node_ = copy.get();
     }
-    copy->children_.reserve(children_.size());
+    copy->children_.reserve(children().size());
     for (const auto& child : children_)
         copy->addChild(child->clone());
     return copy;
@@ -182,7 +182,7 @@ std::unique_ptr<Node> Node::clone() const {
 // Nodes pending destroy are still found until the end of the frame.
 Node* Node::find(std::string_view wanted) {
     if (name == wanted) return this;
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         if (Node* hit = child->find(wanted)) return hit;
     }
     return nullptr;
@@ -192,7 +192,7 @@ std::vector<Node*> Node::findAll(std::string_view wanted) {
     std::vector<Node*> hits;
     const auto walk = [&](const auto& self, Node& n) -> void {
         if (n.name == wanted) hits.push_back(&n);
-        for (const auto& child : n.children_)
+        for (const auto& child : n.children())
             self(self, *child);
     };
     walk(walk, *this);
@@ -329,6 +329,7 @@ void Scene::flushDestroys() {
         for (Node* top : batch) {
             // By index, calling a copy: a listener may add listeners or children.
             const auto notify = [this](const auto& self, Node& n) -> void {
+                if (!n.raised_.empty()) n.applyRaises();
                 for (std::size_t i = 0; i < destroyListeners_.size(); ++i) {
                     const auto listener = destroyListeners_[i];
                     listener(&n);
@@ -345,6 +346,7 @@ void Scene::flushDestroys() {
         std::sort(parents.begin(), parents.end());
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
         for (Node* parent : parents) {
+            if (!parent->raised_.empty()) parent->applyRaises();
             std::erase_if(parent->children_, [](const std::unique_ptr<Node>& c) { return c->detaching_; });
         }
     }
@@ -368,6 +370,9 @@ void Scene::raiseShownWindows() {
     for (Window& w : windows_) {
         if (w.node->visible && !w.wasShown && w.node->parent_) opened.push_back(&w);
         w.wasShown = w.node->visible;
+    }
+    for (const Window* w : opened) {
+        if (!w->node->parent_->raised_.empty()) w->node->parent_->applyRaises();
     }
     const auto indexOf = [](const Node* n) {
         const auto& siblings = n->parent_->children_;

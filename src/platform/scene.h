@@ -200,13 +200,18 @@ public:
     bool keepOnTop = false;
 
     Node* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const std::vector<std::unique_ptr<Node>>& children() const {
+        if (!raised_.empty()) applyRaises();
+        return children_;
+    }
     Node* addChild(std::unique_ptr<Node> child);
     Node* addChild(const std::string& name);
     std::unique_ptr<Node> removeChild(Node* child);
+    // Moves this node to the top of its siblings. The parent notes the move and reorders its children
+    // when they are next read or changed, so raising many times between two reads costs one pass.
     void setAsLastSibling();
     // Moves these nodes to the top of their siblings in the order given, as setAsLastSibling on
-    // each in turn would; only the end of the child list that holds them is touched.
+    // each in turn would.
     static void raiseInOrder(std::span<Node* const> nodes);
 
     Widget* widget() const { return widget_.get(); }
@@ -244,8 +249,12 @@ public:
 private:
     friend class Scene;
     friend class Tweens;
+    void noteRaise(Node* child);
+    void applyRaises() const;
     Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
+    // Reordered when read (children() is const): children raised since the last read, oldest first.
+    mutable std::vector<std::unique_ptr<Node>> children_;
+    mutable std::vector<Node*> raised_;
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
     bool detaching_ = false;  // removed from its parent by the running flush

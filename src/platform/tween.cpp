@@ -428,6 +428,10 @@ void Tweens::advance(double dt) {
     const double d = std::max(dt, 0.0);
     if (!(d == runDt_)) newRun(d);
     ++pass_;
+    // Most frames start, complete and step nothing: they cost these few tests.
+    if (pending_.empty() && stepped_.empty() && wheel_[static_cast<std::size_t>(pass_) % kWheel].empty() &&
+        (heap_.empty() || heap_.front().pass > pass_))
+        return;
     inPass_ = true;
 
     // This advance's turns, each list in creation order: tweens starting, completions due, stepped tweens.
@@ -435,9 +439,11 @@ void Tweens::advance(double dt) {
     begun.clear();
     begun.swap(pending_);
     std::vector<Due>& due = due_;
-    due.clear();
-    // A bucket fills in creation order (tweens start in that order); the heap's long ones join in it.
-    due.swap(wheel_[static_cast<std::size_t>(pass_) % kWheel]);
+    // A bucket fills in creation order (tweens start in that order); the heap's long ones join in it. The
+    // bucket is copied out, not swapped, so each keeps its room and a completion never allocates.
+    std::vector<Due>& bucket = wheel_[static_cast<std::size_t>(pass_) % kWheel];
+    due.assign(bucket.begin(), bucket.end());
+    bucket.clear();
     const std::size_t inBucket = due.size();
     while (!heap_.empty() && heap_.front().pass <= pass_) {
         std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});

@@ -112,8 +112,9 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> begun_;
     std::vector<Due> due_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> stepped_;  // (creation number, slot), in order
-    // Completions within kWheel advances wait in the bucket of their advance, later ones in a min-heap.
-    static constexpr std::size_t kWheel = 1024;
+    // Completions within kWheel advances (two seconds of frames, what effects last) wait in the bucket of
+    // their advance, later ones in a min-heap.
+    static constexpr std::size_t kWheel = 128;
     std::vector<std::vector<Due>> wheel_ = std::vector<std::vector<Due>>(kWheel);
     std::vector<Due> heap_;
     std::size_t live_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,72 @@ TEST(Node, RaiseInOrderMatchesRaisingOneByOne) {
         }
     }
     Node::raiseInOrder({});
+}
+
+// Raises are applied when the children are next read or changed, or once many have gathered: whatever
+// comes between, the order is the one moving each raised node to the top at once gives. Seeded runs of
+// raises mixed with adds, removals, finds, clones and reads, checked against a plain list, and one of raises
+// alone read only at the end (so the gathered raises are applied by their number alone, many times over).
+TEST(Node, DeferredRaisesKeepTheOrderOfImmediateOnes) {
+    for (const int readEvery : {1, 7, 0}) {
+        Node root("root");
+        std::vector<std::string> model;
+        std::vector<Node*> nodes;
+        int made = 0;
+        const auto add = [&] {
+            const std::string name = "n" + std::to_string(made++);
+            nodes.push_back(root.addChild(name));
+            model.push_back(name);
+        };
+        for (int i = 0; i < 12; ++i)
+            add();
+        std::uint32_t state = 12345u + static_cast<std::uint32_t>(readEvery);
+        if (readEvery == 0) {
+            for (int i = 0; i < 40; ++i)
+                add();
+        }
+        const auto next = [&state](std::uint32_t n) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % n;
+        };
+        for (int step = 0; step < 3000; ++step) {
+            const std::uint32_t op = next(readEvery == 0 ? 80 : 100);
+            if (op < 80 || nodes.size() < 3) {
+                // Raises alone go mostly to a few nodes, as effects raise a handful again and again.
+                const bool hot = readEvery == 0 && next(20) != 0;
+                Node* n = nodes[next(hot ? 8u : static_cast<std::uint32_t>(nodes.size()))];
+                n->setAsLastSibling();
+                model.erase(std::find(model.begin(), model.end(), n->name));
+                model.push_back(n->name);
+            } else if (op < 85) {
+                add();
+            } else if (op < 90) {
+                const std::size_t at = next(static_cast<std::uint32_t>(nodes.size()));
+                const std::unique_ptr<Node> gone = root.removeChild(nodes[at]);
+                ASSERT_EQ(gone.get(), nodes[at]);
+                model.erase(std::find(model.begin(), model.end(), nodes[at]->name));
+                nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(at));
+            } else if (op < 93) {
+                // A name shared by two children: find gives the lower one.
+                Node* a = nodes[next(static_cast<std::uint32_t>(nodes.size()))];
+                Node* b = nodes[next(static_cast<std::uint32_t>(nodes.size()))];
+                if (a == b) continue;
+                const std::string saved = b->name;
+                b->name = a->name;
+                const auto first = std::find(model.begin(), model.end(), a->name);
+                const bool aFirst = std::find(model.begin(), model.end(), saved) > first;
+                EXPECT_EQ(root.find(a->name), aFirst ? a : b);
+                b->name = saved;
+            } else if (op < 95) {
+                EXPECT_EQ(childNames(*root.clone()), model);
+            } else if (readEvery > 0 && step % readEvery == 0) {
+                EXPECT_EQ(childNames(root), model);
+            }
+        }
+        EXPECT_EQ(childNames(root), model);
+        for (const auto& child : root.children())
+            EXPECT_EQ(child->parent(), &root);
+    }
 }
 
 TEST(Node, CloneIsDeepAndIndependent) {
