@@ -116,7 +116,16 @@ void Node::setAsLastSibling() {
     if (parent_) parent_->noteRaise(this);
 }
 
+// Nodes of one parent (the usual call) are noted in one append.
 void Node::raiseInOrder(std::span<Node* const> nodes) {
+    if (nodes.empty()) return;
+    Node* parent = nodes.front()->parent_;
+    if (parent &&
+        std::all_of(nodes.begin(), nodes.end(), [parent](const Node* n) { return n->parent_ == parent; })) {
+        parent->raised_.insert(parent->raised_.end(), nodes.begin(), nodes.end());
+        parent->applyRaisesIfMany();
+        return;
+    }
     for (Node* n : nodes)
         n->setAsLastSibling();
 }
@@ -126,6 +135,10 @@ void Node::raiseInOrder(std::span<Node* const> nodes) {
 void Node::noteRaise(Node* child) {
     if (raised_.empty() ? children_.back().get() == child : raised_.back() == child) return;
     raised_.push_back(child);
+    applyRaisesIfMany();
+}
+
+void Node::applyRaisesIfMany() {
     if (raised_.size() > 4 * children_.size() + 64) applyRaises();
 }
 
