@@ -22,11 +22,7 @@ void C_Fight::vel_load_AD_GetGold() {
 }
 
 void C_Fight::bindAdWidgets() {
-    auto label = [this](const char* name) -> platform::Label* {
-        platform::Node* node = svc.scene.find(name);
-        return node ? node->as<platform::Label>() : nullptr;
-    };
-    text_AD_GetGold = label("text_AD_GetGold");
-    text_AD_GetGold_CD = label("text_AD_GetGold_CD");
+    svc.scene.bind("text_AD_GetGold", text_AD_GetGold);
+    svc.scene.bind("text_AD_GetGold_CD", text_AD_GetGold_CD);
     show_text_if_HaveWatchAd_ReadomLearn();
 }

@@ -21,7 +21,7 @@ void C_Fight::bindRankWidgets() {
     for (std::size_t i = 0; i < image_ManFrame.size(); ++i)
         image_ManFrame[i] = i < frames.size() ? frames[i]->as<platform::Image>() : nullptr;
     image_ManRank = scene.find("image_ManRank");
-    if (platform::Node* node = scene.find("text_ManRank")) text_ManRank = node->as<platform::Label>();
+    scene.bind("text_ManRank", text_ManRank);
     pf_Announce = scene.getTemplate("pf_Announce");
     show_EnemyRank(EnemyRank::Minion);
 }

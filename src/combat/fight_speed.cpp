@@ -24,12 +24,9 @@ int speedIndex(int speed) {
 // A stored value that is not one of the three speeds is read as x1.
 void C_Fight::loadFightSpeed() {
     if (platform::Node* node = svc.scene.find("text_FightPaused")) text_FightPaused = node;
-    for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i) {
-        platform::Node* node = svc.scene.find("btn_FightSpeed" + std::to_string(i));
-        btn_FightSpeed[i] = node ? node->as<platform::Button>() : nullptr;
-    }
-    if (platform::Node* node = svc.scene.find("btn_PauseFight"))
-        btn_PauseFight = node->as<platform::Button>();
+    for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i)
+        btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
+    svc.scene.bind("btn_PauseFight", btn_PauseFight);
     fightSpeed = kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(kSpeedKey, 1)))];
     fightPaused = false;
     show_FightSpeed();

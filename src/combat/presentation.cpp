@@ -18,29 +18,6 @@
 
 namespace {
 
-// The node itself, or its widget of type W (nullptr when the node is missing or holds another widget).
-template <class W>
-W* pick(platform::Node* node) {
-    if constexpr (std::is_same_v<W, platform::Node>) {
-        return node;
-    } else {
-        return node ? node->as<W>() : nullptr;
-    }
-}
-
-template <class W>
-void bindOne(platform::Scene& scene, std::string_view name, W*& out) {
-    out = pick<W>(scene.find(name));
-}
-
-// Several nodes share one name; they fill the array in scene order.
-template <class W, std::size_t N>
-void bindMany(platform::Scene& scene, std::string_view name, std::array<W*, N>& out) {
-    const std::vector<platform::Node*> nodes = scene.findAll(name);
-    for (std::size_t i = 0; i < N; ++i)
-        out[i] = i < nodes.size() ? pick<W>(nodes[i]) : nullptr;
-}
-
 bool onScreenSide(const ManPtr& tMan) {
     return tMan && (tMan->Where == 0 || tMan->Where == 1);
 }
@@ -50,7 +27,7 @@ void setText(platform::Label* label, const std::string& text) {
 }
 
 void setChildText(platform::Node* node, std::string_view child, const std::string& text) {
-    if (node) setText(pick<platform::Label>(node->find(child)), text);
+    if (node) setText(platform::nodeAs<platform::Label>(node->find(child)), text);
 }
 
 // Number of characters of a UTF-8 text: every byte that does not continue a sequence starts one.
@@ -66,24 +43,24 @@ std::size_t characterCount(const std::string& text) {
 
 void C_Fight::bindFightWidgets() {
     platform::Scene& scene = svc.scene;
-    bindMany(scene, "slider_Hp", slider_Hp);
-    bindMany(scene, "slider_Energy", slider_Energy);
-    bindMany(scene, "text_Hp", text_Hp);
-    bindMany(scene, "text_Buffs_U", text_Buffs_U);
-    bindMany(scene, "text_Buffs_E", text_Buffs_E);
-    bindMany(scene, "text_ShuXings_U", text_ShuXings_U);
-    bindMany(scene, "text_ShuXings_E", text_ShuXings_E);
-    bindOne(scene, "text_GuanQia", text_GuanQia);
-    bindOne(scene, "text_FightTime", text_FightTime);
-    bindMany(scene, "text_Energy", text_Energy);
-    bindMany(scene, "image_EnergyGlow", image_EnergyGlow);
-    bindMany(scene, "image_ManPortrait", image_ManPortrait);
-    bindOne(scene, "btn_StartFight", btn_StartFight);
-    bindOne(scene, "btn_ShowManAllSkill", btn_ShowManAllSkill);
-    bindOne(scene, "btn_GiveUp", btn_GiveUp);
-    bindOne(scene, "btn_Help", btn_Help);
-    bindOne(scene, "btn_Setting_inFight", btn_Setting_inFight);
-    bindOne(scene, "btn_show_DamageCensus", btn_show_DamageCensus);
+    scene.bind("slider_Hp", slider_Hp);
+    scene.bind("slider_Energy", slider_Energy);
+    scene.bind("text_Hp", text_Hp);
+    scene.bind("text_Buffs_U", text_Buffs_U);
+    scene.bind("text_Buffs_E", text_Buffs_E);
+    scene.bind("text_ShuXings_U", text_ShuXings_U);
+    scene.bind("text_ShuXings_E", text_ShuXings_E);
+    scene.bind("text_GuanQia", text_GuanQia);
+    scene.bind("text_FightTime", text_FightTime);
+    scene.bind("text_Energy", text_Energy);
+    scene.bind("image_EnergyGlow", image_EnergyGlow);
+    scene.bind("image_ManPortrait", image_ManPortrait);
+    scene.bind("btn_StartFight", btn_StartFight);
+    scene.bind("btn_ShowManAllSkill", btn_ShowManAllSkill);
+    scene.bind("btn_GiveUp", btn_GiveUp);
+    scene.bind("btn_Help", btn_Help);
+    scene.bind("btn_Setting_inFight", btn_Setting_inFight);
+    scene.bind("btn_show_DamageCensus", btn_show_DamageCensus);
     for (std::size_t i = 0; i < pf_InManFlyTMP.size(); ++i) {
         pf_InManFlyTMP[i] = scene.getTemplate("pf_InManFlyTMP" + std::to_string(i));
     }
@@ -97,16 +74,16 @@ void C_Fight::bindFightWidgets() {
         flyTextPools[i].bind(pf_InManFlyTMP[i], pf_InManFlyTMP[i] ? canvas : nullptr);
     damBoomPool.bind(pf_DamBoom, pf_DamBoom ? canvas : nullptr);
     attackPool.bind(pf_Attack, pf_Attack ? image_Fight : nullptr);
-    bindOne(scene, "image_ManAllSkill", image_ManAllSkill);
-    bindOne(scene, "content_ManAllSkill", content_ManAllSkill);
-    bindOne(scene, "text_ManSkillInfo", text_ManSkillInfo);
-    bindMany(scene, "text_ManShuXing", text_ManShuXing);
-    bindOne(scene, "image_DamageCensus", image_DamageCensus);
-    bindOne(scene, "content_DamageCensus", content_DamageCensus);
-    bindMany(scene, "btn_CensusUE", btn_CensusUE);
-    bindMany(scene, "btn_Census012", btn_Census012);
-    bindOne(scene, "node_FightCode", node_FightCode);
-    bindOne(scene, "text_FightCode", text_FightCode);
+    scene.bind("image_ManAllSkill", image_ManAllSkill);
+    scene.bind("content_ManAllSkill", content_ManAllSkill);
+    scene.bind("text_ManSkillInfo", text_ManSkillInfo);
+    scene.bind("text_ManShuXing", text_ManShuXing);
+    scene.bind("image_DamageCensus", image_DamageCensus);
+    scene.bind("content_DamageCensus", content_DamageCensus);
+    scene.bind("btn_CensusUE", btn_CensusUE);
+    scene.bind("btn_Census012", btn_Census012);
+    scene.bind("node_FightCode", node_FightCode);
+    scene.bind("text_FightCode", text_FightCode);
 }
 
 void C_Fight::show_Hp(const ManPtr& tMan) {
@@ -174,7 +151,7 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
     const platform::Node* tmpl = pf_InManFlyTMP[which];
     if (!tmpl || !pool.bound()) return;
     platform::Node* text = pool.take();
-    if (auto* label = pick<platform::Label>(text)) {
+    if (auto* label = platform::nodeAs<platform::Label>(text)) {
         label->text = tSay;
         const auto* original = tmpl->as<platform::Label>();
         label->color = original ? original->color : label->color;
@@ -225,7 +202,7 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
         pool.give(boom);
     });
     svc.tweens.fadeTo(boom, 0.0f, 0.5, platform::Ease::InQuad);
-    if (auto* sound = pick<platform::Sound>(boom->find("sound"))) {
+    if (auto* sound = platform::nodeAs<platform::Sound>(boom->find("sound"))) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();
     }

@@ -30,11 +30,9 @@ void C_Fight::bindTimelineWidgets() {
     image_Timeline = scene.find("image_Timeline");
     node_TimelineMarks = scene.find("node_TimelineMarks");
     btn_CensusTimeline = scene.find("btn_CensusTimeline");
-    for (std::size_t i = 0; i < line_Timeline.size(); ++i) {
-        platform::Node* node = scene.find("line_Timeline" + std::to_string(i));
-        line_Timeline[i] = node ? node->as<platform::Polyline>() : nullptr;
-    }
-    if (platform::Node* node = scene.find("text_TimelineEnd")) text_TimelineEnd = node->as<platform::Label>();
+    for (std::size_t i = 0; i < line_Timeline.size(); ++i)
+        line_Timeline[i] = scene.findAs<platform::Polyline>("line_Timeline" + std::to_string(i));
+    scene.bind("text_TimelineEnd", text_TimelineEnd);
     census_PageWidgets.clear();
     for (platform::Node* node : scene.findAll("btn_Census012"))
         census_PageWidgets.push_back(node);

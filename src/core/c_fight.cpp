@@ -28,7 +28,7 @@ void C_Fight::bindWidgets() {
     image_Main = svc.scene.find("image_Main");
     image_Fight = svc.scene.find("image_Fight");
     image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
-    if (platform::Node* node = svc.scene.find("toggle_YSZC")) toggle_YSZC = node->as<platform::Toggle>();
+    svc.scene.bind("toggle_YSZC", toggle_YSZC);
     btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
     bindTimelineWidgets();

@@ -9,18 +9,6 @@
 
 namespace {
 
-platform::Label* label(platform::Scene& scene, const char* name) {
-    platform::Node* node = scene.find(name);
-    return node ? node->as<platform::Label>() : nullptr;
-}
-
-template <std::size_t N, class W>
-void bindAll(platform::Scene& scene, const char* name, std::array<W*, N>& widgets) {
-    const auto nodes = scene.findAll(name);
-    for (std::size_t i = 0; i < N; ++i)
-        widgets[i] = i < nodes.size() ? nodes[i]->as<W>() : nullptr;
-}
-
 void setText(platform::Label* label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -36,27 +24,27 @@ void setChildText(platform::Node* node, const char* child, const std::string& te
 void C_Fight::bindEquipmentWidgets() {
     platform::Scene& scene = svc.scene;
     image_MainWindow_Equip = scene.find("image_MainWindow_Equip");
-    if (platform::Node* node = scene.find("Image_Equip_tMan")) Image_Equip_tMan = node->as<platform::Image>();
-    bindAll(scene, "image_InEquip", image_InEquip);
-    bindAll(scene, "text_InEquipName", text_InEquipName);
-    bindAll(scene, "text_InEquipStar", text_InEquipStar);
-    bindAll(scene, "text_ManShuXing_Equip", text_ManShuXing_Equip);
-    if (platform::Node* node = scene.find("Content_Equip"))
-        Content_Equip = node->as<platform::ScrollContent>();
+    scene.bind("Image_Equip_tMan", Image_Equip_tMan);
+    scene.bind("image_InEquip", image_InEquip);
+    scene.bind("text_InEquipName", text_InEquipName);
+    scene.bind("text_InEquipStar", text_InEquipStar);
+    scene.bind("text_ManShuXing_Equip", text_ManShuXing_Equip);
+    scene.bind("Content_Equip", Content_Equip);
     pf_Btn_Equip = scene.getTemplate("pf_Btn_Equip");
     Image_tSelectEquip_Info = scene.find("Image_tSelectEquip_Info");
     if (platform::Node* node = scene.find("Image_tSelectEquip_Info_tEquipImage")) {
         Image_tSelectEquip_Info_tEquipImage = node->as<platform::Image>();
     }
-    bindAll(scene, "text_tSelectEquip_Info_texts", text_tSelectEquip_Info_texts);
+    scene.bind("text_tSelectEquip_Info_texts", text_tSelectEquip_Info_texts);
     image_MakeEquip = scene.find("image_MakeEquip");
-    text_how_EquipSuiPian = label(scene, "text_how_EquipSuiPian");
-    text_how_EquipSuiPian_WaiMianJieMian = label(scene, "text_how_EquipSuiPian_WaiMianJieMian");
+    text_how_EquipSuiPian = scene.findAs<platform::Label>("text_how_EquipSuiPian");
+    text_how_EquipSuiPian_WaiMianJieMian =
+        scene.findAs<platform::Label>("text_how_EquipSuiPian_WaiMianJieMian");
     image_FenJieEquip = scene.find("image_FenJieEquip");
     if (platform::Node* node = scene.find("image_FenJieEquip_tEquipImage")) {
         image_FenJieEquip_tEquipImage = node->as<platform::Image>();
     }
-    bindAll(scene, "texts_FenJieEquip", texts_FenJieEquip);
+    scene.bind("texts_FenJieEquip", texts_FenJieEquip);
 }
 
 std::string C_Fight::equipPicture(const BaseEquip& tEquip) const {

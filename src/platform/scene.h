@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -268,6 +269,17 @@ private:
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
+// The node itself when W is Node, else its widget as a W; nullptr when the node is missing or holds
+// another widget.
+template <class W>
+W* nodeAs(Node* node) {
+    if constexpr (std::is_same_v<W, Node>) {
+        return node;
+    } else {
+        return node ? node->as<W>() : nullptr;
+    }
+}
+
 // The canvas tree, its templates, and deferred destroy.
 class Scene {
 public:
@@ -279,6 +291,22 @@ public:
     const Node& root() const { return *root_; }
     Node* find(std::string_view name);
     std::vector<Node*> findAll(std::string_view name);
+    // Binding by name: the first node of that name as a W (see nodeAs), or every node of that name, in
+    // depth-first order, into a fixed array whose places without a node stay null.
+    template <class W>
+    W* findAs(std::string_view name) {
+        return nodeAs<W>(find(name));
+    }
+    template <class W>
+    void bind(std::string_view name, W*& out) {
+        out = findAs<W>(name);
+    }
+    template <class W, std::size_t N>
+    void bind(std::string_view name, std::array<W*, N>& out) {
+        const std::vector<Node*> nodes = findAll(name);
+        for (std::size_t i = 0; i < N; ++i)
+            out[i] = i < nodes.size() ? nodeAs<W>(nodes[i]) : nullptr;
+    }
     // While recording, every name find(), findAll() and getTemplate() do not find is kept once, in the order
     // first asked for: the widgets a binding pass looked for and the scene lacks.
     void beginRecordingMisses();

@@ -15,15 +15,10 @@ std::string oddsText(int percent) {
 }  // namespace
 
 void C_Fight::bindOfferOdds() {
-    const auto texts = svc.scene.findAll("text_LearnSkill_Odds");
-    const auto bars = svc.scene.findAll("slider_LearnSkill_Odds");
-    for (std::size_t i = 0; i < 3; ++i) {
-        text_LearnSkill_Odds[i] = i < texts.size() ? texts[i]->as<platform::Label>() : nullptr;
-        slider_LearnSkill_Odds[i] = i < bars.size() ? bars[i]->as<platform::Slider>() : nullptr;
-    }
+    svc.scene.bind("text_LearnSkill_Odds", text_LearnSkill_Odds);
+    svc.scene.bind("slider_LearnSkill_Odds", slider_LearnSkill_Odds);
     image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
-    if (platform::Node* node = svc.scene.find("text_NoSkill_Odds"))
-        text_NoSkill_Odds = node->as<platform::Label>();
+    svc.scene.bind("text_NoSkill_Odds", text_NoSkill_Odds);
 }
 
 bool C_Fight::offerAwaitsChoice() const {

@@ -118,8 +118,7 @@ void C_Fight::bindProgressionWidgets() {
         text_LearnSkill_AlreadyLearnLv[i] = i < levels.size() ? levels[i]->as<platform::Label>() : nullptr;
     }
     Image_DestroySkill = scene.find("Image_DestroySkill");
-    if (platform::Node* node = scene.find("Content_DestroySkill"))
-        Content_DestroySkill = node->as<platform::ScrollContent>();
+    scene.bind("Content_DestroySkill", Content_DestroySkill);
     pf_Image_DestroySkillInfo = scene.getTemplate("pf_Image_DestroySkillInfo");
     if (platform::Node* node = scene.find("text_AlreadySelect_Destroy")) {
         text_AlreadySelect_Destroy = node->as<platform::Label>();

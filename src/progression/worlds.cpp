@@ -21,20 +21,6 @@ void setShown(platform::Node* node, bool shown) {
     if (node) node->visible = shown;
 }
 
-template <class W>
-W* widgetNamed(platform::Scene& scene, const char* name) {
-    platform::Node* node = scene.find(name);
-    return node ? node->as<W>() : nullptr;
-}
-
-// Every widget of that name of kind W, in depth-first order, into a fixed array (missing ones stay null).
-template <class W, std::size_t N>
-void bindAll(platform::Scene& scene, const char* name, std::array<W*, N>& out) {
-    const std::vector<platform::Node*> nodes = scene.findAll(name);
-    for (std::size_t i = 0; i < N; ++i)
-        out[i] = i < nodes.size() ? nodes[i]->template as<W>() : nullptr;
-}
-
 // The picture of the panel: a name from a sprite table (empty when the table lacks the entry) and a tint.
 void showWorldPicture(platform::Image* image, const std::vector<std::string>& sprites, int index,
                       platform::Color tint) {
@@ -211,44 +197,44 @@ void C_Fight::click_Map_Start() {
 
 void C_Fight::bindWorldWidgets() {
     platform::Scene& scene = svc.scene;
-    image_World = widgetNamed<platform::Image>(scene, "image_World");
-    text_Map_Name = widgetNamed<platform::Label>(scene, "text_Map_Name");
-    text_MapPass = widgetNamed<platform::Label>(scene, "text_MapPass");
+    image_World = scene.findAs<platform::Image>("image_World");
+    text_Map_Name = scene.findAs<platform::Label>("text_Map_Name");
+    text_MapPass = scene.findAs<platform::Label>("text_MapPass");
     const std::vector<platform::Node*> arrows = scene.findAll("btn_AddAndMin");
     for (std::size_t i = 0; i < btn_AddAndMin.size(); ++i)
         btn_AddAndMin[i] = i < arrows.size() ? arrows[i] : nullptr;
     image_SelectWorld = scene.find("image_SelectWorld");
-    bindAll(scene, "text_selectWorld_Selected", text_selectWorld_Selected);
-    text_SelectWorldName = widgetNamed<platform::Label>(scene, "text_SelectWorldName");
-    text_Main_Gold = widgetNamed<platform::Label>(scene, "text_Main_Gold");
-    text_Main_SuiPian = widgetNamed<platform::Label>(scene, "text_Main_SuiPian");
+    scene.bind("text_selectWorld_Selected", text_selectWorld_Selected);
+    text_SelectWorldName = scene.findAs<platform::Label>("text_SelectWorldName");
+    text_Main_Gold = scene.findAs<platform::Label>("text_Main_Gold");
+    text_Main_SuiPian = scene.findAs<platform::Label>("text_Main_SuiPian");
     image_Enemy = image_ManPortrait[1];
     btn_if_HaveWatchAd_ReadomLearn = scene.find("btn_if_HaveWatchAd_ReadomLearn");
-    text_if_HaveWatchAd_ReadomLearn = widgetNamed<platform::Label>(scene, "text_if_HaveWatchAd_ReadomLearn");
+    text_if_HaveWatchAd_ReadomLearn = scene.findAs<platform::Label>("text_if_HaveWatchAd_ReadomLearn");
     image_FirstADS = scene.find("image_FirstADS");
-    text_FirstADS_WatchHowTime = widgetNamed<platform::Label>(scene, "text_FirstADS_WatchHowTime");
+    text_FirstADS_WatchHowTime = scene.findAs<platform::Label>("text_FirstADS_WatchHowTime");
 
     image_XunLian = scene.find("image_XunLian");
-    bindAll(scene, "text_XunLian_Lv", text_XunLian_Lv);
-    bindAll(scene, "text_XunLian_Price", text_XunLian_Price);
-    text_XunLian_Gold = widgetNamed<platform::Label>(scene, "text_XunLian_Gold");
+    scene.bind("text_XunLian_Lv", text_XunLian_Lv);
+    scene.bind("text_XunLian_Price", text_XunLian_Price);
+    text_XunLian_Gold = scene.findAs<platform::Label>("text_XunLian_Gold");
     bindRosterWidgets();
 }
 
 void C_Fight::bindRosterWidgets() {
     platform::Scene& scene = svc.scene;
     Image_BuyMan = scene.find("Image_BuyMan");
-    Content_BuyMan = widgetNamed<platform::ScrollContent>(scene, "Content_BuyMan");
+    Content_BuyMan = scene.findAs<platform::ScrollContent>("Content_BuyMan");
     pf_Image_Buy_Man = scene.getTemplate("pf_Image_Buy_Man");
-    Image_BuyMan_tMan = widgetNamed<platform::Image>(scene, "Image_BuyMan_tMan");
-    bindAll(scene, "BuyMan_ManInfo", BuyMan_ManInfo);
-    text_Gold_BuyMan = widgetNamed<platform::Label>(scene, "text_Gold_BuyMan");
+    Image_BuyMan_tMan = scene.findAs<platform::Image>("Image_BuyMan_tMan");
+    scene.bind("BuyMan_ManInfo", BuyMan_ManInfo);
+    text_Gold_BuyMan = scene.findAs<platform::Label>("text_Gold_BuyMan");
     image_BuyMan_Minion = scene.find("image_BuyMan_Minion");
-    image_BuyMan_Minion_tMan = widgetNamed<platform::Image>(scene, "image_BuyMan_Minion_tMan");
-    text_BuyMan_Minion_Price = widgetNamed<platform::Label>(scene, "text_BuyMan_Minion_Price");
+    image_BuyMan_Minion_tMan = scene.findAs<platform::Image>("image_BuyMan_Minion_tMan");
+    text_BuyMan_Minion_Price = scene.findAs<platform::Label>("text_BuyMan_Minion_Price");
     image_BuyMan_Boss = scene.find("image_BuyMan_Boss");
-    image_BuyMan_Boss_tMan = widgetNamed<platform::Image>(scene, "image_BuyMan_Boss_tMan");
-    text_BuyMan_Boss_Price = widgetNamed<platform::Label>(scene, "text_BuyMan_Boss_Price");
-    bindAll(scene, "image_BuyMan_Boss_tNeedMan", image_BuyMan_Boss_tNeedMan);
-    bindAll(scene, "text_BuyMan_Boss_ifHave", text_BuyMan_Boss_ifHave);
+    image_BuyMan_Boss_tMan = scene.findAs<platform::Image>("image_BuyMan_Boss_tMan");
+    text_BuyMan_Boss_Price = scene.findAs<platform::Label>("text_BuyMan_Boss_Price");
+    scene.bind("image_BuyMan_Boss_tNeedMan", image_BuyMan_Boss_tNeedMan);
+    scene.bind("text_BuyMan_Boss_ifHave", text_BuyMan_Boss_ifHave);
 }
