@@ -79,15 +79,8 @@ void BM_PerKeyAutocommit(benchmark::State& state) {
     const auto keys = g.savedValues;
     platform::PrefStore& prefs = game.host.prefs();
     for (auto _ : state) {
-        for (const auto& [key, value] : keys) {
-            if (const int* i = std::get_if<int>(&value)) {
-                prefs.setInt(key, *i);
-            } else if (const float* f = std::get_if<float>(&value)) {
-                prefs.setFloat(key, *f);
-            } else {
-                prefs.setString(key, std::get<std::string>(value));
-            }
-        }
+        for (const auto& [key, value] : keys)
+            prefs.set(key, value);
     }
     state.counters["keys"] = static_cast<double>(keys.size());
 }

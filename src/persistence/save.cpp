@@ -45,14 +45,7 @@ EquipData equipDataOf(const EquipPtr& piece) {
 void put(C_Fight& game, const std::string& key, const platform::PrefValue& value) {
     const auto it = game.savedValues.find(key);
     if (it != game.savedValues.end() && it->second == value) return;
-    platform::PrefStore& prefs = game.svc.prefs;
-    if (const int* i = std::get_if<int>(&value)) {
-        prefs.setInt(key, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        prefs.setFloat(key, *f);
-    } else {
-        prefs.setString(key, std::get<std::string>(value));
-    }
+    game.svc.prefs.set(key, value);
     game.savedValues[key] = value;
 }
 

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+using PrefValue = std::variant<int, float, std::string>;
+
 // The key-value preference store: integer, single-precision real and text entries by key.
 // Writes between begin() and commit() land together or not at all.
 class PrefStore {
@@ -25,9 +27,17 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // Writes an entry of the kind the value holds.
+    void set(const std::string& key, const PrefValue& value) {
+        if (const int* i = std::get_if<int>(&value)) {
+            setInt(key, *i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            setFloat(key, *f);
+        } else {
+            setString(key, std::get<std::string>(value));
+        }
+    }
 };
-
-using PrefValue = std::variant<int, float, std::string>;
 
 // In memory, for tests and headless runs without a data folder.
 class MemoryPrefStore : public PrefStore {
