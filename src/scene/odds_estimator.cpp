@@ -29,6 +29,12 @@ Sample sampleAt(long long i, int fights) {
     return {static_cast<int>(i / fights), static_cast<int>(i % fights)};
 }
 
+long long sampleCount(int fights) {
+    return static_cast<long long>(fights) * kOddsFigures;
+}
+
+constexpr const char* kEstimateFailed = "the odds of the offer could not be estimated: ";
+
 }  // namespace
 
 int defaultOddsThreads() {
@@ -50,6 +56,17 @@ bool playOddsSample(GameHost& worker, const OddsState& state, int figure, int in
         oddsSampleSeed(state, figure, index), kMaxSampleFrames);
     return result.winner == 0;
 }
+
+namespace {
+
+// Plays sample i of `fights` a figure and counts a win into its figure.
+void playSampleInto(GameHost& worker, const OddsState& state, int fights, long long i,
+                    std::array<int, kOddsFigures>& wins) {
+    const Sample s = sampleAt(i, fights);
+    if (playOddsSample(worker, state, s.figure, s.index)) ++wins[static_cast<std::size_t>(s.figure)];
+}
+
+}  // namespace
 
 // What one job of figures holds: its state, whether it was cancelled, and its result once done. In the
 // threaded build one thread plays it (sharing the fights out to more); in the browser poll() plays it.
@@ -73,16 +90,14 @@ struct OddsEstimator::Job {
 std::optional<std::array<int, kOddsFigures>> countOddsWins(const OddsState& state, int fights, int threads,
                                                            const std::atomic<bool>* cancel) {
     fights = std::max(0, fights);
-    const long long count = static_cast<long long>(fights) * kOddsFigures;
+    const long long count = sampleCount(fights);
 #ifdef __EMSCRIPTEN__
     (void)threads;
     DuelWorker worker;
     std::array<int, kOddsFigures> wins{};
     for (long long i = 0; i < count; ++i) {
         if (cancel && cancel->load()) return std::nullopt;
-        const Sample s = sampleAt(i, fights);
-        if (playOddsSample(*worker.host, state, s.figure, s.index))
-            ++wins[static_cast<std::size_t>(s.figure)];
+        playSampleInto(*worker.host, state, fights, i, wins);
     }
     return wins;
 #else
@@ -96,9 +111,7 @@ std::optional<std::array<int, kOddsFigures>> countOddsWins(const OddsState& stat
         count, threads, {}, [] { return DuelWorker{}; },
         [&](DuelWorker& worker, std::size_t w, long long i) {
             if (cancel && cancel->load()) return;
-            const Sample s = sampleAt(i, fights);
-            if (playOddsSample(*worker.host, state, s.figure, s.index))
-                ++tallies[w].wins[static_cast<std::size_t>(s.figure)];
+            playSampleInto(*worker.host, state, fights, i, tallies[w].wins);
         });
     if (cancel && cancel->load()) return std::nullopt;
     std::array<int, kOddsFigures> wins{};
@@ -155,7 +168,7 @@ void OddsEstimator::start(OddsState state, std::uint64_t offer) {
         try {
             job->wins = countOddsWins(*job->state, job->fights, threads, &job->cancelled);
         } catch (const std::exception& e) {
-            platform::logError(std::string("the odds of the offer could not be estimated: ") + e.what());
+            platform::logError(std::string(kEstimateFailed) + e.what());
         }
         job->done.store(true);
     });
@@ -178,18 +191,15 @@ std::optional<OfferOdds> OddsEstimator::poll() {
     if (!job.done.load()) {
         try {
             if (!job.worker) job.worker = std::make_unique<DuelWorker>();
-            const long long count = static_cast<long long>(job.fights) * kOddsFigures;
-            for (long long n = 0; n < kFightsPerSlice && job.next < count; ++n, ++job.next) {
-                const Sample s = sampleAt(job.next, job.fights);
-                if (playOddsSample(*job.worker->host, *job.state, s.figure, s.index))
-                    ++job.counted[static_cast<std::size_t>(s.figure)];
-            }
+            const long long count = sampleCount(job.fights);
+            for (long long n = 0; n < kFightsPerSlice && job.next < count; ++n, ++job.next)
+                playSampleInto(*job.worker->host, *job.state, job.fights, job.next, job.counted);
             if (job.next >= count) job.wins = job.counted;
         } catch (const std::exception& e) {
-            platform::logError(std::string("the odds of the offer could not be estimated: ") + e.what());
-            job.next = static_cast<long long>(job.fights) * kOddsFigures;
+            platform::logError(std::string(kEstimateFailed) + e.what());
+            job.next = sampleCount(job.fights);
         }
-        if (job.next >= static_cast<long long>(job.fights) * kOddsFigures) {
+        if (job.next >= sampleCount(job.fights)) {
             job.done.store(true);
             job.worker.reset();
         }
