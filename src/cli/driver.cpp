@@ -289,7 +289,9 @@ Driver::Query Driver::seconds(const Args& args) {
 
 // Widgets.
 
+// The scene is settled first: what a query reads is what the last frame shows.
 platform::Node& Driver::widget(const std::string& name, std::size_t index) {
+    game().scene().settle();
     std::vector<platform::Node*> nodes;
     for (platform::Node* node : game().scene().findAll(name)) {
         if (!node->pendingDestroy()) nodes.push_back(node);

@@ -251,12 +251,9 @@ void C_Fight::TimeByTime_Timeline() {
     });
 }
 
-// Formatted only when there is a label to draw it; the label is rewritten only when its text changes.
+// Formatted when the scene is next read, and only if there is a label to draw it.
 void C_Fight::show_FightTime() {
-    if (!text_FightTime) return;
-    FightTimeBuffer buffer;
-    const std::string_view shown = fightTimeText(tFightTime, buffer);
-    if (!shown.empty() && text_FightTime->text != shown) text_FightTime->text.assign(shown);
+    shownNumbers.timeDirty = text_FightTime != nullptr;
 }
 
 void C_Fight::click_GiveUp() {

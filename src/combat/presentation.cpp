@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "combat/fight_time_text.h"
 #include "core/c_fight.h"
 #include "core/timer.h"
 #include "platform/random.h"
@@ -84,31 +86,52 @@ void C_Fight::bindFightWidgets() {
     scene.bind("btn_Census012", btn_Census012);
     scene.bind("node_FightCode", node_FightCode);
     scene.bind("text_FightCode", text_FightCode);
+    scene.setSettleHook(this, [this] { writeShownNumbers(); });
+}
+
+void C_Fight::writeShownNumbers() {
+    ShownNumbers& shown = shownNumbers;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (std::exchange(shown.hpDirty[side], false) && text_Hp[side]) {
+            std::array<char, 48> text{};
+            char* end = std::to_chars(text.data(), text.data() + 20, shown.hp[side]).ptr;
+            end = std::copy_n(" / ", 3, end);
+            end = std::to_chars(end, text.data() + text.size(), shown.hpMax[side]).ptr;
+            text_Hp[side]->text.assign(text.data(), end);
+        }
+        if (std::exchange(shown.energyDirty[side], false)) {
+            if (platform::Label* label = text_Energy[side]) {
+                std::array<char, 20> text{};
+                label->text.assign(
+                    text.data(),
+                    std::to_chars(text.data(), text.data() + text.size(), shown.energy[side]).ptr);
+            }
+            if (platform::Node* glow = image_EnergyGlow[side]) glow->visible = shown.energy[side] >= 900;
+        }
+    }
+    if (std::exchange(shown.timeDirty, false) && text_FightTime) {
+        FightTimeBuffer buffer;
+        const std::string_view text = fightTimeText(tFightTime, buffer);
+        if (!text.empty() && text_FightTime->text != text) text_FightTime->text.assign(text);
+    }
 }
 
 void C_Fight::show_Hp(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
-    if (platform::Slider* bar = slider_Hp[tMan->Where]) bar->setValue(static_cast<float>(tMan->Hp));
-    // The text is built only for a label that shows it: with presentation off this runs at every hit.
-    if (platform::Label* label = text_Hp[tMan->Where]) {
-        std::array<char, 48> text{};
-        char* end = std::to_chars(text.data(), text.data() + 20, tMan->Hp).ptr;
-        end = std::copy_n(" / ", 3, end);
-        end = std::to_chars(end, text.data() + text.size(), tMan->HpMax).ptr;
-        label->text.assign(text.data(), end);
-    }
+    const auto side = static_cast<std::size_t>(tMan->Where);
+    if (platform::Slider* bar = slider_Hp[side]) bar->setValue(static_cast<float>(tMan->Hp));
+    shownNumbers.hp[side] = tMan->Hp;
+    shownNumbers.hpMax[side] = tMan->HpMax;
+    shownNumbers.hpDirty[side] = true;
 }
 
 // The bar glows from 900 on: the big attack is a few blows away.
 void C_Fight::show_Energy(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
-    if (platform::Slider* bar = slider_Energy[tMan->Where]) bar->setValue(static_cast<float>(tMan->Energy));
-    if (platform::Label* label = text_Energy[tMan->Where]) {
-        std::array<char, 20> text{};
-        label->text.assign(text.data(),
-                           std::to_chars(text.data(), text.data() + text.size(), tMan->Energy).ptr);
-    }
-    if (platform::Node* glow = image_EnergyGlow[tMan->Where]) glow->visible = tMan->Energy >= 900;
+    const auto side = static_cast<std::size_t>(tMan->Where);
+    if (platform::Slider* bar = slider_Energy[side]) bar->setValue(static_cast<float>(tMan->Energy));
+    shownNumbers.energy[side] = tMan->Energy;
+    shownNumbers.energyDirty[side] = true;
 }
 
 // The second world's line-up always shows 200; the others their row's count, 0 while it is not loaded.
@@ -169,7 +192,6 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
     const int dx = svc.cosmetic.range(-80, 81);
     const int dy = svc.cosmetic.range(-65, 66);
     text->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-    svc.tweens.fadeTo(text, 0.0f, 1.0, platform::Ease::InQuad);
 
     auto& alive = liveNumbers[static_cast<std::size_t>(tMan->Where)];
     alive.push_back({text, isWhichText});
@@ -181,6 +203,7 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
     }
     const platform::TweenId rise =
         svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
+    svc.tweens.fadeAlong(rise, 0.0f);
     svc.tweens.onComplete(rise, [&tweens = svc.tweens, &pool, &alive, text] {
         std::erase_if(alive, [text](const auto& number) { return number.first == text; });
         tweens.killNode(text);
@@ -197,11 +220,11 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     const int dy = svc.cosmetic.range(-65, 66);
     boom->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     const platform::TweenId grow = svc.tweens.scaleTo(boom, ifBig ? 2.0f : 1.0f, 0.5, platform::Ease::InQuad);
+    svc.tweens.fadeAlong(grow, 0.0f);
     svc.tweens.onComplete(grow, [&tweens = svc.tweens, &pool = damBoomPool, boom] {
         tweens.killNode(boom);
         pool.give(boom);
     });
-    svc.tweens.fadeTo(boom, 0.0f, 0.5, platform::Ease::InQuad);
     if (auto* sound = platform::nodeAs<platform::Sound>(boom->find("sound"))) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();
@@ -228,13 +251,9 @@ void C_Fight::shakePortrait(int side) {
     svc.tweens.killNode(node);
     node->position = home;
     platform::Tweens& tweens = svc.tweens;
-    const platform::TweenId right = tweens.moveTo(node, {home.x + 6, home.y}, 0.0375, platform::Ease::Linear);
-    tweens.onComplete(right, [&tweens, node, home] {
-        const platform::TweenId left =
-            tweens.moveTo(node, {home.x - 6, home.y}, 0.075, platform::Ease::Linear);
-        tweens.onComplete(
-            left, [&tweens, node, home] { tweens.moveTo(node, home, 0.0375, platform::Ease::Linear); });
-    });
+    const platform::TweenId shake = tweens.moveTo(node, {home.x + 6, home.y}, 0.0375, platform::Ease::Linear);
+    tweens.then(shake, {home.x - 6, home.y}, 0.075, platform::Ease::Linear);
+    tweens.then(shake, home, 0.0375, platform::Ease::Linear);
 }
 
 // A banner stays 0.1 s per character plus 1.5 s; banners do not queue.

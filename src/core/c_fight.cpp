@@ -13,7 +13,9 @@ C_Fight::C_Fight(Services services) : svc(std::move(services)) {
     ints_AllCanApearEquipSkill = canAppearEquipSkillIds();
 }
 
-C_Fight::~C_Fight() = default;
+C_Fight::~C_Fight() {
+    svc.scene.setSettleHook(this, nullptr);
+}
 
 void C_Fight::Start() {
     svc.tweens.setCapacity(500, 50);

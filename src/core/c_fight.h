@@ -286,6 +286,15 @@ public:
     // The energy value on each bar and the glow behind a bar about to release.
     std::array<platform::Label*, 2> text_Energy{};
     std::array<platform::Node*, 2> image_EnergyGlow{};
+    // The life, energy and clock numbers change many times a frame and are read only when the scene is
+    // (drawn, probed, inspected): they are noted here and written into their labels when it settles.
+    struct ShownNumbers {
+        std::array<std::int32_t, 2> hp{}, hpMax{}, energy{};
+        std::array<bool, 2> hpDirty{}, energyDirty{};
+        bool timeDirty = false;
+    };
+    ShownNumbers shownNumbers;
+    void writeShownNumbers();
     // The statistics window's row with the last fight's code and its copy button.
     platform::Node* node_FightCode = nullptr;
     platform::Label* text_FightCode = nullptr;

@@ -374,6 +374,12 @@ void Scene::addWindow(Node* window, Layer layer) {
     if (window) windows_.push_back({window, layer, window->visible});
 }
 
+// An empty hook removes the owner's.
+void Scene::setSettleHook(const void* owner, std::function<void()> hook) {
+    std::erase_if(settleHooks_, [owner](const auto& entry) { return entry.first == owner; });
+    if (hook) settleHooks_.emplace_back(owner, std::move(hook));
+}
+
 void Scene::raiseShownWindows() {
     // Most frames show and hide nothing: one read of each window tells.
     if (std::none_of(windows_.begin(), windows_.end(),

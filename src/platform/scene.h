@@ -334,11 +334,13 @@ public:
     // Animated values are worked out when they are read, not on every frame: whatever reads the position,
     // scale, rotation or tint of animated nodes (drawing, hit tests, inspection) calls settle() first, and
     // every node then holds what the last frame gave it. Like the picture cache, a pass over a const scene
-    // may fill it. The hook is the animation facility's (one per scene).
+    // may fill it. The same goes for displays that write what they show only when it is read (the fight
+    // screen's numbers). Hooks run in the order they were added; an owner has at most one.
     void settle() const {
-        if (settle_) settle_();
+        for (const auto& [owner, hook] : settleHooks_)
+            hook();
     }
-    void setSettleHook(std::function<void()> hook) { settle_ = std::move(hook); }
+    void setSettleHook(const void* owner, std::function<void()> hook);
 
     // Windows come to the front when they are shown, so the one opened last is drawn on top and takes the
     // clicks; nodes kept on top stay above them all. A screen and a window shown at the same time put the
@@ -363,7 +365,7 @@ private:
     bool recordingMisses_ = false;
     mutable std::vector<std::string> misses_;
     std::vector<std::function<void(Node*)>> destroyListeners_;
-    std::function<void()> settle_;
+    std::vector<std::pair<const void*, std::function<void()>>> settleHooks_;
     struct Window {
         Node* node;
         Layer layer;

@@ -38,7 +38,12 @@ double eased(Ease ease, double t) {
 }
 
 float lerp(float from, float to, double e) {
-    return static_cast<float>(static_cast<double>(from) + (static_cast<double>(to) - from) * e);
+    return e >= 1.0 ? to
+                    : static_cast<float>(static_cast<double>(from) + (static_cast<double>(to) - from) * e);
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, double e) {
+    return e >= 1.0 ? to : Vec2{lerp(from.x, to.x, e), lerp(from.y, to.y, e)};
 }
 
 std::size_t kindIndex(int kind) {
@@ -51,12 +56,12 @@ Tweens::Tweens(Scene& scene) : scene_(scene) {
     scene_.addDestroyListener([this, alive = std::weak_ptr<bool>(token_)](Node* node) {
         if (!alive.expired()) killNode(node);
     });
-    scene_.setSettleHook([this] { settle(); });
+    scene_.setSettleHook(this, [this] { settle(); });
 }
 
 // The nodes forget this object's bookkeeping, so a later one starts clean.
 Tweens::~Tweens() {
-    scene_.setSettleHook(nullptr);
+    scene_.setSettleHook(this, nullptr);
     for (Tween& t : tweens_) {
         if (t.seq == 0 || !t.node) continue;
         t.node->liveTweens_ = 0;
@@ -109,6 +114,7 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, 
     t.kind = kind;
     t.mode = Mode::Pending;
     t.ease = ease;
+    t.fades = false;
     t.loops = 1;
     t.from = Vec2{};
     t.to = to;
@@ -118,6 +124,7 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, 
     t.end = -1;
     t.prev = kNone;
     t.next = kNone;
+    t.legs = kNone;
     t.done = std::move(done);
     if (node) {
         if (node->firstTween_ == kNone) {
@@ -148,6 +155,7 @@ void Tweens::release(std::uint32_t slot) {
         if (t.next != kNone) tweens_[t.next].prev = t.prev;
         if (--node->liveTweens_ == 0) node->tweenStamps_ = {};
     }
+    dropLegs(t);
     t.seq = 0;
     t.node = nullptr;
     t.done = nullptr;
@@ -168,10 +176,58 @@ const Tweens::Tween* Tweens::get(TweenId id) const {
     return t.seq != 0 && t.generation == generation ? &t : nullptr;
 }
 
-// 0 counts as 1, anything below -1 as -1. A running tween that stops playing once steps from here on.
+void Tweens::fadeAlong(TweenId id, float alpha) {
+    Tween* t = get(id);
+    if (!t || t->mode != Mode::Pending || t->kind == Kind::Fade || t->kind == Kind::Delay) return;
+    t->fades = true;
+    t->fadeTo = alpha;
+}
+
+void Tweens::then(TweenId id, Vec2 target, double duration, Ease ease) {
+    Tween* t = get(id);
+    if (!t || t->kind == Kind::Delay || t->loops != 1) return;
+    if (t->kind != Kind::Move) target.y = t->kind == Kind::Scale ? target.x : 0.0f;
+    std::uint32_t leg = 0;
+    if (freeLegs_.empty()) {
+        leg = static_cast<std::uint32_t>(legs_.size());
+        legs_.emplace_back();
+    } else {
+        leg = freeLegs_.back();
+        freeLegs_.pop_back();
+    }
+    legs_[leg] = Leg{target, duration, ease, kNone};
+    std::uint32_t* last = &t->legs;
+    while (*last != kNone)
+        last = &legs_[*last].next;
+    *last = leg;
+}
+
+void Tweens::dropLegs(Tween& t) {
+    for (std::uint32_t leg = t.legs; leg != kNone; leg = legs_[leg].next)
+        freeLegs_.push_back(leg);
+    t.legs = kNone;
+}
+
+// The tween turns into its next leg: made now, it starts on the next advance, in its turn of creation order.
+void Tweens::nextLeg(Tween& t) {
+    const std::uint32_t leg = t.legs;
+    t.to = legs_[leg].to;
+    t.duration = legs_[leg].duration;
+    t.ease = legs_[leg].ease;
+    t.legs = legs_[leg].next;
+    freeLegs_.push_back(leg);
+    t.fades = false;
+    t.mode = Mode::Pending;
+    t.elapsed = 0.0;
+    t.end = -1;
+    const auto entry = std::make_pair(t.seq, static_cast<std::uint32_t>(&t - tweens_.data()));
+    pending_.insert(std::upper_bound(pending_.begin(), pending_.end(), entry), entry);
+}
+
+// A running tween that stops playing once steps from here on.
 void Tweens::setLoops(TweenId id, int loops) {
     Tween* t = get(id);
-    if (!t) return;
+    if (!t || t->legs != kNone) return;
     const int wanted = loops == 0 ? 1 : std::max(loops, -1);
     if ((t->mode == Mode::Steady && wanted != 1) || (t->mode == Mode::Looping && wanted != -1))
         toStepped(*t, lastWritten(*t));
@@ -185,7 +241,8 @@ void Tweens::onComplete(TweenId id, Callback done) {
 void Tweens::kill(TweenId id) {
     Tween* t = get(id);
     if (!t) return;
-    if (const std::int64_t pass = lastWritten(*t); pass >= 0 && t->node) write(*t, valueAt(*t, pass), pass);
+    if (const std::int64_t pass = lastWritten(*t); pass >= 0 && t->node)
+        write(*t, progressAt(*t, pass), pass);
     release(static_cast<std::uint32_t>(t - tweens_.data()));
 }
 
@@ -196,7 +253,7 @@ void Tweens::killNode(const Node* node) {
     while (slot != kNone) {
         const std::uint32_t next = tweens_[slot].next;
         const Tween& t = tweens_[slot];
-        if (const std::int64_t pass = lastWritten(t); pass >= 0) write(t, valueAt(t, pass), pass);
+        if (const std::int64_t pass = lastWritten(t); pass >= 0) write(t, progressAt(t, pass), pass);
         release(slot);
         slot = next;
     }
@@ -232,20 +289,25 @@ double Tweens::elapsedAt(const Tween& t, std::int64_t pass) const {
     return t.elapsed;
 }
 
-Vec2 Tweens::valueAt(const Tween& t, std::int64_t pass) const {
-    if (t.duration <= 0.0) return t.to;
-    const double e = eased(t.ease, elapsedAt(t, pass) / t.duration);
-    return e >= 1.0 ? t.to : Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
+double Tweens::progressAt(const Tween& t, std::int64_t pass) const {
+    return t.duration <= 0.0 ? 1.0 : eased(t.ease, elapsedAt(t, pass) / t.duration);
 }
 
-// Lands only over an older write of the same property.
-void Tweens::write(const Tween& t, Vec2 v, std::int64_t pass) {
+// Each property lands only over an older write of it.
+void Tweens::write(const Tween& t, double e, std::int64_t pass) {
     Node* node = t.node;
     if (!node || t.kind == Kind::Delay) return;
-    auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(t.kind))];
     const Stamp mine{pass, t.seq};
+    if (t.fades) {
+        if (auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(Kind::Fade))]; stamp < mine) {
+            stamp = mine;
+            node->tint.a = lerp(t.fadeFrom, t.fadeTo, e);
+        }
+    }
+    auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(t.kind))];
     if (mine <= stamp) return;
     stamp = mine;
+    const Vec2 v = lerp(t.from, t.to, e);
     switch (t.kind) {
         case Kind::Move:
             node->position = v;
@@ -264,16 +326,25 @@ void Tweens::write(const Tween& t, Vec2 v, std::int64_t pass) {
     }
 }
 
-// The property as frame order has it at the current turn: the newest older tween on it, unless a later
-// write (a completion, a kill) holds it.
+// The property as frame order has it at the current turn: its last writer is the started tween with the
+// latest write (older ones have had this advance's turn, newer ones the last advance's, such as those a
+// leg's restart comes before), unless a later write (a completion, a kill) holds it.
 Vec2 Tweens::current(const Node& node, Kind kind) const {
-    const Tween* newest = nullptr;
+    const Tween* last = nullptr;
+    Stamp lastStamp{-1, 0};
     for (std::uint32_t slot = node.firstTween_; slot != kNone; slot = tweens_[slot].next) {
         const Tween& t = tweens_[slot];
-        if (t.kind == kind && t.seq < cursor_ && t.mode != Mode::Pending) newest = &t;
+        if (t.kind != kind && !(kind == Kind::Fade && t.fades)) continue;
+        if (const Stamp stamp{lastWritten(t), t.seq}; stamp.first >= 0 && stamp > lastStamp) {
+            last = &t;
+            lastStamp = stamp;
+        }
     }
-    if (newest && Stamp{pass_, newest->seq} > node.tweenStamps_[kindIndex(static_cast<int>(kind))])
-        return valueAt(*newest, pass_);
+    if (last && lastStamp > node.tweenStamps_[kindIndex(static_cast<int>(kind))]) {
+        const double e = progressAt(*last, lastStamp.first);
+        return last->kind == kind ? lerp(last->from, last->to, e)
+                                  : Vec2{lerp(last->fadeFrom, last->fadeTo, e), 0.0f};
+    }
     switch (kind) {
         case Kind::Move:
             return node.position;
@@ -319,9 +390,17 @@ double Tweens::loopElapsed(double duration, std::size_t n) const {
     return e;
 }
 
+// A bucket keeps creation order: tweens mostly start in that order, a leg's restart may come later.
 void Tweens::schedule(const Due& due) {
     if (static_cast<std::size_t>(due.pass - pass_) < kWheel) {
-        wheel_[static_cast<std::size_t>(due.pass) % kWheel].push_back(due);
+        std::vector<Due>& bucket = wheel_[static_cast<std::size_t>(due.pass) % kWheel];
+        if (bucket.empty() || bucket.back().seq < due.seq) {
+            bucket.push_back(due);
+        } else {
+            bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), due,
+                                           [](const Due& x, const Due& y) { return x.seq < y.seq; }),
+                          due);
+        }
     } else {
         heap_.push_back(due);
         std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
@@ -369,7 +448,10 @@ void Tweens::begin(std::uint32_t slot) {
     {
         Tween& t = tweens_[slot];
         t.start = pass_;
-        if (t.node) t.from = current(*t.node, t.kind);
+        if (t.node) {
+            t.from = current(*t.node, t.kind);
+            if (t.fades) t.fadeFrom = current(*t.node, Kind::Fade).x;
+        }
     }
     const double d = runDt_;
     Tween& t = tweens_[slot];
@@ -418,7 +500,11 @@ void Tweens::step(std::uint32_t slot, double dt) {
 // The final value, then the callback, which may add tweens (the storage may move), kill or destroy.
 void Tweens::complete(std::uint32_t slot) {
     Tween& t = tweens_[slot];
-    write(t, t.to, pass_);
+    write(t, 1.0, pass_);
+    if (t.legs != kNone) {
+        nextLeg(t);
+        return;
+    }
     Callback done = std::move(t.done);
     release(slot);
     if (done) done();
@@ -439,7 +525,7 @@ void Tweens::advance(double dt) {
     begun.clear();
     begun.swap(pending_);
     std::vector<Due>& due = due_;
-    // A bucket fills in creation order (tweens start in that order); the heap's long ones join in it. The
+    // A bucket is in creation order; the heap's long ones join in it. The
     // bucket is copied out, not swapped, so each keeps its room and a completion never allocates.
     std::vector<Due>& bucket = wheel_[static_cast<std::size_t>(pass_) % kWheel];
     due.assign(bucket.begin(), bucket.end());
@@ -497,7 +583,7 @@ void Tweens::settle() {
         if (t.seq == 0 || !t.node) continue;
         const std::int64_t pass = lastWritten(t);
         if (pass < 0) continue;
-        write(t, valueAt(t, pass), pass);
+        write(t, progressAt(t, pass), pass);
         if (t.mode == Mode::Looping && static_cast<std::size_t>(pass - t.start) + 1 >= kTableLength)
             toStepped(t, pass);
     }

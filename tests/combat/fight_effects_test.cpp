@@ -56,6 +56,7 @@ TEST_F(FightEffectsTest, TheEnergyBarShowsItsValueAndGlowsWhenNearlyFull) {
     for (const auto& [energy, glow] : {std::pair{0, false}, std::pair{899, false}, std::pair{900, true}}) {
         p->Energy = energy;
         t->show_Energy(p);
+        t.scene().settle();
         EXPECT_EQ(t->text_Energy[0]->text, std::to_string(energy));
         EXPECT_EQ(t->image_EnergyGlow[0]->visible, glow) << energy;
     }

@@ -79,6 +79,8 @@ TEST_F(PresentationTest, BarsCountersAndStatTextsFollowTheSide) {
     t->show_Energy(e);
     t->show_Buffs(e, BuffSlot::Wound);
     t->show_ShuXings(e, 3, "120%");
+    // Life and energy numbers reach their labels when the scene is read.
+    t.scene().settle();
     EXPECT_EQ(t->text_Hp[1]->text, "850 / 900");
     EXPECT_EQ(t->slider_Hp[1]->value(), 850.0f);
     EXPECT_EQ(t->slider_Energy[1]->value(), 420.0f);
@@ -100,6 +102,7 @@ TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
     t->show_TMP_InMan(stray, "-5", false, DamKind::Attack);
     t->show_TMP_InMan(p, "-5", false, static_cast<DamKind>(7));
     t->show_DamBoom_InMan(stray, true);
+    t.scene().settle();
     EXPECT_NE(t->text_Hp[0]->text, "1 / 900");
     EXPECT_NE(t->text_Hp[1]->text, "1 / 900");
     EXPECT_TRUE(liveChildren(fightCanvas(), "pf_InManFlyTMP0").empty());

@@ -182,6 +182,7 @@ TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
     EXPECT_EQ(t->text_Buffs_E[1]->text, "4");
     t->change_HPMax(u, 100);
     EXPECT_FLOAT_EQ(t->slider_Hp[0]->maxValue, 1000.0f);
+    t.scene().settle();
     EXPECT_EQ(t->text_Hp[0]->text, "1000 / 1000");
 }
 

@@ -41,8 +41,22 @@ public:
         t.done = std::move(done);
         return t.id;
     }
+    void fadeAlong(platform::TweenId id, float alpha) {
+        Tween* t = get(id);
+        if (t && !t->started && t->kind != Kind::Fade && t->kind != Kind::Delay) {
+            t->fades = true;
+            t->fadeTo = alpha;
+        }
+    }
+    void then(platform::TweenId id, platform::Vec2 to, double d, platform::Ease e) {
+        Tween* t = get(id);
+        if (!t || t->kind == Kind::Delay || t->loops != 1) return;
+        if (t->kind != Kind::Move) to.y = t->kind == Kind::Scale ? to.x : 0.0f;
+        t->legs.push_back({to, d, e});
+    }
     void setLoops(platform::TweenId id, int loops) {
-        if (Tween* t = get(id)) t->loops = loops == 0 ? 1 : std::max(loops, -1);
+        Tween* t = get(id);
+        if (t && t->legs.empty()) t->loops = loops == 0 ? 1 : std::max(loops, -1);
     }
     void onComplete(platform::TweenId id, platform::Callback done) {
         if (Tween* t = get(id)) t->done = std::move(done);
@@ -71,6 +85,7 @@ public:
             if (t.dead) continue;
             if (!t.started) {
                 t.from = read(t);
+                t.fadeFrom = t.node ? t.node->tint.a : 0.0f;
                 t.started = true;
             }
             t.elapsed += std::max(dt, 0.0);
@@ -91,6 +106,17 @@ public:
                 continue;
             }
             apply(t, 1.0);
+            if (!t.legs.empty()) {
+                // The next leg starts on the next advance, in this tween's turn.
+                t.to = t.legs.front().to;
+                t.duration = t.legs.front().duration;
+                t.ease = t.legs.front().ease;
+                t.legs.erase(t.legs.begin());
+                t.fades = false;
+                t.started = false;
+                t.elapsed = 0;
+                continue;
+            }
             platform::Callback done = std::move(t.done);
             t.dead = true;
             if (done) done();
@@ -105,10 +131,18 @@ private:
         platform::Node* node = nullptr;
         Kind kind = Kind::Delay;
         platform::Vec2 from, to;
+        bool fades = false;
+        float fadeFrom = 0, fadeTo = 0;
         double duration = 0, elapsed = 0;
         platform::Ease ease = platform::Ease::Linear;
         int loops = 1;
         bool started = false, dead = false;
+        struct Leg {
+            platform::Vec2 to;
+            double duration;
+            platform::Ease ease;
+        };
+        std::vector<Leg> legs;
         platform::Callback done;
     };
     platform::TweenId add(platform::Node* n, Kind kind, platform::Vec2 to, double d, platform::Ease e) {
@@ -153,6 +187,7 @@ private:
         return {};
     }
     static void apply(Tween& t, double e) {
+        if (t.fades) t.node->tint.a = e >= 1.0 ? t.fadeTo : lerp(t.fadeFrom, t.fadeTo, e);
         const platform::Vec2 v =
             e >= 1.0 ? t.to : platform::Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
         switch (t.kind) {

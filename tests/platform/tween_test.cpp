@@ -296,6 +296,9 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
         }
         ids.push_back(id);
         if (kind == 4) return;
+        if (kind < 3 && draw(3) == 0) tweens.fadeAlong(id, target / 80);
+        for (int legs = draw(4) == 0 ? 1 + draw(2) : 0; legs > 0; --legs)
+            tweens.then(id, {target / 3, -target}, durationOf(), static_cast<Ease>(draw(3)));
         const int loops = draw(8);
         if (loops == 0) tweens.setLoops(id, -1);
         if (loops == 1) tweens.setLoops(id, 3);
