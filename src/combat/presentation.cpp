@@ -225,7 +225,7 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
         tweens.killNode(boom);
         pool.give(boom);
     });
-    if (auto* sound = platform::nodeAs<platform::Sound>(boom->find("sound"))) {
+    if (platform::Sound* sound = damBoomPool.sound(*boom)) {
         sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
         sound->play();
     }

@@ -30,11 +30,6 @@ platform::Vec2 centreOf(const ManPtr& man) {
     return C_Fight::Vector2_Man[man->Where == 1 ? 1 : 0];
 }
 
-platform::Sound* soundOf(platform::Node& node) {
-    platform::Node* holder = node.find("sound");
-    return holder ? holder->as<platform::Sound>() : nullptr;
-}
-
 // A big attack's trail: fading, shrinking copies in the side's colour that fly the same path a little later,
 // each gone when it arrives. They are drawn under the bolt and act on nothing.
 void trail(C_Fight& fight, platform::Node& canvas, const platform::Node& bolt, platform::Vec2 target,
@@ -100,11 +95,11 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         node->setAsLastSibling();
     }
 
-    if (platform::Sound* sound = soundOf(*node)) {
+    if (platform::Sound* sound = fight.attackPool.sound(*node)) {
         if (flight.big) {
             sound->setPitch(-1.0f);
         } else {
-            const platform::Sound* original = soundOf(*fight.pf_Attack);
+            const platform::Sound* original = fight.attackPool.templateSound();
             const float volume = original ? original->volume() : sound->volume();
             sound->setVolume(std::max(0.0f, volume - 0.2f));
             sound->setPitch(static_cast<float>(cosmetic.real(0.8, 1.2)));

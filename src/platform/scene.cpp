@@ -461,6 +461,11 @@ Node* NodePool::at(Node& root, const std::vector<std::uint32_t>& path) const {
     return n;
 }
 
+Sound* NodePool::sound(Node& copy) const {
+    Node* holder = sounds_.empty() ? nullptr : at(copy, sounds_.front().first);
+    return holder ? holder->as<Sound>() : nullptr;
+}
+
 // A copy comes back with the template's transform and the volume and pitch of its sounds.
 Node* NodePool::take() {
     if (!bound()) return nullptr;

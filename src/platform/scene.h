@@ -261,10 +261,11 @@ private:
     bool pendingDestroy_ = false;
     bool detaching_ = false;  // removed from its parent by the running flush
     bool raising_ = false;    // one of the nodes raiseInOrder is moving
-    // Kept by Tweens: how many tweens animate this node, the first of them (a list through their slots,
-    // oldest first), and per animated property the advance and the tween that last wrote it.
+    // Kept by Tweens: how many tweens animate this node, the first and last of them (a list through their
+    // slots, oldest first), and per animated property the advance and the tween that last wrote it.
     std::uint32_t liveTweens_ = 0;
     std::uint32_t firstTween_ = 0xFFFFFFFFu;
+    std::uint32_t lastTween_ = 0xFFFFFFFFu;
     std::array<std::pair<std::int64_t, std::uint64_t>, 4> tweenStamps_{};
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
@@ -385,6 +386,10 @@ public:
     Node* take();
     void give(Node* node);
     std::size_t idle() const { return idle_.size(); }
+    // The first sound of the template, and of a copy taken from this pool (found by its place, not
+    // searched for); nullptr when the template has none.
+    const Sound* templateSound() const { return sounds_.empty() ? nullptr : sounds_.front().second; }
+    Sound* sound(Node& copy) const;
 
 private:
     Node* at(Node& root, const std::vector<std::uint32_t>& path) const;

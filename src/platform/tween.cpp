@@ -66,6 +66,7 @@ Tweens::~Tweens() {
         if (t.seq == 0 || !t.node) continue;
         t.node->liveTweens_ = 0;
         t.node->firstTween_ = kNone;
+        t.node->lastTween_ = kNone;
         t.node->tweenStamps_ = {};
     }
 }
@@ -130,12 +131,10 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, 
         if (node->firstTween_ == kNone) {
             node->firstTween_ = slot;
         } else {
-            std::uint32_t last = node->firstTween_;
-            while (tweens_[last].next != kNone)
-                last = tweens_[last].next;
-            tweens_[last].next = slot;
-            t.prev = last;
+            tweens_[node->lastTween_].next = slot;
+            t.prev = node->lastTween_;
         }
+        node->lastTween_ = slot;
         ++node->liveTweens_;
     }
     pending_.emplace_back(t.seq, slot);
@@ -152,10 +151,14 @@ void Tweens::release(std::uint32_t slot) {
         } else {
             node->firstTween_ = t.next;
         }
-        if (t.next != kNone) tweens_[t.next].prev = t.prev;
+        if (t.next != kNone) {
+            tweens_[t.next].prev = t.prev;
+        } else {
+            node->lastTween_ = t.prev;
+        }
         if (--node->liveTweens_ == 0) node->tweenStamps_ = {};
     }
-    dropLegs(t);
+    if (t.legs != kNone) dropLegs(t);
     t.seq = 0;
     t.node = nullptr;
     t.done = nullptr;
@@ -379,7 +382,11 @@ double Tweens::loopElapsed(double duration, std::size_t n) const {
         e += runDt_;
         return e / duration < 1.0 ? e : std::fmod(e, duration);
     };
-    std::vector<double>& table = loopTables_[duration];
+    if (!(duration == lastLoopDuration_)) {
+        lastLoopDuration_ = duration;
+        lastLoopTable_ = &loopTables_[duration];
+    }
+    std::vector<double>& table = *lastLoopTable_;
     if (table.empty()) table.push_back(0.0);
     while (table.size() <= n && table.size() < kTableLength)
         table.push_back(next(table.back()));
@@ -424,6 +431,8 @@ void Tweens::newRun(double dt) {
     sums_.assign(1, 0.0);
     reached_.clear();
     loopTables_.clear();
+    lastLoopDuration_ = -1.0;
+    lastLoopTable_ = nullptr;
 }
 
 // The first n at which n frames of the run reach the duration, or the table's length if it does not reach

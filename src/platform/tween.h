@@ -154,6 +154,9 @@ private:
     std::vector<double> sums_;
     std::vector<std::pair<double, std::size_t>> reached_;
     mutable std::map<double, std::vector<double>> loopTables_;
+    // The table looked up last (the projectiles' spin asks for one duration over and over).
+    mutable double lastLoopDuration_ = -1.0;
+    mutable std::vector<double>* lastLoopTable_ = nullptr;
     std::size_t sequenceCapacity_ = 0;
     // Held by the scene's destroy listener: once this object is gone the listener does nothing.
     std::shared_ptr<bool> token_ = std::make_shared<bool>(true);
