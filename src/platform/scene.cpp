@@ -437,6 +437,7 @@ void resetTransforms(Node& node, const Node& tmpl) {
 void NodePool::bind(const Node* tmpl, Node* parent) {
     tmpl_ = tmpl;
     parent_ = parent;
+    copies_.clear();
     idle_.clear();
     sounds_.clear();
     if (!tmpl) return;
@@ -461,45 +462,59 @@ Node* NodePool::at(Node& root, const std::vector<std::uint32_t>& path) const {
     return n;
 }
 
-Sound* NodePool::sound(Node& copy) const {
-    Node* holder = sounds_.empty() ? nullptr : at(copy, sounds_.front().first);
-    return holder ? holder->as<Sound>() : nullptr;
+// A pool holds a handful of copies: a look along them costs less than anything kept in the nodes.
+const NodePool::Copy* NodePool::copyOf(const Node& node) const {
+    const auto it =
+        std::find_if(copies_.begin(), copies_.end(), [&node](const Copy& c) { return c.node == &node; });
+    return it == copies_.end() ? nullptr : &*it;
+}
+
+Sound* NodePool::sound(const Node& copy) const {
+    const Copy* c = copyOf(copy);
+    return c && !c->sounds.empty() ? c->sounds.front() : nullptr;
 }
 
 // A copy comes back with the template's transform and the volume and pitch of its sounds.
 Node* NodePool::take() {
     if (!bound()) return nullptr;
     if (idle_.empty()) {
-        std::unique_ptr<Node> copy = tmpl_->clone();
-        copy->visible = true;
-        return parent_->addChild(std::move(copy));
+        std::unique_ptr<Node> made = tmpl_->clone();
+        made->visible = true;
+        Copy copy{parent_->addChild(std::move(made)), {}};
+        for (const auto& entry : sounds_) {
+            Node* holder = at(*copy.node, entry.first);
+            copy.sounds.push_back(holder ? holder->as<Sound>() : nullptr);
+        }
+        copies_.push_back(std::move(copy));
+        return copies_.back().node;
     }
-    Node* node = idle_.back();
+    const Copy& copy = copies_[idle_.back()];
     idle_.pop_back();
-    resetTransforms(*node, *tmpl_);
-    for (const auto& [path, original] : sounds_) {
-        Node* holder = at(*node, path);
-        if (auto* sound = holder ? holder->as<Sound>() : nullptr) {
+    resetTransforms(*copy.node, *tmpl_);
+    for (std::size_t i = 0; i < copy.sounds.size(); ++i) {
+        if (Sound* sound = copy.sounds[i]) {
+            const Sound& original = *sounds_[i].second;
             sound->stop();
-            sound->setVolume(original->volume());
-            sound->setPitch(original->pitch());
+            sound->setVolume(original.volume());
+            sound->setPitch(original.pitch());
         }
     }
-    node->visible = true;
-    node->setAsLastSibling();
-    return node;
+    copy.node->visible = true;
+    copy.node->setAsLastSibling();
+    return copy.node;
 }
 
 // A node that is not one of this pool's copies in use (under its parent, shown), or is being destroyed, is
 // left alone; so giving a node back twice keeps it once. Put away like a destroyed copy: its sounds stop.
 void NodePool::give(Node* node) {
     if (!node || node->parent() != parent_ || !node->visible || node->pendingDestroy()) return;
+    const Copy* copy = copyOf(*node);
+    if (!copy) return;
     node->visible = false;
-    for (const auto& entry : sounds_) {
-        Node* holder = at(*node, entry.first);
-        if (auto* sound = holder ? holder->as<Sound>() : nullptr) sound->stop();
+    for (Sound* sound : copy->sounds) {
+        if (sound) sound->stop();
     }
-    idle_.push_back(node);
+    idle_.push_back(static_cast<std::size_t>(copy - copies_.data()));
 }
 
 }  // namespace platform

@@ -386,16 +386,22 @@ public:
     Node* take();
     void give(Node* node);
     std::size_t idle() const { return idle_.size(); }
-    // The first sound of the template, and of a copy taken from this pool (found by its place, not
-    // searched for); nullptr when the template has none.
+    // The first sound of the template, and of a copy taken from this pool; nullptr when there is none.
     const Sound* templateSound() const { return sounds_.empty() ? nullptr : sounds_.front().second; }
-    Sound* sound(Node& copy) const;
+    Sound* sound(const Node& copy) const;
 
 private:
+    // A copy this pool made, with its sounds at the template's places (looked up once, when it is made).
+    struct Copy {
+        Node* node;
+        std::vector<Sound*> sounds;
+    };
+    const Copy* copyOf(const Node& node) const;
     Node* at(Node& root, const std::vector<std::uint32_t>& path) const;
     const Node* tmpl_ = nullptr;
     Node* parent_ = nullptr;
-    std::vector<Node*> idle_;
+    std::vector<Copy> copies_;
+    std::vector<std::size_t> idle_;  // places in copies_
     // The template's sounds, each with its place as child indices from the root: copies keep the
     // template's shape, so a reset or a put-away looks only there.
     std::vector<std::pair<std::vector<std::uint32_t>, const Sound*>> sounds_;

@@ -335,7 +335,9 @@ void Tweens::write(const Tween& t, double e, std::int64_t pass) {
 Vec2 Tweens::current(const Node& node, Kind kind) const {
     const Tween* last = nullptr;
     Stamp lastStamp{-1, 0};
-    for (std::uint32_t slot = node.firstTween_; slot != kNone; slot = tweens_[slot].next) {
+    // Alone on its node (the usual case), the starting tween finds only the property itself.
+    const std::uint32_t first = node.liveTweens_ > 1 ? node.firstTween_ : kNone;
+    for (std::uint32_t slot = first; slot != kNone; slot = tweens_[slot].next) {
         const Tween& t = tweens_[slot];
         if (t.kind != kind && !(kind == Kind::Fade && t.fades)) continue;
         if (const Stamp stamp{lastWritten(t), t.seq}; stamp.first >= 0 && stamp > lastStamp) {
@@ -554,7 +556,9 @@ void Tweens::advance(double dt) {
     // the advance still gets its turn.
     constexpr std::uint64_t kEnd = std::numeric_limits<std::uint64_t>::max();
     const auto nextStepped = [this] {
-        return std::upper_bound(stepped_.begin(), stepped_.end(), std::make_pair(cursor_, kNone));
+        return stepped_.empty()
+                   ? stepped_.end()
+                   : std::upper_bound(stepped_.begin(), stepped_.end(), std::make_pair(cursor_, kNone));
     };
     std::size_t a = 0;
     std::size_t b = 0;
