@@ -63,13 +63,12 @@ private:
                std::is_nothrow_move_constructible_v<D>;
     }
     template <class D>
-    static constexpr Ops inlineOps{
-        [](void* self) { (*static_cast<D*>(self))(); },
-        [](void* from, void* to) noexcept {
-            ::new (to) D(std::move(*static_cast<D*>(from)));
-            static_cast<D*>(from)->~D();
-        },
-        [](void* self) noexcept { static_cast<D*>(self)->~D(); }};
+    static constexpr Ops inlineOps{[](void* self) { (*static_cast<D*>(self))(); },
+                                   [](void* from, void* to) noexcept {
+                                       ::new (to) D(std::move(*static_cast<D*>(from)));
+                                       static_cast<D*>(from)->~D();
+                                   },
+                                   [](void* self) noexcept { static_cast<D*>(self)->~D(); }};
     template <class D>
     static constexpr Ops heapOps{
         [](void* self) { (**static_cast<D**>(self))(); },

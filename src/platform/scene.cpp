@@ -340,13 +340,11 @@ void Scene::flushDestroys() {
         std::erase_if(batch, [](const Node* n) { return n->parent_ && n->parent_->pendingDestroy_; });
         std::vector<Node*> parents;
         for (Node* top : batch) {
-            // By index, calling a copy: a listener may add listeners or children.
+            // By index: a listener may add listeners (the deque keeps the others in place) or children.
             const auto notify = [this](const auto& self, Node& n) -> void {
                 if (!n.raised_.empty()) n.applyRaises();
-                for (std::size_t i = 0; i < destroyListeners_.size(); ++i) {
-                    const auto listener = destroyListeners_[i];
-                    listener(&n);
-                }
+                for (std::size_t i = 0; i < destroyListeners_.size(); ++i)
+                    destroyListeners_[i](&n);
                 for (std::size_t i = 0; i < n.children_.size(); ++i)
                     self(self, *n.children_[i]);
             };
@@ -462,11 +460,9 @@ Node* NodePool::at(Node& root, const std::vector<std::uint32_t>& path) const {
     return n;
 }
 
-// A pool holds a handful of copies: a look along them costs less than anything kept in the nodes.
 const NodePool::Copy* NodePool::copyOf(const Node& node) const {
-    const auto it =
-        std::find_if(copies_.begin(), copies_.end(), [&node](const Copy& c) { return c.node == &node; });
-    return it == copies_.end() ? nullptr : &*it;
+    const std::uint32_t slot = node.poolCopy_;
+    return slot < copies_.size() && copies_[slot].node == &node ? &copies_[slot] : nullptr;
 }
 
 Sound* NodePool::sound(const Node& copy) const {
@@ -481,6 +477,7 @@ Node* NodePool::take() {
         std::unique_ptr<Node> made = tmpl_->clone();
         made->visible = true;
         Copy copy{parent_->addChild(std::move(made)), {}};
+        copy.node->poolCopy_ = static_cast<std::uint32_t>(copies_.size());
         for (const auto& entry : sounds_) {
             Node* holder = at(*copy.node, entry.first);
             copy.sounds.push_back(holder ? holder->as<Sound>() : nullptr);

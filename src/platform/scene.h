@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -250,6 +251,7 @@ public:
 private:
     friend class Scene;
     friend class Tweens;
+    friend class NodePool;
     void noteRaise(Node* child);
     void applyRaisesIfMany();
     void applyRaises() const;
@@ -267,6 +269,8 @@ private:
     std::uint32_t firstTween_ = 0xFFFFFFFFu;
     std::uint32_t lastTween_ = 0xFFFFFFFFu;
     std::array<std::pair<std::int64_t, std::uint64_t>, 4> tweenStamps_{};
+    // Kept by the NodePool that made this node: its place among the pool's copies.
+    std::uint32_t poolCopy_ = 0xFFFFFFFFu;
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
@@ -365,7 +369,7 @@ private:
     void noteMiss(std::string_view name) const;
     bool recordingMisses_ = false;
     mutable std::vector<std::string> misses_;
-    std::vector<std::function<void(Node*)>> destroyListeners_;
+    std::deque<std::function<void(Node*)>> destroyListeners_;
     std::vector<std::pair<const void*, std::function<void()>>> settleHooks_;
     struct Window {
         Node* node;
@@ -396,6 +400,7 @@ private:
         Node* node;
         std::vector<Sound*> sounds;
     };
+    // The record of one of this pool's copies; nullptr for any other node.
     const Copy* copyOf(const Node& node) const;
     Node* at(Node& root, const std::vector<std::uint32_t>& path) const;
     const Node* tmpl_ = nullptr;

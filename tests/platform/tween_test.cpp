@@ -188,6 +188,67 @@ TEST_F(TweenTest, CallbacksMayAddTweensAndDestroyNodes) {
     EXPECT_EQ(tweens.activeCount(), 100u);
 }
 
+TEST_F(TweenTest, AFadeAlongGoesWithItsTween) {
+    int calls = 0;
+    const TweenId id = tweens.moveTo(node, {100, 0}, 1.0, Ease::Linear);
+    tweens.fadeAlong(id, 0.0f);
+    tweens.onComplete(id, [&calls] { ++calls; });
+    play(0.5);
+    EXPECT_FLOAT_EQ(node->position.x, 50.0f);
+    EXPECT_FLOAT_EQ(node->tint.a, 0.5f);
+    tweens.fadeAlong(id, 1.0f);  // already started: no effect
+    play(0.5);
+    EXPECT_EQ(node->tint.a, 0.0f);
+    EXPECT_EQ(calls, 1);
+
+    node->tint.a = 1.0f;
+    const TweenId killed = tweens.scaleTo(node, 3.0f, 1.0, Ease::Linear);
+    tweens.fadeAlong(killed, 0.5f);
+    play(0.5);
+    tweens.killNode(node);
+    play(0.5);
+    EXPECT_FLOAT_EQ(node->scale.x, 2.0f);
+    EXPECT_FLOAT_EQ(node->tint.a, 0.75f);
+    tweens.fadeAlong(0, 1.0f);  // no such tween: nothing happens
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
+// Legs play frame for frame as a chain of tweens, each made by the completion of the one before.
+TEST_F(TweenTest, LegsPlayAsAChainOfCompletions) {
+    Node* chained = scene.root().addChild("chained");
+    std::vector<std::string> done;
+    const TweenId legs = tweens.moveTo(node, {6, 0}, 0.0375, Ease::Linear);
+    tweens.then(legs, {-6, 0}, 0.075, Ease::Linear);
+    tweens.then(legs, {0, 0}, 0.0375, Ease::OutQuad);
+    tweens.onComplete(legs, [&done] { done.push_back("legs"); });
+    const TweenId first = tweens.moveTo(chained, {6, 0}, 0.0375, Ease::Linear);
+    tweens.onComplete(first, [&] {
+        const TweenId second = tweens.moveTo(chained, {-6, 0}, 0.075, Ease::Linear);
+        tweens.onComplete(second, [&] {
+            const TweenId third = tweens.moveTo(chained, {0, 0}, 0.0375, Ease::OutQuad);
+            tweens.onComplete(third, [&done] { done.push_back("chain"); });
+        });
+    });
+    for (int frame = 0; frame < 14; ++frame) {
+        play(1.0 / 60);
+        EXPECT_EQ(node->position, chained->position) << "frame " << frame;
+        EXPECT_EQ(tweens.alive(legs), done.empty()) << "frame " << frame;
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"legs", "chain"}));
+
+    const TweenId cut = tweens.moveTo(node, {10, 0}, 0.1, Ease::Linear);
+    tweens.then(cut, {20, 0}, 0.1, Ease::Linear);
+    tweens.setLoops(cut, -1);  // no effect on a tween with legs
+    for (int frame = 0; frame < 8; ++frame)
+        play(1.0 / 60);
+    tweens.kill(cut);
+    for (int frame = 0; frame < 20; ++frame)
+        play(1.0 / 60);
+    EXPECT_GT(node->position.x, 10.0f);
+    EXPECT_LT(node->position.x, 20.0f);
+    EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(TweenTest, CapacityIsAReserveNotALimit) {
     tweens.setCapacity(2, 1);
     std::vector<TweenId> ids;
