@@ -66,7 +66,12 @@ std::uint64_t SeededRandom::next() {
 int SeededRandom::range(int a, int b) {
     if (b <= a) return a;
     const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a));
-    const std::uint64_t rem = (0 - n) % n;  // 2^64 mod n
+    // 2^64 mod n, kept for the last width asked: draws of one kind come in runs.
+    if (n != lastWidth_) {
+        lastWidth_ = n;
+        lastRem_ = (0 - n) % n;
+    }
+    const std::uint64_t rem = lastRem_;
     std::uint64_t x = next();
     while (rem != 0 && x >= 0 - rem)
         x = next();

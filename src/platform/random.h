@@ -37,6 +37,8 @@ public:
 
 private:
     State s_;
+    std::uint64_t lastWidth_ = 0;
+    std::uint64_t lastRem_ = 0;
 };
 
 // Forced draws for tests: queued values come out first, in order, then the seeded fallback takes over.
