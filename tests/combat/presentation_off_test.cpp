@@ -17,9 +17,9 @@ TEST(PresentationOff, ThousandSeededDuelsEndTheSameWithAndWithoutTheScreen) {
         const auto builds = variedBuilds(seed);
         const DuelResult shown = playDuel(*on, builds, seed);
         const DuelResult hidden = playDuel(*off, builds, seed);
-        ASSERT_TRUE(shown == hidden) << "seed " << seed << ": frames " << shown.frames << " / " << hidden.frames
-                                     << ", hp " << shown.hp[0] << "," << shown.hp[1] << " / " << hidden.hp[0]
-                                     << "," << hidden.hp[1];
+        ASSERT_TRUE(shown == hidden) << "seed " << seed << ": frames " << shown.frames << " / "
+                                     << hidden.frames << ", hp " << shown.hp[0] << "," << shown.hp[1] << " / "
+                                     << hidden.hp[0] << "," << hidden.hp[1];
         if (shown.winner >= 0) ++decided;
     }
     EXPECT_GT(decided, 900);

@@ -60,7 +60,9 @@ public:
 // It lives across duels, as the game's scheduler does, so calls left pending by one duel fire in a later one.
 template <class T>
 struct Replay {
-    void schedule(const AddEvent& add) { timer.Add(add.time, [this, seq = add.seq] { fire(seq); }); }
+    void schedule(const AddEvent& add) {
+        timer.Add(add.time, [this, seq = add.seq] { fire(seq); });
+    }
     void fire(std::uint64_t seq) {
         fires.push_back(seq);
         const auto it = trace->children.find(seq);
