@@ -46,6 +46,18 @@ Vec2 lerp(Vec2 from, Vec2 to, double e) {
     return e >= 1.0 ? to : Vec2{lerp(from.x, to.x, e), lerp(from.y, to.y, e)};
 }
 
+// A slot of `items`: the last one freed, or a new one at the end.
+template <class T>
+std::uint32_t takeSlot(std::vector<T>& items, std::vector<std::uint32_t>& freed) {
+    if (freed.empty()) {
+        items.emplace_back();
+        return static_cast<std::uint32_t>(items.size() - 1);
+    }
+    const std::uint32_t slot = freed.back();
+    freed.pop_back();
+    return slot;
+}
+
 std::size_t kindIndex(int kind) {
     return static_cast<std::size_t>(kind);
 }
@@ -100,14 +112,7 @@ TweenId Tweens::fadeTo(Node* node, float alpha, double duration, Ease ease) {
 
 // An id is the slot and its generation, never 0; the node's list keeps creation order.
 TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, Callback done) {
-    std::uint32_t slot = 0;
-    if (free_.empty()) {
-        slot = static_cast<std::uint32_t>(tweens_.size());
-        tweens_.emplace_back();
-    } else {
-        slot = free_.back();
-        free_.pop_back();
-    }
+    const std::uint32_t slot = takeSlot(tweens_, free_);
     Tween& t = tweens_[slot];
     if (t.generation == 0) t.generation = 1;
     t.seq = nextSeq_++;
@@ -190,14 +195,7 @@ void Tweens::then(TweenId id, Vec2 target, double duration, Ease ease) {
     Tween* t = get(id);
     if (!t || t->kind == Kind::Delay || t->loops != 1) return;
     if (t->kind != Kind::Move) target.y = t->kind == Kind::Scale ? target.x : 0.0f;
-    std::uint32_t leg = 0;
-    if (freeLegs_.empty()) {
-        leg = static_cast<std::uint32_t>(legs_.size());
-        legs_.emplace_back();
-    } else {
-        leg = freeLegs_.back();
-        freeLegs_.pop_back();
-    }
+    const std::uint32_t leg = takeSlot(legs_, freeLegs_);
     legs_[leg] = Leg{target, duration, ease, kNone};
     std::uint32_t* last = &t->legs;
     while (*last != kNone)
