@@ -40,12 +40,13 @@ public:
     // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
     TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
     // The tween (a move, scale or rotation not started yet) also fades its node's tint to `alpha`, with its
-    // duration, ease and loops: as a fadeTo made with it, completed, killed and called back as one with it.
+    // duration, ease and loops (its first leg's): as a fadeTo made with it, completed, killed and called back
+    // as one with it.
     void fadeAlong(TweenId id, float alpha);
     // When the tween (a move, scale, rotation or fade that plays once) completes, it goes on to `target`
-    // (for a scale or fade its first value) over `duration`, from where it ended and from the next advance
-    // on: as a tween of its kind made by its completion would. Legs play in the order added; the completion
-    // callback waits for the last, and a kill ends them all.
+    // (for a scale, rotation or fade its first value) over `duration`, from where it ended and from the next
+    // advance on: as a tween of its kind made by its completion would. Legs play in the order added; the
+    // completion callback waits for the last, and a kill ends them all.
     void then(TweenId id, Vec2 target, double duration, Ease ease = Ease::InQuad);
     // 0 counts as 1, anything below -1 as -1; no effect on a tween with legs to go.
     void setLoops(TweenId id, int loops);
