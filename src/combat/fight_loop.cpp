@@ -4,10 +4,8 @@
 // a fight (win, loss, give-up).
 
 #include <string>
-#include <string_view>
 #include <utility>
 
-#include "combat/fight_time_text.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/clock.h"
