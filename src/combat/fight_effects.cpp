@@ -7,15 +7,12 @@
 
 void C_Fight::hideFightEffects() {
     if (!image_Fight) return;
+    // Bolts and bursts go at once (a flight still lands as the game defines it: the landing is a timed
+    // call of its own); a big attack's trail is faded out.
+    for (const std::size_t group : {kBolts, kBigBolts, kBursts})
+        hitSprites.clear(group);
     for (const auto& child : image_Fight->children()) {
-        // A burst goes back to its pool at once; a bolt is only faded out, so its flight still ends (and
-        // puts it back) as the game defines it.
-        if (child->name == "pf_DamBoom" && child->visible) {
-            svc.tweens.killNode(child.get());
-            damBoomPool.give(child.get());
-        } else if (child->name == "pf_Attack" || child->name == "pf_AttackTrail") {
-            child->tint.a = 0.0f;
-        }
+        if (child->name == "pf_AttackTrail") child->tint.a = 0.0f;
     }
     for (std::size_t side = 0; side < 2; ++side) {
         const ManPtr& man = tFighter[side];

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,10 +71,13 @@ void C_Fight::bindFightWidgets() {
     pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
     pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
     platform::Node* canvas = image_Fight ? image_Fight : &scene.root();
-    for (std::size_t i = 0; i < flyTextPools.size(); ++i)
-        flyTextPools[i].bind(pf_InManFlyTMP[i], pf_InManFlyTMP[i] ? canvas : nullptr);
-    damBoomPool.bind(pf_DamBoom, pf_DamBoom ? canvas : nullptr);
-    attackPool.bind(pf_Attack, pf_Attack ? image_Fight : nullptr);
+    const bool anyNumber = std::any_of(pf_InManFlyTMP.begin(), pf_InManFlyTMP.end(),
+                                       [](const platform::Node* look) { return look != nullptr; });
+    // How long each group lives (HitSpriteGroup): a bolt a tenth of a second past its flight.
+    hitSprites.bind(scene, svc.tweens, pf_Attack || pf_DamBoom || anyNumber ? canvas : nullptr,
+                    {0.8, 1.1, 0.5, 1.0});
+    for (int side = 0; side < 2; ++side)
+        hitSprites.limit(side, kMaxLiveNumbers);
     scene.bind("image_ManAllSkill", image_ManAllSkill);
     scene.bind("content_ManAllSkill", content_ManAllSkill);
     scene.bind("text_ManSkillInfo", text_ManSkillInfo);
@@ -165,79 +167,54 @@ void C_Fight::showFighter(const ManPtr& tMan) {
     show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
 }
 
-// Numbers rise and fade on top of everything else of the fight; crits are gold, blocked hits grey, the
-// other kinds keep their template's colour. A side shows at most kMaxLiveNumbers: the oldest goes first.
+// Numbers rise 40 units and fade over 1 s on top of everything else of the fight; crits are gold and pop to
+// 1.4, blocked hits grey, poison grows to 1.3 and a big attack to 1.7, the other kinds keep their template's
+// colour. A side shows at most kMaxLiveNumbers: the oldest goes first.
 void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool isCrt, DamKind isWhichText) {
     const std::int32_t which = asInt(isWhichText);
     if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(pf_InManFlyTMP.size())) return;
-    platform::NodePool& pool = flyTextPools[static_cast<std::size_t>(which)];
     const platform::Node* tmpl = pf_InManFlyTMP[which];
-    if (!tmpl || !pool.bound()) return;
-    platform::Node* text = pool.take();
-    if (auto* label = platform::nodeAs<platform::Label>(text)) {
-        label->text = tSay;
-        const auto* original = tmpl->as<platform::Label>();
-        label->color = original ? original->color : label->color;
-        if (isCrt) label->color = platform::Color::rgb255(242, 193, 78);
-        if (tSay == "0!") label->color = platform::Color::rgb255(154, 160, 180);
-    }
-    text->scale = {1.0f, 1.0f};
-    if (isCrt) svc.tweens.scaleTo(text, 1.4f, 0.7);
+    if (!tmpl || !hitSprites.bound()) return;
+    platform::SpriteLayer::Sprite number;
+    number.group = kNumbers;
+    number.look = tmpl;
+    number.text = tSay;
+    const auto* original = tmpl->as<platform::Label>();
+    number.textColour = original ? original->color : platform::kWhite;
+    if (isCrt) number.textColour = platform::Color::rgb255(242, 193, 78);
+    if (tSay == "0!") number.textColour = platform::Color::rgb255(154, 160, 180);
+    if (isCrt) number.growth = {1.4f, 0.7};
     if (isWhichText == DamKind::Poison) {
-        svc.tweens.scaleTo(text, 1.3f, 0.3);
+        number.laterGrowth = {1.3f, 0.3};
     } else if (isWhichText == DamKind::Big) {
-        svc.tweens.scaleTo(text, 1.7f, 0.7);
+        number.laterGrowth = {1.7f, 0.7};
     }
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
     const int dx = svc.cosmetic.range(-80, 81);
     const int dy = svc.cosmetic.range(-65, 66);
-    text->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-
-    auto& alive = liveNumbers[static_cast<std::size_t>(tMan->Where)];
-    alive.push_back({text, isWhichText});
-    if (alive.size() > kMaxLiveNumbers) {
-        const auto [oldest, kind] = alive.front();
-        alive.erase(alive.begin());
-        svc.tweens.killNode(oldest);
-        flyTextPools[static_cast<std::size_t>(asInt(kind))].give(oldest);
-    }
-    const platform::TweenId rise =
-        svc.tweens.moveTo(text, {text->position.x, text->position.y + 40.0f}, 1.0, platform::Ease::InQuad);
-    svc.tweens.fadeAlong(rise, 0.0f);
-    svc.tweens.onComplete(rise, [&tweens = svc.tweens, &pool, &alive, text] {
-        std::erase_if(alive, [text](const auto& number) { return number.first == text; });
-        tweens.killNode(text);
-        pool.give(text);
-    });
+    number.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+    number.move = {0.0f, 40.0f};
+    number.fadeTo = 0.0f;
+    number.tag = tMan->Where;
+    hitSprites.add(number);
 }
 
+// A burst grows from 0.3 to 1 (2 for a big attack) and fades over 0.5 s, under the numbers, with its sound
+// at a pitch of 0.8 to 1.2; the struck portrait shakes.
 void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
-    if (!onScreenSide(tMan) || !pf_DamBoom || !damBoomPool.bound()) return;
-    platform::Node* boom = damBoomPool.take();
-    boom->scale = {0.3f, 0.3f};
+    if (!onScreenSide(tMan) || !pf_DamBoom || !hitSprites.bound()) return;
+    platform::SpriteLayer::Sprite boom;
+    boom.group = kBursts;
+    boom.look = pf_DamBoom;
+    boom.scale = 0.3f;
+    boom.growth = {ifBig ? 2.0f : 1.0f, 0.5};
+    boom.fadeTo = 0.0f;
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
     const int dx = svc.cosmetic.range(-65, 66);
     const int dy = svc.cosmetic.range(-65, 66);
-    boom->position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-    const platform::TweenId grow = svc.tweens.scaleTo(boom, ifBig ? 2.0f : 1.0f, 0.5, platform::Ease::InQuad);
-    svc.tweens.fadeAlong(grow, 0.0f);
-    svc.tweens.onComplete(grow, [&tweens = svc.tweens, &pool = damBoomPool, boom] {
-        tweens.killNode(boom);
-        pool.give(boom);
-    });
-    if (platform::Sound* sound = damBoomPool.sound(*boom)) {
-        sound->setPitch(static_cast<float>(svc.cosmetic.real(0.8, 1.2)));
-        sound->play();
-    }
-    // The flash never covers the numbers: they stay on top, in one pass over the top of the canvas.
-    std::array<platform::Node*, 2 * (kMaxLiveNumbers + 1)> numbers{};
-    std::size_t count = 0;
-    for (const auto& side : liveNumbers) {
-        for (const auto& number : side) {
-            if (count < numbers.size()) numbers[count++] = number.first;
-        }
-    }
-    platform::Node::raiseInOrder(std::span<platform::Node* const>(numbers.data(), count));
+    boom.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
+    if (hitSprites.plays(*pf_DamBoom)) boom.pitch = static_cast<float>(svc.cosmetic.real(0.8, 1.2));
+    hitSprites.add(boom);
     shakePortrait(tMan->Where);
 }
 

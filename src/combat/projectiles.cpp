@@ -32,14 +32,14 @@ platform::Vec2 centreOf(const ManPtr& man) {
 
 // A big attack's trail: fading, shrinking copies in the side's colour that fly the same path a little later,
 // each gone when it arrives. They are drawn under the bolt and act on nothing.
-void trail(C_Fight& fight, platform::Node& canvas, const platform::Node& bolt, platform::Vec2 target,
+void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platform::Vec2 target,
            double seconds, platform::Color colour) {
     const platform::Node* tmpl = fight.svc.scene.getTemplate("pf_AttackTrail");
     if (!tmpl) return;
     platform::Tweens& tweens = fight.svc.tweens;
     for (int i = 1; i <= 3; ++i) {
         platform::Node* ghost = fight.svc.scene.instantiate(*tmpl, canvas);
-        ghost->position = bolt.position;
+        ghost->position = start;
         const float size = 2.0f - 0.35f * static_cast<float>(i);
         ghost->scale = {size, size};
         ghost->tint = colour;
@@ -53,7 +53,7 @@ void trail(C_Fight& fight, platform::Node& canvas, const platform::Node& bolt, p
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
             const Flight& flight) {
     if (!tAtter || !tBeAtter || !tDam) return;
-    // The projectile holds its place in the fight's flight until it has landed and is gone.
+    // The projectile holds its place in the fight's flight until it has landed.
     const FlightTicket seat = fight.flightTicket();
     // Every projectile, the big attack included, lands only in the fight it was launched in, so it names
     // the fighters by their clock slots, which hold them for that fight.
@@ -61,62 +61,43 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
                  stamp = fight.fightStamp(), seat] {
         if (fight.isCurrentFight(stamp)) fight.CostHP(*target, *atter, *tDam);
     };
-
-    // Without a fight screen nothing flies, but the landing keeps the frame and the order the flight's
-    // tween would have given it.
+    // The landing is a timed call whether or not anything is drawn; the bolt on the screen acts on nothing.
+    fight.svc.tweens.delayedCall(flight.seconds, std::move(land));
     platform::Node* canvas = fight.image_Fight;
-    if (!fight.pf_Attack || !canvas || !fight.attackPool.bound()) {
-        fight.svc.tweens.delayedCall(flight.seconds, std::move(land));
-        return;
-    }
+    if (!fight.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
 
     platform::Random& cosmetic = fight.svc.cosmetic;
-    platform::Node* node = fight.attackPool.take();
+    platform::SpriteLayer::Sprite bolt;
+    bolt.group = flight.big ? C_Fight::kBigBolts : C_Fight::kBolts;
+    bolt.look = fight.pf_Attack;
     if (flight.big) {
-        node->scale = {2.0f, 2.0f};
-        node->tint = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
-        node->position = centreOf(tAtter);
+        bolt.scale = 2.0f;
+        bolt.tint = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
+        bolt.position = centreOf(tAtter);
     } else {
-        node->scale = {1.0f, 1.0f};
         const int pick = cosmetic.range(0, 2);
-        node->position =
+        bolt.position =
             C_Fight::Vector2_Man_Att[static_cast<std::size_t>((tAtter->isPlayerMan ? 0 : 2) + pick)];
     }
-
-    platform::Tweens& tweens = fight.svc.tweens;
-    tweens.setLoops(tweens.rotateTo(node, 180.0f, 0.1), -1);
-
+    bolt.spin = 180.0f;
+    bolt.spinSeconds = 0.1;
     platform::Vec2 target = centreOf(tBeAtter);
     target.x += static_cast<float>(cosmetic.range(-flight.spreadX, flight.spreadX + 1));
     target.y += static_cast<float>(cosmetic.range(-flight.spreadY, flight.spreadY + 1));
-    const platform::TweenId move = tweens.moveTo(node, target, flight.seconds, platform::Ease::InQuad);
-    if (flight.big) {
-        trail(fight, *canvas, *node, target, flight.seconds, tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
-        node->setAsLastSibling();
-    }
-
-    if (platform::Sound* sound = fight.attackPool.sound(*node)) {
+    bolt.move = {target.x - bolt.position.x, target.y - bolt.position.y};
+    bolt.moveSeconds = flight.seconds;
+    if (flight.big)
+        trail(fight, *canvas, bolt.position, target, flight.seconds,
+              tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
+    if (fight.hitSprites.plays(*fight.pf_Attack)) {
         if (flight.big) {
-            sound->setPitch(-1.0f);
+            bolt.pitch = -1.0f;
         } else {
-            const platform::Sound* original = fight.attackPool.templateSound();
-            const float volume = original ? original->volume() : sound->volume();
-            sound->setVolume(std::max(0.0f, volume - 0.2f));
-            sound->setPitch(static_cast<float>(cosmetic.real(0.8, 1.2)));
+            bolt.volume = std::max(0.0f, fight.hitSprites.volumeOf(*fight.pf_Attack) - 0.2f);
+            bolt.pitch = static_cast<float>(cosmetic.real(0.8, 1.2));
         }
-        sound->play();
     }
-
-    tweens.onComplete(move, [&fight, canvas, node, land = std::move(land), seat] {
-        land();
-        fight.svc.timer.Wait(0.1, [&fight, canvas, node, life = node->lifetime(), seat] {
-            // The canvas may have lost the projectile meanwhile; only a node still under it is ours to
-            // put back.
-            if (life.expired() || node->parent() != canvas || node->pendingDestroy()) return;
-            fight.svc.tweens.killNode(node);
-            fight.attackPool.give(node);
-        });
-    });
+    fight.hitSprites.add(bolt);
 }
 
 }  // namespace

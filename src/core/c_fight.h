@@ -23,6 +23,7 @@
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
 #include "platform/scene.h"
+#include "platform/sprite_layer.h"
 
 class Spell_WhenLearn;
 class Spell_FightStart;
@@ -280,9 +281,6 @@ public:
     std::array<platform::Node*, 3> btn_Census012{};
     platform::Node* pf_OneDamageCensus = nullptr;
     std::vector<platform::Node*> images_DamageCensus_All;
-    // The floating numbers alive on each side, oldest first: at most kMaxLiveNumbers each.
-    static constexpr std::size_t kMaxLiveNumbers = 8;
-    std::array<std::vector<std::pair<platform::Node*, DamKind>>, 2> liveNumbers{};  // node and text kind
     // The energy value on each bar and the glow behind a bar about to release.
     std::array<platform::Label*, 2> text_Energy{};
     std::array<platform::Node*, 2> image_EnergyGlow{};
@@ -300,10 +298,11 @@ public:
     platform::Label* text_FightCode = nullptr;
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
-    // Reused copies of the floating-text (by kind), burst and projectile templates, bound with the widgets.
-    std::array<platform::NodePool, 5> flyTextPools;
-    platform::NodePool damBoomPool;
-    platform::NodePool attackPool;
+    // The projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers a side, on top of the
+    // rest), shown from their records when the scene settles.
+    static constexpr std::size_t kMaxLiveNumbers = 8;
+    enum HitSpriteGroup : std::size_t { kBolts, kBigBolts, kBursts, kNumbers };
+    platform::SpriteLayer hitSprites;
 
     // Widgets of the shell: title, settings window and its sliders, help window, the main screen's settings
     // button, and the sound sources of music and events (bound by bindShellWidgets).

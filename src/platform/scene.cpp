@@ -1,6 +1,6 @@
 #include "platform/scene.h"
 
-// Index: colour; widgets (Slider, Toggle, ScrollContent, Sound); Node; Scene; NodePool.
+// Index: colour; widgets (Slider, Toggle, ScrollContent, Sound); Node; Scene.
 
 #include <algorithm>
 #include <cmath>
@@ -414,104 +414,6 @@ void Scene::raiseShownWindows() {
                                      [](const std::unique_ptr<Node>& c) { return c->keepOnTop; });
         siblings.insert(to, std::move(moved));
     }
-}
-
-namespace {
-
-// The copy's transforms back to the template's, node for node.
-void resetTransforms(Node& node, const Node& tmpl) {
-    node.position = tmpl.position;
-    node.scale = tmpl.scale;
-    node.rotation = tmpl.rotation;
-    node.tint = tmpl.tint;
-    node.visible = tmpl.visible;
-    const std::size_t n = std::min(node.children().size(), tmpl.children().size());
-    for (std::size_t i = 0; i < n; ++i)
-        resetTransforms(*node.children()[i], *tmpl.children()[i]);
-}
-
-}  // namespace
-
-void NodePool::bind(const Node* tmpl, Node* parent) {
-    tmpl_ = tmpl;
-    parent_ = parent;
-    copies_.clear();
-    idle_.clear();
-    sounds_.clear();
-    if (!tmpl) return;
-    std::vector<std::uint32_t> path;
-    const auto walk = [this, &path](const auto& self, const Node& n) -> void {
-        if (const auto* sound = n.as<Sound>()) sounds_.emplace_back(path, sound);
-        for (std::size_t i = 0; i < n.children().size(); ++i) {
-            path.push_back(static_cast<std::uint32_t>(i));
-            self(self, *n.children()[i]);
-            path.pop_back();
-        }
-    };
-    walk(walk, *tmpl);
-}
-
-Node* NodePool::at(Node& root, const std::vector<std::uint32_t>& path) const {
-    Node* n = &root;
-    for (const std::uint32_t i : path) {
-        if (i >= n->children().size()) return nullptr;
-        n = n->children()[i].get();
-    }
-    return n;
-}
-
-const NodePool::Copy* NodePool::copyOf(const Node& node) const {
-    const std::uint32_t slot = node.poolCopy_;
-    return slot < copies_.size() && copies_[slot].node == &node ? &copies_[slot] : nullptr;
-}
-
-Sound* NodePool::sound(const Node& copy) const {
-    const Copy* c = copyOf(copy);
-    return c && !c->sounds.empty() ? c->sounds.front() : nullptr;
-}
-
-// A copy comes back with the template's transform and the volume and pitch of its sounds.
-Node* NodePool::take() {
-    if (!bound()) return nullptr;
-    if (idle_.empty()) {
-        std::unique_ptr<Node> made = tmpl_->clone();
-        made->visible = true;
-        Copy copy{parent_->addChild(std::move(made)), {}};
-        copy.node->poolCopy_ = static_cast<std::uint32_t>(copies_.size());
-        for (const auto& entry : sounds_) {
-            Node* holder = at(*copy.node, entry.first);
-            copy.sounds.push_back(holder ? holder->as<Sound>() : nullptr);
-        }
-        copies_.push_back(std::move(copy));
-        return copies_.back().node;
-    }
-    const Copy& copy = copies_[idle_.back()];
-    idle_.pop_back();
-    resetTransforms(*copy.node, *tmpl_);
-    for (std::size_t i = 0; i < copy.sounds.size(); ++i) {
-        if (Sound* sound = copy.sounds[i]) {
-            const Sound& original = *sounds_[i].second;
-            sound->stop();
-            sound->setVolume(original.volume());
-            sound->setPitch(original.pitch());
-        }
-    }
-    copy.node->visible = true;
-    copy.node->setAsLastSibling();
-    return copy.node;
-}
-
-// A node that is not one of this pool's copies in use (under its parent, shown), or is being destroyed, is
-// left alone; so giving a node back twice keeps it once. Put away like a destroyed copy: its sounds stop.
-void NodePool::give(Node* node) {
-    if (!node || node->parent() != parent_ || !node->visible || node->pendingDestroy()) return;
-    const Copy* copy = copyOf(*node);
-    if (!copy) return;
-    node->visible = false;
-    for (Sound* sound : copy->sounds) {
-        if (sound) sound->stop();
-    }
-    idle_.push_back(static_cast<std::size_t>(copy - copies_.data()));
 }
 
 }  // namespace platform

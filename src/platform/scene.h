@@ -2,7 +2,7 @@
 
 // The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
 // Index: geometry and colour; widgets (Label, Image, Polyline, Button, Slider, Toggle, ScrollContent, Sound);
-// Node; Scene (the canvas tree, templates, deferred destroy); NodePool.
+// Node; Scene (the canvas tree, templates, deferred destroy).
 
 #include <array>
 #include <cstdint>
@@ -251,7 +251,6 @@ public:
 private:
     friend class Scene;
     friend class Tweens;
-    friend class NodePool;
     void noteRaise(Node* child);
     void applyRaisesIfMany();
     void applyRaises() const;
@@ -269,8 +268,6 @@ private:
     std::uint32_t firstTween_ = 0xFFFFFFFFu;
     std::uint32_t lastTween_ = 0xFFFFFFFFu;
     std::array<std::pair<std::int64_t, std::uint64_t>, 4> tweenStamps_{};
-    // Kept by the NodePool that made this node: its place among the pool's copies.
-    std::uint32_t poolCopy_ = 0xFFFFFFFFu;
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
@@ -377,39 +374,6 @@ private:
         bool wasShown;
     };
     std::vector<Window> windows_;
-};
-
-// Copies of one template kept under one parent for reuse, for effects that come and go many times a second:
-// take() gives a copy shown on top of its siblings with the template's transform and sound settings, as
-// Scene::instantiate would; give() hides it until the next take(). The caller sets texts and anything else
-// it changes on every use.
-class NodePool {
-public:
-    void bind(const Node* tmpl, Node* parent);
-    bool bound() const { return tmpl_ && parent_; }
-    Node* take();
-    void give(Node* node);
-    std::size_t idle() const { return idle_.size(); }
-    // The first sound of the template, and of a copy taken from this pool; nullptr when there is none.
-    const Sound* templateSound() const { return sounds_.empty() ? nullptr : sounds_.front().second; }
-    Sound* sound(const Node& copy) const;
-
-private:
-    // A copy this pool made, with its sounds at the template's places (looked up once, when it is made).
-    struct Copy {
-        Node* node;
-        std::vector<Sound*> sounds;
-    };
-    // The record of one of this pool's copies; nullptr for any other node.
-    const Copy* copyOf(const Node& node) const;
-    Node* at(Node& root, const std::vector<std::uint32_t>& path) const;
-    const Node* tmpl_ = nullptr;
-    Node* parent_ = nullptr;
-    std::vector<Copy> copies_;
-    std::vector<std::size_t> idle_;  // places in copies_
-    // The template's sounds, each with its place as child indices from the root: copies keep the
-    // template's shape, so a reset or a put-away looks only there.
-    std::vector<std::pair<std::vector<std::uint32_t>, const Sound*>> sounds_;
 };
 
 }  // namespace platform

@@ -25,27 +25,6 @@ namespace {
 // Tables are this long at most (18 minutes of frames); a tween that lasts longer steps frame by frame.
 constexpr std::size_t kTableLength = 1u << 16;
 
-double eased(Ease ease, double t) {
-    switch (ease) {
-        case Ease::InQuad:
-            return t * t;
-        case Ease::OutQuad:
-            return t * (2.0 - t);
-        case Ease::Linear:
-            break;
-    }
-    return t;
-}
-
-float lerp(float from, float to, double e) {
-    return e >= 1.0 ? to
-                    : static_cast<float>(static_cast<double>(from) + (static_cast<double>(to) - from) * e);
-}
-
-Vec2 lerp(Vec2 from, Vec2 to, double e) {
-    return e >= 1.0 ? to : Vec2{lerp(from.x, to.x, e), lerp(from.y, to.y, e)};
-}
-
 // A slot of `items`: the last one freed, or a new one at the end.
 template <class T>
 std::uint32_t takeSlot(std::vector<T>& items, std::vector<std::uint32_t>& freed) {
@@ -523,6 +502,7 @@ void Tweens::advance(double dt) {
     const double d = std::max(dt, 0.0);
     if (!(d == runDt_)) newRun(d);
     ++pass_;
+    time_ += d;
     // Most frames start, complete and step nothing: they cost these few tests.
     if (pending_.empty() && stepped_.empty() && wheel_[static_cast<std::size_t>(pass_) % kWheel].empty() &&
         (heap_.empty() || heap_.front().pass > pass_))

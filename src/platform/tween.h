@@ -17,6 +17,29 @@ enum class Ease { Linear, InQuad, OutQuad };
 
 using TweenId = std::uint64_t;
 
+// The share of its way an animation of that ease has gone at the share `t` of its time.
+inline double eased(Ease ease, double t) {
+    switch (ease) {
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0 - t);
+        case Ease::Linear:
+            break;
+    }
+    return t;
+}
+
+// The value that share of the way from `from` to `to`; exactly `to` from the end on.
+inline float lerp(float from, float to, double e) {
+    return e >= 1.0 ? to
+                    : static_cast<float>(static_cast<double>(from) + (static_cast<double>(to) - from) * e);
+}
+
+inline Vec2 lerp(Vec2 from, Vec2 to, double e) {
+    return e >= 1.0 ? to : Vec2{lerp(from.x, to.x, e), lerp(from.y, to.y, e)};
+}
+
 // Value animations of nodes: move, scale, rotate and fade over a duration, advanced by the frame's delta
 // time. A tween whose node is destroyed is killed with it. Loops: 1 plays once, -1 forever (restarting).
 // Values in flight are worked out when read: after settle() (Scene::settle) every node holds exactly what
@@ -59,6 +82,9 @@ public:
     std::size_t activeCount() const;
 
     void advance(double dt);
+    // The frame times of every advance so far, added up (the current advance's included while it runs):
+    // the clock of what is worked out from when it began instead of tweened.
+    double time() const { return time_; }
     // Writes every animated property as the last advance leaves it.
     void settle();
 
@@ -147,6 +173,7 @@ private:
     std::uint64_t nextSeq_ = 1;
     // Advances so far, and while one runs the creation number of the tween whose turn it is.
     std::int64_t pass_ = 0;
+    double time_ = 0.0;
     bool inPass_ = false;
     std::uint64_t cursor_ = 0;
     // The current run of equal frame times: its frame time and the n-fold sums of it.

@@ -21,6 +21,7 @@
 #include "scene/game_host.h"
 #include "support/render_target.h"
 #include "support/screens_dir.h"
+#include "support/sprites.h"
 
 namespace {
 
@@ -52,25 +53,28 @@ protected:
         const std::string path = (dir / (name + ".png")).string();
         EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
     }
-    // Shown nodes under the fight screen whose name passes the test.
+    // Shown nodes under the fight screen whose name passes the test, its sprites included.
     int shownEffects(const std::function<bool(const std::string&)>& match) {
+        host_->scene().settle();
         int n = 0;
-        for (const auto& child : game().image_Fight->children()) {
-            if (match(child->name) && child->shownInHierarchy() && !child->pendingDestroy() &&
-                child->tint.a > 0)
-                ++n;
+        const auto count = [&](const platform::Node& node) {
+            if (match(node.name) && node.shownInHierarchy() && !node.pendingDestroy() && node.tint.a > 0) ++n;
+        };
+        for (const auto& child : game().image_Fight->children())
+            count(*child);
+        for (std::size_t group = 0; group <= C_Fight::kNumbers; ++group) {
+            for (const platform::Node* node : shownSprites(game().hitSprites, group))
+                count(*node);
         }
         return n;
     }
     // Floating numbers near one side's centre.
     int numbersOf(int side) {
+        host_->scene().settle();
         int n = 0;
-        for (const auto& child : game().image_Fight->children()) {
-            if (!child->name.starts_with("pf_InManFlyTMP") || !child->shownInHierarchy() ||
-                child->pendingDestroy())
-                continue;
-            const float dy = child->position.y - C_Fight::Vector2_Man[static_cast<std::size_t>(side)].y;
-            if (dy > -200 && dy < 200) ++n;
+        for (const platform::Node* node : shownSprites(game().hitSprites, C_Fight::kNumbers)) {
+            const float dy = node->position.y - C_Fight::Vector2_Man[static_cast<std::size_t>(side)].y;
+            if (node->name.starts_with("pf_InManFlyTMP") && dy > -200 && dy < 200) ++n;
         }
         return n;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/skill_fixture.h"
+#include "support/sprites.h"
 
 namespace {
 
@@ -319,14 +320,13 @@ TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {
 TEST_F(DamageTest, ProjectilesAreCosmetic) {
     ASSERT_TRUE(t->image_Fight);
     ASSERT_TRUE(t->pf_Attack);
-    platform::Node& canvas = *t->image_Fight;
     const std::string name = t->pf_Attack->name;
-    // Projectiles shown on the canvas, in drawing order.
+    // Bolts shown, normal ones under big ones, each kind oldest first.
     const auto inFlight = [&] {
-        std::vector<platform::Node*> shown;
-        for (const auto& child : canvas.children()) {
-            if (child->name == name && child->visible) shown.push_back(child.get());
-        }
+        t.scene().settle();
+        std::vector<platform::Node*> shown = shownSprites(t->hitSprites, C_Fight::kBolts);
+        for (platform::Node* node : shownSprites(t->hitSprites, C_Fight::kBigBolts))
+            shown.push_back(node);
         return shown;
     };
     const auto* original = t->pf_Attack->find("sound")->as<platform::Sound>();
@@ -345,10 +345,13 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     ASSERT_EQ(inFlight().size(), 2u);
     platform::Node& shot = *inFlight()[0];
     platform::Node& bigShot = *inFlight()[1];
-    EXPECT_EQ(&bigShot, canvas.children().back().get()) << "the latest is drawn on top";
+    EXPECT_EQ(shot.name, name);
     EXPECT_EQ(shot.scale, (platform::Vec2{1, 1}));
     EXPECT_TRUE(shot.position == C_Fight::Vector2_Man_Att[0] || shot.position == C_Fight::Vector2_Man_Att[1]);
-    const auto* sound = shot.find("sound")->as<platform::Sound>();
+    EXPECT_EQ(shot.rotation, t->pf_Attack->rotation);
+    EXPECT_EQ(shot.tint, t->pf_Attack->tint) << "a normal shot is not red";
+    const platform::Sound* sound = t->hitSprites.voiceOf(C_Fight::kBolts, 0);
+    ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->playing());
     EXPECT_FLOAT_EQ(sound->volume(), std::max(0.0f, original->volume() - 0.2f));
     EXPECT_GE(sound->pitch(), 0.8f);
@@ -357,29 +360,35 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     EXPECT_EQ(bigShot.scale, (platform::Vec2{2, 2}));
     EXPECT_EQ(bigShot.tint, (platform::Color{1, 0, 0, 1}));
     EXPECT_EQ(bigShot.position, C_Fight::Vector2_Man[1]);
-    const auto* bigSound = bigShot.find("sound")->as<platform::Sound>();
+    const platform::Sound* bigSound = t->hitSprites.voiceOf(C_Fight::kBigBolts, 0);
+    ASSERT_TRUE(bigSound);
     EXPECT_FLOAT_EQ(bigSound->pitch(), -1.0f);
     EXPECT_FLOAT_EQ(bigSound->volume(), original->volume());
 
     t.frames(3);
     EXPECT_NE(shot.rotation, 0.0f) << "the projectile spins in flight";
+    const platform::Vec2 early = shot.position;
+    t.frames(30);
+    EXPECT_NE(shot.position, early) << "and flies to its target";
 
     // Both land (the big one a little later), then vanish a tenth of a second after landing, silent.
     EXPECT_EQ(inFlight().size(), 2u);
     t.seconds(1.2);
     EXPECT_TRUE(inFlight().empty());
     EXPECT_FALSE(sound->playing());
+    EXPECT_FALSE(bigSound->playing());
     EXPECT_EQ(e->Hp, 899);
     EXPECT_EQ(u->Hp, 899);
 
-    // The next shots reuse the copies, reset to the template: upright, untinted, at the template's volume.
+    // The next shots start from the template again: upright, untinted, their sound at its volume.
     push({0});
     t->ManAttackOtherMan_BigAtt(u, e, big);
     t->ManAttackOtherMan(e, u, normal);
     ASSERT_EQ(inFlight().size(), 2u);
     EXPECT_EQ(inFlight()[0]->rotation, t->pf_Attack->rotation);
-    EXPECT_EQ(inFlight()[1]->tint, t->pf_Attack->tint) << "a normal shot is not red";
-    EXPECT_FLOAT_EQ(inFlight()[0]->find("sound")->as<platform::Sound>()->volume(), original->volume());
+    EXPECT_EQ(inFlight()[0]->tint, t->pf_Attack->tint);
+    EXPECT_EQ(inFlight()[1]->tint, (platform::Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(t->hitSprites.voiceOf(C_Fight::kBigBolts, 0)->volume(), original->volume());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "skills/factory.h"
 #include "support/duel_test.h"
+#include "support/sprites.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
     t.scene().settle();
     EXPECT_NE(t->text_Hp[0]->text, "1 / 900");
     EXPECT_NE(t->text_Hp[1]->text, "1 / 900");
-    EXPECT_TRUE(liveChildren(fightCanvas(), "pf_InManFlyTMP0").empty());
-    EXPECT_TRUE(liveChildren(fightCanvas(), "pf_DamBoom").empty());
+    EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kNumbers).empty());
+    EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kBursts).empty());
 
     t->slider_Hp = {};
     t->text_Hp = {};
@@ -169,7 +170,8 @@ TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
     };
     const std::vector<Case> cases = {{DamKind::Attack, false, 1.0f}, {DamKind::Attack, true, 1.4f},
                                      {DamKind::Big, false, 1.7f},    {DamKind::Skill, false, 1.0f},
-                                     {DamKind::Poison, false, 1.3f}, {DamKind::Heal, false, 1.0f}};
+                                     {DamKind::Poison, false, 1.3f}, {DamKind::Heal, false, 1.0f},
+                                     {DamKind::Big, true, 1.7f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << asInt(c.kind) << " crit " << c.isCrt);
         t.random().clear();
@@ -177,35 +179,75 @@ TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
         const std::string name = "pf_InManFlyTMP" + std::to_string(asInt(c.kind));
         t->show_TMP_InMan(e, "-42", c.isCrt, c.kind);
         EXPECT_EQ(t.random().pending(), 1u) << "a gameplay draw was used";
-        const std::vector<platform::Node*> texts = liveChildren(fightCanvas(), name);
+        t.scene().settle();
+        const std::vector<platform::Node*> texts = shownSprites(t->hitSprites, C_Fight::kNumbers);
         ASSERT_EQ(texts.size(), 1u);
         platform::Node* text = texts[0];
-        EXPECT_EQ(text->as<platform::Label>()->text, "-42");
+        EXPECT_EQ(text->name, name);
+        const auto* label = text->as<platform::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, "-42");
+        EXPECT_EQ(label->fontSize, t->pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->fontSize);
+        EXPECT_EQ(label->color, c.isCrt ? platform::Color::rgb255(242, 193, 78)
+                                        : t->pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->color);
         const platform::Vec2 start = text->position;
         EXPECT_LE(std::abs(start.x - C_Fight::Vector2_Man[1].x), 80.0f);
         EXPECT_LE(std::abs(start.y - C_Fight::Vector2_Man[1].y), 65.0f);
+        EXPECT_EQ(text->scale.x, 1.0f);
+        EXPECT_EQ(text->tint.a, 1.0f);
         t.seconds(0.8);
         EXPECT_NEAR(text->scale.x, c.finalScale, 1e-4);
-        EXPECT_GT(text->position.y, start.y);
+        EXPECT_GT(text->position.y, start.y + 20.0f);
+        EXPECT_LT(text->tint.a, 0.5f);
         t.seconds(0.3);
-        EXPECT_TRUE(liveChildren(fightCanvas(), name).empty());
+        EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kNumbers).empty());
     }
 }
 
-TEST_F(PresentationTest, BurstsGrowFromAThirdAndPlayTheirSound) {
+// Each side shows its newest numbers, the others keep theirs; a blocked hit is grey.
+TEST_F(PresentationTest, ASideShowsItsNewestNumbers) {
+    for (int i = 0; i < 12; ++i)
+        t->show_TMP_InMan(e, std::to_string(i), false, DamKind::Attack);
+    t->show_TMP_InMan(p, "0!", false, DamKind::Attack);
+    t.frames(1);
+    std::vector<std::string> shown;
+    for (platform::Node* node : shownSprites(t->hitSprites, C_Fight::kNumbers))
+        shown.push_back(node->as<platform::Label>()->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"4", "5", "6", "7", "8", "9", "10", "11", "0!"}));
+    EXPECT_EQ(shownSprites(t->hitSprites, C_Fight::kNumbers).back()->as<platform::Label>()->color,
+              platform::Color::rgb255(154, 160, 180));
+}
+
+TEST_F(PresentationTest, BurstsGrowFromAThirdUnderTheNumbersAndPlayTheirSound) {
     for (bool ifBig : {false, true}) {
         SCOPED_TRACE(ifBig);
         t.random().clear();
         t.random().pushInt(3);
         t->show_DamBoom_InMan(p, ifBig);
+        t->show_TMP_InMan(p, "-1", false, DamKind::Attack);
         EXPECT_EQ(t.random().pending(), 1u) << "a gameplay draw was used";
-        const std::vector<platform::Node*> booms = liveChildren(fightCanvas(), "pf_DamBoom");
+        t.scene().settle();
+        const std::vector<platform::Node*> booms = shownSprites(t->hitSprites, C_Fight::kBursts);
         ASSERT_EQ(booms.size(), 1u);
         platform::Node* boom = booms[0];
+        EXPECT_EQ(boom->name, "pf_DamBoom");
         EXPECT_FLOAT_EQ(boom->scale.x, 0.3f);
         EXPECT_LE(std::abs(boom->position.x - C_Fight::Vector2_Man[0].x), 65.0f);
         EXPECT_LE(std::abs(boom->position.y - C_Fight::Vector2_Man[0].y), 65.0f);
-        auto* sound = boom->find("sound")->as<platform::Sound>();
+        // The numbers are drawn over the bursts, and the layer over the rest of the fight.
+        const platform::Node* layer = t->hitSprites.node();
+        ASSERT_EQ(layer->parent(), &fightCanvas());
+        EXPECT_EQ(fightCanvas().children().back().get(), layer);
+        const platform::Node* bursts = boom->parent();
+        const platform::Node* numbers = shownSprites(t->hitSprites, C_Fight::kNumbers).at(0)->parent();
+        const auto place = [layer](const platform::Node* group) {
+            for (std::size_t i = 0; i < layer->children().size(); ++i) {
+                if (layer->children()[i].get() == group) return i;
+            }
+            return layer->children().size();
+        };
+        EXPECT_LT(place(bursts), place(numbers));
+        const platform::Sound* sound = t->hitSprites.voiceOf(C_Fight::kBursts, 0);
         ASSERT_NE(sound, nullptr);
         EXPECT_TRUE(sound->playing());
         EXPECT_GE(sound->pitch(), 0.8f);
@@ -213,7 +255,9 @@ TEST_F(PresentationTest, BurstsGrowFromAThirdAndPlayTheirSound) {
         t.seconds(0.45);
         EXPECT_GT(boom->scale.x, ifBig ? 1.0f : 0.5f);
         t.seconds(0.1);
-        EXPECT_TRUE(liveChildren(fightCanvas(), "pf_DamBoom").empty());
+        EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kBursts).empty());
+        EXPECT_FALSE(sound->playing()) << "a burst's sound ends with it";
+        t.seconds(1.0);
     }
 }
 

@@ -472,62 +472,6 @@ TEST(Scene, AListenerMayAddListeners) {
     EXPECT_EQ(heard, (std::vector<std::string>{"a first", "b first", "a second", "b second"}));
 }
 
-// Copies come back as the template made them, each with its own sounds; only copies in use go back.
-TEST(NodePool, CopiesAreReusedAsTheTemplateMadeThem) {
-    platform::NullAudio audio;
-    Node tmpl("Boom");
-    tmpl.position = {1, 2};
-    tmpl.scale = {0.5f, 0.5f};
-    auto* tmplSound = tmpl.addChild("sound")->setWidget(std::make_unique<platform::Sound>(audio, "boom"));
-    tmplSound->setVolume(0.6f);
-    Node parent("Canvas");
-    Node* other = parent.addChild("other");
-    platform::NodePool pool;
-    pool.bind(&tmpl, &parent);
-    EXPECT_EQ(pool.templateSound(), tmplSound);
-
-    Node* a = pool.take();
-    ASSERT_NE(a, nullptr);
-    platform::Sound* sound = pool.sound(*a);
-    ASSERT_NE(sound, nullptr);
-    EXPECT_NE(sound, tmplSound);
-    EXPECT_EQ(sound->volume(), 0.6f);
-    a->position = {50, 50};
-    a->scale = {3, 3};
-    sound->setVolume(0.1f);
-    sound->setPitch(1.3f);
-    sound->play();
-
-    pool.give(a);
-    EXPECT_FALSE(a->visible);
-    EXPECT_FALSE(sound->playing());
-    pool.give(a);
-    pool.give(other);
-    platform::NodePool otherPool;
-    otherPool.bind(&tmpl, &parent);
-    Node* foreign = otherPool.take();
-    pool.give(foreign);
-    EXPECT_EQ(pool.idle(), 1u);
-    EXPECT_TRUE(other->visible);
-    EXPECT_TRUE(foreign->visible);
-    EXPECT_EQ(pool.sound(*other), nullptr);
-    EXPECT_EQ(pool.sound(*foreign), nullptr);
-
-    Node* b = pool.take();
-    EXPECT_EQ(b, a);
-    EXPECT_TRUE(b->visible);
-    EXPECT_EQ(b->position, (Vec2{1, 2}));
-    EXPECT_EQ(b->scale, (Vec2{0.5f, 0.5f}));
-    EXPECT_EQ(sound->volume(), 0.6f);
-    EXPECT_EQ(sound->pitch(), tmplSound->pitch());
-    EXPECT_EQ(parent.children().back().get(), b);
-    Node* c = pool.take();
-    EXPECT_NE(c, b);
-    ASSERT_NE(pool.sound(*c), nullptr);
-    EXPECT_NE(pool.sound(*c), sound);
-    EXPECT_EQ(pool.sound(*c)->clip(), "boom");
-}
-
 TEST(Scene, ParentlessNodesAreNotDestroyed) {
     Scene scene;
     std::vector<std::string> warnings;
