@@ -99,7 +99,6 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, 
     t.kind = kind;
     t.mode = Mode::Pending;
     t.ease = ease;
-    t.fades = false;
     t.loops = 1;
     t.from = Vec2{};
     t.to = to;
@@ -163,13 +162,6 @@ const Tweens::Tween* Tweens::get(TweenId id) const {
     return t.seq != 0 && t.generation == generation ? &t : nullptr;
 }
 
-void Tweens::fadeAlong(TweenId id, float alpha) {
-    Tween* t = get(id);
-    if (!t || t->mode != Mode::Pending || t->kind == Kind::Fade || t->kind == Kind::Delay) return;
-    t->fades = true;
-    t->fadeTo = alpha;
-}
-
 void Tweens::then(TweenId id, Vec2 target, double duration, Ease ease) {
     Tween* t = get(id);
     if (!t || t->kind == Kind::Delay || t->loops != 1) return;
@@ -196,7 +188,6 @@ void Tweens::nextLeg(Tween& t) {
     t.ease = legs_[leg].ease;
     t.legs = legs_[leg].next;
     freeLegs_.push_back(leg);
-    t.fades = false;
     t.mode = Mode::Pending;
     t.elapsed = 0.0;
     t.end = -1;
@@ -278,12 +269,6 @@ void Tweens::write(const Tween& t, double e, std::int64_t pass) {
     Node* node = t.node;
     if (!node || t.kind == Kind::Delay) return;
     const Stamp mine{pass, t.seq};
-    if (t.fades) {
-        if (auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(Kind::Fade))]; stamp < mine) {
-            stamp = mine;
-            node->tint.a = lerp(t.fadeFrom, t.fadeTo, e);
-        }
-    }
     auto& stamp = node->tweenStamps_[kindIndex(static_cast<int>(t.kind))];
     if (mine <= stamp) return;
     stamp = mine;
@@ -316,7 +301,7 @@ Vec2 Tweens::current(const Node& node, Kind kind) const {
     const std::uint32_t first = node.liveTweens_ > 1 ? node.firstTween_ : kNone;
     for (std::uint32_t slot = first; slot != kNone; slot = tweens_[slot].next) {
         const Tween& t = tweens_[slot];
-        if (t.kind != kind && !(kind == Kind::Fade && t.fades)) continue;
+        if (t.kind != kind) continue;
         if (const Stamp stamp{lastWritten(t), t.seq}; stamp.first >= 0 && stamp > lastStamp) {
             last = &t;
             lastStamp = stamp;
@@ -324,8 +309,7 @@ Vec2 Tweens::current(const Node& node, Kind kind) const {
     }
     if (last && lastStamp > node.tweenStamps_[kindIndex(static_cast<int>(kind))]) {
         const double e = progressAt(*last, lastStamp.first);
-        return last->kind == kind ? lerp(last->from, last->to, e)
-                                  : Vec2{lerp(last->fadeFrom, last->fadeTo, e), 0.0f};
+        return lerp(last->from, last->to, e);
     }
     switch (kind) {
         case Kind::Move:
@@ -436,10 +420,7 @@ void Tweens::begin(std::uint32_t slot) {
     {
         Tween& t = tweens_[slot];
         t.start = pass_;
-        if (t.node) {
-            t.from = current(*t.node, t.kind);
-            if (t.fades) t.fadeFrom = current(*t.node, Kind::Fade).x;
-        }
+        if (t.node) t.from = current(*t.node, t.kind);
     }
     const double d = runDt_;
     Tween& t = tweens_[slot];

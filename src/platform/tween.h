@@ -62,10 +62,6 @@ public:
     TweenId delayedCall(double duration, Callback done);
     // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
     TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
-    // The tween (a move, scale or rotation not started yet) also fades its node's tint to `alpha`, with its
-    // duration, ease and loops (its first leg's): as a fadeTo made with it, completed, killed and called back
-    // as one with it.
-    void fadeAlong(TweenId id, float alpha);
     // When the tween (a move, scale, rotation or fade that plays once) completes, it goes on to `target`
     // (for a scale, rotation or fade its first value) over `duration`, from where it ended and from the next
     // advance on: as a tween of its kind made by its completion would. Legs play in the order added; the
@@ -104,10 +100,8 @@ private:
         Kind kind = Kind::Delay;
         Mode mode = Mode::Pending;
         Ease ease = Ease::Linear;
-        bool fades = false;  // fadeAlong: the tint's alpha goes along, from `fadeFrom` to `fadeTo`
         int loops = 1;
         Vec2 from, to;
-        float fadeFrom = 0.0f, fadeTo = 0.0f;
         double duration = 0.0;
         double elapsed = 0.0;                      // Stepped: the time played so far in this play
         std::int64_t start = 0;                    // the advance that started it

@@ -41,13 +41,6 @@ public:
         t.done = std::move(done);
         return t.id;
     }
-    void fadeAlong(platform::TweenId id, float alpha) {
-        Tween* t = get(id);
-        if (t && !t->started && t->kind != Kind::Fade && t->kind != Kind::Delay) {
-            t->fades = true;
-            t->fadeTo = alpha;
-        }
-    }
     void then(platform::TweenId id, platform::Vec2 to, double d, platform::Ease e) {
         Tween* t = get(id);
         if (!t || t->kind == Kind::Delay || t->loops != 1) return;
@@ -85,7 +78,6 @@ public:
             if (t.dead) continue;
             if (!t.started) {
                 t.from = read(t);
-                t.fadeFrom = t.node ? t.node->tint.a : 0.0f;
                 t.started = true;
             }
             t.elapsed += std::max(dt, 0.0);
@@ -112,7 +104,6 @@ public:
                 t.duration = t.legs.front().duration;
                 t.ease = t.legs.front().ease;
                 t.legs.erase(t.legs.begin());
-                t.fades = false;
                 t.started = false;
                 t.elapsed = 0;
                 continue;
@@ -131,8 +122,6 @@ private:
         platform::Node* node = nullptr;
         Kind kind = Kind::Delay;
         platform::Vec2 from, to;
-        bool fades = false;
-        float fadeFrom = 0, fadeTo = 0;
         double duration = 0, elapsed = 0;
         platform::Ease ease = platform::Ease::Linear;
         int loops = 1;
@@ -187,7 +176,6 @@ private:
         return {};
     }
     static void apply(Tween& t, double e) {
-        if (t.fades) t.node->tint.a = e >= 1.0 ? t.fadeTo : lerp(t.fadeFrom, t.fadeTo, e);
         const platform::Vec2 v =
             e >= 1.0 ? t.to : platform::Vec2{lerp(t.from.x, t.to.x, e), lerp(t.from.y, t.to.y, e)};
         switch (t.kind) {

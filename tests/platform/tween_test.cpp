@@ -188,31 +188,6 @@ TEST_F(TweenTest, CallbacksMayAddTweensAndDestroyNodes) {
     EXPECT_EQ(tweens.activeCount(), 100u);
 }
 
-TEST_F(TweenTest, AFadeAlongGoesWithItsTween) {
-    int calls = 0;
-    const TweenId id = tweens.moveTo(node, {100, 0}, 1.0, Ease::Linear);
-    tweens.fadeAlong(id, 0.0f);
-    tweens.onComplete(id, [&calls] { ++calls; });
-    play(0.5);
-    EXPECT_FLOAT_EQ(node->position.x, 50.0f);
-    EXPECT_FLOAT_EQ(node->tint.a, 0.5f);
-    tweens.fadeAlong(id, 1.0f);  // already started: no effect
-    play(0.5);
-    EXPECT_EQ(node->tint.a, 0.0f);
-    EXPECT_EQ(calls, 1);
-
-    node->tint.a = 1.0f;
-    const TweenId killed = tweens.scaleTo(node, 3.0f, 1.0, Ease::Linear);
-    tweens.fadeAlong(killed, 0.5f);
-    play(0.5);
-    tweens.killNode(node);
-    play(0.5);
-    EXPECT_FLOAT_EQ(node->scale.x, 2.0f);
-    EXPECT_FLOAT_EQ(node->tint.a, 0.75f);
-    tweens.fadeAlong(0, 1.0f);  // no such tween: nothing happens
-    EXPECT_EQ(tweens.activeCount(), 0u);
-}
-
 // Legs play frame for frame as a chain of tweens, each made by the completion of the one before.
 TEST_F(TweenTest, LegsPlayAsAChainOfCompletions) {
     Node* chained = scene.root().addChild("chained");
@@ -357,7 +332,6 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
         }
         ids.push_back(id);
         if (kind == 4) return;
-        if (kind < 3 && draw(3) == 0) tweens.fadeAlong(id, target / 80);
         for (int legs = draw(4) == 0 ? 1 + draw(2) : 0; legs > 0; --legs)
             tweens.then(id, {target / 3, -target}, durationOf(), static_cast<Ease>(draw(3)));
         const int loops = draw(8);
