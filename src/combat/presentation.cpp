@@ -88,7 +88,10 @@ void C_Fight::bindFightWidgets() {
     scene.bind("btn_Census012", btn_Census012);
     scene.bind("node_FightCode", node_FightCode);
     scene.bind("text_FightCode", text_FightCode);
-    scene.setSettleHook(this, [this] { writeShownNumbers(); });
+    scene.setSettleHook(this, [this] {
+        writeShownNumbers();
+        writePortraitShakes();
+    });
 }
 
 void C_Fight::writeShownNumbers() {
@@ -218,19 +221,41 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     shakePortrait(tMan->Where);
 }
 
-// 6 units right, left and back in 0.15 s; a new hit restarts the shake from the portrait's place.
 void C_Fight::shakePortrait(int side) {
     if (side != 0 && side != 1) return;
     platform::Image* portrait = image_ManPortrait[static_cast<std::size_t>(side)];
     if (!portrait || !portrait->node()) return;
-    platform::Node* node = portrait->node();
-    const platform::Vec2 home = Vector2_Man[static_cast<std::size_t>(side)];
-    svc.tweens.killNode(node);
-    node->position = home;
-    platform::Tweens& tweens = svc.tweens;
-    const platform::TweenId shake = tweens.moveTo(node, {home.x + 6, home.y}, 0.0375, platform::Ease::Linear);
-    tweens.then(shake, {home.x - 6, home.y}, 0.075, platform::Ease::Linear);
-    tweens.then(shake, home, 0.0375, platform::Ease::Linear);
+    portrait->node()->position = Vector2_Man[static_cast<std::size_t>(side)];
+    portraitShakes[static_cast<std::size_t>(side)] = PortraitShake{true, svc.tweens.time()};
+}
+
+// Three straight legs: to 6 units right in 0.0375 s, to 6 left in 0.075 s, home in 0.0375 s.
+void C_Fight::writePortraitShakes() {
+    struct Leg {
+        double until;
+        float from, to;
+    };
+    constexpr std::array<Leg, 3> kLegs{{{0.0375, 0.0f, 6.0f}, {0.1125, 6.0f, -6.0f}, {0.15, -6.0f, 0.0f}}};
+    const double now = svc.tweens.time();
+    for (std::size_t side = 0; side < 2; ++side) {
+        PortraitShake& shake = portraitShakes[side];
+        platform::Image* portrait = image_ManPortrait[side];
+        if (!shake.on || !portrait || !portrait->node()) continue;
+        const platform::Vec2 home = Vector2_Man[side];
+        const double elapsed = now - shake.since;
+        float dx = 0.0f;
+        double legStart = 0.0;
+        shake.on = false;
+        for (const Leg& leg : kLegs) {
+            if (elapsed < leg.until) {
+                dx = platform::lerp(leg.from, leg.to, (elapsed - legStart) / (leg.until - legStart));
+                shake.on = true;
+                break;
+            }
+            legStart = leg.until;
+        }
+        portrait->node()->position = {home.x + dx, home.y};
+    }
 }
 
 // A banner stays 0.1 s per character plus 1.5 s; banners do not queue.

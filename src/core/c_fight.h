@@ -293,6 +293,14 @@ public:
     };
     ShownNumbers shownNumbers;
     void writeShownNumbers();
+    // A struck portrait shakes 6 units right, left and back over 0.15 s, worked out from when it was struck
+    // (on the tweens' clock) and written when the scene settles; a new hit starts it again.
+    struct PortraitShake {
+        bool on = false;
+        double since = 0.0;
+    };
+    std::array<PortraitShake, 2> portraitShakes{};
+    void writePortraitShakes();
     // The statistics window's row with the last fight's code and its copy button.
     platform::Node* node_FightCode = nullptr;
     platform::Label* text_FightCode = nullptr;

@@ -108,7 +108,6 @@ TweenId Tweens::add(Node* node, Kind kind, Vec2 to, double duration, Ease ease, 
     t.end = -1;
     t.prev = kNone;
     t.next = kNone;
-    t.legs = kNone;
     t.done = std::move(done);
     if (node) {
         if (node->firstTween_ == kNone) {
@@ -141,7 +140,6 @@ void Tweens::release(std::uint32_t slot) {
         }
         if (--node->liveTweens_ == 0) node->tweenStamps_ = {};
     }
-    if (t.legs != kNone) dropLegs(t);
     t.seq = 0;
     t.node = nullptr;
     t.done = nullptr;
@@ -162,43 +160,10 @@ const Tweens::Tween* Tweens::get(TweenId id) const {
     return t.seq != 0 && t.generation == generation ? &t : nullptr;
 }
 
-void Tweens::then(TweenId id, Vec2 target, double duration, Ease ease) {
-    Tween* t = get(id);
-    if (!t || t->kind == Kind::Delay || t->loops != 1) return;
-    if (t->kind != Kind::Move) target.y = t->kind == Kind::Scale ? target.x : 0.0f;
-    const std::uint32_t leg = takeSlot(legs_, freeLegs_);
-    legs_[leg] = Leg{target, duration, ease, kNone};
-    std::uint32_t* last = &t->legs;
-    while (*last != kNone)
-        last = &legs_[*last].next;
-    *last = leg;
-}
-
-void Tweens::dropLegs(Tween& t) {
-    for (std::uint32_t leg = t.legs; leg != kNone; leg = legs_[leg].next)
-        freeLegs_.push_back(leg);
-    t.legs = kNone;
-}
-
-// The tween turns into its next leg: made now, it starts on the next advance, in its turn of creation order.
-void Tweens::nextLeg(Tween& t) {
-    const std::uint32_t leg = t.legs;
-    t.to = legs_[leg].to;
-    t.duration = legs_[leg].duration;
-    t.ease = legs_[leg].ease;
-    t.legs = legs_[leg].next;
-    freeLegs_.push_back(leg);
-    t.mode = Mode::Pending;
-    t.elapsed = 0.0;
-    t.end = -1;
-    const auto entry = std::make_pair(t.seq, static_cast<std::uint32_t>(&t - tweens_.data()));
-    pending_.insert(std::upper_bound(pending_.begin(), pending_.end(), entry), entry);
-}
-
 // A running tween that stops playing once steps from here on.
 void Tweens::setLoops(TweenId id, int loops) {
     Tween* t = get(id);
-    if (!t || t->legs != kNone) return;
+    if (!t) return;
     const int wanted = loops == 0 ? 1 : std::max(loops, -1);
     if ((t->mode == Mode::Steady && wanted != 1) || (t->mode == Mode::Looping && wanted != -1))
         toStepped(*t, lastWritten(*t));
@@ -292,8 +257,8 @@ void Tweens::write(const Tween& t, double e, std::int64_t pass) {
 }
 
 // The property as frame order has it at the current turn: its last writer is the started tween with the
-// latest write (older ones have had this advance's turn, newer ones the last advance's, such as those a
-// leg's restart comes before), unless a later write (a completion, a kill) holds it.
+// latest write (older ones have had this advance's turn, newer ones the last advance's), unless a later write
+// (a completion, a kill) holds it.
 Vec2 Tweens::current(const Node& node, Kind kind) const {
     const Tween* last = nullptr;
     Stamp lastStamp{-1, 0};
@@ -360,7 +325,7 @@ double Tweens::loopElapsed(double duration, std::size_t n) const {
     return e;
 }
 
-// A bucket keeps creation order: tweens mostly start in that order, a leg's restart may come later.
+// A bucket keeps creation order: tweens start in that order, so a completion nearly always goes last.
 void Tweens::schedule(const Due& due) {
     if (static_cast<std::size_t>(due.pass - pass_) < kWheel) {
         std::vector<Due>& bucket = wheel_[static_cast<std::size_t>(due.pass) % kWheel];
@@ -470,10 +435,6 @@ void Tweens::step(std::uint32_t slot, double dt) {
 void Tweens::complete(std::uint32_t slot) {
     Tween& t = tweens_[slot];
     write(t, 1.0, pass_);
-    if (t.legs != kNone) {
-        nextLeg(t);
-        return;
-    }
     Callback done = std::move(t.done);
     release(slot);
     if (done) done();

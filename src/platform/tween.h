@@ -62,12 +62,7 @@ public:
     TweenId delayedCall(double duration, Callback done);
     // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
     TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
-    // When the tween (a move, scale, rotation or fade that plays once) completes, it goes on to `target`
-    // (for a scale, rotation or fade its first value) over `duration`, from where it ended and from the next
-    // advance on: as a tween of its kind made by its completion would. Legs play in the order added; the
-    // completion callback waits for the last, and a kill ends them all.
-    void then(TweenId id, Vec2 target, double duration, Ease ease = Ease::InQuad);
-    // 0 counts as 1, anything below -1 as -1; no effect on a tween with legs to go.
+    // 0 counts as 1, anything below -1 as -1.
     void setLoops(TweenId id, int loops);
     // Runs once when the tween completes (never for an endless loop or a killed tween).
     void onComplete(TweenId id, Callback done);
@@ -107,15 +102,7 @@ private:
         std::int64_t start = 0;                    // the advance that started it
         std::int64_t end = -1;                     // Steady: the advance that completes it
         std::uint32_t prev = kNone, next = kNone;  // its node's list
-        std::uint32_t legs = kNone;                // its next leg in legs_, if any
         Callback done;
-    };
-    // A leg still to play (then), and the one after it.
-    struct Leg {
-        Vec2 to;
-        double duration = 0.0;
-        Ease ease = Ease::Linear;
-        std::uint32_t next = kNone;
     };
     // A completion due at an advance; those of one advance run in creation order.
     struct Due {
@@ -132,8 +119,6 @@ private:
     void begin(std::uint32_t slot);
     void step(std::uint32_t slot, double dt);
     void complete(std::uint32_t slot);
-    void nextLeg(Tween& t);
-    void dropLegs(Tween& t);
     void toStepped(Tween& t, std::int64_t pass);
     double elapsedAt(const Tween& t, std::int64_t pass) const;
     // The eased share of its way a started tween has gone at that advance (1 or more: at its end).
@@ -151,8 +136,6 @@ private:
     Scene& scene_;
     std::vector<Tween> tweens_;
     std::vector<std::uint32_t> free_;
-    std::vector<Leg> legs_;
-    std::vector<std::uint32_t> freeLegs_;
     // (creation number, slot) of the tweens to start on the next advance, and this advance's turns.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> pending_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> begun_;

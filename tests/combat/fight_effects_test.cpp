@@ -23,12 +23,19 @@ protected:
 }  // namespace
 
 TEST_F(FightEffectsTest, AStruckPortraitShakesAndComesBack) {
+    const float home = C_Fight::Vector2_Man[1].x;
     t->show_DamBoom_InMan(e, false);
     t.frames(2);
-    EXPECT_NE(portrait(1)->position, C_Fight::Vector2_Man[1]) << "the portrait moves";
-    EXPECT_LE(std::abs(portrait(1)->position.x - C_Fight::Vector2_Man[1].x), 6.0f);
+    EXPECT_GT(portrait(1)->position.x, home) << "the portrait moves right first";
+    EXPECT_LE(portrait(1)->position.x - home, 6.0f);
     EXPECT_EQ(portrait(1)->position.y, C_Fight::Vector2_Man[1].y);
-    t.seconds(0.2);
+    t.frames(4);
+    EXPECT_LT(portrait(1)->position.x, home) << "then left";
+    EXPECT_GE(portrait(1)->position.x - home, -6.0f);
+    t->show_DamBoom_InMan(e, false);
+    t.frames(1);
+    EXPECT_GT(portrait(1)->position.x, home) << "a new hit starts the shake again";
+    t.seconds(0.15);
     EXPECT_EQ(portrait(1)->position, C_Fight::Vector2_Man[1]) << "and is back after 0.15 s";
     EXPECT_EQ(portrait(0)->position, C_Fight::Vector2_Man[0]) << "the other side stays still";
 }

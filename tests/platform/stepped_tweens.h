@@ -41,15 +41,9 @@ public:
         t.done = std::move(done);
         return t.id;
     }
-    void then(platform::TweenId id, platform::Vec2 to, double d, platform::Ease e) {
-        Tween* t = get(id);
-        if (!t || t->kind == Kind::Delay || t->loops != 1) return;
-        if (t->kind != Kind::Move) to.y = t->kind == Kind::Scale ? to.x : 0.0f;
-        t->legs.push_back({to, d, e});
-    }
     void setLoops(platform::TweenId id, int loops) {
         Tween* t = get(id);
-        if (t && t->legs.empty()) t->loops = loops == 0 ? 1 : std::max(loops, -1);
+        if (t) t->loops = loops == 0 ? 1 : std::max(loops, -1);
     }
     void onComplete(platform::TweenId id, platform::Callback done) {
         if (Tween* t = get(id)) t->done = std::move(done);
@@ -98,16 +92,6 @@ public:
                 continue;
             }
             apply(t, 1.0);
-            if (!t.legs.empty()) {
-                // The next leg starts on the next advance, in this tween's turn.
-                t.to = t.legs.front().to;
-                t.duration = t.legs.front().duration;
-                t.ease = t.legs.front().ease;
-                t.legs.erase(t.legs.begin());
-                t.started = false;
-                t.elapsed = 0;
-                continue;
-            }
             platform::Callback done = std::move(t.done);
             t.dead = true;
             if (done) done();
@@ -126,12 +110,6 @@ private:
         platform::Ease ease = platform::Ease::Linear;
         int loops = 1;
         bool started = false, dead = false;
-        struct Leg {
-            platform::Vec2 to;
-            double duration;
-            platform::Ease ease;
-        };
-        std::vector<Leg> legs;
         platform::Callback done;
     };
     platform::TweenId add(platform::Node* n, Kind kind, platform::Vec2 to, double d, platform::Ease e) {

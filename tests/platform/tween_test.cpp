@@ -188,42 +188,6 @@ TEST_F(TweenTest, CallbacksMayAddTweensAndDestroyNodes) {
     EXPECT_EQ(tweens.activeCount(), 100u);
 }
 
-// Legs play frame for frame as a chain of tweens, each made by the completion of the one before.
-TEST_F(TweenTest, LegsPlayAsAChainOfCompletions) {
-    Node* chained = scene.root().addChild("chained");
-    std::vector<std::string> done;
-    const TweenId legs = tweens.moveTo(node, {6, 0}, 0.0375, Ease::Linear);
-    tweens.then(legs, {-6, 0}, 0.075, Ease::Linear);
-    tweens.then(legs, {0, 0}, 0.0375, Ease::OutQuad);
-    tweens.onComplete(legs, [&done] { done.push_back("legs"); });
-    const TweenId first = tweens.moveTo(chained, {6, 0}, 0.0375, Ease::Linear);
-    tweens.onComplete(first, [&] {
-        const TweenId second = tweens.moveTo(chained, {-6, 0}, 0.075, Ease::Linear);
-        tweens.onComplete(second, [&] {
-            const TweenId third = tweens.moveTo(chained, {0, 0}, 0.0375, Ease::OutQuad);
-            tweens.onComplete(third, [&done] { done.push_back("chain"); });
-        });
-    });
-    for (int frame = 0; frame < 14; ++frame) {
-        play(1.0 / 60);
-        EXPECT_EQ(node->position, chained->position) << "frame " << frame;
-        EXPECT_EQ(tweens.alive(legs), done.empty()) << "frame " << frame;
-    }
-    EXPECT_EQ(done, (std::vector<std::string>{"legs", "chain"}));
-
-    const TweenId cut = tweens.moveTo(node, {10, 0}, 0.1, Ease::Linear);
-    tweens.then(cut, {20, 0}, 0.1, Ease::Linear);
-    tweens.setLoops(cut, -1);  // no effect on a tween with legs
-    for (int frame = 0; frame < 8; ++frame)
-        play(1.0 / 60);
-    tweens.kill(cut);
-    for (int frame = 0; frame < 20; ++frame)
-        play(1.0 / 60);
-    EXPECT_GT(node->position.x, 10.0f);
-    EXPECT_LT(node->position.x, 20.0f);
-    EXPECT_EQ(tweens.activeCount(), 0u);
-}
-
 TEST_F(TweenTest, CapacityIsAReserveNotALimit) {
     tweens.setCapacity(2, 1);
     std::vector<TweenId> ids;
@@ -332,8 +296,6 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
         }
         ids.push_back(id);
         if (kind == 4) return;
-        for (int legs = draw(4) == 0 ? 1 + draw(2) : 0; legs > 0; --legs)
-            tweens.then(id, {target / 3, -target}, durationOf(), static_cast<Ease>(draw(3)));
         const int loops = draw(8);
         if (loops == 0) tweens.setLoops(id, -1);
         if (loops == 1) tweens.setLoops(id, 3);
