@@ -13,12 +13,13 @@
 
 namespace platform {
 
-// Short-lived copies of templates (a hit's floating number, its burst), kept as records of where each starts
-// and how it rises, grows and fades over its life on the tweens' clock. They are shown through nodes of the
-// layer only when the scene settles, as it does before every drawing: a sprite that comes and goes between
-// two drawings (every one of a headless fight) makes no node at all. The layer stays on top of its parent;
-// groups are drawn in order, later ones on top, and within a group later sprites on top. Every sprite of a
-// group lives as long: it ends on the advance where its elapsed time reaches that, as a tween completes.
+// Short-lived copies of templates (a hit's projectile, its burst, its floating number), kept as records of
+// where each starts and how it moves, grows, spins and fades over its life on the tweens' clock. They are
+// shown through nodes of the layer only when the scene settles, as it does before every drawing: a sprite
+// that comes and goes between two drawings (every one of a headless fight) makes no node at all. The layer
+// stays on top of its parent; groups are drawn in order, later ones on top, and within a group later sprites
+// on top. Every sprite of a group lives as long: it ends on the advance where its elapsed time reaches that,
+// as a tween completes.
 class SpriteLayer {
 public:
     // A change of scale from the sprite's starting scale to `to` over `seconds`, eased in.
@@ -28,7 +29,8 @@ public:
     };
     struct Sprite {
         std::size_t group = 0;
-        // The template: its widget, tint and rotation; a Label's text and colour are the sprite's own.
+        // The template: its widget (not its children), tint and rotation; a Label's text and colour are the
+        // sprite's own.
         const Node* look = nullptr;
         std::string text;
         Color textColour = kWhite;
