@@ -116,20 +116,6 @@ void Node::setAsLastSibling() {
     if (parent_) parent_->noteRaise(this);
 }
 
-// Nodes of one parent (the usual call) are noted in one append.
-void Node::raiseInOrder(std::span<Node* const> nodes) {
-    if (nodes.empty()) return;
-    Node* parent = nodes.front()->parent_;
-    if (parent &&
-        std::all_of(nodes.begin(), nodes.end(), [parent](const Node* n) { return n->parent_ == parent; })) {
-        parent->raised_.insert(parent->raised_.end(), nodes.begin(), nodes.end());
-        parent->applyRaisesIfMany();
-        return;
-    }
-    for (Node* n : nodes)
-        n->setAsLastSibling();
-}
-
 // A raise that changes nothing (the node already on top, or raised just before) is not noted. The notes are
 // applied once they outnumber the children a few times over: a pass over the list is then shared by many.
 void Node::noteRaise(Node* child) {

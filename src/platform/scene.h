@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -212,9 +211,6 @@ public:
     // Moves this node to the top of its siblings. The parent notes the move and reorders its children
     // when they are next read or changed, so raising many times between two reads costs one pass.
     void setAsLastSibling();
-    // Moves these nodes to the top of their siblings in the order given, as setAsLastSibling on
-    // each in turn would.
-    static void raiseInOrder(std::span<Node* const> nodes);
 
     Widget* widget() const { return widget_.get(); }
     // The widget as a W, or nullptr. A widget of exactly that type (nearly every call) takes one compare.
@@ -261,7 +257,7 @@ private:
     std::unique_ptr<Widget> widget_;
     bool pendingDestroy_ = false;
     bool detaching_ = false;  // removed from its parent by the running flush
-    bool raising_ = false;    // one of the nodes raiseInOrder is moving
+    bool raising_ = false;    // one of the nodes applyRaises is moving
     // Kept by Tweens: how many tweens animate this node, the first and last of them (a list through their
     // slots, oldest first), and per animated property the advance and the tween that last wrote it.
     std::uint32_t liveTweens_ = 0;

@@ -53,49 +53,6 @@ TEST(Node, ChildrenKnowTheirParentAndOrder) {
     EXPECT_EQ(root.addChild(std::unique_ptr<Node>()), nullptr);
 }
 
-// Raising several nodes at once gives the order raising them one by one would: a node among the raised
-// ones, others between and above them, one raised node already on top, a node of another parent.
-TEST(Node, RaiseInOrderMatchesRaisingOneByOne) {
-    struct Case {
-        std::vector<std::string> children;
-        std::vector<std::string> raised;
-    };
-    const std::vector<Case> cases{
-        {{"a", "b", "c", "d", "e"}, {"b", "d"}},      {{"a", "b", "c", "d", "e"}, {"d", "b"}},
-        {{"a", "b", "c", "d", "e"}, {"e", "a", "c"}}, {{"a", "b", "c"}, {"c"}},
-        {{"a", "b", "c", "d"}, {"a", "b", "c", "d"}}, {{"a", "b", "c", "d"}, {"b", "other", "d"}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> expected;
-        for (const bool together : {false, true}) {
-            Node root("root");
-            Node elsewhere("elsewhere");
-            elsewhere.addChild("x");
-            Node* other = elsewhere.addChild("other");
-            elsewhere.addChild("y");
-            for (const std::string& name : c.children)
-                root.addChild(name);
-            std::vector<Node*> nodes;
-            for (const std::string& name : c.raised)
-                nodes.push_back(name == "other" ? other : root.find(name));
-            if (together) {
-                Node::raiseInOrder(nodes);
-                EXPECT_EQ(childNames(root), expected);
-                const bool moved = std::find(c.raised.begin(), c.raised.end(), "other") != c.raised.end();
-                EXPECT_EQ(childNames(elsewhere), moved ? (std::vector<std::string>{"x", "y", "other"})
-                                                       : (std::vector<std::string>{"x", "other", "y"}));
-                for (const auto& child : root.children())
-                    EXPECT_EQ(child->parent(), &root);
-            } else {
-                for (Node* n : nodes)
-                    n->setAsLastSibling();
-                expected = childNames(root);
-            }
-        }
-    }
-    Node::raiseInOrder({});
-}
-
 // Raises are applied when the children are next read or changed, or once many have gathered: whatever
 // comes between, the order is the one moving each raised node to the top at once gives. Seeded runs of
 // raises mixed with adds, removals, finds, clones and reads, checked against a plain list, and one of raises
