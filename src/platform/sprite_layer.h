@@ -80,8 +80,6 @@ public:
     const Sound* voiceOf(std::size_t group, std::size_t place) const;
     // Every sprite of the group goes at once.
     void clear(std::size_t group);
-    // The first sound of the template's subtree, depth first, that a sprite of it plays; nullptr if none.
-    static const Sound* soundOf(const Node& look);
     // Writes the nodes: one shown node per sprite alive, in order; the rest hidden.
     void settle();
 
@@ -107,6 +105,8 @@ private:
         const Sound* original = nullptr;
         std::vector<Sound*> free;
     };
+    // The first sound of the template's subtree, depth first, that a sprite of it plays; nullptr if none.
+    static const Sound* soundOf(const Node& look);
     bool usable() const { return layer_ && !layerLife_.expired(); }
     void dropEnded(Group& group, double now);
     void drop(Group& group, std::size_t place);
