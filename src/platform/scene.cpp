@@ -121,10 +121,6 @@ void Node::setAsLastSibling() {
 void Node::noteRaise(Node* child) {
     if (raised_.empty() ? children_.back().get() == child : raised_.back() == child) return;
     raised_.push_back(child);
-    applyRaisesIfMany();
-}
-
-void Node::applyRaisesIfMany() {
     if (raised_.size() > 4 * children_.size() + 64) applyRaises();
 }
 

@@ -248,7 +248,6 @@ private:
     friend class Scene;
     friend class Tweens;
     void noteRaise(Node* child);
-    void applyRaisesIfMany();
     void applyRaises() const;
     Node* parent_ = nullptr;
     // Reordered when read (children() is const): children raised since the last read, oldest first.

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/free_slots.h"
+
 namespace platform {
 
 namespace {
@@ -83,14 +85,7 @@ void SpriteLayer::add(const Sprite& sprite) {
             voice->play();
         }
     }
-    std::uint32_t slot = 0;
-    if (freeLive_.empty()) {
-        slot = static_cast<std::uint32_t>(live_.size());
-        live_.emplace_back();
-    } else {
-        slot = freeLive_.back();
-        freeLive_.pop_back();
-    }
+    const std::uint32_t slot = takeSlot(live_, freeLive_);
     Live& live = live_[slot];
     live.sprite = sprite;
     live.born = now;

@@ -18,24 +18,14 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/free_slots.h"
+
 namespace platform {
 
 namespace {
 
 // Tables are this long at most (18 minutes of frames); a tween that lasts longer steps frame by frame.
 constexpr std::size_t kTableLength = 1u << 16;
-
-// A slot of `items`: the last one freed, or a new one at the end.
-template <class T>
-std::uint32_t takeSlot(std::vector<T>& items, std::vector<std::uint32_t>& freed) {
-    if (freed.empty()) {
-        items.emplace_back();
-        return static_cast<std::uint32_t>(items.size() - 1);
-    }
-    const std::uint32_t slot = freed.back();
-    freed.pop_back();
-    return slot;
-}
 
 std::size_t kindIndex(int kind) {
     return static_cast<std::size_t>(kind);
@@ -325,17 +315,10 @@ double Tweens::loopElapsed(double duration, std::size_t n) const {
     return e;
 }
 
-// A bucket keeps creation order: tweens start in that order, so a completion nearly always goes last.
+// A bucket keeps creation order: tweens start in that order, so each completion goes last.
 void Tweens::schedule(const Due& due) {
     if (static_cast<std::size_t>(due.pass - pass_) < kWheel) {
-        std::vector<Due>& bucket = wheel_[static_cast<std::size_t>(due.pass) % kWheel];
-        if (bucket.empty() || bucket.back().seq < due.seq) {
-            bucket.push_back(due);
-        } else {
-            bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), due,
-                                           [](const Due& x, const Due& y) { return x.seq < y.seq; }),
-                          due);
-        }
+        wheel_[static_cast<std::size_t>(due.pass) % kWheel].push_back(due);
     } else {
         heap_.push_back(due);
         std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
