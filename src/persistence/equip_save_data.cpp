@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/json.h"
+
 using platform::Json;
 
 namespace {

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/json.h"
-
 struct EquipData {
     std::string Name;
     std::int32_t Id = 0;
