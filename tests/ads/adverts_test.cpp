@@ -363,15 +363,19 @@ TEST(AdsTime, TransformIntToTimeString) {
 
 namespace {
 
-// The countdowns across a restart: the save's catch-up and then the one-second clock, together.
+// The countdowns across a restart: the save's catch-up (the counts as loaded) and then the one-second clock,
+// together. A window that ends at the very second of the start closes at the load, not a second later.
 TEST_F(Ads, ARestartCatchesTheCountdownsUpAndTheClockGoesOnFromThere) {
     struct Case {
         double away;  // seconds between the save and the next start
+        int loadedGetGoldCount, loadedFirstCount;
         int cooldown, getGoldCount, getGoldWindow, firstCount, firstWindow;
     };
     const Case cases[] = {
-        {100, 199, 7, 56399, 3, 86199},
-        {30 * 3600, 0, 0, 0, 0, 0},
+        {100, 7, 3, 199, 7, 56399, 3, 86199},
+        {56500, 0, 3, 0, 0, 0, 3, 29799},  // the equipment window ends at the very second
+        {86300, 0, 0, 0, 0, 0, 0, 0},      // the first-advert window ends at the very second
+        {30 * 3600, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.away);
@@ -383,6 +387,8 @@ TEST_F(Ads, ARestartCatchesTheCountdownsUpAndTheClockGoesOnFromThere) {
         t->Save();
         t.host().fixedWall()->advanceSeconds(c.away);
         t->Load();
+        EXPECT_EQ(t->TodayHowTime_AD_GetGold, c.loadedGetGoldCount);
+        EXPECT_EQ(t->TodayHowTime_AD_FirstADS, c.loadedFirstCount);
         t.seconds(1.02);
         EXPECT_EQ(t->time_AD_GetGold, c.cooldown);
         EXPECT_EQ(t->TodayHowTime_AD_GetGold, c.getGoldCount);

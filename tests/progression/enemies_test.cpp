@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "skills/factory.h"
 #include "support/test_game.h"
 
 namespace {
@@ -139,6 +140,61 @@ TEST(EnemyTest, SecondWorldEliteHasABossPortrait) {
     EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_16");
     EXPECT_EQ(levelOf(e, "大幅增强"), 1);
     EXPECT_EQ(levelOf(e, "先发制人"), 0);
+}
+
+// An elite of the other worlds learns eight to twelve skills of the enemies' pool beyond "大幅增强": the
+// bound is drawn again before each further skill. A pool of one skill that never caps makes every draw
+// visible.
+TEST(EnemyTest, OtherWorldElitesLearnEightToTwelvePoolSkills) {
+    struct Case {
+        int world, boundDraw, learned;
+    };
+    const Case cases[] = {{1, 0, 8}, {1, 4, 12}, {2, 0, 8}, {2, 4, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " bound draw " + std::to_string(c.boundDraw));
+        EnemyRun run(0, 0, c.world);
+        run.t->allLearnSkill_E = {makeSkill("回血")};
+        auto enemy = run.t.fighter(1);
+        run.t.random().pushInt(99);  // no "飞舞"
+        run.t.random().pushInt(0);   // the first pool skill
+        for (int i = 1; i < c.learned; ++i) {
+            run.t.random().pushInt(c.boundDraw);
+            run.t.random().pushInt(0);
+        }
+        run.t.random().pushInt(c.boundDraw);
+        run.t->SetLittleBoss();
+        EXPECT_EQ(levelOf(*enemy, "大幅增强"), 1);
+        EXPECT_EQ(levelOf(*enemy, "飞舞"), 0);
+        EXPECT_EQ(levelOf(*enemy, "回血"), c.learned);
+        EXPECT_TRUE(run.t.random().empty());
+    }
+}
+
+// A boss of the other worlds has two chances of "飞舞", each a draw below 80 of a hundred; a third-world boss
+// then has the first world's two chances as well. With both pools empty these are the boss's only draws.
+TEST(EnemyTest, OtherWorldBossesAreOfferedFlightOnADrawBelowEighty) {
+    struct Case {
+        int world;
+        std::vector<int> draws;
+        int flight;
+    };
+    const Case cases[] = {
+        {1, {79, 99}, 1},         {1, {99, 79}, 1},         {1, {80, 99}, 0},         {1, {79, 79}, 2},
+        {2, {79, 99, 99, 99}, 1}, {2, {80, 80, 80, 80}, 0}, {2, {99, 99, 80, 79}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + ": " + testing::PrintToString(c.draws));
+        EnemyRun run(0, 0, c.world);
+        run.t->allLearnSkill_E.clear();
+        run.t->allLearnSkill_Legend.clear();
+        auto enemy = run.t.fighter(1);
+        for (int d : c.draws)
+            run.t.random().pushInt(d);
+        run.t->SetBoss();
+        EXPECT_EQ(levelOf(*enemy, "大幅增强"), 1);
+        EXPECT_EQ(levelOf(*enemy, "飞舞"), c.flight);
+        EXPECT_TRUE(run.t.random().empty());
+    }
 }
 
 TEST(EnemyTest, TheMetFlagStaysWhenThePlayerLoses) {
