@@ -66,11 +66,13 @@ protected:
         return label ? label->text : "<no label " + name + ">";
     }
 
-    // One frame of the window loop: the queued events, then the game's frame.
+    // One frame of the window loop: the queued events, then the game's frame, then the pointer's look at
+    // what the frame shows.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             window_->pollEvents(*input_);
             host_->frame();
+            input_->observe(1.0 / platform::FrameLoop::kFramesPerSecond);
         }
     }
     // The canvas is drawn 1:1 on the offscreen target: canvas (0, 0) is pixel (360, 640), y down.
@@ -91,7 +93,11 @@ protected:
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
+    // A click as a player makes it: once what lies under the pointer has been on show long enough to take
+    // it.
     void clickAt(Vec2 at) {
+        for (int i = 0; i < 60 && !input_->takesPressAt(at); ++i)
+            frames(1);
         pushMouse(SDL_MOUSEBUTTONDOWN, at);
         pushMouse(SDL_MOUSEBUTTONUP, at);
         frames(1);
