@@ -334,6 +334,97 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     EXPECT_EQ(text("text_Main_Gold"), "1464");
 }
 
+// A quick double tap on a card where a speed button of the fight lies under it: the first tap learns the
+// card and starts the fight; the second finds a button that has just been uncovered and does nothing, so
+// the fight runs on. The same tap once the button has been on show a while pauses it.
+TEST_F(WindowRun, ADoubleTapOnACardLearnsItAndDoesNothingElse) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    click("btn_Start");
+    ASSERT_TRUE(shown("image_LearnSkill"));
+    // A point inside both a card and a speed button (the boxes are upright).
+    std::optional<Vec2> finger;
+    std::size_t card = 0;
+    std::string control;
+    for (const char* name : {"btn_PauseFight", "btn_FightSpeed1", "btn_FightSpeed2"}) {
+        const platform::sdl::CanvasBox b = platform::sdl::canvasBox(*node(name));
+        for (std::size_t i = 0; i < 3 && !finger; ++i) {
+            const platform::sdl::CanvasBox a = platform::sdl::canvasBox(*node("btn_LearnSkill", i));
+            const float left = std::max(a.centre.x - a.half.x, b.centre.x - b.half.x);
+            const float right = std::min(a.centre.x + a.half.x, b.centre.x + b.half.x);
+            const float bottom = std::max(a.centre.y - a.half.y, b.centre.y - b.half.y);
+            const float top = std::min(a.centre.y + a.half.y, b.centre.y + b.half.y);
+            if (left + 4 < right && bottom + 4 < top) {
+                finger = Vec2{(left + right) / 2, (bottom + top) / 2};
+                card = i;
+                control = name;
+            }
+        }
+        if (finger) break;
+    }
+    ASSERT_TRUE(finger) << "a speed button lies under a card";
+    SCOPED_TRACE(control);
+    const std::string offered = game().tLearnSkills[card]->Name;
+    const int speed = game().fightSpeed;
+    for (int i = 0; i < 60 && !input_->takesPressAt(*finger); ++i)
+        frames(1);
+    // Two taps 0.1 s apart, as a finger double-taps.
+    pushMouse(SDL_MOUSEBUTTONDOWN, *finger);
+    pushMouse(SDL_MOUSEBUTTONUP, *finger);
+    frames(6);
+    pushMouse(SDL_MOUSEBUTTONDOWN, *finger);
+    pushMouse(SDL_MOUSEBUTTONUP, *finger);
+    frames(1);
+    ASSERT_FALSE(game().FightIsEnd) << "the card started the fight";
+    EXPECT_EQ(game().tFighter[0]->Skills.back()->Name, offered);
+    EXPECT_FALSE(game().fightPaused);
+    EXPECT_EQ(game().fightSpeed, speed);
+    EXPECT_FALSE(shown("image_LearnSkill"));
+    clickAt(*finger);
+    EXPECT_TRUE(game().fightPaused || game().fightSpeed != speed) << "a settled tap works the button";
+}
+
+// Escape and the phone's Back key, as SDL reports them, press the top window's close button; a key held
+// down (repeats) presses it once, and with no window open the keys do nothing.
+TEST_F(WindowRun, EscapeAndTheBackKeyCloseTheTopWindow) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    const auto key = [](SDL_Scancode code, SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    struct Case {
+        const char* what;
+        SDL_Scancode code;
+        SDL_Keycode sym;
+    };
+    for (const Case& c : {Case{"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},
+                          Case{"Back key", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK},
+                          Case{"Back key by its symbol", SDL_SCANCODE_UNKNOWN, SDLK_AC_BACK}}) {
+        SCOPED_TRACE(c.what);
+        click("btn_Setting");
+        click("btn_Help_Setting");
+        ASSERT_TRUE(shown("image_Help"));
+        key(c.code, c.sym, false);
+        key(c.code, c.sym, true);
+        frames(1);
+        EXPECT_FALSE(shown("image_Help"));
+        EXPECT_TRUE(shown("image_Setting")) << "a repeat of the held key closes nothing more";
+        key(c.code, c.sym, false);
+        frames(1);
+        EXPECT_FALSE(shown("image_Setting"));
+        key(c.code, c.sym, false);
+        frames(1);
+        EXPECT_TRUE(shown("image_Main"));
+        EXPECT_FALSE(host_->quitRequested());
+    }
+}
+
 // A player further on: the sixth map opens on the removal window once the start offer is declined.
 TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
     click("toggle_YSZC");
