@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/sdl/canvas_geometry.h"
@@ -46,11 +47,22 @@ Node* scrollOf(Node* node) {
     return nullptr;
 }
 
-// Whether the node is one the pointer can work: an interactable button or slider, or a toggle.
+// Whether the node is one the pointer can work: an interactable button or slider, or a toggle. The widget's
+// exact type is read once (no widget type is derived from), as the pass over every shown node each frame
+// would otherwise spend most of its time in casts.
 bool isControl(const Node& node) {
-    if (const auto* button = node.as<Button>()) return button->interactable;
-    if (const auto* slider = node.as<Slider>()) return slider->interactable;
-    return node.as<Toggle>() != nullptr;
+    const Widget* w = node.widget();
+    if (!w) return false;
+    const std::type_info& type = typeid(*w);
+    if (type == typeid(Button)) return static_cast<const Button*>(w)->interactable;
+    if (type == typeid(Slider)) return static_cast<const Slider*>(w)->interactable;
+    return type == typeid(Toggle);
+}
+
+// The node's scroll content, by its exact type as above.
+ScrollContent* scrollContentOf(Node& node) {
+    Widget* w = node.widget();
+    return w && typeid(*w) == typeid(ScrollContent) ? static_cast<ScrollContent*>(w) : nullptr;
 }
 
 // The map from a node's child space to the canvas: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -65,7 +77,7 @@ struct Affine {
 
 // The child space of `node` from its parent's: each node scales, then turns, then moves by its position;
 // a scroll content also shifts its children by its offset. The same sums as canvasBox, one node at a time.
-Affine childSpace(const Affine& parent, const Node& node) {
+Affine childSpace(const Affine& parent, Node& node) {
     const Vec2 origin = parent.apply(node.position);
     float cosine = 1.0f;
     float sine = 0.0f;
@@ -77,7 +89,7 @@ Affine childSpace(const Affine& parent, const Node& node) {
     const Vec2 ex = parent.linear({cosine * node.scale.x, sine * node.scale.x});
     const Vec2 ey = parent.linear({-sine * node.scale.y, cosine * node.scale.y});
     Affine space{ex.x, ex.y, ey.x, ey.y, origin.x, origin.y};
-    if (const auto* scroll = node.as<ScrollContent>()) {
+    if (const ScrollContent* scroll = scrollContentOf(node)) {
         const Vec2 shift = space.linear(scroll->offset);
         space.tx += shift.x;
         space.ty += shift.y;
@@ -122,22 +134,28 @@ void PointerInput::observe(double dt) {
 // it is not on show; lists are kept within their bounds on the way (their content may have shrunk).
 void PointerInput::noteControls() {
     scene_.settle();
-    seenNext_.clear();
+    ++pass_;
     const auto& tops = scene_.root().children();
-    std::vector<std::pair<std::size_t, CanvasBox>> covers;
+    covers_.clear();
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const Node& top = *tops[i];
         if (top.visible && !top.pendingDestroy() && !top.keepOnTop && catchesPointer(top))
-            covers.emplace_back(i, canvasBox(top));
+            covers_.emplace_back(i, canvasBox(top));
     }
-    const auto covered = [&](std::size_t topIndex, Vec2 at) {
-        return std::any_of(covers.begin(), covers.end(), [&](const auto& cover) {
+    const auto covered = [this](std::size_t topIndex, Vec2 at) {
+        return std::any_of(covers_.begin(), covers_.end(), [&](const auto& cover) {
             return cover.first > topIndex && cover.second.contains(at);
         });
     };
+    // A control keeps its time while it stays within half a unit of where it was when that time began.
+    const auto still = [](const Placement& a, const Placement& b) {
+        return std::fabs(a.x - b.x) <= 0.5f && std::fabs(a.y - b.y) <= 0.5f &&
+               std::fabs(a.ux - b.ux) <= 0.5f && std::fabs(a.uy - b.uy) <= 0.5f &&
+               std::fabs(a.vx - b.vx) <= 0.5f && std::fabs(a.vy - b.vy) <= 0.5f;
+    };
     const auto visit = [&](const auto& self, Node& node, const Affine& parent, std::size_t top) -> void {
         if (!node.visible || node.pendingDestroy() || node.keepOnTop) return;
-        if (auto* scroll = node.as<ScrollContent>()) scroll->scrollBy({0.0f, 0.0f});
+        if (ScrollContent* scroll = scrollContentOf(node)) scroll->scrollBy({0.0f, 0.0f});
         const Affine space = childSpace(parent, node);
         if (isControl(node)) {
             const Vec2 size = node.widget()->size;
@@ -146,17 +164,15 @@ void PointerInput::noteControls() {
             const Vec2 origin = parent.apply(node.position);
             const Placement at{origin.x, origin.y, u.x, u.y, v.x, v.y};
             if (!covered(top, origin)) {
-                Seen seen{at, now_, node.lifetime()};
-                const auto old = seen_.find(&node);
-                if (old != seen_.end() && sameLife(old->second.life, seen.life)) {
-                    const Placement& was = old->second.at;
-                    const bool still = std::fabs(was.x - at.x) <= 0.5f && std::fabs(was.y - at.y) <= 0.5f &&
-                                       std::fabs(was.ux - at.ux) <= 0.5f &&
-                                       std::fabs(was.uy - at.uy) <= 0.5f &&
-                                       std::fabs(was.vx - at.vx) <= 0.5f && std::fabs(was.vy - at.vy) <= 0.5f;
-                    if (still) seen.since = old->second.since;
+                auto [it, added] = seen_.try_emplace(&node);
+                Seen& seen = it->second;
+                std::weak_ptr<const void> life = node.lifetime();
+                if (added || !sameLife(seen.life, life)) {
+                    seen = Seen{at, now_, std::move(life), pass_};
+                } else {
+                    if (!still(seen.at, at)) seen = Seen{at, now_, std::move(seen.life), pass_};
+                    seen.pass = pass_;
                 }
-                seenNext_.emplace(&node, std::move(seen));
             }
         }
         for (const auto& child : node.children())
@@ -165,7 +181,7 @@ void PointerInput::noteControls() {
     const Affine canvas = childSpace(Affine{}, scene_.root());
     for (std::size_t i = 0; i < tops.size(); ++i)
         visit(visit, *tops[i], canvas, i);
-    seen_.swap(seenNext_);
+    std::erase_if(seen_, [this](const auto& entry) { return entry.second.pass != pass_; });
 }
 
 void PointerInput::press(Vec2 at) {

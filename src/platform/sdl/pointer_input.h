@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/sdl/canvas_geometry.h"
 
 namespace platform::sdl {
 
@@ -73,6 +76,8 @@ private:
         Placement at;
         double since;
         std::weak_ptr<const void> life;
+        // The last pass that saw it; those not seen by the latest are gone.
+        std::uint64_t pass;
     };
     // Whether the node is still in the canvas tree (handlers may destroy nodes during a gesture).
     bool attached(const Node* node) const;
@@ -102,7 +107,9 @@ private:
     Node* flingScroll_ = nullptr;
     Vec2 flingVelocity_;
     std::unordered_map<const Node*, Seen> seen_;
-    std::unordered_map<const Node*, Seen> seenNext_;
+    std::uint64_t pass_ = 0;
+    // The boxes of the shown top-level panels by their place in the drawing order (kept for its storage).
+    std::vector<std::pair<std::size_t, CanvasBox>> covers_;
 };
 
 }  // namespace platform::sdl
