@@ -425,6 +425,41 @@ TEST_F(WindowRun, EscapeAndTheBackKeyCloseTheTopWindow) {
     }
 }
 
+// The mouse wheel over the roster, as SDL reports it: five notches towards the end scroll five of its 62
+// rows, and the list stops at its ends.
+TEST_F(WindowRun, FiveWheelNotchesScrollTheRosterFiveRows) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    click("btn_ShowBuyMan");
+    auto* grid = node("Content_BuyMan")->as<platform::ScrollContent>();
+    ASSERT_TRUE(grid);
+    // Four entries to a row.
+    const float row = node("pf_Image_Buy_Man", 0)->position.y - node("pf_Image_Buy_Man", 4)->position.y;
+    ASSERT_GT(row, 0);
+    const auto wheel = [&](float notches, int times) {
+        const Vec2 over = platform::sdl::canvasBox(*grid->node()).centre;
+        for (int i = 0; i < times; ++i) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = static_cast<Sint32>(notches);
+            e.wheel.preciseY = notches;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            e.wheel.mouseX = static_cast<Sint32>(over.x + platform::Scene::kWidth / 2);
+            e.wheel.mouseY = static_cast<Sint32>(platform::Scene::kHeight / 2 - over.y);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        frames(1);
+    };
+    wheel(-1, 5);
+    EXPECT_FLOAT_EQ(grid->offset.y, 5 * row);
+    wheel(1, 2);
+    EXPECT_FLOAT_EQ(grid->offset.y, 3 * row);
+    wheel(-1, 100);
+    EXPECT_FLOAT_EQ(grid->offset.y, grid->contentSize.y - grid->size.y);
+    wheel(1, 100);
+    EXPECT_FLOAT_EQ(grid->offset.y, 0);
+}
+
 // A player further on: the sixth map opens on the removal window once the start offer is declined.
 TEST_F(WindowRun, TheSixthMapStrikesSkillsFromThePoolFirst) {
     click("toggle_YSZC");

@@ -174,9 +174,9 @@ bool SdlWindow::pollEvents(PointerInput& input) {
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                int x = 0;
-                int y = 0;
-                SDL_GetMouseState(&x, &y);
+                // Where the pointer was when the wheel turned, as the event has it.
+                int x = e.wheel.mouseX;
+                int y = e.wheel.mouseY;
                 input.wheel(toCanvas(static_cast<float>(x), static_cast<float>(y)),
                             {flip * e.wheel.preciseX, flip * e.wheel.preciseY});
                 break;
