@@ -362,25 +362,29 @@ TEST_F(WindowRun, ADoubleTapOnACardLearnsItAndDoesNothingElse) {
         }
         if (finger) break;
     }
-    ASSERT_TRUE(finger) << "a speed button lies under a card";
+    // Should no speed button lie under a card, the second tap goes to the pause button itself, which the
+    // closing learn window has just uncovered.
+    const Vec2 first = finger ? *finger : platform::sdl::canvasBox(*node("btn_LearnSkill", card)).centre;
+    const Vec2 second = finger ? *finger : platform::sdl::canvasBox(*node("btn_PauseFight")).centre;
+    if (!finger) control = "btn_PauseFight";
     SCOPED_TRACE(control);
     const std::string offered = game().tLearnSkills[card]->Name;
     const int speed = game().fightSpeed;
-    for (int i = 0; i < 60 && !input_->takesPressAt(*finger); ++i)
+    for (int i = 0; i < 60 && !input_->takesPressAt(first); ++i)
         frames(1);
     // Two taps 0.1 s apart, as a finger double-taps.
-    pushMouse(SDL_MOUSEBUTTONDOWN, *finger);
-    pushMouse(SDL_MOUSEBUTTONUP, *finger);
+    pushMouse(SDL_MOUSEBUTTONDOWN, first);
+    pushMouse(SDL_MOUSEBUTTONUP, first);
     frames(6);
-    pushMouse(SDL_MOUSEBUTTONDOWN, *finger);
-    pushMouse(SDL_MOUSEBUTTONUP, *finger);
+    pushMouse(SDL_MOUSEBUTTONDOWN, second);
+    pushMouse(SDL_MOUSEBUTTONUP, second);
     frames(1);
     ASSERT_FALSE(game().FightIsEnd) << "the card started the fight";
     EXPECT_EQ(game().tFighter[0]->Skills.back()->Name, offered);
     EXPECT_FALSE(game().fightPaused);
     EXPECT_EQ(game().fightSpeed, speed);
     EXPECT_FALSE(shown("image_LearnSkill"));
-    clickAt(*finger);
+    clickAt(second);
     EXPECT_TRUE(game().fightPaused || game().fightSpeed != speed) << "a settled tap works the button";
 }
 
