@@ -2,7 +2,7 @@
 
 // The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
 // Index: geometry and colour; widgets (Label, Image, Polyline, Button, Slider, Toggle, ScrollContent, Sound);
-// Node; Scene (the canvas tree, templates, deferred destroy).
+// Node; Scene (the canvas tree, templates, deferred destroy, windows and what Back closes).
 
 #include <array>
 #include <cstdint>
