@@ -182,6 +182,7 @@ bool frame(Session& s, double dt) {
         return false;
     }
     if (!open) return false;
+    s.input->observe(dt);
     s.window->drawAndPresent(s.host->scene(), s.input->pressed());
     return true;
 }
@@ -266,6 +267,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
             const Uint64 start = SDL_GetPerformanceCounter();
             window->pollEvents(input);
             host->frame();
+            input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
             window->drawAndPresent(host->scene(), input.pressed());
             ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                          static_cast<double>(frequency));
@@ -297,6 +299,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
             window->pollEvents(input);
             host->frame();
             host->waitForOdds();
+            input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
             window->drawAndPresent(host->scene(), input.pressed());
         }
         window->savePng(options.screenshot);

@@ -208,6 +208,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
+        {"back", &Driver::back},
     };
     return table;
 }
@@ -330,6 +331,13 @@ Driver::Query Driver::press(const Args& args) {
     } else {
         toggle->setIsOn(!toggle->isOn());
     }
+    return std::nullopt;
+}
+
+// As Escape or the Back key in the window: the top window's close button, if it has one; nothing otherwise.
+Driver::Query Driver::back(const Args& args) {
+    expectWords(args.words, 0, 0, "back");
+    game().scene().back();
     return std::nullopt;
 }
 

@@ -68,6 +68,7 @@ private:
     Query frames(const Args& args);
     Query seconds(const Args& args);
     Query press(const Args& args);
+    Query back(const Args& args);
     Query slide(const Args& args);
     Query call(const Args& args);
     Query get(const Args& args);

@@ -42,6 +42,30 @@ void ScrollContent::scrollBy(Vec2 delta) {
     if (vertical) offset.y = std::clamp(offset.y + delta.y, 0.0f, std::max(0.0f, contentSize.y - size.y));
 }
 
+// Entries of one row share a height (a grid holds several), so the gap between two rows is the smallest
+// difference between distinct heights; gaps under a unit are the same place.
+Vec2 ScrollContent::rowStep() const {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    if (const Node* n = node()) {
+        for (const auto& child : n->children()) {
+            if (!child->visible || child->pendingDestroy()) continue;
+            xs.push_back(child->position.x);
+            ys.push_back(child->position.y);
+        }
+    }
+    const auto smallestGap = [](std::vector<float>& places) {
+        std::sort(places.begin(), places.end());
+        float gap = 0.0f;
+        for (std::size_t i = 1; i < places.size(); ++i) {
+            const float d = places[i] - places[i - 1];
+            if (d >= 1.0f && (gap == 0.0f || d < gap)) gap = d;
+        }
+        return gap > 0.0f ? gap : kDefaultStep;
+    };
+    return {smallestGap(xs), smallestGap(ys)};
+}
+
 Sound::Sound(Audio& audio, std::string clip) : audio_(&audio), clip_(std::move(clip)) {
     source_ = audio_->makeSource(clip_);
 }
@@ -350,8 +374,42 @@ void Scene::addDestroyListener(std::function<void(Node*)> listener) {
 }
 
 // A window already shown when it is added keeps its place.
-void Scene::addWindow(Node* window, Layer layer) {
-    if (window) windows_.push_back({window, layer, window->visible});
+void Scene::addWindow(Node* window, Layer layer, std::string closeButton) {
+    if (window) windows_.push_back({window, layer, window->visible, std::move(closeButton)});
+}
+
+// The top window is found from the top of the drawing order down; windows shown by handlers since the last
+// frame are raised first, so the top is the one the next frame draws on top.
+bool Scene::back() {
+    raiseShownWindows();
+    const auto windowOf = [this](const Node& n) -> const Window* {
+        for (const Window& w : windows_) {
+            if (w.node == &n) return &w;
+        }
+        return nullptr;
+    };
+    const Window* top = nullptr;
+    const auto walk = [&](const auto& self, const Node& n) -> bool {
+        if (!n.visible || n.pendingDestroy_ || n.keepOnTop) return false;
+        if (const Window* w = windowOf(n)) {
+            top = w;
+            return true;
+        }
+        const auto& children = n.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (self(self, **it)) return true;
+        }
+        return false;
+    };
+    walk(walk, *root_);
+    if (!top || top->layer != Layer::Window || top->closeButton.empty()) return false;
+    for (Node* node : top->node->findAll(top->closeButton)) {
+        auto* button = node->as<Button>();
+        if (!button || !button->interactable || !node->shownInHierarchy() || node->pendingDestroy_) continue;
+        button->click();
+        return true;
+    }
+    return false;
 }
 
 // An empty hook removes the owner's.

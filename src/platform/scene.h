@@ -2,7 +2,7 @@
 
 // The scene graph our game draws into: nodes with a transform, visibility, tint and at most one widget.
 // Index: geometry and colour; widgets (Label, Image, Polyline, Button, Slider, Toggle, ScrollContent, Sound);
-// Node; Scene (the canvas tree, templates, deferred destroy).
+// Node; Scene (the canvas tree, templates, deferred destroy, windows and what Back closes).
 
 #include <array>
 #include <cstdint>
@@ -153,7 +153,12 @@ private:
 class ScrollContent : public Widget {
 public:
     std::unique_ptr<Widget> clone() const override { return std::make_unique<ScrollContent>(*this); }
+    // Moves the offset by delta (local units), kept between 0 and the content size less the viewport.
     void scrollBy(Vec2 delta);
+    // One row of the list and one column, in local units: the smallest gap between the places of the shown
+    // entries (the node's children) along each axis; kDefaultStep where fewer than two places differ.
+    Vec2 rowStep() const;
+    static constexpr float kDefaultStep = 60.0f;
     Vec2 contentSize{0.0f, 0.0f};
     Vec2 offset{0.0f, 0.0f};
     bool vertical = true;
@@ -341,12 +346,17 @@ public:
 
     // Windows come to the front when they are shown, so the one opened last is drawn on top and takes the
     // clicks; nodes kept on top stay above them all. A screen and a window shown at the same time put the
-    // window above. A window must live as long as the scene.
+    // window above. A window must live as long as the scene. `closeButton` names the button in the window
+    // that closes it (looked up when needed, so the window may rebuild it); empty: it has none.
     enum class Layer { Screen, Window };
-    void addWindow(Node* window, Layer layer);
+    void addWindow(Node* window, Layer layer, std::string closeButton = {});
     // Raises every window shown since the last call; within a layer, those shown in the same call keep
     // their child order.
     void raiseShownWindows();
+    // What Escape and the Back key do: clicks the close button of the topmost shown window, if it has one
+    // that is shown and interactable. A window without one (a choice that must be made) and a screen with
+    // no window over it take Back as nothing. True when a button was clicked.
+    bool back();
 
     // The painted pictures Image and Button widgets name; a name not in the book is drawn as a panel.
     // Painting on first use is a cache, so a drawing pass over a const scene may fill it.
@@ -367,6 +377,7 @@ private:
         Node* node;
         Layer layer;
         bool wasShown;
+        std::string closeButton;
     };
     std::vector<Window> windows_;
 };

@@ -165,7 +165,7 @@ Node& SimulatedAdService::overlay(const std::string& unitId) {
         // to the front when shown.
         overlay_ = addImage(scene_.root(), kOverlay, {0, 0}, {Scene::kWidth, Scene::kHeight}, kNight);
         overlay_->visible = false;
-        scene_.addWindow(overlay_, Scene::Layer::Window);
+        scene_.addWindow(overlay_, Scene::Layer::Window, kClose);
     }
     overlay_->visible = true;
     overlay_->setAsLastSibling();

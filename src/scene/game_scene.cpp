@@ -1,7 +1,42 @@
 #include "scene/game_scene.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "core/c_fight.h"
 #include "scene/art/art_book.h"
+
+namespace {
+
+// The button that closes each window, which Escape and the Back key press too. The learn window (a choice
+// must be made) and the consent window (its refusal quits) have none.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kCloseButtons{{
+    {"image_Setting", "btn_close_Setting"},
+    {"image_Help", "btn_CloseHelp"},
+    {"image_DamageCensus", "btn_CloseDamageCensus"},
+    {"image_ManAllSkill", "btn_CloseManAllSkill"},
+    {"Image_DestroySkill", "btn_CloseShowDestroySkill"},
+    {"Image_BuyMan", "btn_CloseShowBuyMan"},
+    {"image_BuyMan_Minion", "btn_BuyMan_Minion_No"},
+    {"image_BuyMan_Boss", "btn_BuyMan_Boss_No"},
+    {"image_MainWindow_Equip", "btn_CloseShowAllEquipBtn"},
+    {"Image_tSelectEquip_Info", "btn_CloseShowEquipInfo"},
+    {"image_MakeEquip", "btn_CloseShow_MakeEquip"},
+    {"image_FenJieEquip", "btn_CloseShow_FenJieEquip"},
+    {"image_XunLian", "btn_XunLian_Close"},
+    {"image_SelectWorld", "btn_SelectWorld_OK"},
+    {"image_FirstADS", "btn_show_AD_FirstADS_No"},
+}};
+
+std::string closeButtonOf(std::string_view window) {
+    const auto it = std::find_if(kCloseButtons.begin(), kCloseButtons.end(),
+                                 [window](const auto& entry) { return entry.first == window; });
+    return it == kCloseButtons.end() ? std::string() : std::string(it->second);
+}
+
+}  // namespace
 
 void buildScene(platform::Scene& scene, platform::Audio& audio) {
     art::registerArt(scene.pictures());
@@ -21,7 +56,8 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     for (const auto& node : scene.root().children()) {
         if (!node->widget()) continue;
         const bool screen = node->name == "image_Fight" || node->name == "image_Main";
-        scene.addWindow(node.get(), screen ? platform::Scene::Layer::Screen : platform::Scene::Layer::Window);
+        scene.addWindow(node.get(), screen ? platform::Scene::Layer::Screen : platform::Scene::Layer::Window,
+                        closeButtonOf(node->name));
     }
 }
 

@@ -1,8 +1,9 @@
 // The window's letterbox and pointer gestures, on a scene built by hand: what a press and release at a
-// canvas point does to buttons, toggles, sliders and scroll contents.
+// canvas point does to buttons, toggles, sliders and scroll contents, on the frame clock.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/scene.h"
@@ -20,6 +21,7 @@ using platform::ScrollContent;
 using platform::Slider;
 using platform::Toggle;
 using platform::Vec2;
+using platform::sdl::canvasBox;
 using platform::sdl::hitTarget;
 using platform::sdl::Letterbox;
 using platform::sdl::PointerInput;
@@ -39,6 +41,22 @@ struct CountedButton {
 void click(PointerInput& input, Vec2 at) {
     input.press(at);
     input.release(at);
+}
+
+Vec2 canvasBoxCentre(const Node& node) {
+    return canvasBox(node).centre;
+}
+
+// Frames of 1/60 s shown for that long.
+void showFor(PointerInput& input, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 60)); ++frame)
+        input.observe(1.0 / 60);
+}
+
+// What is on the canvas now has been on show long enough to take presses.
+void settle(PointerInput& input) {
+    input.observe(0);
+    showFor(input, PointerInput::kSettleSeconds);
 }
 
 }  // namespace
@@ -117,26 +135,40 @@ TEST(HitTarget, FollowsScaleRotationAndScrollOffset) {
     EXPECT_EQ(hitTarget(scene, {0, -400}), row->node()) << "scrolled into view";
 }
 
-TEST(PointerInput, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+TEST(PointerInput, ClickNeedsPressAndReleaseInsideTheSameInteractableButton) {
     Scene scene;
     CountedButton a(scene.root(), "a", {-100, 0}, {100, 100});
     CountedButton b(scene.root(), "b", {100, 0}, {100, 100});
     PointerInput input(scene);
-
-    click(input, {-100, 0});
-    EXPECT_EQ(a.clicks, 1);
+    settle(input);
 
     input.press({-100, 0});
+    EXPECT_EQ(a.clicks, 0) << "a press alone does nothing";
     EXPECT_EQ(input.pressed(), a.button->node());
+    input.release({-80, 20});
+    EXPECT_EQ(a.clicks, 1) << "released inside, off centre";
+
+    input.press({-100, 0});
     input.move({100, 0});
     input.release({100, 0});
     EXPECT_EQ(a.clicks, 1) << "released on another button";
     EXPECT_EQ(b.clicks, 0);
 
     input.press({-100, 0});
+    input.move({0, 300});
+    input.release({0, 300});
+    EXPECT_EQ(a.clicks, 1) << "dragged out and released outside";
+
+    input.press({-100, 0});
+    input.move({0, 300});
+    input.move({-100, 10});
+    input.release({-100, 10});
+    EXPECT_EQ(a.clicks, 2) << "dragged out and back in";
+
+    input.press({-100, 0});
     input.cancel();
     input.release({-100, 0});
-    EXPECT_EQ(a.clicks, 1) << "cancelled gesture";
+    EXPECT_EQ(a.clicks, 2) << "cancelled gesture";
 
     b.button->interactable = false;
     click(input, {100, 0});
@@ -145,7 +177,7 @@ TEST(PointerInput, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
     input.press({-100, 0});
     a.button->node()->visible = false;
     input.release({-100, 0});
-    EXPECT_EQ(a.clicks, 1) << "hidden while held";
+    EXPECT_EQ(a.clicks, 2) << "hidden while held";
 }
 
 TEST(PointerInput, CaughtBoxesPassClicksToTheirButtonAndBlockWhatIsBehind) {
@@ -153,6 +185,7 @@ TEST(PointerInput, CaughtBoxesPassClicksToTheirButtonAndBlockWhatIsBehind) {
     CountedButton start(scene.root(), "start", {0, 0}, {300, 100});
     addWidget<Image>(*start.button->node(), "icon", {-100, 0}, {60, 60});
     PointerInput input(scene);
+    settle(input);
     click(input, {-100, 0});
     EXPECT_EQ(start.clicks, 1) << "the icon is part of the button";
 
@@ -161,11 +194,127 @@ TEST(PointerInput, CaughtBoxesPassClicksToTheirButtonAndBlockWhatIsBehind) {
     click(input, {0, 0});
     EXPECT_EQ(start.clicks, 1);
     backdrop->color.a = 0.0f;
+    settle(input);
     click(input, {0, 0});
     EXPECT_EQ(start.clicks, 2) << "a fully transparent image catches nothing";
 }
 
-TEST(PointerInput, TogglesFlipAndSlidersFollowThePointer) {
+// What makes a control under the pointer new: each case changes the scene once the button has settled,
+// and a press 0.1 s later does nothing while one after kSettleSeconds clicks.
+TEST(PointerInput, AControlTakesPressesOnlyOnceItHasBeenOnShowUnmovedForAWhile) {
+    struct Case {
+        const char* what;
+        void (*change)(Scene&, Node& button);
+    };
+    const Case cases[] = {
+        {"it appears", [](Scene&, Node& button) { button.visible = true; }},
+        {"its window appears", [](Scene& scene, Node&) { scene.find("holder")->visible = true; }},
+        {"it moves under the pointer", [](Scene&, Node& button) { button.position.x += 60; }},
+        {"it grows under the pointer",
+         [](Scene&, Node& button) {
+             button.scale = {2, 2};
+         }},
+        {"it becomes interactable", [](Scene&, Node& button) { button.as<Button>()->interactable = true; }},
+        {"the window over it closes", [](Scene& scene, Node&) { scene.find("cover")->visible = false; }},
+        {"the list under it scrolls",
+         [](Scene& scene, Node&) {
+             scene.find("list")->as<ScrollContent>()->scrollBy({0, 40});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Node* holder = scene.root().addChild("holder");
+        auto* list = addWidget<ScrollContent>(*holder, "list", {0, 0}, {400, 400});
+        list->contentSize = {400, 2000};
+        CountedButton button(*list->node(), "button", {0, -40}, {100, 100});
+        Node& node = *button.button->node();
+        // The state each case starts from: on show, except for what the case changes.
+        const std::string what = c.what;
+        if (what == "it appears") node.visible = false;
+        if (what == "its window appears") holder->visible = false;
+        if (what == "it moves under the pointer") node.position.x -= 60;
+        if (what == "it becomes interactable") button.button->interactable = false;
+        if (what == "the window over it closes") addWidget<Image>(scene.root(), "cover", {0, 0}, {720, 1280});
+        if (what == "the list under it scrolls") list->offset = {0, 0};
+        PointerInput input(scene);
+        settle(input);
+
+        c.change(scene, node);
+        const Vec2 at = canvasBoxCentre(node);
+        input.observe(1.0 / 60);
+        showFor(input, 0.1);
+        EXPECT_FALSE(input.takesPressAt(at));
+        click(input, at);
+        EXPECT_EQ(button.clicks, 0) << "a press 0.1 s after";
+        showFor(input, PointerInput::kSettleSeconds - 0.1);
+        EXPECT_TRUE(input.takesPressAt(at));
+        click(input, at);
+        EXPECT_EQ(button.clicks, 1) << "a press once settled";
+    }
+}
+
+// A control shown by a handler in the very frame of the press (both taps of a quick double tap handled
+// together) has not been seen at all.
+TEST(PointerInput, ASecondTapOnWhatTheFirstOneShowedDoesNothing) {
+    Scene scene;
+    CountedButton card(scene.root(), "card", {0, 0}, {600, 200});
+    CountedButton pause(scene.root(), "pause", {250, -50}, {100, 100});
+    Node* cover = addWidget<Image>(scene.root(), "cover", {0, 100}, {720, 800})->node();
+    cover->setAsLastSibling();
+    card.button->node()->setAsLastSibling();
+    card.button->onClick = [&] {
+        ++card.clicks;
+        card.button->node()->visible = false;
+        cover->visible = false;
+    };
+    PointerInput input(scene);
+    settle(input);
+
+    const Vec2 finger{250, -60};
+    click(input, finger);
+    click(input, finger);
+    EXPECT_EQ(card.clicks, 1);
+    EXPECT_EQ(pause.clicks, 0) << "in the same frame";
+    input.observe(1.0 / 60);
+    showFor(input, 0.2);
+    click(input, finger);
+    EXPECT_EQ(pause.clicks, 0) << "0.2 s later";
+    showFor(input, 0.1);
+    click(input, finger);
+    EXPECT_EQ(pause.clicks, 1) << "once the pause button has been on show for 0.3 s";
+}
+
+// A press is judged by what was on show when it began: a window opened while the finger is down does not
+// take its release, and neither does a control that left the screen and came back while held.
+TEST(PointerInput, APressThatBeganBeforeAWindowOpenedClicksNothingInIt) {
+    Scene scene;
+    CountedButton under(scene.root(), "under", {0, 0}, {200, 200});
+    Node* window = addWidget<Image>(scene.root(), "window", {0, 0}, {720, 1280})->node();
+    window->visible = false;
+    CountedButton inWindow(*window, "inWindow", {0, 0}, {200, 200});
+    PointerInput input(scene);
+    settle(input);
+
+    input.press({0, 0});
+    window->visible = true;
+    showFor(input, 1.0);
+    input.release({0, 0});
+    EXPECT_EQ(under.clicks, 0);
+    EXPECT_EQ(inWindow.clicks, 0);
+
+    input.press({0, 0});
+    window->visible = false;
+    input.observe(1.0 / 60);
+    window->visible = true;
+    showFor(input, 1.0);
+    input.release({0, 0});
+    EXPECT_EQ(inWindow.clicks, 0) << "its window closed and opened again while held";
+    click(input, {0, 0});
+    EXPECT_EQ(inWindow.clicks, 1);
+}
+
+TEST(PointerInput, TogglesFlipAndSlidersFollowThePointerOnceSettled) {
     Scene scene;
     auto* toggle = addWidget<Toggle>(scene.root(), "toggle", {0, 300}, {60, 60});
     int changes = 0;
@@ -173,10 +322,22 @@ TEST(PointerInput, TogglesFlipAndSlidersFollowThePointer) {
     auto* slider = addWidget<Slider>(scene.root(), "slider", {0, 0}, {400, 40});  // x -200..200
     slider->minValue = 10;
     slider->maxValue = 30;
+    slider->setValue(10);
     PointerInput input(scene);
+    input.observe(0);
+    click(input, {0, 300});
+    input.press({-100, 0});
+    input.release({-100, 0});
+    EXPECT_FALSE(toggle->isOn()) << "just shown";
+    EXPECT_FLOAT_EQ(slider->value(), 10) << "just shown";
+    showFor(input, PointerInput::kSettleSeconds);
 
     click(input, {0, 300});
     EXPECT_TRUE(toggle->isOn());
+    input.press({0, 300});
+    input.move({0, 500});
+    input.release({0, 500});
+    EXPECT_TRUE(toggle->isOn()) << "released outside";
     click(input, {0, 300});
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(changes, 2);
@@ -198,30 +359,119 @@ TEST(PointerInput, TogglesFlipAndSlidersFollowThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 10);
 }
 
-TEST(PointerInput, ScrollContentScrollsByDragAndWheel) {
+// A list of 62 rows, 120 apart, four entries to a row, like the roster's grid.
+struct Grid {
+    ScrollContent* view;
+    std::vector<CountedButton> entries;
+    explicit Grid(Scene& scene) {
+        view = addWidget<ScrollContent>(scene.root(), "grid", {0, 0}, {600, 720});
+        view->contentSize = {600, 62 * 120};
+        entries.reserve(62 * 4);
+        for (int i = 0; i < 62 * 4; ++i) {
+            entries.emplace_back(*view->node(), "entry",
+                                 Vec2{-225.0f + 150.0f * static_cast<float>(i % 4),
+                                      300.0f - 120.0f * static_cast<float>(i / 4)},
+                                 Vec2{140, 110});
+        }
+    }
+    float end() const { return view->contentSize.y - view->size.y; }
+};
+
+TEST(PointerInput, AWheelNotchScrollsOneRowAndTheListStaysInBounds) {
     Scene scene;
-    auto* view = addWidget<ScrollContent>(scene.root(), "view", {0, 0}, {400, 400});
-    view->contentSize = {400, 1000};
-    CountedButton row(*view->node(), "row", {0, 100}, {400, 80});
+    Grid grid(scene);
     PointerInput input(scene);
+    EXPECT_FLOAT_EQ(grid.view->rowStep().y, 120);
 
-    // A press on a row that travels becomes a drag: the list follows the pointer, the row is not clicked.
-    input.press({0, 100});
-    input.move({0, 105});
-    EXPECT_FLOAT_EQ(view->offset.y, 0) << "within the drag threshold";
-    input.move({0, 150});
-    EXPECT_FLOAT_EQ(view->offset.y, 50);
-    input.move({0, 170});
-    EXPECT_FLOAT_EQ(view->offset.y, 70);
-    input.release({0, 170});
-    EXPECT_EQ(row.clicks, 0);
-
-    input.wheel({0, -150}, {0, -1});  // one notch towards the end of the list
-    EXPECT_FLOAT_EQ(view->offset.y, 70 + PointerInput::kWheelStep);
+    for (int notch = 0; notch < 5; ++notch)
+        input.wheel({0, 0}, {0, -1});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 5 * 120) << "five notches, five rows";
+    input.wheel({0, 0}, {0, 0.5f});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 4.5f * 120) << "half a notch of a fine wheel";
     input.wheel({0, 0}, {0, 100});
-    EXPECT_FLOAT_EQ(view->offset.y, 0) << "clamped at the top";
-    input.wheel({300, 0}, {0, -1});
-    EXPECT_FLOAT_EQ(view->offset.y, 0) << "the wheel outside the view scrolls nothing";
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 0) << "clamped at the top";
+    input.wheel({0, 0}, {0, -100});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, grid.end()) << "clamped at the end";
+    input.wheel({0, 500}, {0, 1});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, grid.end()) << "the wheel outside the list scrolls nothing";
+
+    // A list whose content shrank is brought back within its bounds.
+    grid.view->contentSize.y = 1000;
+    input.observe(1.0 / 60);
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 1000 - 720);
+
+    // A list of a single row scrolls by a default step.
+    Scene single;
+    auto* view = addWidget<ScrollContent>(single.root(), "view", {0, 0}, {400, 400});
+    view->contentSize = {400, 1000};
+    addWidget<Button>(*view->node(), "row", {0, 100}, {400, 80});
+    PointerInput other(single);
+    other.wheel({0, 0}, {0, -1});
+    EXPECT_FLOAT_EQ(view->offset.y, ScrollContent::kDefaultStep);
+}
+
+TEST(PointerInput, ADragFollowsTheFingerAndAQuickOneGlidesOnALittle) {
+    Scene scene;
+    Grid grid(scene);
+    PointerInput input(scene);
+    settle(input);
+    const Vec2 entry = canvasBoxCentre(*grid.entries[4].button->node());
+
+    // Within the drag threshold nothing moves; past it the list follows the finger, and the entry pressed
+    // is not clicked.
+    input.press(entry);
+    input.move({entry.x, entry.y + 5});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 0);
+    input.move({entry.x, entry.y + 50});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 50);
+    input.move({entry.x, entry.y + 70});
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 70);
+    // Held still for a while, then lifted: no glide.
+    showFor(input, 0.5);
+    input.release({entry.x, entry.y + 70});
+    showFor(input, 0.5);
+    EXPECT_FLOAT_EQ(grid.view->offset.y, 70);
+    EXPECT_EQ(grid.entries[4].clicks, 0);
+
+    // 20 units a frame (1200 a second) for six frames, lifted while moving: it glides on for about that
+    // speed times kFlingEase, and a row that glided under the finger takes no press until it has stopped
+    // for a while.
+    input.press({0, 0});
+    for (int frame = 1; frame <= 6; ++frame) {
+        input.observe(1.0 / 60);
+        input.move({0, 20.0f * static_cast<float>(frame)});
+    }
+    input.release({0, 120});
+    const float lifted = grid.view->offset.y;
+    EXPECT_FLOAT_EQ(lifted, 70 + 120);
+    showFor(input, 0.05);
+    EXPECT_GT(grid.view->offset.y, lifted);
+    EXPECT_FALSE(input.takesPressAt(entry));
+    showFor(input, 3);
+    const float glide = grid.view->offset.y - lifted;
+    EXPECT_NEAR(glide, 1200 * PointerInput::kFlingEase, 15);
+    EXPECT_TRUE(input.takesPressAt(entry));
+    showFor(input, 1);
+    EXPECT_FLOAT_EQ(grid.view->offset.y - lifted, glide) << "it comes to rest";
+
+    // A press stops a glide; a glide stops at the end of the list.
+    input.press({0, 0});
+    input.move({0, 40});
+    input.observe(1.0 / 60);
+    input.release({0, 80});
+    showFor(input, 0.05);
+    const float stopped = grid.view->offset.y;
+    input.press({0, 0});
+    input.release({0, 0});
+    showFor(input, 1);
+    EXPECT_FLOAT_EQ(grid.view->offset.y, stopped);
+    grid.view->offset.y = grid.end() - 30;
+    input.press({0, 0});
+    input.move({0, 60});
+    input.observe(1.0 / 60);
+    input.release({0, 120});
+    showFor(input, 2);
+    EXPECT_FLOAT_EQ(grid.view->offset.y, grid.end());
 }
 
 TEST(PointerInput, SurvivesAHandlerThatDestroysWhatIsHeld) {
@@ -230,6 +480,7 @@ TEST(PointerInput, SurvivesAHandlerThatDestroysWhatIsHeld) {
     CountedButton close(scene.root(), "close", {0, 300}, {100, 100});
     close.button->onClick = [&] { scene.destroy(close.button->node()); };
     PointerInput input(scene);
+    settle(input);
 
     input.press({0, 0});
     scene.destroy(slider->node());
@@ -240,6 +491,23 @@ TEST(PointerInput, SurvivesAHandlerThatDestroysWhatIsHeld) {
     click(input, {0, 300});
     scene.flushDestroys();
     EXPECT_EQ(scene.find("close"), nullptr);
+    settle(input);
     click(input, {0, 300});
     EXPECT_EQ(input.pressed(), nullptr);
+}
+
+// Back ends a gesture in progress: the button held is not clicked by the release that follows.
+TEST(PointerInput, BackEndsTheGestureAndClosesTheTopWindow) {
+    Scene scene;
+    Node* window = addWidget<Image>(scene.root(), "window", {0, 0}, {720, 1280})->node();
+    CountedButton close(*window, "close", {0, 300}, {100, 100});
+    CountedButton other(*window, "other", {0, 0}, {100, 100});
+    scene.addWindow(window, Scene::Layer::Window, "close");
+    PointerInput input(scene);
+    settle(input);
+    input.press({0, 0});
+    EXPECT_TRUE(input.back());
+    input.release({0, 0});
+    EXPECT_EQ(close.clicks, 1);
+    EXPECT_EQ(other.clicks, 0);
 }

@@ -66,11 +66,13 @@ protected:
         return label ? label->text : "<no label " + name + ">";
     }
 
-    // One frame of the window loop: the queued events, then the game's frame.
+    // One frame of the window loop: the queued events, then the game's frame, then the pointer's look at
+    // what the frame shows.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             window_->pollEvents(*input_);
             host_->frame();
+            input_->observe(1.0 / platform::FrameLoop::kFramesPerSecond);
         }
     }
     // The canvas is drawn 1:1 on the offscreen target: canvas (0, 0) is pixel (360, 640), y down.
@@ -91,7 +93,11 @@ protected:
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
+    // A click as a player makes it: once what lies under the pointer has been on show long enough to take
+    // it.
     void clickAt(Vec2 at) {
+        for (int i = 0; i < 60 && !input_->takesPressAt(at); ++i)
+            frames(1);
         pushMouse(SDL_MOUSEBUTTONDOWN, at);
         pushMouse(SDL_MOUSEBUTTONUP, at);
         frames(1);
@@ -326,6 +332,136 @@ TEST_F(WindowRun, ANewPlayerPlaysTheFirstMapsWithTheMouse) {
     click("btn_CloseShowBuyMan");
     EXPECT_FALSE(shown("Image_BuyMan"));
     EXPECT_EQ(text("text_Main_Gold"), "1464");
+}
+
+// A quick double tap on a card where a speed button of the fight lies under it: the first tap learns the
+// card and starts the fight; the second finds a button that has just been uncovered and does nothing, so
+// the fight runs on. The same tap once the button has been on show a while pauses it.
+TEST_F(WindowRun, ADoubleTapOnACardLearnsItAndDoesNothingElse) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    click("btn_Start");
+    ASSERT_TRUE(shown("image_LearnSkill"));
+    // A point inside both a card and a speed button (the boxes are upright).
+    std::optional<Vec2> finger;
+    std::size_t card = 0;
+    std::string control;
+    for (const char* name : {"btn_PauseFight", "btn_FightSpeed1", "btn_FightSpeed2"}) {
+        const platform::sdl::CanvasBox b = platform::sdl::canvasBox(*node(name));
+        for (std::size_t i = 0; i < 3 && !finger; ++i) {
+            const platform::sdl::CanvasBox a = platform::sdl::canvasBox(*node("btn_LearnSkill", i));
+            const float left = std::max(a.centre.x - a.half.x, b.centre.x - b.half.x);
+            const float right = std::min(a.centre.x + a.half.x, b.centre.x + b.half.x);
+            const float bottom = std::max(a.centre.y - a.half.y, b.centre.y - b.half.y);
+            const float top = std::min(a.centre.y + a.half.y, b.centre.y + b.half.y);
+            if (left + 4 < right && bottom + 4 < top) {
+                finger = Vec2{(left + right) / 2, (bottom + top) / 2};
+                card = i;
+                control = name;
+            }
+        }
+        if (finger) break;
+    }
+    // Should no speed button lie under a card, the second tap goes to the pause button itself, which the
+    // closing learn window has just uncovered.
+    const Vec2 first = finger ? *finger : platform::sdl::canvasBox(*node("btn_LearnSkill", card)).centre;
+    const Vec2 second = finger ? *finger : platform::sdl::canvasBox(*node("btn_PauseFight")).centre;
+    if (!finger) control = "btn_PauseFight";
+    SCOPED_TRACE(control);
+    const std::string offered = game().tLearnSkills[card]->Name;
+    const int speed = game().fightSpeed;
+    for (int i = 0; i < 60 && !input_->takesPressAt(first); ++i)
+        frames(1);
+    // Two taps 0.1 s apart, as a finger double-taps.
+    pushMouse(SDL_MOUSEBUTTONDOWN, first);
+    pushMouse(SDL_MOUSEBUTTONUP, first);
+    frames(6);
+    pushMouse(SDL_MOUSEBUTTONDOWN, second);
+    pushMouse(SDL_MOUSEBUTTONUP, second);
+    frames(1);
+    ASSERT_FALSE(game().FightIsEnd) << "the card started the fight";
+    EXPECT_EQ(game().tFighter[0]->Skills.back()->Name, offered);
+    EXPECT_FALSE(game().fightPaused);
+    EXPECT_EQ(game().fightSpeed, speed);
+    EXPECT_FALSE(shown("image_LearnSkill"));
+    clickAt(second);
+    EXPECT_TRUE(game().fightPaused || game().fightSpeed != speed) << "a settled tap works the button";
+}
+
+// Escape and the phone's Back key, as SDL reports them, press the top window's close button; a key held
+// down (repeats) presses it once, and with no window open the keys do nothing.
+TEST_F(WindowRun, EscapeAndTheBackKeyCloseTheTopWindow) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    const auto key = [](SDL_Scancode code, SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    struct Case {
+        const char* what;
+        SDL_Scancode code;
+        SDL_Keycode sym;
+    };
+    for (const Case& c : {Case{"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},
+                          Case{"Back key", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK},
+                          Case{"Back key by its symbol", SDL_SCANCODE_UNKNOWN, SDLK_AC_BACK}}) {
+        SCOPED_TRACE(c.what);
+        click("btn_Setting");
+        click("btn_Help_Setting");
+        ASSERT_TRUE(shown("image_Help"));
+        key(c.code, c.sym, false);
+        key(c.code, c.sym, true);
+        frames(1);
+        EXPECT_FALSE(shown("image_Help"));
+        EXPECT_TRUE(shown("image_Setting")) << "a repeat of the held key closes nothing more";
+        key(c.code, c.sym, false);
+        frames(1);
+        EXPECT_FALSE(shown("image_Setting"));
+        key(c.code, c.sym, false);
+        frames(1);
+        EXPECT_TRUE(shown("image_Main"));
+        EXPECT_FALSE(host_->quitRequested());
+    }
+}
+
+// The mouse wheel over the roster, as SDL reports it: five notches towards the end scroll five of its 62
+// rows, and the list stops at its ends.
+TEST_F(WindowRun, FiveWheelNotchesScrollTheRosterFiveRows) {
+    click("toggle_YSZC");
+    click("btn_YinSiZhengCe_JinRu");
+    click("btn_ShowBuyMan");
+    auto* grid = node("Content_BuyMan")->as<platform::ScrollContent>();
+    ASSERT_TRUE(grid);
+    // Four entries to a row.
+    const float row = node("pf_Image_Buy_Man", 0)->position.y - node("pf_Image_Buy_Man", 4)->position.y;
+    ASSERT_GT(row, 0);
+    const auto wheel = [&](float notches, int times) {
+        const Vec2 over = platform::sdl::canvasBox(*grid->node()).centre;
+        for (int i = 0; i < times; ++i) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = static_cast<Sint32>(notches);
+            e.wheel.preciseY = notches;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            e.wheel.mouseX = static_cast<Sint32>(over.x + platform::Scene::kWidth / 2);
+            e.wheel.mouseY = static_cast<Sint32>(platform::Scene::kHeight / 2 - over.y);
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        frames(1);
+    };
+    wheel(-1, 5);
+    EXPECT_FLOAT_EQ(grid->offset.y, 5 * row);
+    wheel(1, 2);
+    EXPECT_FLOAT_EQ(grid->offset.y, 3 * row);
+    wheel(-1, 100);
+    EXPECT_FLOAT_EQ(grid->offset.y, grid->contentSize.y - grid->size.y);
+    wheel(1, 100);
+    EXPECT_FLOAT_EQ(grid->offset.y, 0);
 }
 
 // A player further on: the sixth map opens on the removal window once the start offer is declined.

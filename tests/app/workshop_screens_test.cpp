@@ -187,13 +187,22 @@ TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
     game().tMap_ZuiQian = 3;
     game().tEquipSuiPian = 20;
     platform::sdl::PointerInput pointer(host_->scene());
+    // A tap once the control has been on show long enough to take it.
+    const auto tapAt = [&](platform::Vec2 at) {
+        for (int i = 0; i < 60 && !pointer.takesPressAt(at); ++i) {
+            host_->frame();
+            pointer.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
+        }
+        pointer.press(at);
+        pointer.release(at);
+        host_->frame();
+        pointer.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
+    };
     const auto click = [&](const std::string& name) {
         platform::Node* node = host_->scene().find(name);
         ASSERT_TRUE(node) << name;
         ASSERT_TRUE(node->shownInHierarchy()) << name;
-        pointer.press(node->canvasPosition());
-        pointer.release(node->canvasPosition());
-        host_->frame();
+        tapAt(node->canvasPosition());
     };
     const auto stats = [&] {
         std::string text;
@@ -221,8 +230,7 @@ TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
 
     platform::Node* slot =
         host_->scene().findAll("image_InEquip")[static_cast<std::size_t>(forged->whichBuWei)];
-    pointer.press(slot->canvasPosition());
-    pointer.release(slot->canvasPosition());
+    tapAt(slot->canvasPosition());
     EXPECT_EQ(game().text_tSelectEquip_Info_texts[9]->text, "卸下");
     click("btn_Equip_equipInOrOut");
     EXPECT_FALSE(forged->isEquiping);

@@ -500,6 +500,67 @@ TEST(Scene, AWindowShownLaterComesToTheFront) {
     EXPECT_TRUE(banner->clone()->keepOnTop);
 }
 
+// Back presses the close button of the window drawn on top, the very button a player would tap (so what it
+// does, a save included, happens); the top window decides even when it has no close button to press.
+TEST(Scene, BackPressesTheCloseButtonOfTheTopWindowOnly) {
+    Scene scene;
+    std::vector<std::string> pressed;
+    const auto window = [&](const std::string& name, Scene::Layer layer, const std::string& close) {
+        Node* node = scene.root().addChild(name);
+        node->visible = layer == Scene::Layer::Screen;
+        if (!close.empty()) {
+            // The button sits in a card, as in the game's windows.
+            Node* button = node->addChild(name + "_Card")->addChild(close);
+            button->setWidget(std::make_unique<Button>())->onClick = [&pressed, close] {
+                pressed.push_back(close);
+            };
+        }
+        scene.addWindow(node, layer, close);
+        return node;
+    };
+    Node* screen = window("screen", Scene::Layer::Screen, "btn_screen");
+    Node* settings = window("settings", Scene::Layer::Window, "btn_close_settings");
+    Node* help = window("help", Scene::Layer::Window, "btn_close_help");
+    Node* learn = window("learn", Scene::Layer::Window, "");
+    Node* banner = scene.root().addChild("banner");
+    banner->keepOnTop = true;
+    scene.raiseShownWindows();
+
+    EXPECT_FALSE(scene.back()) << "no window: the screen's button is not pressed";
+    settings->visible = true;
+    help->visible = true;
+    EXPECT_TRUE(scene.back()) << "help opened after settings, in the same frame";
+    EXPECT_EQ(pressed, (std::vector<std::string>{"btn_close_help"}));
+    help->visible = false;
+    EXPECT_TRUE(scene.back());
+    EXPECT_EQ(pressed.back(), "btn_close_settings");
+
+    // The top window without a close button takes Back as nothing, even over one that has one.
+    settings->visible = true;
+    scene.raiseShownWindows();
+    learn->visible = true;
+    EXPECT_FALSE(scene.back());
+    learn->visible = false;
+    // A close button hidden or not interactable is not pressed either.
+    Node* close = settings->find("btn_close_settings");
+    close->visible = false;
+    EXPECT_FALSE(scene.back());
+    close->visible = true;
+    close->as<Button>()->interactable = false;
+    EXPECT_FALSE(scene.back());
+    close->as<Button>()->interactable = true;
+    // A window rebuilt with a new close button of the same name: the new one is pressed.
+    scene.destroy(close->parent());
+    scene.flushDestroys();
+    Node* rebuilt = settings->addChild("btn_close_settings");
+    int rebuiltClicks = 0;
+    rebuilt->setWidget(std::make_unique<Button>())->onClick = [&rebuiltClicks] { ++rebuiltClicks; };
+    EXPECT_TRUE(scene.back());
+    EXPECT_EQ(rebuiltClicks, 1);
+    EXPECT_EQ(pressed.size(), 2u);
+    EXPECT_TRUE(screen->visible);
+}
+
 TEST(Log, SinkReceivesLinesAndCanBeRemoved) {
     std::vector<std::pair<platform::LogLevel, std::string>> lines;
     const platform::LogSink previous = platform::setLogSink(

@@ -61,8 +61,10 @@ async function waitFor(page, name, shown, timeout = STEP_TIMEOUT_MS) {
 }
 
 // Taps a node the way a finger would (or clicks it with the mouse), through the canvas' letterbox: the
-// canvas fills the viewport.
+// canvas fills the viewport. A control takes a tap once it has been on show for 0.3 s, so the finger waits
+// a little longer than that.
 async function tap(page, name, { mouse = false } = {}) {
+  await new Promise((resolve) => setTimeout(resolve, 400));
   const found = await node(page, name);
   if (!found || !found.shown) throw new Error(`${name} is not on the screen`);
   const view = page.viewport();
@@ -139,6 +141,19 @@ async function run() {
     check('after a reload the won fight counts', passedAfter !== passedBefore && passedAfter.startsWith('1/'),
       `${passedBefore} then ${passedAfter}`);
     await shoot(page, 'reloaded');
+
+    // The browser's back closes the top window (the settings, whose close saves) and, with no window
+    // open, leaves the page where it is.
+    const url = page.url();
+    await tap(page, 'btn_Setting');
+    if (check('the settings button opens the settings', await waitFor(page, 'image_Setting', true))) {
+      await page.evaluate(() => history.back());
+      check('back closes the settings window', await waitFor(page, 'image_Setting', false));
+    }
+    await page.evaluate(() => history.back());
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    check('back with no window open stays on the page',
+      page.url() === url && (await node(page, 'image_Main')).shown === true, page.url());
 
     // A visitor who refuses, with a mouse on a desktop-sized window: a context of its own, with storage of
     // its own.

@@ -51,6 +51,8 @@ bool softwareGl(SDL_Renderer* renderer) {
 std::unique_ptr<SdlWindow> SdlWindow::openWindow(const FontFace& font) {
     // Touches arrive as finger events only, so a tap is never handled twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The phone's Back key closes the game's top window rather than the game.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 #ifndef __EMSCRIPTEN__
     // Probing for a desktop that is not there only adds noise from the display libraries (a page always has
@@ -146,6 +148,15 @@ bool SdlWindow::pollEvents(PointerInput& input) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancel();
                 break;
+            case SDL_KEYDOWN:
+                // Escape, the phone's Back key and the page's back gesture (web/index.html sends it as
+                // that key): the top window's close button. Held down, the key repeats nothing.
+                if (!e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    input.back();
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -163,9 +174,9 @@ bool SdlWindow::pollEvents(PointerInput& input) {
             case SDL_MOUSEWHEEL: {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                int x = 0;
-                int y = 0;
-                SDL_GetMouseState(&x, &y);
+                // Where the pointer was when the wheel turned, as the event has it.
+                int x = e.wheel.mouseX;
+                int y = e.wheel.mouseY;
                 input.wheel(toCanvas(static_cast<float>(x), static_cast<float>(y)),
                             {flip * e.wheel.preciseX, flip * e.wheel.preciseY});
                 break;

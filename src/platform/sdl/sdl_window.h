@@ -16,7 +16,7 @@
 namespace platform::sdl {
 
 // The video side of the game: SDL's video, a renderer and the scene renderer over it, and the
-// translation of mouse, touch and window events into pointer gestures on the canvas.
+// translation of mouse, touch, key and window events into gestures on the canvas.
 // A window is resizable and letterboxed; an offscreen target is a 720 x 1280 surface for screenshots.
 class SdlWindow {
 public:
@@ -32,7 +32,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Handles the pending events; pointer gestures go to `input`. False once the window was closed.
+    // Handles the pending events; pointer gestures and the Back key (Escape) go to `input`. False once the
+    // window was closed.
     bool pollEvents(PointerInput& input);
     // Draws the scene (the pressed button sunk) and shows it, unless the frame would be the one already
     // shown (same scene digest, no window event since): a static screen costs almost nothing. True when

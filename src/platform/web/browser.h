@@ -5,7 +5,8 @@
 #include "platform/scene.h"
 
 // What the game needs of its page (web/index.html and web/storage.js): the preloaded font, the save
-// folder that the page keeps in the browser's IndexedDB, the end screen, and a view of the scene.
+// folder that the page keeps in the browser's IndexedDB, the end screen, and a view of the scene. The page
+// hands its back gesture to duelrun_back (browser.cpp).
 namespace platform::web {
 
 // Where the page preloads the game's font.
