@@ -13,13 +13,14 @@ cd "$(dirname "$0")/.."
 root=$PWD/build/web-deps
 prefix=$root/prefix
 stamp=$prefix/.complete-3
-[[ -f $stamp ]] && exit 0
 jobs=$(nproc)
 
 # The toolchain and what the build runs natively: dpkg-source unpacks, tclsh makes sqlite3.c, fontTools
 # (pyftsubset) cuts the font from the installed one; GoogleTest's, nlohmann/json's and CLI11's sources come
-# along.
-packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev libcli11-dev fonts-wqy-microhei)
+# along; brotli compresses the finished page. They are checked even when the libraries are already built,
+# since a newer page may need one that an older build did not.
+packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev libcli11-dev fonts-wqy-microhei
+    brotli)
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -41,7 +42,7 @@ need_root() {
 
 # Source packages need a deb-src entry beside the machine's Debian entry (same archive, same suites).
 update=0
-if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
+if [[ ! -f $stamp ]] && ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
     if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
         list=/etc/apt/sources.list.d/duelrun-deb-src.sources
         entry=$(sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
@@ -67,6 +68,7 @@ if [[ $update -eq 1 || ${#missing[@]} -gt 0 ]]; then
         "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
     fi
 fi
+[[ -f $stamp ]] && exit 0
 
 rm -rf "$root"
 mkdir -p "$root/src" "$prefix/include/SDL2" "$prefix/lib"
