@@ -39,7 +39,7 @@ WEB_PORT ?= 8080
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 web-deps:
-	@bash scripts/build-web-deps.sh
+	@JOBS=$(JOBS) bash scripts/build-web-deps.sh
 
 web-build: web-deps
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DDUELRUN_BENCH=OFF \

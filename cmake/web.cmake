@@ -4,7 +4,7 @@
 
 set(DUELRUN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "The libraries built for the browser by scripts/build-web-deps.sh")
-if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-3")
+if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-6")
     message(FATAL_ERROR "no browser libraries in ${DUELRUN_WEB_DEPS}: run scripts/build-web-deps.sh (make web does)")
 endif()
 
@@ -54,6 +54,7 @@ set(DUELRUN_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILE
 find_program(DUELRUN_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(DUELRUN_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the game page is written")
+option(DUELRUN_WEB_FOR_SIZE "Build the code that runs between frames for size (off: all of it for speed)" ON)
 
 # The page around a program: its .js and .wasm, the preloaded font (.data), storage.js and audio.js inside
 # the .js; then
@@ -81,6 +82,22 @@ function(duelrun_web_page target)
         "--preload-file=${font}@/assets/duelrun-font.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/web/storage.js" "${PROJECT_SOURCE_DIR}/web/audio.js" "${font}")
+
+    # Built for size (bench/web_frames.mjs measures what -Oz costs a frame): code that runs once or
+    # between frames rather than in them (start-up and its command line, building the windows, saves,
+    # the shell, adverts, equipment, fight codes). What a frame runs (the fight, the odds, the scene, the
+    # renderer, the painting of pictures) keeps the release build's -O3.
+    file(GLOB size_sources CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/src/startup/*.cpp" "${PROJECT_SOURCE_DIR}/src/app/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/persistence/*.cpp" "${PROJECT_SOURCE_DIR}/src/shell/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/ads/*.cpp" "${PROJECT_SOURCE_DIR}/src/equipment/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/*_window.cpp" "${PROJECT_SOURCE_DIR}/src/scene/scene_builder.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/game_scene.cpp" "${PROJECT_SOURCE_DIR}/src/scene/main_screen.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/map_start_offer.cpp" "${PROJECT_SOURCE_DIR}/src/scene/world_chooser.cpp"
+        "${PROJECT_SOURCE_DIR}/src/combat/fight_code.cpp" "${PROJECT_SOURCE_DIR}/src/platform/sqlite_pref_store.cpp")
+    if(DUELRUN_WEB_FOR_SIZE)
+        set_source_files_properties(${size_sources} PROPERTIES COMPILE_OPTIONS -Oz)
+    endif()
 
     add_executable(duelrun-page-icons "${PROJECT_SOURCE_DIR}/src/page_icons/main.cpp")
     target_link_libraries(duelrun-page-icons PRIVATE duelrun_sdl)

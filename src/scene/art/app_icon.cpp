@@ -45,7 +45,7 @@ void paintBlade(Brush& b, Vec2 pommel, Vec2 tip, float w, Color steel) {
 // A four-pointed spark with its glow.
 void paintFlash(Brush& b, Vec2 c, float r) {
     const Color gold = scene::palette::kGold;
-    b.glow(c, r * 1.9f, withAlpha(gold, 0.55f));
+    b.glow(c, r * 1.3f, withAlpha(gold, 0.5f));
     const Color light = mix(gold, scene::palette::kPaper, 0.5f);
     // Two thin diamonds across each other (each convex, as the brush fills them).
     b.fillPolygon({{c.x, c.y - r}, {c.x + r * 0.22f, c.y}, {c.x, c.y + r}, {c.x - r * 0.22f, c.y}}, light);
