@@ -2,12 +2,13 @@
 // loading bar, the consent window and the main screen; the manifest and every icon; the compressed
 // responses; the service worker taking over after a reload; a second tab on the same save, which waits
 // and takes over when the first closes; a reload without network that plays a fight and keeps it; the
-// notice of a phone on its side; and the end screen of a refused consent. Screenshots go to
+// notice of a phone on its side; a newer build taking over whole once the old one's tab is closed; and the
+// end screen of a refused consent. Screenshots go to
 // docs/screens/web-*.png.
 //   node e2e.mjs PAGE_DIR SCREENS_DIR
 // Prints "N passed, N failed" and exits non-zero on a failure.
 
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, unlinkSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -16,11 +17,14 @@ import puppeteer from 'puppeteer-core';
 
 import { servePage } from './page_server.mjs';
 
-const [pageDir, screensDir] = process.argv.slice(2);
-if (!pageDir || !screensDir) {
+const [builtDir, screensDir] = process.argv.slice(2);
+if (!builtDir || !screensDir) {
   console.error('usage: node e2e.mjs PAGE_DIR SCREENS_DIR');
   process.exit(2);
 }
+// The page is served from a copy, which the test turns into a newer build of itself.
+const pageDir = mkdtempSync(path.join(os.tmpdir(), 'duelrun-page-'));
+cpSync(builtDir, pageDir, { recursive: true });
 
 const CANVAS = { width: 720, height: 1280 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -331,6 +335,36 @@ async function run() {
     await page.setViewport(PHONE);
     check('upright the notice goes', await until(page, () => getComputedStyle(document.getElementById('turn')).display === 'none', 5000));
 
+    // A newer build: its service worker installs beside the old one, whose tab keeps the old files, and
+    // takes over with a cache of its own once that tab is closed; the save stays.
+    const newer = `${version.slice(0, -1)}${version.endsWith('0') ? '1' : '0'}`;
+    for (const file of ['index.html', 'service-worker.js']) {
+      const text = readFileSync(path.join(pageDir, file), 'utf8');
+      writeFileSync(path.join(pageDir, file), text.replaceAll(version, newer));
+      for (const copy of ['.br', '.gz']) unlinkSync(path.join(pageDir, file + copy));
+    }
+    const waitingNewer = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing || registration.waiting;
+      if (worker && worker.state !== 'installed') {
+        await new Promise((resolve) => worker.addEventListener('statechange', () => worker.state !== 'installing' && resolve()));
+      }
+      return { waiting: registration.waiting !== null, caches: await caches.keys(), build: Module.duelrunBuild.version };
+    });
+    check('a newer build installs beside the old one, which keeps its tab whole',
+      waitingNewer.waiting && waitingNewer.caches.length === 2 && waitingNewer.build === version, JSON.stringify(waitingNewer));
+    await page.close();
+    const updated = await browser.newPage();
+    watch(updated, errors, warnings);
+    await updated.setViewport(PHONE);
+    await updated.goto(server.url, { waitUntil: 'load' });
+    check('the newer build takes over once the old tab is closed', await waitFor(updated, 'image_Main', true));
+    const after = await updated.evaluate(async () => ({ build: Module.duelrunBuild.version, caches: await caches.keys() }));
+    check('the newer build runs from its own cache, the old cache gone',
+      after.build === newer && after.caches.length === 1 && after.caches[0] === `duelrun-${newer}`, JSON.stringify(after));
+    check('the save outlives the update', (await node(updated, 'text_MapPass')).text === passedAfter);
+
     // A visitor who refuses, with a mouse on a desktop-sized window: a context of its own, with storage of
     // its own.
     const refusing = await browser.createBrowserContext();
@@ -360,6 +394,7 @@ async function run() {
     await browser.close();
     await server.stop();
     rmSync(profile, { recursive: true, force: true });
+    rmSync(pageDir, { recursive: true, force: true });
   }
 }
 
