@@ -1,5 +1,5 @@
 // The game's mixer, on the browser's audio thread: clips arrive once each, then play, stop and gain
-// messages for the 32 voices. Each render quantum adds the sounding voices at their gains, clips the sum
+// messages for the 32 voices (and a ping, answered once all before it are taken). Each render quantum adds the sounding voices at their gains, clips the sum
 // to full scale and sends the same mono mix to every output channel.
 class DuelrunMixer extends AudioWorkletProcessor {
   constructor() {
@@ -19,6 +19,9 @@ class DuelrunMixer extends AudioWorkletProcessor {
       this.voices[m.voice] = null;
     } else if (m.type === 'gain' && this.voices[m.voice]) {
       this.voices[m.voice].gain = m.gain;
+    } else if (m.type === 'ping') {
+      // Every message before it has been taken.
+      this.port.postMessage('pong');
     }
   }
 

@@ -199,6 +199,37 @@ async function checkManifest(page) {
     found.linked.icon === '32x32' && found.linked['apple-touch-icon'] === '180x180', JSON.stringify(found.linked));
 }
 
+// The page's mixer rendered offline: voices at their gains, a looping clip, a clip that ends, a stopped
+// voice and a sum beyond full scale clipped, the same mix on both channels.
+async function checkMixer(page) {
+  const mixed = await page.evaluate(async () => {
+    const context = new OfflineAudioContext(2, 256, 48000);
+    await context.audioWorklet.addModule('audio_worklet.js');
+    const mixer = new AudioWorkletNode(context, 'duelrun-mixer', { numberOfInputs: 0, outputChannelCount: [2] });
+    mixer.connect(context.destination);
+    const send = (m) => mixer.port.postMessage(m);
+    send({ type: 'clip', clip: 0, samples: Float32Array.from([0.5, 0.25, -0.5]) });
+    send({ type: 'clip', clip: 1, samples: new Float32Array(200).fill(0.75) });
+    send({ type: 'play', voice: 0, clip: 0, gain: 1, loop: true });
+    send({ type: 'play', voice: 1, clip: 1, gain: 0.5, loop: false });
+    send({ type: 'play', voice: 2, clip: 1, gain: 1, loop: false });
+    send({ type: 'play', voice: 3, clip: 1, gain: 1, loop: false });
+    send({ type: 'stop', voice: 3 });
+    await new Promise((resolve) => {
+      mixer.port.onmessage = resolve;
+      send({ type: 'ping' });
+    });
+    const out = await context.startRendering();
+    return [Array.from(out.getChannelData(0)), Array.from(out.getChannelData(1))];
+  });
+  const [left, right] = mixed;
+  const loop = [0.5, 0.25, -0.5];
+  const expected = left.map((_, i) => Math.max(-1, Math.min(1, loop[i % 3] + (i < 200 ? 0.375 + 0.75 : 0))));
+  const wrong = left.findIndex((v, i) => Math.abs(v - expected[i]) > 1e-6 || v !== right[i]);
+  check('the page\'s mixer adds its voices at their gains, loops, ends, stops and clips as the window\'s does',
+    left.length === 256 && wrong < 0, wrong < 0 ? '' : `frame ${wrong}: ${left[wrong]} ${right[wrong]} for ${expected[wrong]}`);
+}
+
 // Font sizes (CSS px) of the shown texts of the page's own screens; the canvas draws the game's.
 function shownTextSizes(page) {
   return page.evaluate(() => {
@@ -310,6 +341,7 @@ async function run() {
       const audio = await page.evaluate(() => Module.duelrunAudio.state());
       check('the sound plays through an AudioWorklet once the page is touched',
         audio.worklet && audio.context === 'running' && audio.sounding >= 1, JSON.stringify(audio));
+      await checkMixer(page);
       await shoot(page, 'learn');
       await tap(page, 'btn_LearnSkill');
       check('learning a skill starts the fight', await waitFor(page, 'image_LearnSkill', false));
