@@ -108,6 +108,7 @@ function(duelrun_web_page target)
     add_custom_command(OUTPUT "${stamp}"
         COMMAND duelrun-page-icons "${DUELRUN_WEB_PAGE_DIR}"
         COMMAND "${DUELRUN_PYTHON3}" "${PROJECT_SOURCE_DIR}/scripts/finish_web_page.py" "${web}" "${DUELRUN_WEB_PAGE_DIR}"
+                "${DUELRUN_BROTLI}"
         COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
         DEPENDS ${target} duelrun-page-icons "${web}/index.html" "${web}/loader.js" "${web}/audio_worklet.js"
                 "${web}/service-worker.js" "${PROJECT_SOURCE_DIR}/scripts/finish_web_page.py"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Finishes the game page in PAGE_DIR once the program, its font and its icons are built there: copies the
 page's own files from WEB_DIR, writes the build's version (a digest of every file of the page) into the
-page and its service worker, and writes a brotli (.br) and a gzip (.gz) copy beside each file for the
-server to send to browsers that take them. Prints the page's size raw, with gzip and with brotli.
+page and its service worker, and writes a brotli (.br, with the BROTLI program) and a gzip (.gz) copy
+beside each file for the server to send to browsers that take them. Prints the page's size raw, with gzip
+and with brotli.
 
-    finish_web_page.py WEB_DIR PAGE_DIR
+    finish_web_page.py WEB_DIR PAGE_DIR BROTLI
 """
 
 import gzip
@@ -23,17 +24,22 @@ PICTURES = ["manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskab
 SERVICE_WORKER = "service-worker.js"
 
 
+def size_text(n):
+    return f"{n / 1000:.0f} KB" if n < 1_000_000 else f"{n / 1_000_000:.2f} MB"
+
+
 def fail(message):
     print(f"finish_web_page: {message}", file=sys.stderr)
     sys.exit(1)
 
 
 def main():
-    if len(sys.argv) != 3:
-        print("usage: finish_web_page.py WEB_DIR PAGE_DIR", file=sys.stderr)
+    if len(sys.argv) != 4:
+        print("usage: finish_web_page.py WEB_DIR PAGE_DIR BROTLI", file=sys.stderr)
         sys.exit(2)
     web = pathlib.Path(sys.argv[1])
     page = pathlib.Path(sys.argv[2])
+    brotli = sys.argv[3]
     for name in GAME + PICTURES:
         if not (page / name).is_file():
             fail(f"{page / name} is missing: the program and its icons are built first")
@@ -73,7 +79,7 @@ def main():
         data = path.read_bytes()
         # mtime 0: the same page gives the same bytes.
         (page / (name + ".gz")).write_bytes(gzip.compress(data, compresslevel=9, mtime=0))
-        result = subprocess.run(["brotli", "-q", "11", "-f", "-o", str(page / (name + ".br")), str(path)])
+        result = subprocess.run([brotli, "-q", "11", "-f", "-o", str(page / (name + ".br")), str(path)])
         if result.returncode != 0:
             fail(f"brotli could not compress {path}")
         sent = {"raw": len(data), "gzip": (page / (name + ".gz")).stat().st_size,
@@ -84,11 +90,10 @@ def main():
         for key in totals:
             totals[key] += sent[key]
         rows.append((name, sent))
-    kib = lambda n: f"{n / 1000:.0f} KB" if n < 1_000_000 else f"{n / 1_000_000:.2f} MB"
     for name, sent in rows:
-        print(f"  {name:24} {kib(sent['raw']):>9} raw {kib(sent['gzip']):>9} gzip {kib(sent['brotli']):>9} brotli")
-    print(f"page {version}: {kib(totals['raw'])} raw, {kib(totals['gzip'])} with gzip, "
-          f"{kib(totals['brotli'])} with brotli")
+        print(f"  {name:24} {size_text(sent['raw']):>9} raw {size_text(sent['gzip']):>9} gzip {size_text(sent['brotli']):>9} brotli")
+    print(f"page {version}: {size_text(totals['raw'])} raw, {size_text(totals['gzip'])} with gzip, "
+          f"{size_text(totals['brotli'])} with brotli")
 
 
 if __name__ == "__main__":
