@@ -57,10 +57,9 @@ set(DUELRUN_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the game p
 option(DUELRUN_WEB_FOR_SIZE "Build the code that runs between frames for size (off: all of it for speed)" ON)
 
 # The page around a program: its .js and .wasm, the preloaded font (.data), storage.js and audio.js inside
-# the .js; then
-# the page's own files (web/), the icons and the manifest painted by duelrun-page-icons (run under node),
-# the build's version in the page and its service worker, and a .br and a .gz copy of each file
-# (scripts/finish_web_page.py). The target `${target}_page` makes the whole page.
+# the .js; then the page's own files (web/), the icons and the manifest painted by duelrun-page-icons (run
+# under node), the build's version in the page and its service worker, and a .br and a .gz copy of each
+# file (scripts/finish_web_page.py). The target `${target}_page` makes the whole page.
 function(duelrun_web_page target)
     file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
     set(glyphs "${CMAKE_CURRENT_BINARY_DIR}/font/glyphs.txt")

@@ -16,7 +16,8 @@ Module.preRun.push(function () {
         console.error('duelrun: cannot read the saves from IndexedDB:', err);
         if (Module.duelrunNotice) Module.duelrunNotice('浏览器不允许本地存储，进度不会保存');
       }
-      Module.duelrunWriter = true;
+      // Saves that could not be read are never written over.
+      Module.duelrunWriter = !err;
       removeRunDependency('duelrun-saves');
     });
   }
