@@ -39,19 +39,19 @@ WEB_PORT ?= 8080
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 web-deps:
-	@bash scripts/build-web-deps.sh
+	@JOBS=$(JOBS) bash scripts/build-web-deps.sh
 
 web-build: web-deps
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DDUELRUN_BENCH=OFF \
 		-DDUELRUN_FUZZ=OFF -DDUELRUN_WEB_PAGE_DIR=$(CURDIR)/$(WEB_PAGE) >/dev/null
 
 web: web-build
-	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target duelrun
-	@echo "make web: the page is in $(WEB_PAGE)/ ($$(du -ch $(WEB_PAGE)/duelrun.* | tail -n 1 | cut -f1) before compression)"
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target duelrun_page
 
+# Our own server (python's standard library): the compressed copies with their Content-Encoding.
 web-serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser (a phone-sized window suits it); Ctrl-C stops."
-	@/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_PAGE)
+	@/usr/bin/python3 scripts/serve_page.py $(WEB_PAGE) $(WEB_PORT)
 
 # The driver's scenarios and the display-free unit suites under node, then the page in headless Chromium.
 web-test: web

@@ -4,7 +4,7 @@
 
 set(DUELRUN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "The libraries built for the browser by scripts/build-web-deps.sh")
-if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-3")
+if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-6")
     message(FATAL_ERROR "no browser libraries in ${DUELRUN_WEB_DEPS}: run scripts/build-web-deps.sh (make web does)")
 endif()
 
@@ -54,8 +54,12 @@ set(DUELRUN_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILE
 find_program(DUELRUN_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(DUELRUN_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the game page is written")
+option(DUELRUN_WEB_FOR_SIZE "Build the code that runs between frames for size (off: all of it for speed)" ON)
 
-# The page around a program: its .js and .wasm, the preloaded font (.data), index.html and storage.js.
+# The page around a program: its .js and .wasm, the preloaded font (.data), storage.js and audio.js inside
+# the .js; then the page's own files (web/), the icons and the manifest painted by duelrun-page-icons (run
+# under node), the build's version in the page and its service worker, and a .br and a .gz copy of each
+# file (scripts/finish_web_page.py). The target `${target}_page` makes the whole page.
 function(duelrun_web_page target)
     file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*.cpp" "${PROJECT_SOURCE_DIR}/src/*.h")
     set(glyphs "${CMAKE_CURRENT_BINARY_DIR}/font/glyphs.txt")
@@ -73,12 +77,41 @@ function(duelrun_web_page target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DUELRUN_WEB_PAGE_DIR}")
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -lidbfs.js -sEXPORTED_RUNTIME_METHODS=ccall
-        "--pre-js=${PROJECT_SOURCE_DIR}/web/storage.js"
+        "--pre-js=${PROJECT_SOURCE_DIR}/web/storage.js" "--pre-js=${PROJECT_SOURCE_DIR}/web/audio.js"
         "--preload-file=${font}@/assets/duelrun-font.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        "${PROJECT_SOURCE_DIR}/web/storage.js" "${font}")
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html"
-                "$<TARGET_FILE_DIR:${target}>/index.html"
+        "${PROJECT_SOURCE_DIR}/web/storage.js" "${PROJECT_SOURCE_DIR}/web/audio.js" "${font}")
+
+    # Built for size (bench/web_frames.mjs measures what -Oz costs a frame): code that runs once or
+    # between frames rather than in them (start-up and its command line, building the windows, saves,
+    # the shell, adverts, equipment, fight codes). What a frame runs (the fight, the odds, the scene, the
+    # renderer, the painting of pictures) keeps the release build's -O3.
+    file(GLOB size_sources CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/src/startup/*.cpp" "${PROJECT_SOURCE_DIR}/src/app/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/persistence/*.cpp" "${PROJECT_SOURCE_DIR}/src/shell/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/ads/*.cpp" "${PROJECT_SOURCE_DIR}/src/equipment/*.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/*_window.cpp" "${PROJECT_SOURCE_DIR}/src/scene/scene_builder.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/game_scene.cpp" "${PROJECT_SOURCE_DIR}/src/scene/main_screen.cpp"
+        "${PROJECT_SOURCE_DIR}/src/scene/map_start_offer.cpp" "${PROJECT_SOURCE_DIR}/src/scene/world_chooser.cpp"
+        "${PROJECT_SOURCE_DIR}/src/combat/fight_code.cpp" "${PROJECT_SOURCE_DIR}/src/platform/sqlite_pref_store.cpp")
+    if(DUELRUN_WEB_FOR_SIZE)
+        set_source_files_properties(${size_sources} PROPERTIES COMPILE_OPTIONS -Oz)
+    endif()
+
+    add_executable(duelrun-page-icons "${PROJECT_SOURCE_DIR}/src/page_icons/main.cpp")
+    target_link_libraries(duelrun-page-icons PRIVATE duelrun_sdl)
+    target_link_options(duelrun-page-icons PRIVATE ${DUELRUN_NODE_LINK_OPTIONS})
+    find_program(DUELRUN_BROTLI NAMES brotli REQUIRED)
+    set(web "${PROJECT_SOURCE_DIR}/web")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_page.stamp")
+    add_custom_command(OUTPUT "${stamp}"
+        COMMAND duelrun-page-icons "${DUELRUN_WEB_PAGE_DIR}"
+        COMMAND "${DUELRUN_PYTHON3}" "${PROJECT_SOURCE_DIR}/scripts/finish_web_page.py" "${web}" "${DUELRUN_WEB_PAGE_DIR}"
+                "${DUELRUN_BROTLI}"
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS ${target} duelrun-page-icons "${web}/index.html" "${web}/loader.js" "${web}/audio_worklet.js"
+                "${web}/service-worker.js" "${PROJECT_SOURCE_DIR}/scripts/finish_web_page.py"
+        COMMENT "Finishing the page in ${DUELRUN_WEB_PAGE_DIR}"
         VERBATIM)
+    add_custom_target(${target}_page ALL DEPENDS "${stamp}")
 endfunction()

@@ -12,14 +12,16 @@ cd "$(dirname "$0")/.."
 
 root=$PWD/build/web-deps
 prefix=$root/prefix
-stamp=$prefix/.complete-3
-[[ -f $stamp ]] && exit 0
-jobs=$(nproc)
+stamp=$prefix/.complete-6
+# JOBS (as make passes it) bounds the parallel compilers; else every core.
+jobs=${JOBS:-$(nproc)}
 
 # The toolchain and what the build runs natively: dpkg-source unpacks, tclsh makes sqlite3.c, fontTools
 # (pyftsubset) cuts the font from the installed one; GoogleTest's, nlohmann/json's and CLI11's sources come
-# along.
-packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev libcli11-dev fonts-wqy-microhei)
+# along; brotli compresses the finished page. They are checked even when the libraries are already built,
+# since a newer page may need one that an older build did not.
+packages=(emscripten dpkg-dev tcl python3-fonttools libgtest-dev nlohmann-json3-dev libcli11-dev fonts-wqy-microhei
+    brotli)
 missing=()
 for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
@@ -41,7 +43,7 @@ need_root() {
 
 # Source packages need a deb-src entry beside the machine's Debian entry (same archive, same suites).
 update=0
-if ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
+if [[ ! -f $stamp ]] && ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
     if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
         list=/etc/apt/sources.list.d/duelrun-deb-src.sources
         entry=$(sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
@@ -67,6 +69,7 @@ if [[ $update -eq 1 || ${#missing[@]} -gt 0 ]]; then
         "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
     fi
 fi
+[[ -f $stamp ]] && exit 0
 
 rm -rf "$root"
 mkdir -p "$root/src" "$prefix/include/SDL2" "$prefix/lib"
@@ -88,6 +91,9 @@ sqlite=$root/src/$(dir_of sqlite3)
 zlib=$root/src/$(dir_of zlib)
 
 cflags=(-O2 -w)
+# For size where the page's frames do not wait on it: the store, and the sound and picture files of the
+# window (the page mixes its sound in an AudioWorklet and writes no screenshots).
+sizeflags=(-Os -w)
 
 # compile_lib NAME SRCDIR FLAGS... -- SOURCES...: one object per source, all in parallel, into libNAME.a.
 compile_lib() {
@@ -164,8 +170,11 @@ build_sqlite() {
     (cd "$root/build/sqlite" && "$sqlite/configure" --disable-tcl >configure.log 2>&1 &&
         make sqlite3.c >make.log 2>&1) || { echo "build-web-deps: making sqlite3.c failed" >&2; return 1; }
     cp "$root/build/sqlite/sqlite3.h" "$prefix/include/"
-    compile_lib sqlite3 "$root/build/sqlite" "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -- \
-        sqlite3.c
+    # Built for size: a save is one small transaction at the end of a fight, never in a frame's hot path.
+    # What the store does not use is left out (JSON functions, shared cache, progress and trace hooks).
+    compile_lib sqlite3 "$root/build/sqlite" "${sizeflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+        -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK \
+        -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_DECLTYPE -DSQLITE_DEFAULT_MEMSTATUS=0 -- sqlite3.c
 }
 
 build_zlib() {
@@ -188,10 +197,11 @@ build_gtest() {
 
 build_satellites() {
     local sdlflags=("${cflags[@]}" -I"$prefix/include/SDL2" -DSDL_STATIC_LIB)
+    local smallflags=("${sizeflags[@]}" -I"$prefix/include/SDL2" -DSDL_STATIC_LIB)
     compile_lib SDL2_ttf "$ttf" "${sdlflags[@]}" -I"$prefix/include/freetype2" -- SDL_ttf.c
     cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
     # Wave sounds only: the game synthesises its clips.
-    compile_lib SDL2_mixer "$mixer/src" "${sdlflags[@]}" -DMUSIC_WAV -I"$mixer/include" -I"$mixer/src" \
+    compile_lib SDL2_mixer "$mixer/src" "${smallflags[@]}" -DMUSIC_WAV -I"$mixer/include" -I"$mixer/src" \
         -I"$mixer/src/codecs" -- \
         mixer.c music.c effects_internal.c effect_position.c effect_stereoreverse.c utils.c \
         codecs/load_aiff.c codecs/load_voc.c codecs/mp3utils.c codecs/music_wav.c
@@ -199,7 +209,7 @@ build_satellites() {
     # PNG through stb (no libpng, no JPEG): the game only writes screenshots.
     local imgs=()
     for f in "$image"/IMG*.c; do imgs+=("$(basename "$f")"); done
-    compile_lib SDL2_image "$image" "${sdlflags[@]}" -DUSE_STBIMAGE -DLOAD_PNG -DSDL_IMAGE_SAVE_PNG=1 -- \
+    compile_lib SDL2_image "$image" "${smallflags[@]}" -DUSE_STBIMAGE -DLOAD_PNG -DSDL_IMAGE_SAVE_PNG=1 -- \
         "${imgs[@]}"
     cp "$image/SDL_image.h" "$prefix/include/SDL2/"
 }

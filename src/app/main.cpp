@@ -223,7 +223,11 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         }
         return 1;
     }
-    if (!screenshot) audio = platform::sdl::SdlAudio::open();
+#ifdef __EMSCRIPTEN__
+    // The page mixes the sound in an AudioWorklet where the browser has one.
+    if (!screenshot) audio = platform::web::openPageAudio();
+#endif
+    if (!screenshot && !audio) audio = platform::sdl::SdlAudio::open();
     if (!audio) audio = std::make_unique<platform::NullAudio>();
 
     // An offscreen target has no desktop to copy to.

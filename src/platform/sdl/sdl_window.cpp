@@ -72,7 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::openWindow(const FontFace& font) {
     int width = 0;
     int height = 0;
     windowSize(width, height);
-    w->window_ = SDL_CreateWindow("duelrun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    w->window_ = SDL_CreateWindow("对决之路", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) fail("");
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
