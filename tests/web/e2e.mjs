@@ -400,17 +400,17 @@ async function run() {
     check('the save outlives the update', (await node(updated, 'text_MapPass')).text === passedAfter);
 
     // The browser's back closes the top window (the settings, whose close saves) and, with no window
-    // open, leaves the page where it is.
-    const url = page.url();
-    await tap(page, 'btn_Setting');
-    if (check('the settings button opens the settings', await waitFor(page, 'image_Setting', true))) {
-      await page.evaluate(() => history.back());
-      check('back closes the settings window', await waitFor(page, 'image_Setting', false));
+    // open, leaves the page where it is; on the newer build's tab, the first one being closed.
+    const url = updated.url();
+    await tap(updated, 'btn_Setting');
+    if (check('the settings button opens the settings', await waitFor(updated, 'image_Setting', true))) {
+      await updated.evaluate(() => history.back());
+      check('back closes the settings window', await waitFor(updated, 'image_Setting', false));
     }
-    await page.evaluate(() => history.back());
+    await updated.evaluate(() => history.back());
     await new Promise((resolve) => setTimeout(resolve, 500));
     check('back with no window open stays on the page',
-      page.url() === url && (await node(page, 'image_Main')).shown === true, page.url());
+      updated.url() === url && (await node(updated, 'image_Main')).shown === true, updated.url());
 
     // A visitor who refuses, with a mouse on a desktop-sized window: a context of its own, with storage of
     // its own.
