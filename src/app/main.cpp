@@ -222,8 +222,16 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         }
         return 1;
     }
-    if (!screenshot) audio = platform::sdl::SdlAudio::open();
-    if (!audio) audio = std::make_unique<platform::NullAudio>();
+    // The window's sound device opens once the store is open, so a data folder that cannot be used is told
+    // before the sound library says anything.
+    platform::sdl::SdlAudio* sound = nullptr;
+    if (screenshot) {
+        audio = std::make_unique<platform::NullAudio>();
+    } else {
+        auto sdl = std::make_unique<platform::sdl::SdlAudio>();
+        sound = sdl.get();
+        audio = std::move(sdl);
+    }
 
     // An offscreen target has no desktop to copy to.
     auto clipboard = std::make_unique<platform::sdl::SdlClipboard>();
@@ -255,6 +263,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         std::cerr << "duelrun: the save could not be read; it was kept at " << host->movedAsideStore()
                   << " and a new one was started\n";
     }
+    if (sound) sound->start();
 
     if (bench) {
         // Each frame is timed whole: the game's frame and its drawing.
