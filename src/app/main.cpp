@@ -3,7 +3,9 @@
 // behaves. Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen
 // on virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
 // --click presses the named buttons or toggles first, in order, as a player would. With --bench-frames N it
-// plays N frames of a busy fight drawn offscreen by SDL's software renderer and prints the frame times.
+// plays N frames of busy fights at x4 back to back (their ends, the learn window and a card's choice
+// included), with the store in a temporary folder, drawn offscreen by SDL's software renderer, and prints
+// the frame times.
 // With --replay it plays a fight code's fight on virtual time, one game frame per shown frame, so it runs
 // frame for frame as headless; that game lives in memory, and closing its statistics ends the program.
 
@@ -13,7 +15,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -186,18 +190,42 @@ bool frame(Session& s, double dt) {
     return true;
 }
 
-// Frame times in milliseconds: mean and 95th percentile (the value 95 % of frames stay at or under).
+// Frame times in milliseconds: mean, 95th and 99th percentiles (the value that share of frames stay at or
+// under) and the longest.
 void printFrameTimes(std::vector<double> ms) {
     if (ms.empty()) return;
     double sum = 0.0;
     for (double v : ms)
         sum += v;
     std::sort(ms.begin(), ms.end());
-    const std::size_t rank = (ms.size() * 95 + 99) / 100;
-    const double p95 = ms[std::max<std::size_t>(rank, 1) - 1];
-    std::printf("frames %zu mean %.3f ms p95 %.3f ms\n", ms.size(), sum / static_cast<double>(ms.size()),
-                p95);
+    const auto percentile = [&ms](std::size_t p) {
+        const std::size_t rank = (ms.size() * p + 99) / 100;
+        return ms[std::max<std::size_t>(rank, 1) - 1];
+    };
+    std::printf("frames %zu mean %.3f ms p95 %.3f ms p99 %.3f ms max %.3f ms\n", ms.size(),
+                sum / static_cast<double>(ms.size()), percentile(95), percentile(99), ms.back());
 }
+
+// A folder of its own under the system's temporary folder, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duelrun-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder for the store");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 int run(const Options& options, const std::optional<FightStart>& replay) {
     std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
@@ -252,6 +280,12 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     hostOptions.dataDir =
         options.common.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
 #endif
+    // The benchmark saves as a game does, into a store of its own that it leaves nothing of.
+    std::optional<TemporaryFolder> benchStore;
+    if (bench && !options.common.dataDir) {
+        benchStore.emplace();
+        hostOptions.dataDir = benchStore->path();
+    }
     std::unique_ptr<GameHost> host;
     try {
         host = std::make_unique<GameHost>(hostOptions, *audio);
@@ -266,14 +300,15 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     if (sound) sound->start();
 
     if (bench) {
-        // Each frame is timed whole: the game's frame and its drawing.
+        // Each frame is timed whole: the player's part, the game's frame and its drawing.
         platform::sdl::PointerInput input(host->scene());
-        startBusyFight(*host);
+        BusyRun run(*host);
         std::vector<double> ms;
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         for (int frame = 0; frame < options.benchFrames; ++frame) {
             const Uint64 start = SDL_GetPerformanceCounter();
             window->pollEvents(input);
+            run.tend();
             host->frame();
             window->drawAndPresent(host->scene(), input.pressed());
             ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /

@@ -11,6 +11,7 @@
 
 #include "platform/scene.h"
 #include "platform/sdl/canvas_geometry.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/text_cache.h"
 
 namespace platform::sdl {
@@ -20,6 +21,8 @@ namespace platform::sdl {
 // uploaded to a texture once and drawn from it, the scene's drawings (shapes) are filled in place, other
 // pictures are rounded panels in their colour, with a soft shadow when asked; buttons stand on a darker
 // edge that disappears while pressed.
+// On a target that keeps its pixels between frames (SDL's software renderer, in a window or offscreen), a
+// draw redraws only what changed since the draw before (see draw_list.h); elsewhere every draw is whole.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontFace face);
@@ -27,12 +30,16 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the whole target (black bars), fills the canvas and draws the scene fitted into it.
-    // `pressed` is the button held down by the pointer.
-    void draw(const Scene& scene, const Node* pressed = nullptr);
+    // Clears the whole target (black bars), fills the canvas and draws the scene fitted into it, or the
+    // parts of that which changed since the last draw. `pressed` is the button held down by the pointer.
+    // Returns the pixels drawn: 0 when the target already showed this frame.
+    std::size_t draw(const Scene& scene, const Node* pressed = nullptr);
+    // The next draw is whole: what the target showed is lost (a window exposed or resized).
+    void invalidate() { list_.invalidate(); }
     // The fit of the canvas into the target at the last draw (or now, before the first).
     Letterbox letterbox() const;
     std::size_t cachedTexts() const { return text_.size(); }
+    const TextCache& texts() const { return text_; }
     std::size_t cachedPictures() const { return pictures_.size(); }
 
 private:
@@ -50,6 +57,8 @@ private:
     void drawPolyline(const Node& node, const Polyline& line);
     // The texture of a picture of the book, made on first use; nullptr when the book has none.
     SDL_Texture* pictureTexture(const std::string& name);
+    // The draw list's name for a picture texture or a scaled copy.
+    std::uint64_t idOf(SDL_Texture* texture) const;
 
     // Filled shapes in the unit coordinates of a box (-1..1 each way, y up).
     void fillRect(const CanvasBox& box, float u0, float v0, float u1, float v1, Color colour);
@@ -61,6 +70,9 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache text_;
+    DrawList list_;
+    // Whether the target keeps its pixels from one frame to the next.
+    bool keepsPixels_ = false;
     Letterbox fit_;
     const Scene* scene_ = nullptr;
     const Node* pressed_ = nullptr;
@@ -68,9 +80,11 @@ private:
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Rect> rows_;
     std::map<std::string, SDL_Texture*, std::less<>> pictures_;
     std::set<const SDL_Texture*> opaque_;
     std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> scaled_;
+    std::map<const SDL_Texture*, std::uint64_t> ids_;
 };
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/line_breaking.h"
 
 namespace platform::sdl {
@@ -96,6 +97,7 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
                 rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 rendered.width = surface->w;
                 rendered.height = surface->h;
+                rendered.id = DrawList::newTextureId();
                 SDL_FreeSurface(surface);
                 if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
             }

@@ -37,6 +37,8 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Names the texture's pixels for the draw list.
+        std::uint64_t id = 0;
     };
     // The text at pixelSize broken into lines of at most wrapWidth pixels (0: only at line breaks, see
     // line_breaking.h), the lines aligned. Empty or unrenderable text gives a null texture. The texture
