@@ -300,9 +300,11 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     if (sound) sound->start();
 
     if (bench) {
-        // Each frame is timed whole: the player's part, the game's frame and its drawing.
+        // Each frame is timed whole: the player's part, the game's frame and its drawing. The first frame,
+        // which makes every picture and text of the screen for the first time, belongs to the start-up.
         platform::sdl::PointerInput input(host->scene());
         BusyRun run(*host);
+        window->drawAndPresent(host->scene(), input.pressed());
         std::vector<double> ms;
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         for (int frame = 0; frame < options.benchFrames; ++frame) {

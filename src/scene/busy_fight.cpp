@@ -67,7 +67,7 @@ void BusyRun::tend() {
         // The player cannot fall, and the enemy lasts about eight seconds of fight time.
         busySerial_ = game.fightSerial;
         makeBusy(*game.tFighter[0], 0, 2'000'000);
-        makeBusy(*game.tFighter[1], 1, 2'400);
+        makeBusy(*game.tFighter[1], 1, 9'000);
         game.showFighter(game.tFighter[0]);
         game.showFighter(game.tFighter[1]);
         ++fights_;
