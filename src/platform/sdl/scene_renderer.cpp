@@ -332,8 +332,16 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     // Text is rendered at a nearby size and drawn scaled to the size wanted.
     float ratio = desired / static_cast<float>(pixelSize);
     float boxWidth = fit_.pixels(2 * box.half.x);
-    TextCache::Text text =
-        text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth / ratio)), label.align);
+    const int wrap = static_cast<int>(std::lround(boxWidth / ratio));
+    // A label that no fade touches is drawn from a copy rendered in its colour, a fading one from its white
+    // copy, tinted (see TextCache::get).
+    const bool steady = tintOf(node).a >= 1.0f;
+    const auto drawn = [&](Color c) {
+        return steady ? text_.get(label.text, pixelSize, wrap, label.align, {}, toSdl(c))
+                      : text_.get(label.text, pixelSize, wrap, label.align);
+    };
+    const auto mod = [steady](Color c) { return steady ? SDL_Color{255, 255, 255, 255} : toSdl(c); };
+    TextCache::Text text = drawn(colour);
     if (!text.texture) return;
 
     Vec2 centre = fit_.toPixels(box.centre);
@@ -346,10 +354,11 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     if (label.shadow) {
         const float offset = std::max(1.0f, fit_.pixels(2.0f));
         SDL_FRect under{dst.x + offset, dst.y + offset, dst.w, dst.h};
-        list_.copy(text.texture, text.id, toSdl({0, 0, 0, colour.a * 0.6f}), SDL_BLENDMODE_BLEND, under,
-                   -box.rotation, &pivot);
+        const Color dark{0, 0, 0, colour.a * 0.6f};
+        const TextCache::Text shade = drawn(dark);
+        list_.copy(shade.texture, shade.id, mod(dark), SDL_BLENDMODE_BLEND, under, -box.rotation, &pivot);
     }
-    list_.copy(text.texture, text.id, toSdl(colour), SDL_BLENDMODE_BLEND, dst, -box.rotation, &pivot);
+    list_.copy(text.texture, text.id, mod(colour), SDL_BLENDMODE_BLEND, dst, -box.rotation, &pivot);
 }
 
 void SceneRenderer::drawSlider(const Node& node, const Slider& slider) {

@@ -71,12 +71,15 @@ TTF_Font* TextCache::font(int pixelSize, int outline) {
 }
 
 TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapWidth, Align align,
-                               TextStyle style) {
+                               TextStyle style, SDL_Color colour) {
     if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
     style.outline = std::clamp(style.outline, 0, pixelSize);
-    Key key{text, pixelSize, wrapWidth, align, style};
+    const std::uint32_t rgba = static_cast<std::uint32_t>(colour.r) << 24 |
+                               static_cast<std::uint32_t>(colour.g) << 16 |
+                               static_cast<std::uint32_t>(colour.b) << 8 | colour.a;
+    Key key{text, pixelSize, wrapWidth, align, style, rgba};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         Text rendered;
@@ -91,8 +94,7 @@ TextCache::Text TextCache::get(const std::string& text, int pixelSize, int wrapW
                 return TTF_SizeUTF8(plain, line.c_str(), &w, &h) == 0 ? w : 0;
             });
             // Our own line breaks only: SDL_ttf would break before closing punctuation.
-            SDL_Surface* surface =
-                TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), colour, 0);
             if (surface) {
                 rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 rendered.width = surface->w;

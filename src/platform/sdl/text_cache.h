@@ -14,8 +14,8 @@
 
 namespace platform::sdl {
 
-// How the glyphs of a text are shaped, beyond the text and its size: part of what names a rendered text.
-// Colour is not: glyphs are rendered white and tinted as they are drawn (texture colour mod).
+// How the glyphs of a text are shaped, beyond the text, its size and its colour: part of what names a
+// rendered text.
 struct TextStyle {
     // The glyphs' outline only, this many pixels wide (0: the glyphs themselves); drawn under the glyphs
     // in a dark colour, it keeps a text readable on any background.
@@ -41,9 +41,13 @@ public:
         std::uint64_t id = 0;
     };
     // The text at pixelSize broken into lines of at most wrapWidth pixels (0: only at line breaks, see
-    // line_breaking.h), the lines aligned. Empty or unrenderable text gives a null texture. The texture
-    // stays valid until the next endFrame.
-    Text get(const std::string& text, int pixelSize, int wrapWidth, Align align, TextStyle style = {});
+    // line_breaking.h), the lines aligned, in that colour (its alpha multiplies the glyphs' coverage).
+    // A text drawn steadily in one colour is best rendered in it: copying it then needs no colour
+    // modulation, which SDL's software renderer does several times slower; a fading text is rendered white
+    // once and tinted as it is drawn. Empty or unrenderable text gives a null texture. The texture stays
+    // valid until the next endFrame.
+    Text get(const std::string& text, int pixelSize, int wrapWidth, Align align, TextStyle style = {},
+             SDL_Color colour = {255, 255, 255, 255});
     // The pixel size to render text that is to appear at `desired` pixels: exact for small text, in steps
     // of 4 above, so a growing or shrinking label does not make a new texture every frame.
     static int renderSize(float desired);
@@ -59,7 +63,7 @@ public:
     static constexpr std::size_t kBudgetTexts = 6000;
 
 private:
-    using Key = std::tuple<std::string, int, int, Align, TextStyle>;
+    using Key = std::tuple<std::string, int, int, Align, TextStyle, std::uint32_t>;
     struct Entry {
         Text text;
         std::uint64_t lastUsed = 0;
