@@ -65,9 +65,23 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFace face)
     SDL_RendererInfo info;
     keepsPixels_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
+    useLayer_ = !keepsPixels_ && SDL_RenderTargetSupported(renderer_);
+}
+
+bool SceneRenderer::prepareLayer(int width, int height) {
+    if (!useLayer_) return false;
+    if (layer_ && layerWidth_ == width && layerHeight_ == height) return true;
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    layerWidth_ = width;
+    layerHeight_ = height;
+    list_.invalidate();
+    if (!layer_) useLayer_ = false;
+    return layer_ != nullptr;
 }
 
 SceneRenderer::~SceneRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [key, texture] : scaled_)
         SDL_DestroyTexture(texture);
     for (auto& [name, texture] : pictures_) {
@@ -91,6 +105,8 @@ std::size_t SceneRenderer::draw(const Scene& scene, const Node* pressed) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool layered = prepareLayer(width, height);
+    if (layered) SDL_SetRenderTarget(renderer_, layer_);
     list_.begin(width, height);
     clip_.reset();
     list_.fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 255});
@@ -102,7 +118,14 @@ std::size_t SceneRenderer::draw(const Scene& scene, const Node* pressed) {
     drawNode(scene.root());
     clip_.reset();
     list_.setClip(clip_);
-    const std::size_t drawn = list_.finish(!keepsPixels_);
+    const std::size_t drawn = list_.finish(!keepsPixels_ && !layered);
+    if (layered) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (drawn > 0) {
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        }
+    }
     text_.endFrame();
     scene_ = nullptr;
     return drawn;

@@ -21,8 +21,11 @@ namespace platform::sdl {
 // uploaded to a texture once and drawn from it, the scene's drawings (shapes) are filled in place, other
 // pictures are rounded panels in their colour, with a soft shadow when asked; buttons stand on a darker
 // edge that disappears while pressed.
-// On a target that keeps its pixels between frames (SDL's software renderer, in a window or offscreen), a
-// draw redraws only what changed since the draw before (see draw_list.h); elsewhere every draw is whole.
+// A draw redraws only what changed since the draw before (see draw_list.h), on a target that keeps its
+// pixels between frames: SDL's software renderer draws into a surface of ours (a window's or an offscreen
+// one); other renderers (OpenGL, the browser's WebGL) draw into a texture of the window's size, copied to
+// the screen at each draw, since their own buffers may be swapped or cleared. A renderer without target
+// textures draws whole.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, FontFace face);
@@ -68,11 +71,19 @@ private:
     // Sends the triangles gathered in vertices_ and indices_.
     void flushGeometry();
 
+    // The texture drawn into, of the output's size (renderers whose buffers do not keep their pixels); false
+    // when it cannot be made, and then every draw is whole.
+    bool prepareLayer(int width, int height);
+
     SDL_Renderer* renderer_;
     TextCache text_;
     DrawList list_;
-    // Whether the target keeps its pixels from one frame to the next.
+    // Whether the renderer's own target keeps its pixels from one frame to the next.
     bool keepsPixels_ = false;
+    bool useLayer_ = false;
+    SDL_Texture* layer_ = nullptr;
+    int layerWidth_ = 0;
+    int layerHeight_ = 0;
     Letterbox fit_;
     const Scene* scene_ = nullptr;
     const Node* pressed_ = nullptr;

@@ -140,6 +140,12 @@ bool SdlWindow::pollEvents(PointerInput& input) {
             case SDL_QUIT:
                 open = false;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost what it had drawn (a lost GPU context): the next frame draws whole.
+                shown_.reset();
+                scene_->invalidate();
+                break;
             case SDL_WINDOWEVENT:
                 // Exposed, resized, restored...: what is on screen may be gone, so the next frame draws
                 // whole.
