@@ -82,8 +82,8 @@ bool SceneRenderer::prepareLayer(int width, int height) {
 
 SceneRenderer::~SceneRenderer() {
     if (layer_) SDL_DestroyTexture(layer_);
-    for (auto& [key, texture] : scaled_)
-        SDL_DestroyTexture(texture);
+    for (auto& [key, scaled] : scaled_)
+        SDL_DestroyTexture(scaled.texture);
     for (auto& [name, texture] : pictures_) {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -108,6 +108,7 @@ std::size_t SceneRenderer::draw(const Scene& scene, const Node* pressed) {
     const bool layered = prepareLayer(width, height);
     if (layered) SDL_SetRenderTarget(renderer_, layer_);
     list_.begin(width, height);
+    ++draws_;
     clip_.reset();
     list_.fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 255});
 
@@ -292,23 +293,37 @@ bool SceneRenderer::drawPicture(const CanvasBox& box, const std::string& picture
     return drawTexture(texture, box, colour);
 }
 
-// A large opaque picture shown at another size is scaled once into a texture of that size, so each frame
-// copies pixels instead of resampling them; a few sizes are kept (a resized window makes new ones).
-SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h) {
+// A picture shown at another size is scaled once into a texture of that size, so each frame copies pixels
+// instead of resampling them: a large opaque picture at once; in the software renderer, where resampling a
+// blended picture makes a temporary copy every time, any other from the second draw at that size, so a
+// picture that grows smoothly does not make a texture every frame. Past a few dozen sizes, those unused
+// longest give way (never one this draw uses).
+SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h, bool opaque) {
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     constexpr int kLarge = 256 * 256;
-    if (w <= 0 || h <= 0 || (tw == w && th == h) || tw * th < kLarge) return texture;
-    const auto key = std::make_tuple(texture, w, h);
-    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-    constexpr std::size_t kKept = 8;
+    if (w <= 0 || h <= 0 || (tw == w && th == h)) return texture;
+    if (opaque ? tw * th < kLarge : !keepsPixels_) return texture;
+    const ScaledKey key = std::make_tuple(texture, w, h);
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.used = draws_;
+        return it->second.texture;
+    }
+    if (!opaque && askedOnce_.insert(key).second) {
+        constexpr std::size_t kRemembered = 4096;
+        if (askedOnce_.size() > kRemembered) askedOnce_.clear();
+        return texture;
+    }
+    constexpr std::size_t kKept = 96;
     if (scaled_.size() >= kKept) {
-        for (auto& [k, t] : scaled_) {
-            ids_.erase(t);
-            SDL_DestroyTexture(t);
-        }
-        scaled_.clear();
+        auto oldest = std::min_element(scaled_.begin(), scaled_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
+        if (oldest->second.used == draws_) return texture;
+        ids_.erase(oldest->second.texture);
+        SDL_DestroyTexture(oldest->second.texture);
+        scaled_.erase(oldest);
     }
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -324,9 +339,9 @@ SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h) {
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(target, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ids_.emplace(target, DrawList::newTextureId());
-    scaled_.emplace(key, target);
+    scaled_.emplace(key, Scaled{target, draws_});
     return target;
 }
 
@@ -337,8 +352,9 @@ bool SceneRenderer::drawTexture(SDL_Texture* texture, const CanvasBox& box, Colo
     const float w = fit_.pixels(2 * box.half.x);
     const float h = fit_.pixels(2 * box.half.y);
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    if (copy && box.rotation == 0.0f)
-        texture = scaledCopy(texture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+    if (box.rotation == 0.0f)
+        texture =
+            scaledCopy(texture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), copy);
     list_.copy(texture, idOf(texture), toSdl(colour), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, dst,
                -box.rotation);
     return true;

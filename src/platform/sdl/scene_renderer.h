@@ -53,7 +53,8 @@ private:
     void drawButton(const Node& node, const Button& button);
     bool drawPicture(const CanvasBox& box, const std::string& picture, Color colour);
     bool drawTexture(SDL_Texture* texture, const CanvasBox& box, Color colour);
-    SDL_Texture* scaledCopy(SDL_Texture* texture, int w, int h);
+    // The picture scaled to w x h once, or the texture itself (see the definition for when).
+    SDL_Texture* scaledCopy(SDL_Texture* texture, int w, int h, bool opaque);
     void drawLabel(const Node& node, const Label& label);
     void drawSlider(const Node& node, const Slider& slider);
     void drawToggle(const Node& node, const Toggle& toggle);
@@ -94,7 +95,14 @@ private:
     std::vector<SDL_Rect> rows_;
     std::map<std::string, SDL_Texture*, std::less<>> pictures_;
     std::set<const SDL_Texture*> opaque_;
-    std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> scaled_;
+    using ScaledKey = std::tuple<SDL_Texture*, int, int>;
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;
+    };
+    std::map<ScaledKey, Scaled> scaled_;
+    std::set<ScaledKey> askedOnce_;
+    std::uint64_t draws_ = 0;
     std::map<const SDL_Texture*, std::uint64_t> ids_;
 };
 
