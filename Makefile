@@ -2,6 +2,8 @@
 JOBS ?= $(shell nproc)
 BUILD_DEBUG := build/debug
 BUILD_RELEASE := build/release
+# Only the build's own progress: no note of every directory the nested makes enter and leave.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps play test screens build-debug build-release asan clean format web web-deps web-build web-serve web-test
 
@@ -12,11 +14,10 @@ build-release: deps
 	@cmake --preset release -DDUELRUN_TESTS=OFF -DDUELRUN_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS) --target duelrun duelrun-cli
 
-play: build-release
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-		echo "make play: no display found; run it in a desktop session, or under xvfb-run (xvfb-run make play)."; \
-		exit 1; \
-	fi
+# The display is checked first, so a machine without one is told in a moment, not after the build.
+play:
+	@bash scripts/check-display.sh
+	@$(MAKE) build-release
 	@$(BUILD_RELEASE)/duelrun
 
 build-debug: deps

@@ -82,11 +82,13 @@ std::string C_Fight::transformIntToTimeString(int how) {
     }
     if (how >= 60) {
         const int m = how / 60;
-        text += (how < 600 ? "0" : "") + std::to_string(m) + ":";
+        if (how < 600) text += '0';
+        text.append(std::to_string(m)).append(":");
         how -= 60 * m;
     } else {
         text += "00:";
     }
-    text += (how < 10 ? "0" : "") + std::to_string(how);
+    if (how < 10) text += '0';
+    text += std::to_string(how);
     return text;
 }

@@ -3,7 +3,9 @@
 // behaves. Normally a desktop window with the player's store; with --screenshot it renders N frames offscreen
 // on virtual time with preferences in memory (unless --data-dir is given) and writes the last one as a PNG;
 // --click presses the named buttons or toggles first, in order, as a player would. With --bench-frames N it
-// plays N frames of a busy fight drawn offscreen by SDL's software renderer and prints the frame times.
+// plays N frames of busy fights at x4 back to back (their ends, the learn window and a card's choice
+// included), with the store in a temporary folder, drawn offscreen by SDL's software renderer, and prints
+// the frame times.
 // With --replay it plays a fight code's fight on virtual time, one game frame per shown frame, so it runs
 // frame for frame as headless; that game lives in memory, and closing its statistics ends the program.
 
@@ -13,7 +15,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -187,18 +191,42 @@ bool frame(Session& s, double dt) {
     return true;
 }
 
-// Frame times in milliseconds: mean and 95th percentile (the value 95 % of frames stay at or under).
+// Frame times in milliseconds: mean, 95th and 99th percentiles (the value that share of frames stay at or
+// under) and the longest.
 void printFrameTimes(std::vector<double> ms) {
     if (ms.empty()) return;
     double sum = 0.0;
     for (double v : ms)
         sum += v;
     std::sort(ms.begin(), ms.end());
-    const std::size_t rank = (ms.size() * 95 + 99) / 100;
-    const double p95 = ms[std::max<std::size_t>(rank, 1) - 1];
-    std::printf("frames %zu mean %.3f ms p95 %.3f ms\n", ms.size(), sum / static_cast<double>(ms.size()),
-                p95);
+    const auto percentile = [&ms](std::size_t p) {
+        const std::size_t rank = (ms.size() * p + 99) / 100;
+        return ms[std::max<std::size_t>(rank, 1) - 1];
+    };
+    std::printf("frames %zu mean %.3f ms p95 %.3f ms p99 %.3f ms max %.3f ms\n", ms.size(),
+                sum / static_cast<double>(ms.size()), percentile(95), percentile(99), ms.back());
 }
+
+// A folder of its own under the system's temporary folder, removed with everything in it at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duelrun-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder for the store");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 int run(const Options& options, const std::optional<FightStart>& replay) {
     std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
@@ -223,12 +251,22 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         }
         return 1;
     }
+    // The window's sound device opens once the store is open, so a data folder that cannot be used is told
+    // before the sound library says anything. The page mixes its sound in an AudioWorklet where the browser
+    // has one.
+    platform::sdl::SdlAudio* sound = nullptr;
+    if (screenshot) {
+        audio = std::make_unique<platform::NullAudio>();
+    } else {
 #ifdef __EMSCRIPTEN__
-    // The page mixes the sound in an AudioWorklet where the browser has one.
-    if (!screenshot) audio = platform::web::openPageAudio();
+        audio = platform::web::openPageAudio();
 #endif
-    if (!screenshot && !audio) audio = platform::sdl::SdlAudio::open();
-    if (!audio) audio = std::make_unique<platform::NullAudio>();
+        if (!audio) {
+            auto sdl = std::make_unique<platform::sdl::SdlAudio>();
+            sound = sdl.get();
+            audio = std::move(sdl);
+        }
+    }
 
     // An offscreen target has no desktop to copy to.
     auto clipboard = std::make_unique<platform::sdl::SdlClipboard>();
@@ -249,6 +287,12 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     hostOptions.dataDir =
         options.common.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
 #endif
+    // The benchmark saves as a game does, into a store of its own that it leaves nothing of.
+    std::optional<TemporaryFolder> benchStore;
+    if (bench && !options.common.dataDir) {
+        benchStore.emplace();
+        hostOptions.dataDir = benchStore->path();
+    }
     std::unique_ptr<GameHost> host;
     try {
         host = std::make_unique<GameHost>(hostOptions, *audio);
@@ -260,16 +304,20 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         std::cerr << "duelrun: the save could not be read; it was kept at " << host->movedAsideStore()
                   << " and a new one was started\n";
     }
+    if (sound) sound->start();
 
     if (bench) {
-        // Each frame is timed whole: the game's frame and its drawing.
+        // Each frame is timed whole: the player's part, the game's frame and its drawing. The first frame,
+        // which makes every picture and text of the screen for the first time, belongs to the start-up.
         platform::sdl::PointerInput input(host->scene());
-        startBusyFight(*host);
+        BusyRun run(*host);
+        window->drawAndPresent(host->scene(), input.pressed());
         std::vector<double> ms;
         const Uint64 frequency = SDL_GetPerformanceFrequency();
         for (int frame = 0; frame < options.benchFrames; ++frame) {
             const Uint64 start = SDL_GetPerformanceCounter();
             window->pollEvents(input);
+            run.tend();
             host->frame();
             input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
             window->drawAndPresent(host->scene(), input.pressed());

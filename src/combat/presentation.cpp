@@ -319,7 +319,7 @@ void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill
     row->scale = {1.0f, 1.0f};
     setChildText(row, "text_Name", tSkill->Name);
     std::string level = "Lv " + std::to_string(tSkill->Lv);
-    if (tSkill->MaxLv <= 998) level += "/" + std::to_string(tSkill->MaxLv);
+    if (tSkill->MaxLv <= 998) level.append("/").append(std::to_string(tSkill->MaxLv));
     setChildText(row, "text_Lv", level);
     if (auto* button = row->as<platform::Button>()) {
         button->onClick = [this, tSkill] { click_Skill_ShowSkillInfo(tSkill); };

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/scene.h"
 #include "support/render_target.h"
@@ -18,6 +21,7 @@ using platform::Align;
 using platform::Button;
 using platform::Color;
 using platform::Image;
+using platform::kWhite;
 using platform::Label;
 using platform::Node;
 using platform::ScrollContent;
@@ -222,4 +226,114 @@ TEST_F(SceneRendererTest, LabelsTurnWithTheirNode) {
     EXPECT_GT(countIn({0, 150}, {100, 100}, ink), 0) << "text above the centre";
     EXPECT_GT(countIn({0, -150}, {100, 100}, ink), 0) << "text below the centre";
     EXPECT_NEAR(countIn({0, 0}, {640, 640}, ink), inkFlat, inkFlat / 5) << "the same text, turned";
+}
+
+// A draw redraws only what changed since the draw before; what it leaves on the target is, pixel for pixel,
+// what a whole draw of the same scene gives, through every kind of change: moves, texts, tints, order,
+// hiding, turning, resampled text, scrolling and fades. A frame where nothing changed draws nothing.
+TEST_F(SceneRendererTest, PartialRedrawsLeaveWhatAWholeDrawGives) {
+    SDL_Surface* wholeTarget = SDL_CreateRGBSurfaceWithFormat(0, 900, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(wholeTarget, nullptr) << SDL_GetError();
+    SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(wholeTarget);
+    ASSERT_NE(wholeRenderer, nullptr) << SDL_GetError();
+    auto font = platform::sdl::findChineseFont();
+    ASSERT_TRUE(font);
+    {
+        platform::sdl::SceneRenderer whole(wholeRenderer, *font);
+        scene_.definePicture("wedge",
+                             {{{{{-1, -1}, {1, -1}, {0, 1}}, platform::Color{0.9f, 0.5f, 0.1f, 1}}}});
+
+        Image* back = addImage(scene_.root(), {0, 0}, {720, 1280}, {0.1f, 0.12f, 0.2f, 1});
+        back->radius = 0;
+        Image* panel = addImage(scene_.root(), {-100, 200}, {300, 200}, {0.9f, 0.9f, 0.85f, 0.9f});
+        panel->radius = 30;
+        panel->shadow = true;
+        auto* caption = addWidget<Label>(*panel->node(), "caption", {0, 0}, {280, 60});
+        caption->text = "对决之路";
+        caption->fontSize = 40;
+        caption->shadow = true;
+        auto* button = addWidget<Button>(scene_.root(), "button", {120, -100}, {260, 100});
+        button->color = {0.95f, 0.75f, 0.3f, 1};
+        auto* small = addWidget<Label>(scene_.root(), "small", {0, -300}, {400, 40});
+        small->text = "胜率 73%";
+        small->fontSize = 22;
+        Image* wedge = addImage(scene_.root(), {200, 300}, {120, 120}, kWhite);
+        wedge->picture = "wedge";
+        auto* view = addWidget<ScrollContent>(scene_.root(), "view", {0, -480}, {500, 120});
+        view->contentSize = {500, 400};
+        for (int i = 0; i < 4; ++i) {
+            auto* row =
+                addWidget<Label>(*view->node(), "row", {0, 40.0f - 60.0f * static_cast<float>(i)}, {480, 50});
+            row->text = "第 " + std::to_string(i + 1) + " 行";
+            row->color = kWhite;
+        }
+        Image* tinted = addImage(scene_.root(), {-200, -100}, {150, 150}, kRed);
+
+        const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+            {"nothing", [] {}},
+            {"a panel moves", [&] { panel->node()->position.x += 37; }},
+            {"a text changes", [&] { small->text = "胜率 74%"; }},
+            {"a tint steps",
+             [&] {
+                 button->node()->tint = {0.8f, 0.4f, 0.6f, 1};
+             }},
+            {"a square moves over the panel",
+             [&] {
+                 tinted->node()->position = {-60, 150};
+             }},
+            {"the panel comes to the top, unmoved", [&] { panel->node()->setAsLastSibling(); }},
+            {"a square slides over the edge of a resampled text",
+             [&] {
+                 tinted->node()->position = {-90, -350};
+             }},
+            {"a subtree hides", [&] { panel->node()->visible = false; }},
+            {"it shows again", [&] { panel->node()->visible = true; }},
+            {"a text turns", [&] { small->node()->rotation = 30; }},
+            {"a text grows between render sizes",
+             [&] {
+                 caption->node()->scale = {1.37f, 1.37f};
+             }},
+            {"a list scrolls",
+             [&] {
+                 view->scrollBy({0, 45});
+             }},
+            {"a subtree fades", [&] { panel->node()->tint.a = 0.55f; }},
+            {"a drawing moves", [&] { wedge->node()->position.y -= 25; }},
+            {"a square slides over the edge of a grown text",
+             [&] {
+                 tinted->node()->position = {-200, 262};
+             }},
+            {"the button is pressed", [] {}},
+        };
+        drawer_->draw(scene_);
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            change();
+            const platform::Node* pressed =
+                std::string(what) == "the button is pressed" ? button->node() : nullptr;
+            const std::size_t drawn = drawer_->draw(scene_, pressed);
+            whole.invalidate();
+            whole.draw(scene_, pressed);
+            SDL_RenderPresent(renderer_);
+            SDL_RenderPresent(wholeRenderer);
+            int differing = 0;
+            for (int y = 0; y < 800; ++y) {
+                const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target_->pixels) +
+                                                                y * target_->pitch);
+                const auto* b = reinterpret_cast<const Uint32*>(
+                    static_cast<const Uint8*>(wholeTarget->pixels) + y * wholeTarget->pitch);
+                for (int x = 0; x < 900; ++x)
+                    differing += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF) ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0);
+            if (std::string(what) == "nothing") {
+                EXPECT_EQ(drawn, 0u);
+            } else {
+                EXPECT_GT(drawn, 0u);
+                EXPECT_LT(drawn, 900u * 800u / 3) << "a change redraws about what changed";
+            }
+        }
+    }
+    SDL_DestroyRenderer(wholeRenderer);
+    SDL_FreeSurface(wholeTarget);
 }

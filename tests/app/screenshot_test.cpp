@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@ protected:
                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "home");
+        fs::create_directories(dir_ / "tmp");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -36,7 +40,7 @@ protected:
     // `videoDriver` forces SDL's choice (empty: SDL picks one).
     int run(const std::vector<std::string>& args, const std::string& videoDriver = "") {
         std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u SDL_VIDEODRIVER HOME='" +
-                              (dir_ / "home").string() + "'";
+                              (dir_ / "home").string() + "' TMPDIR='" + (dir_ / "tmp").string() + "'";
         if (!videoDriver.empty()) command += " SDL_VIDEODRIVER=" + videoDriver;
         command += " '" DUELRUN_GAME_EXE "'";
         for (const std::string& a : args)
@@ -180,4 +184,50 @@ TEST_F(GameRun, AReplayPlaysInMemoryAndABadCodeIsOneLineAndExitOne) {
     EXPECT_EQ(run({"--replay", "DR1-AAAA!"}), 1);
     EXPECT_EQ(output_, "duelrun: not a fight code: the code has a character that does not belong in it\n");
     EXPECT_TRUE(homeUntouched());
+}
+
+// The frame benchmark plays through at least one fight's end and the learn window (a fight lasts about two
+// seconds of frames at x4), prints its one line of figures, and removes the store it saved into.
+TEST_F(GameRun, BenchFramesPrintsItsFiguresAndLeavesNoStoreBehind) {
+    ASSERT_EQ(run({"--bench-frames", "240"}), 0) << output_;
+    EXPECT_TRUE(std::regex_match(
+        output_, std::regex(R"(frames 240 mean [0-9.]+ ms p95 [0-9.]+ ms p99 [0-9.]+ ms max [0-9.]+ ms\n)")))
+        << output_;
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "the benchmark's store is removed";
+    EXPECT_TRUE(homeUntouched());
+}
+
+// make play asks for a display before it builds anything: without one it fails at once and names the remedy;
+// a display whose socket is there passes.
+TEST_F(GameRun, ThePlayDisplayCheckAnswersAtOnce) {
+    const std::string script = DUELRUN_SOURCE_DIR "/scripts/check-display.sh";
+    const auto check = [&](const std::string& env) {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " bash '" + script + "' >'" +
+                                    path("check.txt") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(path("check.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        output_ = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(check(""), 1);
+    EXPECT_NE(output_.find("no display found"), std::string::npos) << output_;
+    EXPECT_NE(output_.find("xvfb-run make play"), std::string::npos) << output_;
+    EXPECT_EQ(check("DISPLAY=:7391"), 1);
+    EXPECT_NE(output_.find("the display :7391 does not answer"), std::string::npos) << output_;
+    EXPECT_EQ(check("XDG_RUNTIME_DIR='" + dir_.string() + "' WAYLAND_DISPLAY=absent-0"), 1);
+
+    // A listening socket where the compositor would have it.
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("wayland-test");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(fd, 1), 0);
+    EXPECT_EQ(check("XDG_RUNTIME_DIR='" + dir_.string() + "' WAYLAND_DISPLAY=wayland-test"), 0) << output_;
+    close(fd);
 }

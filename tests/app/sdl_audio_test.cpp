@@ -38,11 +38,14 @@ TEST(SdlAudio, MusicPlaysAtTheVolumeOfItsSourceAndLoops) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {
-        std::unique_ptr<platform::sdl::SdlAudio> audio = platform::sdl::SdlAudio::open();
-        ASSERT_TRUE(audio);
-        std::unique_ptr<platform::AudioSource> music = audio->makeSource("bgm_fight");
-        std::unique_ptr<platform::AudioSource> gold = audio->makeSource("sfx_gold");
+        // As in the window: the scene's sources are made before the device opens, silent until it does.
+        platform::sdl::SdlAudio audio;
+        std::unique_ptr<platform::AudioSource> music = audio.makeSource("bgm_fight");
+        std::unique_ptr<platform::AudioSource> gold = audio.makeSource("sfx_gold");
         music->setVolume(0.5f);
+        music->play();
+        EXPECT_FALSE(music->playing());
+        ASSERT_TRUE(audio.start());
         music->play();
         gold->play();
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -60,9 +63,9 @@ TEST(SdlAudio, ASilentSourceAddsNothing) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {
-        std::unique_ptr<platform::sdl::SdlAudio> audio = platform::sdl::SdlAudio::open();
-        ASSERT_TRUE(audio);
-        std::unique_ptr<platform::AudioSource> music = audio->makeSource("bgm_main");
+        platform::sdl::SdlAudio audio;
+        ASSERT_TRUE(audio.start());
+        std::unique_ptr<platform::AudioSource> music = audio.makeSource("bgm_main");
         music->setVolume(0.0f);
         music->play();
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

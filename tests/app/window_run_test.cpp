@@ -615,3 +615,24 @@ TEST_F(WindowRunWithAdverts, TheEquipmentAdvertPaysAnItemAndTheCooldownCountsDow
 }
 
 }  // namespace
+
+// A screen where nothing moves is drawn once and then never again; on the main screen only the title's colour
+// moves, one step every 0.03 s, and the window draws at those steps (about every other frame) and no more.
+TEST_F(WindowRun, AStaticScreenIsDrawnOnceAndTheMainScreenAtTheTitlesSteps) {
+    const auto play = [&](int n) {
+        const std::size_t before = window_->presents();
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            window_->drawAndPresent(host_->scene(), nullptr);
+        }
+        return window_->presents() - before;
+    };
+    ASSERT_TRUE(shown("image_YinSiZhengCe"));
+    play(1);
+    EXPECT_EQ(play(60), 0u) << "the consent window, untouched";
+    game().click_closeShow_YinSiZhengCe();
+    play(1);
+    const std::size_t drawn = play(120);
+    EXPECT_GE(drawn, 55u) << "two seconds of title steps";
+    EXPECT_LE(drawn, 70u);
+}

@@ -229,8 +229,10 @@ TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndALongBagLoadsWhole) {
     platform::MemoryPrefStore store;
     saveBase(store);
     std::string bag;
-    for (int i = 0; i < 200; ++i)
-        bag += (i ? "," : "") + piece("");
+    for (int i = 0; i < 200; ++i) {
+        if (i) bag += ',';
+        bag += piece("");
+    }
     // Two worn entries only, the first of them damaged: slot 1 still gets its piece.
     store.setString("save_data", R"({"tInEquipData":[{"Id":"x"},)" + piece(R"(,"whichBuWei":1)") +
                                      R"(],"AllUEquipData":[)" + bag + "]}");

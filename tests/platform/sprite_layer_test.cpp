@@ -156,7 +156,7 @@ TEST_F(SpriteLayerTest, GrowthsMovesAndSpinsKeepTheirOwnTimes) {
 TEST_F(SpriteLayerTest, GroupsStackOverTheParentAndATagKeepsItsNewest) {
     layer.limit(0, 3);
     for (int i = 0; i < 5; ++i)
-        layer.add(number("a" + std::to_string(i), 0));
+        layer.add(number(std::string("a").append(std::to_string(i)), 0));
     layer.add(number("b", 1));
     SpriteLayer::Sprite boom;
     boom.look = &burst;

@@ -250,7 +250,7 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
     T tweens(scene);
     std::vector<Node*> nodes;
     for (int i = 0; i < 6; ++i)
-        nodes.push_back(scene.root().addChild("n" + std::to_string(i)));
+        nodes.push_back(scene.root().addChild(std::string("n").append(std::to_string(i))));
     nodes.push_back(nodes[0]->addChild("child"));
     std::vector<bool> gone(nodes.size(), false);
     std::vector<TweenId> ids;

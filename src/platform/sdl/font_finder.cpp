@@ -59,7 +59,10 @@ std::optional<FontFace> search() {
         if (!outlineFont(font) || !coversChinese(font)) continue;
         int index = 0;
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
-        return FontFace{reinterpret_cast<const char*>(file), index};
+        std::string path = reinterpret_cast<const char*>(file);
+        auto data = readFontFile(path);
+        if (!data) continue;
+        return FontFace{std::move(path), index, std::move(data)};
     }
     return std::nullopt;
 }

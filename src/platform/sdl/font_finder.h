@@ -1,18 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "platform/sdl/font_face.h"
 
 namespace platform::sdl {
 
-// A font file and the face inside it (collections such as .ttc hold several).
-struct FontFace {
-    std::string path;
-    int index = 0;
-};
-
-// The best installed font that covers Simplified Chinese, through fontconfig. Fonts that fontconfig
-// offers only as a fallback (without Chinese coverage) are rejected, so nothing means no usable font.
+// The best installed font that covers Simplified Chinese, through fontconfig, with its bytes. Fonts that
+// fontconfig offers only as a fallback (without Chinese coverage), and files that cannot be read, are
+// passed over, so nothing means no usable font.
 std::optional<FontFace> findChineseFont();
 
 // The one-line message for a machine without such a font.

@@ -66,7 +66,7 @@ void breakParagraph(std::string_view paragraph, int width,
         for (std::string_view open : kNoLineEnd) {
             if (line.size() > open.size() && line.ends_with(open)) {
                 carried = std::string(open);
-                line.resize(line.size() - open.size());
+                line.erase(line.size() - open.size());
                 break;
             }
         }

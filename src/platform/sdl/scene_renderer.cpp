@@ -59,11 +59,31 @@ SDL_Rect pixelRect(const Letterbox& fit, const CanvasBox& box) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFace face)
-    : renderer_(renderer), text_(renderer, std::move(face)), fit_(letterbox()) {}
+    : renderer_(renderer), text_(renderer, std::move(face)), list_(renderer), fit_(letterbox()) {
+    // SDL's software renderer draws into a surface of ours (the window's, or an offscreen one), which keeps
+    // its pixels when shown; other renderers may swap or clear their buffers.
+    SDL_RendererInfo info;
+    keepsPixels_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
+    useLayer_ = !keepsPixels_ && SDL_RenderTargetSupported(renderer_);
+}
+
+bool SceneRenderer::prepareLayer(int width, int height) {
+    if (!useLayer_) return false;
+    if (layer_ && layerWidth_ == width && layerHeight_ == height) return true;
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    layerWidth_ = width;
+    layerHeight_ = height;
+    list_.invalidate();
+    if (!layer_) useLayer_ = false;
+    return layer_ != nullptr;
+}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [key, texture] : scaled_)
-        SDL_DestroyTexture(texture);
+    if (layer_) SDL_DestroyTexture(layer_);
+    for (auto& [key, scaled] : scaled_)
+        SDL_DestroyTexture(scaled.texture);
     for (auto& [name, texture] : pictures_) {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -76,27 +96,45 @@ Letterbox SceneRenderer::letterbox() const {
     return Letterbox::fit(w, h);
 }
 
-void SceneRenderer::draw(const Scene& scene, const Node* pressed) {
+std::size_t SceneRenderer::draw(const Scene& scene, const Node* pressed) {
     scene.settle();
     fit_ = letterbox();
     scene_ = &scene;
     pressed_ = pressed;
     alpha_ = 1.0f;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool layered = prepareLayer(width, height);
+    if (layered) SDL_SetRenderTarget(renderer_, layer_);
+    list_.begin(width, height);
+    ++draws_;
     clip_.reset();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    list_.fill({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 0, 255});
 
     CanvasBox canvas{{0.0f, 0.0f}, {Scene::kWidth / 2, Scene::kHeight / 2}, 0.0f};
-    SDL_Rect canvasRect = pixelRect(fit_, canvas);
-    clip_ = canvasRect;
-    SDL_RenderSetClipRect(renderer_, &canvasRect);
+    clip_ = pixelRect(fit_, canvas);
+    list_.setClip(clip_);
     fillRect(canvas, -1, -1, 1, 1, kCanvasColour);
     drawNode(scene.root());
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    list_.setClip(clip_);
+    const std::size_t drawn = list_.finish(!keepsPixels_ && !layered);
+    if (layered) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (drawn > 0) {
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        }
+    }
     text_.endFrame();
     scene_ = nullptr;
+    return drawn;
+}
+
+std::uint64_t SceneRenderer::idOf(SDL_Texture* texture) const {
+    const auto it = ids_.find(texture);
+    return it == ids_.end() ? 0 : it->second;
 }
 
 Color SceneRenderer::tintOf(const Node& node) const {
@@ -136,7 +174,7 @@ void SceneRenderer::drawNode(const Node& node) {
         SDL_Rect clipped{0, 0, 0, 0};
         if (clip_ && !SDL_IntersectRect(&*clip_, &inner, &clipped)) return;
         clip_ = clip_ ? clipped : inner;
-        SDL_RenderSetClipRect(renderer_, &*clip_);
+        list_.setClip(clip_);
     }
     alpha_ = outerAlpha * node.tint.a;
     for (const auto& child : node.children())
@@ -144,7 +182,7 @@ void SceneRenderer::drawNode(const Node& node) {
     alpha_ = outerAlpha;
     if (clipping) {
         clip_ = outerClip;
-        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+        list_.setClip(clip_);
     }
 }
 
@@ -221,6 +259,7 @@ SDL_Texture* SceneRenderer::pictureTexture(const std::string& name) {
             texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                         picture->width, picture->height);
             if (texture) {
+                ids_.emplace(texture, DrawList::newTextureId());
                 SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->width * 4);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 const bool opaque = std::all_of(picture->pixels.begin(), picture->pixels.end(),
@@ -254,21 +293,37 @@ bool SceneRenderer::drawPicture(const CanvasBox& box, const std::string& picture
     return drawTexture(texture, box, colour);
 }
 
-// A large opaque picture shown at another size is scaled once into a texture of that size, so each frame
-// copies pixels instead of resampling them; a few sizes are kept (a resized window makes new ones).
-SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h) {
+// A picture shown at another size is scaled once into a texture of that size, so each frame copies pixels
+// instead of resampling them: a large opaque picture at once; in the software renderer, where resampling a
+// blended picture makes a temporary copy every time, any other from the second draw at that size, so a
+// picture that grows smoothly does not make a texture every frame. Past a few dozen sizes, those unused
+// longest give way (never one this draw uses).
+SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h, bool opaque) {
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     constexpr int kLarge = 256 * 256;
-    if (w <= 0 || h <= 0 || (tw == w && th == h) || tw * th < kLarge) return texture;
-    const auto key = std::make_tuple(texture, w, h);
-    if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-    constexpr std::size_t kKept = 8;
+    if (w <= 0 || h <= 0 || (tw == w && th == h)) return texture;
+    if (opaque ? tw * th < kLarge : !keepsPixels_) return texture;
+    const ScaledKey key = std::make_tuple(texture, w, h);
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.used = draws_;
+        return it->second.texture;
+    }
+    if (!opaque && askedOnce_.insert(key).second) {
+        constexpr std::size_t kRemembered = 4096;
+        if (askedOnce_.size() > kRemembered) askedOnce_.clear();
+        return texture;
+    }
+    constexpr std::size_t kKept = 96;
     if (scaled_.size() >= kKept) {
-        for (auto& [k, t] : scaled_)
-            SDL_DestroyTexture(t);
-        scaled_.clear();
+        auto oldest = std::min_element(scaled_.begin(), scaled_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
+        if (oldest->second.used == draws_) return texture;
+        ids_.erase(oldest->second.texture);
+        SDL_DestroyTexture(oldest->second.texture);
+        scaled_.erase(oldest);
     }
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -284,29 +339,24 @@ SDL_Texture* SceneRenderer::scaledCopy(SDL_Texture* texture, int w, int h) {
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    scaled_.emplace(key, target);
+    SDL_SetTextureBlendMode(target, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    ids_.emplace(target, DrawList::newTextureId());
+    scaled_.emplace(key, Scaled{target, draws_});
     return target;
 }
 
 // An opaque picture drawn at full alpha is copied, not blended: much cheaper in the software renderer.
 bool SceneRenderer::drawTexture(SDL_Texture* texture, const CanvasBox& box, Color colour) {
     const bool copy = colour.a >= 1.0f && opaque_.contains(texture);
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Vec2 centre = fit_.toPixels(box.centre);
     const float w = fit_.pixels(2 * box.half.x);
     const float h = fit_.pixels(2 * box.half.y);
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    if (copy && box.rotation == 0.0f)
-        texture = scaledCopy(texture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-    const SDL_Color c = toSdl(colour);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    if (box.rotation == 0.0f) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -box.rotation, nullptr, SDL_FLIP_NONE);
-    }
+    if (box.rotation == 0.0f)
+        texture =
+            scaledCopy(texture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), copy);
+    list_.copy(texture, idOf(texture), toSdl(colour), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, dst,
+               -box.rotation);
     return true;
 }
 
@@ -321,8 +371,16 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     // Text is rendered at a nearby size and drawn scaled to the size wanted.
     float ratio = desired / static_cast<float>(pixelSize);
     float boxWidth = fit_.pixels(2 * box.half.x);
-    TextCache::Text text =
-        text_.get(label.text, pixelSize, static_cast<int>(std::lround(boxWidth / ratio)), label.align);
+    const int wrap = static_cast<int>(std::lround(boxWidth / ratio));
+    // A label that no fade touches is drawn from a copy rendered in its colour, a fading one from its white
+    // copy, tinted (see TextCache::get).
+    const bool steady = tintOf(node).a >= 1.0f;
+    const auto drawn = [&](Color c) {
+        return steady ? text_.get(label.text, pixelSize, wrap, label.align, {}, toSdl(c))
+                      : text_.get(label.text, pixelSize, wrap, label.align);
+    };
+    const auto mod = [steady](Color c) { return steady ? SDL_Color{255, 255, 255, 255} : toSdl(c); };
+    TextCache::Text text = drawn(colour);
     if (!text.texture) return;
 
     Vec2 centre = fit_.toPixels(box.centre);
@@ -335,22 +393,11 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     if (label.shadow) {
         const float offset = std::max(1.0f, fit_.pixels(2.0f));
         SDL_FRect under{dst.x + offset, dst.y + offset, dst.w, dst.h};
-        SDL_SetTextureColorMod(text.texture, 0, 0, 0);
-        SDL_SetTextureAlphaMod(text.texture, toSdl({0, 0, 0, colour.a * 0.6f}).a);
-        if (box.rotation == 0.0f) {
-            SDL_RenderCopyF(renderer_, text.texture, nullptr, &under);
-        } else {
-            SDL_RenderCopyExF(renderer_, text.texture, nullptr, &under, -box.rotation, &pivot, SDL_FLIP_NONE);
-        }
+        const Color dark{0, 0, 0, colour.a * 0.6f};
+        const TextCache::Text shade = drawn(dark);
+        list_.copy(shade.texture, shade.id, mod(dark), SDL_BLENDMODE_BLEND, under, -box.rotation, &pivot);
     }
-    SDL_Color c = toSdl(colour);
-    SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(text.texture, c.a);
-    if (box.rotation == 0.0f) {
-        SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, text.texture, nullptr, &dst, -box.rotation, &pivot, SDL_FLIP_NONE);
-    }
+    list_.copy(text.texture, text.id, mod(colour), SDL_BLENDMODE_BLEND, dst, -box.rotation, &pivot);
 }
 
 void SceneRenderer::drawSlider(const Node& node, const Slider& slider) {
@@ -419,10 +466,7 @@ void SceneRenderer::drawPolyline(const Node& node, const Polyline& line) {
 }
 
 void SceneRenderer::flushGeometry() {
-    if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-    }
+    list_.geometry(vertices_, indices_);
     vertices_.clear();
     indices_.clear();
 }
@@ -439,11 +483,7 @@ void SceneRenderer::fillRect(const CanvasBox& box, float u0, float v0, float u1,
     const Vec2 b = fit_.toPixels(box.at(u1, v0));
     const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (rect.w <= 0.0f || rect.h <= 0.0f) return;
-    const SDL_Color c = toSdl(colour);
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    list_.fill(rect, toSdl(colour));
 }
 
 // Upright: the straight parts as three rectangles (a translucent colour must not overlap itself) and
@@ -473,24 +513,29 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
         return;
     }
     if (colour.a <= 0.0f) return;
-    fillRect(box, -1 + ru, -1, 1 - ru, 1, colour);
-    fillRect(box, -1, -1 + rv, -1 + ru, 1 - rv, colour);
-    fillRect(box, 1 - ru, -1 + rv, 1, 1 - rv, colour);
-    const SDL_Color sc = toSdl(colour);
-    vertices_.clear();
-    indices_.clear();
-    for (int c = 0; c < 4; ++c) {
-        const int centre = static_cast<int>(vertices_.size());
-        const Vec2 pc = fit_.toPixels(box.at(corners[c].x, corners[c].y));
-        vertices_.push_back({{pc.x, pc.y}, sc, {0.0f, 0.0f}});
-        for (int i = 0; i <= kSteps; ++i) {
-            const Vec2 u = arc(c, i);
-            const Vec2 px = fit_.toPixels(box.at(u.x, u.y));
-            vertices_.push_back({{px.x, px.y}, sc, {0.0f, 0.0f}});
-            if (i > 0) indices_.insert(indices_.end(), {centre, centre + i, centre + i + 1});
+    // Upright: one run of whole pixels per row, inset along the corners' arcs (none overlaps another, so
+    // a translucent colour blends once, and rectangles are far cheaper than triangles to fill).
+    const Vec2 topLeft = fit_.toPixels({box.centre.x - box.half.x, box.centre.y + box.half.y});
+    const Vec2 bottomRight = fit_.toPixels({box.centre.x + box.half.x, box.centre.y - box.half.y});
+    const float r = fit_.pixels(radius);
+    const int top = static_cast<int>(std::lround(topLeft.y));
+    const int bottom = static_cast<int>(std::lround(bottomRight.y));
+    rows_.clear();
+    for (int y = top; y < bottom; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const float into = std::max(topLeft.y + r - centre, centre - (bottomRight.y - r));
+        const float inset = into > 0.0f ? r - std::sqrt(std::max(0.0f, r * r - into * into)) : 0.0f;
+        const int left = static_cast<int>(std::lround(topLeft.x + inset));
+        const int right = static_cast<int>(std::lround(bottomRight.x - inset));
+        if (right <= left) continue;
+        if (!rows_.empty() && rows_.back().x == left && rows_.back().w == right - left &&
+            rows_.back().y + rows_.back().h == y) {
+            ++rows_.back().h;
+        } else {
+            rows_.push_back({left, y, right - left, 1});
         }
     }
-    flushGeometry();
+    list_.fills(rows_, toSdl(colour));
 }
 
 void SceneRenderer::fillEllipse(const CanvasBox& box, float cu, float cv, float ru, float rv, Color colour) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/scene_signature.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -7,17 +8,28 @@ namespace platform::sdl {
 
 namespace {
 
-// FNV-1a over the bytes of every value fed in.
+// A digest of every value fed in, eight bytes at a time (it runs over the whole scene at every frame).
 class Digest {
 public:
     void bytes(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i)
-            h_ = (h_ ^ p[i]) * 1099511628211ull;
+        for (; size >= 8; p += 8, size -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        if (size > 0) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, size);
+            mix(word ^ (static_cast<std::uint64_t>(size) << 56));
+        }
     }
     template <class T>
     void value(const T& v) {
-        bytes(&v, sizeof v);
+        static_assert(sizeof v <= 8);
+        std::uint64_t word = 0;
+        std::memcpy(&word, &v, sizeof v);
+        mix(word);
     }
     void text(const std::string& s) {
         value(s.size());
@@ -36,6 +48,7 @@ public:
     std::uint64_t result() const { return h_; }
 
 private:
+    void mix(std::uint64_t word) { h_ = ((h_ << 5 | h_ >> 59) ^ word) * 0x9E3779B97F4A7C15ull; }
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
@@ -52,34 +65,34 @@ void feed(Digest& d, const Node& node, const Node* pressed) {
     d.value(&node == pressed);
     if (const Widget* w = node.widget()) {
         d.vec(w->size);
-        if (auto* image = dynamic_cast<const Image*>(w)) {
+        if (auto* image = node.as<Image>()) {
             d.text(image->picture);
             d.colour(image->color);
             d.value(image->radius);
             d.value(image->shadow);
-        } else if (auto* button = dynamic_cast<const Button*>(w)) {
+        } else if (auto* button = node.as<Button>()) {
             d.text(button->picture);
             d.colour(button->color);
             d.value(button->interactable);
             d.value(button->radius);
-        } else if (auto* label = dynamic_cast<const Label*>(w)) {
+        } else if (auto* label = node.as<Label>()) {
             d.text(label->text);
             d.value(label->fontSize);
             d.colour(label->color);
             d.value(label->align);
             d.value(label->shadow);
-        } else if (auto* slider = dynamic_cast<const Slider*>(w)) {
+        } else if (auto* slider = node.as<Slider>()) {
             d.value(slider->value());
             d.value(slider->minValue);
             d.value(slider->maxValue);
             d.colour(slider->back);
             d.colour(slider->fill);
-        } else if (auto* toggle = dynamic_cast<const Toggle*>(w)) {
+        } else if (auto* toggle = node.as<Toggle>()) {
             d.value(toggle->isOn());
-        } else if (auto* scroll = dynamic_cast<const ScrollContent*>(w)) {
+        } else if (auto* scroll = node.as<ScrollContent>()) {
             d.vec(scroll->offset);
             d.vec(scroll->contentSize);
-        } else if (auto* line = dynamic_cast<const Polyline*>(w)) {
+        } else if (auto* line = node.as<Polyline>()) {
             d.value(line->width);
             d.colour(line->color);
             d.value(line->points.size());

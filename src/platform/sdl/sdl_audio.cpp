@@ -14,6 +14,22 @@ namespace {
 
 constexpr int kVoices = 32;
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// ALSA's library prints its own lines for a machine without a sound card before SDL gives up on it; the one
+// line that matters is ours. SDL loads the library at run time, so its error handler is set the same way.
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void quietSoundLibrary() {
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+    static void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
+        set(ignoreAlsa);
+}
+#else
+void quietSoundLibrary() {}
+#endif
+
 // One voice of a clip. Pitch takes effect at the next play; volume at once.
 class SdlSource : public AudioSource {
 public:
@@ -39,6 +55,7 @@ public:
         chunk_ = nullptr;
     }
     // The channel is still ours only while it plays our chunk; another source may have taken it over.
+    // A source that never played has no channel, so nothing here asks an unopened mixer.
     bool playing() const override {
         return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
     }
@@ -63,27 +80,31 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open() {
+bool SdlAudio::start() {
+    if (started_) return true;
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logWarning(std::string("no sound (") + SDL_GetError() + "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
-    int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_QuerySpec(&rate_, &format, &channels);
     if (format != AUDIO_S16SYS) {
         logWarning("no sound (the audio device has no 16-bit output); the game plays silently");
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
+    channels_ = std::max(channels, 1);
     Mix_AllocateChannels(kVoices);
-    return std::unique_ptr<SdlAudio>(new SdlAudio(rate, std::max(channels, 1)));
+    started_ = true;
+    return true;
 }
 
 SdlAudio::~SdlAudio() {
+    if (!started_) return;
     Mix_HaltChannel(-1);
     for (auto& [key, pcm] : chunks_)
         Mix_FreeChunk(pcm.chunk);
@@ -96,6 +117,7 @@ std::unique_ptr<AudioSource> SdlAudio::makeSource(const std::string& clip) {
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& clip, float pitch) {
+    if (!started_) return nullptr;
     int step = static_cast<int>(std::lround(pitch * 20));
     if (step == 0) return nullptr;
     auto key = std::make_pair(clip, step);

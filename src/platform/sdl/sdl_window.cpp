@@ -142,9 +142,17 @@ bool SdlWindow::pollEvents(PointerInput& input) {
             case SDL_QUIT:
                 open = false;
                 break;
-            case SDL_WINDOWEVENT:
-                // Exposed, resized, restored...: what is on screen may be gone, so the next frame draws.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The renderer lost what it had drawn (a lost GPU context): the next frame draws whole.
                 shown_.reset();
+                scene_->invalidate();
+                break;
+            case SDL_WINDOWEVENT:
+                // Exposed, resized, restored...: what is on screen may be gone, so the next frame draws
+                // whole.
+                shown_.reset();
+                scene_->invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.cancel();
                 break;
@@ -214,9 +222,9 @@ bool SdlWindow::drawAndPresent(const Scene& scene, const Node* pressed) {
     scene.settle();
     const std::uint64_t signature = sceneSignature(scene, pressed);
     if (shown_ && *shown_ == signature) return false;
-    scene_->draw(scene, pressed);
-    SDL_RenderPresent(renderer_);
     shown_ = signature;
+    if (scene_->draw(scene, pressed) == 0) return false;
+    SDL_RenderPresent(renderer_);
     ++presents_;
     return true;
 }

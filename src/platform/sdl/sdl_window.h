@@ -36,8 +36,8 @@ public:
     // window was closed.
     bool pollEvents(PointerInput& input);
     // Draws the scene (the pressed button sunk) and shows it, unless the frame would be the one already
-    // shown (same scene digest, no window event since): a static screen costs almost nothing. True when
-    // it drew.
+    // shown (same scene digest, no window event since): a static screen costs almost nothing. Only what
+    // changed is drawn again (see SceneRenderer). True when it drew.
     bool drawAndPresent(const Scene& scene, const Node* pressed);
     // Frames drawn and shown so far.
     std::size_t presents() const { return presents_; }
