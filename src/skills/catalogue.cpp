@@ -35,8 +35,8 @@ void SkillCatalogue::addMaker(const std::string& name, Maker maker) {
 
 void SkillCatalogue::resolve() {
     routes.clear();
-    for (const std::string& name : names)
-        routes[name];
+    for (std::size_t i = 0; i < names.size(); ++i)
+        routes[names[i]].censusSource = static_cast<int>(CensusSource::FirstSkill) + static_cast<int>(i);
     std::map<std::string, int> routed;  // how many categories route each Name
     forEachCategory(*this, [&](SkillType type, const auto& table, auto member) {
         for (const auto& [name, route] : table.entries()) {
@@ -84,6 +84,19 @@ const SkillRoutes& routesOfName(const std::string& name) {
     const auto& routes = skillCatalogue().routes;
     auto it = routes.find(name);
     return it == routes.end() ? kNone : it->second;
+}
+
+const std::string kCensusAttackName = "普通攻击";
+const std::string kCensusPoisonName = "毒";
+const std::string kCensusBigName = "大招";
+const std::string kCensusFlightCapName = "飞行上限";
+
+int censusSourceId(const std::string& name) {
+    if (name == kCensusAttackName) return static_cast<int>(CensusSource::Attack);
+    if (name == kCensusPoisonName) return static_cast<int>(CensusSource::Poison);
+    if (name == kCensusBigName) return static_cast<int>(CensusSource::Big);
+    if (name == kCensusFlightCapName) return static_cast<int>(CensusSource::FlightCap);
+    return routesOfName(name).censusSource;
 }
 
 const SkillCatalogue& skillCatalogue() {

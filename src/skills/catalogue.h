@@ -72,6 +72,13 @@ const SkillCatalogue& skillCatalogue();
 // The routes of a Name; a Name the catalogue does not know has none.
 const SkillRoutes& routesOfName(const std::string& name);
 
+// Statistics sources by interned id, so a line is found without comparing names: the controller's built-in
+// sources, then every skill Name in registration order.
+enum class CensusSource : int { Attack = 0, Poison, Big, FlightCap, FirstSkill };
+extern const std::string kCensusAttackName, kCensusPoisonName, kCensusBigName, kCensusFlightCapName;
+// The id of a source name; -1 for a name that is neither built in nor a skill's.
+int censusSourceId(const std::string& name);
+
 // The families, each registering its classes and routes (one file pair per family).
 void registerLearnTimeSkills(SkillCatalogue& c);
 void registerFightStartSkills(SkillCatalogue& c);

@@ -69,6 +69,8 @@ struct SkillRoutes {
     Route<DamModifier> toDamChangeDam, beDamChangeDam;
     Route<HealModifier> toHealChangeHeal;
     Route<BuffModifier> beAddBuffChangeBuff;
+    // The Name's interned id as a statistics source (censusSourceId), -1 for no skill.
+    int censusSource = -1;
 };
 
 class Spell_WhenLearn {
