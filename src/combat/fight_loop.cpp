@@ -169,7 +169,7 @@ ManPtr C_Fight::GetThe_DuiShou(const ManPtr& tMan) const {
 void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
     if (!Atter || !BeAtter || Atter->XuanYun > 0) return;
     if (!canLaunch(Atter)) return;
-    auto dam = std::make_shared<BaseDam>();
+    auto dam = newFlyingDam();
     dam->Type = asInt(DamKind::Attack);
     dam->HowDam = Atter->Power;
     ManAttackOtherMan(Atter, BeAtter, dam);

@@ -37,5 +37,9 @@ bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
 }
 
 FlightTicket C_Fight::flightTicket() {
-    return std::make_shared<const FlightSeat>(flightLoad);
+    return std::allocate_shared<FlightSeat>(HitAllocator<FlightSeat>(hitPool), flightLoad);
+}
+
+DamPtr C_Fight::newFlyingDam() {
+    return std::allocate_shared<BaseDam>(HitAllocator<BaseDam>(hitPool));
 }

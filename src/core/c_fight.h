@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/fight_start.h"
+#include "core/hit_pool.h"
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
@@ -743,6 +744,9 @@ public:
     std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
+    // The records of hits in flight (damage records, flight seats) come from this pool (combat/flight.cpp).
+    std::shared_ptr<HitPool> hitPool = std::make_shared<HitPool>();
+    DamPtr newFlyingDam();
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
     void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);
