@@ -67,12 +67,34 @@ std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
     return passed;
 }
 
-// Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere.
+void Timer::enter(double time, std::uint32_t slot) {
+    const std::int64_t now = readClock();
+    if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    const Key key{dueAt(now, time), nextSeq_++, slot};
+    if (key.due - now < kNearTicks) {
+        near_.push_back(key);
+    } else {
+        far_.push_back(key);
+        std::push_heap(far_.begin(), far_.end(), laterDue);
+    }
+}
+
+bool Timer::Again(double time) {
+    if (firingSlot_ == kFired || again_) return false;
+    again_ = true;
+    enter(time, firingSlot_);
+    return true;
+}
+
+// Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere,
+// unless the callback scheduled itself again.
 void Timer::fire(const Key& key) {
     TimerHandle& func = funcOf(key.slot);
     if (trace_) trace_->fired(key.seq);
+    again_ = false;
     if (func) {
         firing_ = key.seq;
+        firingSlot_ = key.slot;
         try {
             func();
         } catch (const std::exception& e) {
@@ -81,6 +103,11 @@ void Timer::fire(const Key& key) {
             platform::logError("Timer callback failed: unknown exception");
         }
         firing_ = 0;
+        firingSlot_ = kFired;
+    }
+    if (again_) {
+        again_ = false;
+        return;
     }
     func = nullptr;
     freeSlots_.push_back(key.slot);
