@@ -113,8 +113,8 @@ void Timer::fire(const Key& key) {
     freeSlots_.push_back(key.slot);
 }
 
-// The walk over the near list in scheduling order, reading the clock at every call; calls scheduled from
-// here on sort after every older one, so the walk stops at the first of them.
+// The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
+// scheduled from here on sort after every older one, so the walk stops at the first of them.
 void Timer::Tick() {
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
@@ -123,16 +123,17 @@ void Timer::Tick() {
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
-        // A clock that moved while a callback ran may have brought more calls due.
-        if (const std::int64_t reading = readClock(); reading != now) {
-            now = reading;
-            i += bringDue(now, i);
-        }
         const Key key = near_[i];
         if (key.due >= now) continue;
         near_[i].slot = kFired;
         firedAny = true;
         fire(key);
+        // A clock that moved while the callback ran may have brought more calls due. The game's clocks move
+        // only between ticks or from inside a callback, so a reading after each call sees every move.
+        if (const std::int64_t reading = readClock(); reading != now) {
+            now = reading;
+            i += bringDue(now, i + 1);
+        }
     }
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }
