@@ -46,7 +46,8 @@ TEST(WindowFrameClock, RealTimeRunsWholePeriodsAndAStallCatchesUpOnlySoFar) {
     h.host->frame(1.0);
     EXPECT_EQ(h.steps, 4 + static_cast<int>(GameHost::kMaxPeriodsPerFrame)) << "a stall runs only the cap";
     h.host->frame(period);
-    EXPECT_EQ(h.steps, 5 + static_cast<int>(GameHost::kMaxPeriodsPerFrame)) << "and what it let go stays gone";
+    EXPECT_EQ(h.steps, 5 + static_cast<int>(GameHost::kMaxPeriodsPerFrame))
+        << "and what it let go stays gone";
 }
 
 // What a fight shows at its end: life and statistics.
