@@ -6,22 +6,22 @@
 
 #include "core/c_fight.h"
 #include "core/saturating.h"
+#include "skills/catalogue.h"
 
 namespace {
 
-// The list of side `who` (0 player, 1 enemy) for statistics kind `type`; nullptr for any other side.
-std::vector<BaseDamageCensus>* censusList(C_Fight& f, int who, CensusKind type) {
-    if (who == 0) {
-        return type == CensusKind::Damage ? &f.DamageCensus_0
-               : type == CensusKind::Heal ? &f.DamageCensus_1
-                                          : &f.DamageCensus_2;
-    }
-    if (who == 1) {
-        return type == CensusKind::Damage ? &f.DamageCensus_3
-               : type == CensusKind::Heal ? &f.DamageCensus_4
-                                          : &f.DamageCensus_5;
-    }
-    return nullptr;
+// The number (0 to 5) of the list of side `who` (0 player, 1 enemy) for statistics kind `type`; -1 for any
+// other side.
+int censusListNumber(int who, CensusKind type) {
+    if (who != 0 && who != 1) return -1;
+    const int kind = type == CensusKind::Damage ? 0 : type == CensusKind::Heal ? 1 : 2;
+    return who * 3 + kind;
+}
+
+std::vector<BaseDamageCensus>& censusList(C_Fight& f, int number) {
+    std::vector<BaseDamageCensus>* lists[] = {&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2,
+                                              &f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5};
+    return *lists[number];
 }
 
 void tintButton(platform::Node* node, platform::Color color) {
@@ -29,39 +29,55 @@ void tintButton(platform::Node* node, platform::Color color) {
     if (auto* button = node->as<platform::Button>()) button->color = color;
 }
 
-BaseDamageCensus builtInEntry(const char* name, int howDam) {
-    BaseDamageCensus entry;
-    entry.Name = name;
-    entry.tNumber = howDam;
-    entry.Type = asInt(CensusKind::Damage);
-    return entry;
-}
-
 }  // namespace
 
-// A source already listed keeps its line and its first label; only the amount grows.
 void C_Fight::Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who) {
-    std::vector<BaseDamageCensus>* list = censusList(*this, who, censusKindOf(tDC));
-    if (!list) return;
-    for (BaseDamageCensus& entry : *list) {
-        if (entry.Name == tDC.Name) {
-            entry.tNumber = sat::add(entry.tNumber, tDC.tNumber);
+    addCensusLine(censusSourceId(tDC.Name), tDC.Name, tDC.tNumber, tDC.Type, tDC.otherInfo, who);
+}
+
+// A source already listed keeps its line and its first label; only the amount grows. The line is where the
+// source's id last put it, unless the list changed since; then, and for a source without an id, it is looked
+// for by name.
+void C_Fight::addCensusLine(int sourceId, const std::string& name, int amount, std::int32_t type,
+                            std::string_view otherInfo, int who) {
+    const int number = censusListNumber(who, static_cast<CensusKind>(type));
+    if (number < 0) return;
+    std::vector<BaseDamageCensus>& list = censusList(*this, number);
+    std::vector<std::uint32_t>& lineAt = censusLineAt[static_cast<std::size_t>(number)];
+    const auto id = static_cast<std::size_t>(sourceId);
+    if (sourceId >= 0 && id < lineAt.size()) {
+        const std::uint32_t at = lineAt[id];
+        if (at != 0 && at <= list.size() && list[at - 1].Name == name) {
+            list[at - 1].tNumber = sat::add(list[at - 1].tNumber, amount);
             return;
         }
     }
-    list->push_back(std::move(tDC));
+    std::size_t at = 0;
+    while (at < list.size() && list[at].Name != name)
+        ++at;
+    if (at < list.size()) {
+        list[at].tNumber = sat::add(list[at].tNumber, amount);
+    } else {
+        list.push_back(BaseDamageCensus{name, amount, type, std::string(otherInfo)});
+    }
+    if (sourceId < 0) return;
+    if (id >= lineAt.size()) lineAt.resize(id + 1, 0);
+    lineAt[id] = static_cast<std::uint32_t>(at + 1);
 }
 
 void C_Fight::addDamageConsus_Attack(int howDam, int who) {
-    Fight_Add_OneDamageCensus(builtInEntry("普通攻击", howDam), who);
+    addCensusLine(static_cast<int>(CensusSource::Attack), kCensusAttackName, howDam,
+                  asInt(CensusKind::Damage), {}, who);
 }
 
 void C_Fight::addDamageConsus_Du(int howDam, int who) {
-    Fight_Add_OneDamageCensus(builtInEntry("毒", howDam), who);
+    addCensusLine(static_cast<int>(CensusSource::Poison), kCensusPoisonName, howDam,
+                  asInt(CensusKind::Damage), {}, who);
 }
 
 void C_Fight::addDamageConsus_BigSkill(int howDam, int who) {
-    Fight_Add_OneDamageCensus(builtInEntry("大招", howDam), who);
+    addCensusLine(static_cast<int>(CensusSource::Big), kCensusBigName, howDam, asInt(CensusKind::Damage), {},
+                  who);
 }
 
 void C_Fight::click_show_DamageCensus() {
@@ -100,8 +116,8 @@ void C_Fight::click_show_DamageCensus_012(int which) {
     const CensusKind kind = which == 0   ? CensusKind::Damage
                             : which == 1 ? CensusKind::Heal
                                          : CensusKind::Other;
-    if (const std::vector<BaseDamageCensus>* list = censusList(*this, DamageCensus_isShowingWho, kind)) {
-        for (const BaseDamageCensus& entry : *list)
+    if (const int number = censusListNumber(DamageCensus_isShowingWho, kind); number >= 0) {
+        for (const BaseDamageCensus& entry : censusList(*this, number))
             Add_JM_DamageCensus(entry);
     }
     if (content_DamageCensus) {

@@ -151,7 +151,7 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     } endOfRelease{bigAttackChains, tMan.get()};
     tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
     markTimeline(tMan, FightMarkKind::BigAttack);
-    auto dam = std::make_shared<BaseDam>();
+    auto dam = newFlyingDam();
     dam->Type = asInt(DamKind::Big);
     dam->HowDam = sat::add(sat::mul(kBigAttackPerPower, tMan->Power), kBigAttackBase);
     ManAttackOtherMan_BigAtt(tMan, opponent, dam);

@@ -14,15 +14,17 @@
 
 namespace {
 
-// Schedules one step of a fight clock: after `delay` seconds it acts only while the fight it was scheduled
-// in still runs (not ended, still the current fight). A clock that fails its guard stops for good. Nothing
-// is scheduled once the fight has ended: a step whose action ended the fight would otherwise act in the
-// next one.
-template <class F>
-void fightClock(C_Fight& fight, double delay, F&& act) {
+// Starts a fight clock: `step` runs after `delay` seconds and returns the delay to its next run, for as long
+// as the fight it was started in still runs (not ended, still the current fight). A clock that fails its
+// guard stops for good, and one whose step ended the fight runs no more: it would otherwise act in the next
+// fight. Each run schedules the same call again, so a clock is built once per fight.
+template <class Step>
+void fightClock(C_Fight& fight, double delay, Step&& step) {
     if (fight.FightIsEnd) return;
-    fight.waitInFight(delay, [&fight, act = std::forward<F>(act)]() mutable {
-        if (!fight.FightIsEnd) act();
+    fight.waitInFight(delay, [&fight, step = std::forward<Step>(step)]() mutable {
+        if (fight.FightIsEnd) return;
+        const double next = step();
+        if (!fight.FightIsEnd) fight.svc.timer.Again(next);
     });
 }
 
@@ -32,8 +34,8 @@ int lineUpCount(const C_Fight& fight) {
     return row ? (*row)[0] : 0;
 }
 
-// One sudden-death clock step on the two fighters of the fight: the enemy is struck first.
-void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
+// The sudden-death clock on the two fighters of the fight: the enemy is struck first.
+void tianLeiClock(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
     fightClock(fight, 0.2, [&fight, player, enemy] {
         BaseDam onEnemy;
         onEnemy.Type = asInt(DamKind::Skill);
@@ -43,37 +45,42 @@ void tianLeiStep(C_Fight& fight, const ManPtr& player, const ManPtr& enemy) {
         onPlayer.Type = asInt(DamKind::Skill);
         onPlayer.HowDam = sat::toInt(player->HpMax * 0.25);
         fight.CostHP(player, enemy, onPlayer);
-        tianLeiStep(fight, player, enemy);
+        return 0.2;
     });
 }
 
-// The self-rescheduling clocks of one fight on fighters held in the controller's clock slots.
+// The interval at the attacker's attack speed, read when the next attack is scheduled.
+double attackInterval(const BaseMan& atter) {
+    const int speed = atter.Attack_CD < 1 ? 1 : atter.Attack_CD;
+    return 100.0 / speed * 0.1;
+}
+
+// The clocks of one fight on fighters held in the controller's clock slots.
 void attackClock(C_Fight& fight, const ManPtr* atter, const ManPtr* beAtter) {
-    const int speed = (*atter)->Attack_CD < 1 ? 1 : (*atter)->Attack_CD;
-    fightClock(fight, 100.0 / speed * 0.1, [&fight, atter, beAtter] {
+    fightClock(fight, attackInterval(**atter), [&fight, atter, beAtter] {
         fight.OneAttack(*atter, *beAtter);
-        attackClock(fight, atter, beAtter);
+        return attackInterval(**atter);
     });
 }
 
 void energyClock(C_Fight& fight, const ManPtr* man) {
     fightClock(fight, 0.025, [&fight, man] {
         fight.ChangeEnergy(*man, 4);
-        energyClock(fight, man);
+        return 0.025;
     });
 }
 
 void stunClock(C_Fight& fight, const ManPtr* man) {
     fightClock(fight, 0.02, [&fight, man] {
         if ((*man)->XuanYun > 0) fight.change_XuanYun(*man, -0.02);
-        stunClock(fight, man);
+        return 0.02;
     });
 }
 
 void poisonClock(C_Fight& fight, const ManPtr* beDuer, const ManPtr* makeDuer) {
     fightClock(fight, 0.5, [&fight, beDuer, makeDuer] {
         fight.OneDuDam(*beDuer, *makeDuer);
-        poisonClock(fight, beDuer, makeDuer);
+        return 0.5;
     });
 }
 
@@ -169,7 +176,7 @@ ManPtr C_Fight::GetThe_DuiShou(const ManPtr& tMan) const {
 void C_Fight::OneAttack(const ManPtr& Atter, const ManPtr& BeAtter) {
     if (!Atter || !BeAtter || Atter->XuanYun > 0) return;
     if (!canLaunch(Atter)) return;
-    auto dam = std::make_shared<BaseDam>();
+    auto dam = newFlyingDam();
     dam->Type = asInt(DamKind::Attack);
     dam->HowDam = Atter->Power;
     ManAttackOtherMan(Atter, BeAtter, dam);
@@ -220,9 +227,11 @@ void C_Fight::TimeByTime_DuDam(const ManPtr& BeDuer, const ManPtr& MakeDuer) {
     poisonClock(*this, &clockSeat(BeDuer), &clockSeat(MakeDuer));
 }
 
-// The starter names no fighters: sudden death falls on whoever is in the fight when it opens.
+// The starter names no fighters: sudden death falls on whoever is in the fight when it opens. It acts once.
 void C_Fight::Start_TianLei() {
-    fightClock(*this, 60.0, [this] {
+    if (FightIsEnd) return;
+    waitInFight(60.0, [this] {
+        if (FightIsEnd) return;
         markTimeline(nullptr, FightMarkKind::SuddenDeath);
         TimeByTime_TianLei();
     });
@@ -230,14 +239,14 @@ void C_Fight::Start_TianLei() {
 
 void C_Fight::TimeByTime_TianLei() {
     if (!tFighter[0] || !tFighter[1]) return;
-    tianLeiStep(*this, tFighter[0], tFighter[1]);
+    tianLeiClock(*this, tFighter[0], tFighter[1]);
 }
 
 void C_Fight::TimeByTime_FightTime() {
     fightClock(*this, 0.01, [this] {
         tFightTime += 0.017;
         show_FightTime();
-        TimeByTime_FightTime();
+        return 0.01;
     });
 }
 
@@ -245,7 +254,7 @@ void C_Fight::TimeByTime_FightTime() {
 void C_Fight::TimeByTime_Timeline() {
     fightClock(*this, timelineInterval, [this] {
         recordTimelineSample();
-        TimeByTime_Timeline();
+        return timelineInterval;
     });
 }
 

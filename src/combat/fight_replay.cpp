@@ -44,7 +44,9 @@ std::string C_Fight::lastFightCode() const {
     return encodeFightCode(lastFightStart);
 }
 
+// Without the row (presentation off) the code is not even written: encoding it costs a short fight's worth.
 void C_Fight::show_FightCode() {
+    if (!node_FightCode && !text_FightCode) return;
     const std::string code = lastFightCode();
     setShown(node_FightCode, !code.empty());
     if (text_FightCode) text_FightCode->text = shortened(code);

@@ -6,6 +6,7 @@
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/log.h"
+#include "skills/catalogue.h"
 
 FlightSeat::FlightSeat(std::shared_ptr<FlightLoad> l) : load(std::move(l)) {
     ++load->inFlight;
@@ -28,17 +29,17 @@ bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
                              "until some of them land");
     }
     if (owner) {
-        BaseDamageCensus entry;
-        entry.Name = "飞行上限";
-        entry.tNumber = attacks;
-        entry.Type = asInt(CensusKind::Other);
-        entry.otherInfo = "未发动";
-        Fight_Add_OneDamageCensus(entry, owner->Where);
+        addCensusLine(static_cast<int>(CensusSource::FlightCap), kCensusFlightCapName, attacks,
+                      asInt(CensusKind::Other), "未发动", owner->Where);
     }
     flightLoad->refused = sat::add(flightLoad->refused, std::max(attacks, 1));
     return false;
 }
 
 FlightTicket C_Fight::flightTicket() {
-    return std::make_shared<const FlightSeat>(flightLoad);
+    return std::allocate_shared<FlightSeat>(HitAllocator<FlightSeat>(hitPool), flightLoad);
+}
+
+DamPtr C_Fight::newFlyingDam() {
+    return std::allocate_shared<BaseDam>(HitAllocator<BaseDam>(hitPool));
 }

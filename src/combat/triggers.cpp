@@ -4,9 +4,12 @@
 
 #include "combat/skill_walk.h"
 #include "core/c_fight.h"
+#include "skills/catalogue.h"
 #include "skills/dispatchers.h"
 
+// The catalogue is built and checked here, at start-up, so a fault in it stops the game before any fight.
 void C_Fight::FirstSetSpell() {
+    skillCatalogue();
     tSpell_FightStart = std::make_unique<Spell_FightStart>();
     tSpell_WhenLearn = std::make_unique<Spell_WhenLearn>();
     tSpell_EveryTime = std::make_unique<Spell_EveryTime>();

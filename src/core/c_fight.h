@@ -15,10 +15,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/fight_start.h"
+#include "core/hit_pool.h"
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
@@ -233,6 +235,9 @@ public:
     // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
     std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3,
         DamageCensus_4, DamageCensus_5;
+    // Where each source's line was last put in each of the six lists (position + 1, 0 none), by the source's
+    // interned id; a line that is not there any more is looked for by name.
+    std::array<std::vector<std::uint32_t>, 6> censusLineAt;
     std::int32_t DamageCensus_isShowingWho = 0;
     platform::Color tSelect_CensusBtn_color{198.0f / 255, 255.0f / 255, 155.0f / 255, 1.0f};
 
@@ -739,6 +744,9 @@ public:
     std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
+    // The records of hits in flight (damage records, flight seats) come from this pool (combat/flight.cpp).
+    std::shared_ptr<HitPool> hitPool = std::make_shared<HitPool>();
+    DamPtr newFlyingDam();
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).
     void CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam);
@@ -764,6 +772,10 @@ public:
 
     // Damage statistics and their window (combat/census.cpp).
     void Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who);
+    // The same for a source whose interned id is known (censusSourceId), with no entry built: the line
+    // gets the name and label only when it is new.
+    void addCensusLine(int sourceId, const std::string& name, int amount, std::int32_t type,
+                       std::string_view otherInfo, int who);
     void addDamageConsus_Attack(int howDam, int who);
     void addDamageConsus_Du(int howDam, int who);
     void addDamageConsus_BigSkill(int howDam, int who);

@@ -13,6 +13,7 @@
 class BaseMan;
 class BaseSkill;
 struct BaseDam;
+struct SkillRoutes;
 
 using ManPtr = std::shared_ptr<BaseMan>;
 using SkillPtr = std::shared_ptr<BaseSkill>;
@@ -80,6 +81,9 @@ public:
     std::int32_t SpellCount = 0;
     std::int32_t SpellCount_Two = 0;
     std::weak_ptr<BaseMan> Owner;
+    // The actions this skill's Name runs in each trigger category, found in the skill catalogue when the
+    // skill is made (a clone keeps them), so a trigger never looks the name up. Absent until then.
+    const SkillRoutes* routes = nullptr;
 
     virtual void setInfo(const BaseMan& /*tMan*/) {}
     virtual void setInfo() {}

@@ -67,12 +67,34 @@ std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
     return passed;
 }
 
-// Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere.
+void Timer::enter(double time, std::uint32_t slot) {
+    const std::int64_t now = readClock();
+    if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    const Key key{dueAt(now, time), nextSeq_++, slot};
+    if (key.due - now < kNearTicks) {
+        near_.push_back(key);
+    } else {
+        far_.push_back(key);
+        std::push_heap(far_.begin(), far_.end(), laterDue);
+    }
+}
+
+bool Timer::Again(double time) {
+    if (firingSlot_ == kFired || again_) return false;
+    again_ = true;
+    enter(time, firingSlot_);
+    return true;
+}
+
+// Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere,
+// unless the callback scheduled itself again.
 void Timer::fire(const Key& key) {
     TimerHandle& func = funcOf(key.slot);
     if (trace_) trace_->fired(key.seq);
+    again_ = false;
     if (func) {
         firing_ = key.seq;
+        firingSlot_ = key.slot;
         try {
             func();
         } catch (const std::exception& e) {
@@ -81,13 +103,18 @@ void Timer::fire(const Key& key) {
             platform::logError("Timer callback failed: unknown exception");
         }
         firing_ = 0;
+        firingSlot_ = kFired;
+    }
+    if (again_) {
+        again_ = false;
+        return;
     }
     func = nullptr;
     freeSlots_.push_back(key.slot);
 }
 
-// The walk over the near list in scheduling order, reading the clock at every call; calls scheduled from
-// here on sort after every older one, so the walk stops at the first of them.
+// The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
+// scheduled from here on sort after every older one, so the walk stops at the first of them.
 void Timer::Tick() {
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
@@ -96,16 +123,17 @@ void Timer::Tick() {
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
-        // A clock that moved while a callback ran may have brought more calls due.
-        if (const std::int64_t reading = readClock(); reading != now) {
-            now = reading;
-            i += bringDue(now, i);
-        }
         const Key key = near_[i];
         if (key.due >= now) continue;
         near_[i].slot = kFired;
         firedAny = true;
         fire(key);
+        // A clock that moved while the callback ran may have brought more calls due. The game's clocks move
+        // only between ticks or from inside a callback, so a reading after each call sees every move.
+        if (const std::int64_t reading = readClock(); reading != now) {
+            now = reading;
+            i += bringDue(now, i + 1);
+        }
     }
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -59,6 +59,10 @@ public:
     void Add(double time, F&& func) {
         schedule(time, [&](TimerHandle& slot) { slot = std::forward<F>(func); });
     }
+    // From inside a running call only: the same call is scheduled once more, `time` seconds from now, exactly
+    // as if it had been scheduled anew at this point (its place among the others is taken now), but without
+    // building it again. Returns false (and does nothing) outside a running call or when called twice in one.
+    bool Again(double time);
     // The per-frame tick.
     void Tick();
     std::size_t PendingCount() const;
@@ -97,16 +101,10 @@ private:
             freeSlots_.pop_back();
         }
         fill(funcOf(slot));
-        const std::int64_t now = readClock();
-        if (trace_) trace_->added(nextSeq_, firing_, now, time);
-        const Key key{dueAt(now, time), nextSeq_++, slot};
-        if (key.due - now < kNearTicks) {
-            near_.push_back(key);
-        } else {
-            far_.push_back(key);
-            std::push_heap(far_.begin(), far_.end(), laterDue);
-        }
+        enter(time, slot);
     }
+    // Gives the call in `slot` its due instant and its place in scheduling order.
+    void enter(double time, std::uint32_t slot);
     std::int64_t readClock() const;
     std::size_t bringDue(std::int64_t now, std::size_t walked);
     void fire(const Key& key);
@@ -126,5 +124,8 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
+    // The slot of the running call, and whether it was scheduled again (Again) while it ran.
+    std::uint32_t firingSlot_ = kFired;
+    bool again_ = false;
     TimerTrace* trace_ = nullptr;
 };

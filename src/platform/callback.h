@@ -1,8 +1,9 @@
 #pragma once
 
 // A callback that takes no arguments and returns nothing: the scheduler's and the tweens'. Move-only, and it
-// keeps a closure of up to kInline bytes in place, so scheduling a fight clock or an effect's end (a closure
-// of a few pointers and a stamp) allocates nothing; larger closures go to the heap.
+// keeps a closure of up to kInline bytes in place, so scheduling a fight clock, an effect's end or a hit's
+// landing (a closure of a few pointers, two handles and a stamp) allocates nothing; larger closures go to the
+// heap.
 
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,7 @@ namespace platform {
 
 class Callback {
 public:
-    static constexpr std::size_t kInline = 64;
+    static constexpr std::size_t kInline = 80;
 
     Callback() = default;
     Callback(std::nullptr_t) {}

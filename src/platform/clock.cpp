@@ -8,22 +8,6 @@
 
 namespace platform {
 
-void GameClock::hold() {
-    if (held_) return;
-    heldAt_ = nowTicks();
-    held_ = true;
-}
-
-void GameClock::advance(std::int64_t ticks) {
-    if (held_ && ticks > 0) heldAt_ += ticks;
-}
-
-void GameClock::release() {
-    if (!held_) return;
-    offset_ = heldAt_ - real_.nowTicks();
-    held_ = false;
-}
-
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86'400;

@@ -22,28 +22,7 @@ public:
     std::int64_t nowTicks() const override;
 };
 
-// The scheduler's clock in the window: the real clock while the game runs at its own pace; held and moved
-// on by hand, frame by frame, while a fight runs faster than real time or is paused.
-class GameClock : public Clock {
-public:
-    explicit GameClock(const Clock& real) : real_(real) {}
-    std::int64_t nowTicks() const override { return held_ ? heldAt_ : real_.nowTicks() + offset_; }
-    bool held() const { return held_; }
-    // Freezes the clock at its current instant.
-    void hold();
-    // Moves a held clock on by that many ticks (nothing when it runs freely or for a negative count).
-    void advance(std::int64_t ticks);
-    // Runs on at real speed from the instant it was held at.
-    void release();
-
-private:
-    const Clock& real_;
-    std::int64_t offset_ = 0;
-    std::int64_t heldAt_ = 0;
-    bool held_ = false;
-};
-
-// Headless time: frame k is at floor(k * 10^7 / 60) ticks.
+// The game's frame clock, headless and in the window alike: frame k is at floor(k * 10^7 / 60) ticks.
 class VirtualClock : public Clock {
 public:
     std::int64_t nowTicks() const override { return ticks_; }

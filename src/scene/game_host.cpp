@@ -1,5 +1,6 @@
 #include "scene/game_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
@@ -8,7 +9,7 @@
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     : virtualTime_(options.virtualTime),
       presentation_(options.presentation),
-      timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_),
+      timer_(virtualClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
       cosmetic_(platform::cosmeticSeed(options.seed)),
       clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
@@ -34,8 +35,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         ownedPrefs_ = std::move(store);
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
-    const platform::Clock& clock =
-        virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_;
+    const platform::Clock& clock = virtualClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
     if (presentation_) {
         scene_.root().addChild("Timer");
@@ -89,37 +89,32 @@ void GameHost::reseed(std::uint64_t seed) {
 }
 
 void GameHost::frame(double dt) {
-    const int steps = game_->fightSteps();
-    std::int64_t elapsed = 0;
     if (virtualTime_) {
         fixedWall_.advanceSeconds(dt);
+        period(dt);
     } else {
-        // At x1 the scheduler reads the real clock; otherwise it is held and moved on frame by frame.
-        const std::int64_t now = bootClock_.nowTicks();
-        elapsed = lastRealTicks_ < 0 ? 0 : now - lastRealTicks_;
-        lastRealTicks_ = now;
-        if (steps == 1) {
-            gameClock_.release();
-        } else {
-            gameClock_.hold();
-        }
+        realTicks_ += std::llround(std::max(dt, 0.0) * static_cast<double>(platform::kTicksPerSecond));
+        const long long due = platform::VirtualClock::frameAtTicks(realTicks_ + 1) - 1;
+        if (due - periods_ > kMaxPeriodsPerFrame) periods_ = due - kMaxPeriodsPerFrame;
+        for (; periods_ < due; ++periods_)
+            period(1.0 / platform::FrameLoop::kFramesPerSecond);
     }
+    if (oddsMode_ == OddsMode::Background && tendOdds()) {
+        if (const auto odds = odds_->poll()) deliverOdds(*odds);
+    }
+}
+
+void GameHost::period(double dt) {
+    const int steps = game_->fightSteps();
     for (int i = 0; i < steps; ++i) {
-        // A fight that ended within the frame leaves the rest of it to the game's own pace.
+        // A fight that ended within the period leaves the rest of it to the game's own pace.
         if (i > 0 && game_->FightIsEnd) break;
-        if (virtualTime_) {
-            virtualClock_.advanceFrame();
-        } else {
-            gameClock_.advance(elapsed);
-        }
+        virtualClock_.advanceFrame();
         loop_->step(dt);
         if (stepObserver_) stepObserver_();
     }
     // Paused: nothing of the game moves, but what was destroyed still goes.
     if (steps == 0) scene_.flushDestroys();
-    if (oddsMode_ == OddsMode::Background && tendOdds()) {
-        if (const auto odds = odds_->poll()) deliverOdds(*odds);
-    }
 }
 
 bool GameHost::tendOdds() {

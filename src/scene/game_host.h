@@ -66,11 +66,15 @@ public:
     // Restarts both random streams from `seed`, as if the host had been built with it (a scripted gameplay
     // stream keeps its queue and restarts its fallback).
     void reseed(std::uint64_t seed);
-    // One frame of real time: advert reports, then the game steps the controller asks for (fightSteps: 1
-    // outside a fight, the fight speed during one, 0 while paused), each a scheduler tick, tweens and
-    // destroys on a clock moved on by one frame. The wall clock (and what counts real time by it) advances
-    // once, by dt.
+    // One shown frame of dt seconds of real time. The game runs on the frame clock: each 1/60 s period runs
+    // the game steps the controller asks for (fightSteps: 1 outside a fight, the fight speed during one, 0
+    // while paused), each a scheduler tick, tweens and destroys on a clock moved on by exactly one frame, so
+    // a fight seen at any speed is the fight its code replays. On virtual time every call is one period;
+    // otherwise real time accumulates and only its whole periods run, at most kMaxPeriodsPerFrame of them
+    // (the rest of a stall is let go, so a slow frame never makes the next one slower). The wall clock (and
+    // what counts real time by it) advances by dt.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
+    static constexpr long long kMaxPeriodsPerFrame = 4;
     // Called after every game step, for traces.
     void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
     // Sets a fight code's fight up to be played from its start: the virtual clock at the next frame of the
@@ -112,12 +116,16 @@ private:
     bool tendOdds();
     void deliverOdds(const OfferOdds& odds);
 
+    // One frame period: the game steps the controller asks for.
+    void period(double dt);
+
     bool virtualTime_;
     bool presentation_;
-    platform::BootClock bootClock_;
-    platform::GameClock gameClock_{bootClock_};
-    std::int64_t lastRealTicks_ = -1;
+    // Real time shown so far, in ticks, and the frame periods run (or let go) for it: the window's frames.
+    std::int64_t realTicks_ = 0;
+    long long periods_ = 0;
     std::function<void()> stepObserver_;
+    // The game clock, headless and in the window alike: frame k at floor(k * 10^7 / 60) ticks.
     platform::VirtualClock virtualClock_;
     Timer timer_;
     platform::SystemWallClock systemWall_;

@@ -1,6 +1,7 @@
 #include "scene/odds_estimator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <utility>
@@ -185,15 +186,19 @@ std::optional<OfferOdds> OddsEstimator::poll() {
     retire();
     if (!job_ || job_->handedOut) return std::nullopt;
 #ifdef __EMSCRIPTEN__
-    // A few fights per frame: the page stays responsive and the figures come within a second or two.
-    constexpr long long kFightsPerSlice = 6;
+    // A fixed share of each frame, whatever a fight costs: the page keeps its frame rate and the figures come
+    // as fast as the frames allow. At least one fight a frame, so the work always moves on.
+    constexpr auto kSliceTime = std::chrono::microseconds(6000);
     Job& job = *job_;
     if (!job.done.load()) {
         try {
             if (!job.worker) job.worker = std::make_unique<DuelWorker>();
             const long long count = sampleCount(job.fights);
-            for (long long n = 0; n < kFightsPerSlice && job.next < count; ++n, ++job.next)
+            const auto sliceEnd = std::chrono::steady_clock::now() + kSliceTime;
+            do {
                 playSampleInto(*job.worker->host, *job.state, job.fights, job.next, job.counted);
+                ++job.next;
+            } while (job.next < count && std::chrono::steady_clock::now() < sliceEnd);
             if (job.next >= count) job.wins = job.counted;
         } catch (const std::exception& e) {
             platform::logError(std::string(kEstimateFailed) + e.what());

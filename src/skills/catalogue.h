@@ -1,13 +1,14 @@
 #pragma once
 
 // The one registry of skill names: which class makes each skill, and which action each trigger
-// category runs for it. Built once, from every skill family; never changed afterwards.
+// category runs for it. Built once, from every skill family, and checked once; never changed afterwards.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "skills/dispatchers.h"
@@ -25,6 +26,8 @@ struct SkillCatalogue {
     // Names in registration order, and the maker of each.
     std::vector<std::string> names;
     std::map<std::string, Maker> makers;
+    // Every Name's routes in all twelve categories, gathered by resolve().
+    std::unordered_map<std::string, SkillRoutes> routes;
 
     // Registers skill class T under the Name its descriptor gives.
     template <class T>
@@ -56,9 +59,25 @@ struct SkillCatalogue {
         }
     }
     void addMaker(const std::string& name, Maker maker);
+    // Gathers the routes of every Name, then checks the whole catalogue: each route belongs to a registered
+    // skill, each skill is made under its Name and has a route in its own trigger category (one at least for
+    // a skill of several), and each equipment skill identifier names a skill of its own whose Id it is.
+    // Throws std::logic_error naming the first skill at fault. (Names and routes refuse repeats as they are
+    // registered.)
+    void resolve();
 };
 
+// The catalogue, built, resolved and checked on first use (the game's start-up makes that use).
 const SkillCatalogue& skillCatalogue();
+// The routes of a Name; a Name the catalogue does not know has none.
+const SkillRoutes& routesOfName(const std::string& name);
+
+// Statistics sources by interned id, so a line is found without comparing names: the controller's built-in
+// sources, then every skill Name in registration order.
+enum class CensusSource : int { Attack = 0, Poison, Big, FlightCap, FirstSkill };
+extern const std::string kCensusAttackName, kCensusPoisonName, kCensusBigName, kCensusFlightCapName;
+// The id of a source name; -1 for a name that is neither built in nor a skill's.
+int censusSourceId(const std::string& name);
 
 // The families, each registering its classes and routes (one file pair per family).
 void registerLearnTimeSkills(SkillCatalogue& c);

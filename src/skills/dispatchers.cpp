@@ -4,81 +4,84 @@
 
 namespace {
 
-// The route for a skill, or nullptr when the name is empty or unknown.
+// The route of a skill in one category, or nullptr when the skill or its route in that category is absent.
+// A skill made outside the factory finds its routes by its Name at its first trigger.
 template <class Fn>
-const typename RouteTable<Fn>::Route* routeFor(const RouteTable<Fn>& table, const SkillPtr& tSkill) {
-    if (!tSkill || tSkill->Name.empty()) return nullptr;
-    return table.find(tSkill->Name);
+const Route<Fn>* routeFor(const SkillPtr& tSkill, Route<Fn> SkillRoutes::*category) {
+    if (!tSkill) return nullptr;
+    if (!tSkill->routes) tSkill->routes = &routesOfName(tSkill->Name);
+    const Route<Fn>& route = tSkill->routes->*category;
+    return route ? &route : nullptr;
 }
 
 // A damage route acts only on the damage kinds of its gate.
-template <class Route>
-bool gatePasses(const Route* route, const BaseDam& tDam) {
+template <class Fn>
+bool gatePasses(const Route<Fn>* route, const BaseDam& tDam) {
     return tDam.Type >= 0 && tDam.Type < 32 && (route->kinds & kindBit(damKindOf(tDam))) != 0;
 }
 
 }  // namespace
 
 void Spell_WhenLearn::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().whenLearn, tSkill)) r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(tSkill, &SkillRoutes::whenLearn)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_FightStart::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().fightStart, tSkill)) r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(tSkill, &SkillRoutes::fightStart)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_EveryTime::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().everyTime, tSkill)) r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(tSkill, &SkillRoutes::everyTime)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_AfterKill::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
-    if (auto* r = routeFor(skillCatalogue().afterKill, tSkill)) r->fn(tFight, tSkill, tMan);
+    if (auto* r = routeFor(tSkill, &SkillRoutes::afterKill)) r->fn(tFight, tSkill, tMan);
 }
 
 void Spell_AfterDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                             const ManPtr& BeDamer, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().afterDam, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::afterDam);
     if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterBeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                               const ManPtr& BeDamer, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().afterBeDam, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::afterBeDam);
     if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterSpellBig::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().afterSpellBig, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::afterSpellBig);
     if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_WhenEnemyAtt::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
                                 const ManPtr& BeSpeller, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().whenEnemyAtt, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::whenEnemyAtt);
     if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Speller, BeSpeller, tDam);
 }
 
 int Spell_ToDamChangeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().toDamChangeDam, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::toDamChangeDam);
     return r && gatePasses(r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
 }
 
 int Spell_BeDamChangeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
-    auto* r = routeFor(skillCatalogue().beDamChangeDam, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::beDamChangeDam);
     return r && gatePasses(r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
 }
 
 int Spell_ToHealChangeHeal::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,
                                    int HowHeal) const {
-    auto* r = routeFor(skillCatalogue().toHealChangeHeal, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::toHealChangeHeal);
     return r ? r->fn(tFight, tSkill, BeHealer, HowHeal) : 0;
 }
 
 int Spell_BeAddBuffChangeBuff::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer,
                                       const ManPtr& BeBuffer, BuffSlot whichBuff, int how) const {
-    auto* r = routeFor(skillCatalogue().beAddBuffChangeBuff, tSkill);
+    auto* r = routeFor(tSkill, &SkillRoutes::beAddBuffChangeBuff);
     return r ? r->fn(tFight, tSkill, Buffer, BeBuffer, whichBuff, how) : 0;
 }

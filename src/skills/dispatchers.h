@@ -1,9 +1,10 @@
 #pragma once
 
-// The twelve trigger dispatchers. Each routes a skill by its exact Name to the action registered for
-// that name in the skill catalogue; a name without a route, or a damage kind outside the route's gate,
-// does nothing (and a modifier returns 0).
+// The twelve trigger dispatchers. Each runs the action a skill's routes hold for its category, found once
+// by the skill's exact Name in the skill catalogue; a name without a route, or a damage kind outside the
+// route's gate, does nothing (and a modifier returns 0).
 
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -30,16 +31,23 @@ constexpr KindMask kAllKinds =
     kindBit(DamKind::Attack) | kindBit(DamKind::Big) | kindBit(DamKind::Skill) | kindBit(DamKind::Poison);
 constexpr KindMask kAttackOnly = kindBit(DamKind::Attack);
 
-// Name -> action, with the damage kinds the action is gated to.
+// One action with the damage kinds it is gated to; an absent action is no route.
+template <class Fn>
+struct Route {
+    Fn fn = nullptr;
+    KindMask kinds = kAllKinds;
+    explicit operator bool() const { return fn != nullptr; }
+};
+
+// Name -> action, with the damage kinds the action is gated to. A name is routed once per table: a second
+// route for it is a fault of the catalogue.
 template <class Fn>
 class RouteTable {
 public:
-    struct Route {
-        Fn fn;
-        KindMask kinds;
-    };
+    using Route = ::Route<Fn>;
     void route(const std::string& name, Fn fn, KindMask kinds = kAllKinds) {
-        table_[name] = Route{fn, kinds};
+        if (!table_.emplace(name, Route{fn, kinds}).second)
+            throw std::logic_error("two routes of one trigger category for the skill " + name);
     }
     const Route* find(const std::string& name) const {
         auto it = table_.find(name);
@@ -47,9 +55,22 @@ public:
     }
     bool knows(const std::string& name) const { return table_.count(name) != 0; }
     std::size_t size() const { return table_.size(); }
+    const std::unordered_map<std::string, Route>& entries() const { return table_; }
 
 private:
     std::unordered_map<std::string, Route> table_;
+};
+
+// What one skill Name runs in each trigger category: the catalogue's routes for it, copied, so a trigger
+// reads its action straight from the skill.
+struct SkillRoutes {
+    Route<OneManAction> whenLearn, fightStart, everyTime, afterKill;
+    Route<DamAction> afterDam, afterBeDam, afterSpellBig, whenEnemyAtt;
+    Route<DamModifier> toDamChangeDam, beDamChangeDam;
+    Route<HealModifier> toHealChangeHeal;
+    Route<BuffModifier> beAddBuffChangeBuff;
+    // The Name's interned id as a statistics source (censusSourceId), -1 for no skill.
+    int censusSource = -1;
 };
 
 class Spell_WhenLearn {

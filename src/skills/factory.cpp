@@ -3,9 +3,12 @@
 #include "skills/catalogue.h"
 
 SkillPtr makeSkill(const std::string& name, int lv) {
-    const auto& makers = skillCatalogue().makers;
-    auto it = makers.find(name);
-    return it == makers.end() ? nullptr : it->second(lv);
+    const SkillCatalogue& catalogue = skillCatalogue();
+    auto it = catalogue.makers.find(name);
+    if (it == catalogue.makers.end()) return nullptr;
+    SkillPtr skill = it->second(lv);
+    skill->routes = &catalogue.routes.at(name);
+    return skill;
 }
 
 const std::vector<std::string>& allSkillNames() {

@@ -4,6 +4,7 @@
 
 #include "core/saturating.h"
 #include "platform/random.h"
+#include "skills/catalogue.h"
 
 double stepFactor(int Lv) {
     return C_Fight::JinJieBeiShu * (Lv / C_Fight::JinJieNeedLv) + 1.0;
@@ -39,11 +40,7 @@ std::string formatReal(double value) {
 }
 
 void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, CensusKind kind,
-                    const std::string& otherInfo, int who) {
-    BaseDamageCensus entry;
-    entry.Name = tSkill.Name;
-    entry.tNumber = amount;
-    entry.Type = asInt(kind);
-    entry.otherInfo = otherInfo;
-    tFight.Fight_Add_OneDamageCensus(entry, who);
+                    std::string_view otherInfo, int who) {
+    const int source = tSkill.routes ? tSkill.routes->censusSource : censusSourceId(tSkill.Name);
+    tFight.addCensusLine(source, tSkill.Name, amount, asInt(kind), otherInfo, who);
 }

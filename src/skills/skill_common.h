@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -73,7 +74,7 @@ std::string formatReal(double value);
 
 // Writes a statistics entry named after the skill for side `who`.
 void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, CensusKind kind,
-                    const std::string& otherInfo, int who);
+                    std::string_view otherInfo, int who);
 
 // A one-shot step: runs `effect` after `time` seconds while the fight it was scheduled in is still the
 // current one. It takes a place in the fight's flight and is dropped when the fight is at its ceiling,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +81,20 @@ TEST(Simulate, TheSummaryIsTheSameForAnyNumberOfThreads) {
     options.progress = [&reported](long long done, long long) { reported = done; };
     cli::simulateFights(plan, options);
     EXPECT_EQ(reported, 48) << "the last report counts every fight";
+}
+
+// A fixed fight file and seed give the summary recorded by an earlier version, to the last digit.
+TEST(Simulate, AFixedFightFileGivesTheRecordedSummary) {
+    const auto read = [](const char* name) {
+        std::ifstream in(std::string(DUELRUN_SOURCE_DIR "/tests/cli/") + name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const cli::FightPlan plan = cli::parseFightPlan(Json::parse(read("recorded_duel.json")));
+    cli::SimulateOptions options;
+    options.count = 400;
+    options.seed = 7;
+    options.threads = 3;
+    EXPECT_EQ(cli::simulateFights(plan, options).dump() + "\n", read("recorded_duel.expected"));
 }
 
 TEST(Simulate, RunsEndClearedOrLostTheSameForAnyNumberOfThreads) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "skills/factory.h"
+#include "skills/skill_common.h"
 #include "support/skill_fixture.h"
 
 namespace {
@@ -89,6 +91,27 @@ TEST_F(CensusTest, SameNameMergesIntoTheFirstLineKeepingItsLabel) {
     // The same source's damage is a separate line in the damage list.
     ASSERT_EQ(t->DamageCensus_0.size(), 1u);
     EXPECT_EQ(t->DamageCensus_0[0].tNumber, 30);
+}
+
+// A skill's line is found by the skill's id, by name and by entry alike, and still found by name when the
+// list was changed behind it (lines taken out, others put first).
+TEST_F(CensusTest, ASkillLineIsFoundByIdByNameAndAfterTheListChanged) {
+    const SkillPtr skill = makeSkill("反伤", 1);
+    addSkillCensus(t.game(), *skill, 4, CensusKind::Damage, "", 0);
+    t->Fight_Add_OneDamageCensus(entry("反伤", 6, CensusKind::Damage), 0);
+    t->addDamageConsus_Attack(9, 0);
+    addSkillCensus(t.game(), *skill, 1, CensusKind::Damage, "", 0);
+    ASSERT_EQ(t->DamageCensus_0.size(), 2u);
+    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 11);
+    t->DamageCensus_0.erase(t->DamageCensus_0.begin());
+    t->DamageCensus_0.insert(t->DamageCensus_0.begin(), entry("吸血", 2, CensusKind::Damage));
+    addSkillCensus(t.game(), *skill, 5, CensusKind::Damage, "", 0);
+    t->addDamageConsus_Attack(1, 0);
+    ASSERT_EQ(t->DamageCensus_0.size(), 3u);
+    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 2) << "吸血 is not 反伤, though 反伤 was first";
+    EXPECT_EQ(t->DamageCensus_0[1].tNumber, 10) << "普通攻击";
+    EXPECT_EQ(t->DamageCensus_0[2].Name, "反伤");
+    EXPECT_EQ(t->DamageCensus_0[2].tNumber, 5);
 }
 
 TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,6 +184,63 @@ TEST(TimerWalk, RandomDelaysAndStallsFireAsTheReferenceDoes) {
     const std::vector<int> expected = run(reference, b);
     EXPECT_EQ(run(production, a), expected);
     EXPECT_GT(expected.size(), 4000u);
+}
+
+}  // namespace
+
+namespace {
+
+// Clocks of several periods beside one-shots that each clock schedules as it runs: run once with clocks that
+// schedule themselves anew and once with clocks that run again, they fire in the same order, frame by frame.
+std::vector<std::string> clockOrder(bool again) {
+    platform::VirtualClock clock;
+    Timer timer(clock);
+    std::vector<std::string> fired;
+    const double periods[] = {0.01, 0.02, 0.025, 0.1, 0.13, 0.5};
+    std::vector<std::function<void()>> clocks(std::size(periods));
+    for (std::size_t c = 0; c < clocks.size(); ++c) {
+        clocks[c] = [&, c] {
+            fired.push_back("c" + std::to_string(c) + "@" + std::to_string(clock.frame()));
+            if (c % 2 == 0)
+                timer.Wait(0.005 * static_cast<double>(c),
+                           [&, c] { fired.push_back("o" + std::to_string(c)); });
+            if (again) {
+                EXPECT_TRUE(timer.Again(periods[c]));
+                EXPECT_FALSE(timer.Again(periods[c])) << "once a run";
+            } else {
+                timer.Wait(periods[c], clocks[c]);
+            }
+        };
+        timer.Wait(periods[c], clocks[c]);
+    }
+    for (int f = 0; f < 120; ++f) {
+        clock.advanceFrame();
+        timer.Tick();
+    }
+    EXPECT_GE(timer.PendingCount(), clocks.size()) << "every clock still waits";
+    return fired;
+}
+
+TEST(TimerAgain, AClockThatRunsAgainFiresAsOneScheduledAnew) {
+    const std::vector<std::string> anew = clockOrder(false);
+    ASSERT_GT(anew.size(), 400u);
+    EXPECT_EQ(clockOrder(true), anew);
+}
+
+TEST(TimerAgain, OnlyARunningCallRunsAgain) {
+    platform::VirtualClock clock;
+    Timer timer(clock);
+    EXPECT_FALSE(timer.Again(0.1)) << "outside a call";
+    int runs = 0;
+    timer.Wait(0.0, [&] {
+        if (++runs < 3) timer.Again(0.0);
+    });
+    for (int f = 0; f < 5; ++f) {
+        clock.advanceFrame();
+        timer.Tick();
+    }
+    EXPECT_EQ(runs, 3) << "once a frame, until it stops asking";
+    EXPECT_EQ(timer.PendingCount(), 0u);
 }
 
 }  // namespace

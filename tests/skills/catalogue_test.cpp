@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 #include "equipment/base_equip.h"
+#include "skills/catalogue.h"
 #include "skills/factory.h"
+#include "skills/skill_common.h"
 #include "support/test_game.h"
 
 namespace {
@@ -149,6 +153,108 @@ TEST(SkillCatalogue, HoldsExactlyTheSkillsTheGameHandsOut) {
     EXPECT_EQ(classes.size(), known.size()) << "every Name is its own class";
     EXPECT_EQ(makeSkill("", 1), nullptr);
     EXPECT_EQ(makeSkill("不存在的技能", 1), nullptr);
+}
+
+// Each made skill carries its routes: those the catalogue's tables hold for its Name, in every category, and
+// a clone carries the same.
+TEST(SkillCatalogue, EverySkillIsMadeWithTheRoutesOfItsName) {
+    const SkillCatalogue& c = skillCatalogue();
+    for (const std::string& name : allSkillNames()) {
+        SCOPED_TRACE(name);
+        const SkillPtr skill = makeSkill(name, 2);
+        ASSERT_NE(skill, nullptr);
+        ASSERT_NE(skill->routes, nullptr);
+        EXPECT_EQ(skill->routes, &routesOfName(name));
+        EXPECT_EQ(skill->Clone()->routes, skill->routes);
+        const SkillRoutes& r = *skill->routes;
+        const auto same = [&name](const auto& table, const auto& route) {
+            const auto* held = table.find(name);
+            EXPECT_EQ(held != nullptr, static_cast<bool>(route));
+            if (held && route) {
+                EXPECT_EQ(held->fn, route.fn);
+                EXPECT_EQ(held->kinds, route.kinds);
+            }
+        };
+        same(c.whenLearn, r.whenLearn);
+        same(c.fightStart, r.fightStart);
+        same(c.everyTime, r.everyTime);
+        same(c.afterKill, r.afterKill);
+        same(c.afterDam, r.afterDam);
+        same(c.afterBeDam, r.afterBeDam);
+        same(c.afterSpellBig, r.afterSpellBig);
+        same(c.whenEnemyAtt, r.whenEnemyAtt);
+        same(c.toDamChangeDam, r.toDamChangeDam);
+        same(c.beDamChangeDam, r.beDamChangeDam);
+        same(c.toHealChangeHeal, r.toHealChangeHeal);
+        same(c.beAddBuffChangeBuff, r.beAddBuffChangeBuff);
+    }
+    EXPECT_FALSE(routesOfName("不存在的技能").fightStart);
+}
+
+// A skill class the catalogue has no route for.
+class Skill_WuLu : public SkillOf<Skill_WuLu> {
+public:
+    Skill_WuLu() : SkillOf({.Id = 900, .Type = SkillType::FightStart, .Name = "无路", .Info = "无"}) {}
+};
+
+void noAction(C_Fight&, const SkillPtr&, const ManPtr&) {}
+
+// The whole catalogue as the game builds it, before it is checked.
+SkillCatalogue registered() {
+    SkillCatalogue c;
+    registerLearnTimeSkills(c);
+    registerFightStartSkills(c);
+    registerPeriodicSelfSkills(c);
+    registerPeriodicOpponentSkills(c);
+    registerKillBigAttackSkills(c);
+    registerAfterDamageSkills(c);
+    registerAfterBeingDamagedSkills(c);
+    registerDamageModifierSkills(c);
+    registerHealDebuffModifierSkills(c);
+    registerMultiTriggerSkills(c);
+    return c;
+}
+
+// A fault in the catalogue stops it being built, with the skill at fault named.
+TEST(SkillCatalogue, RefusesRepeatsAndMissingRoutesNamingTheSkill) {
+    const auto refused = [](const std::function<void()>& build, const std::string& named) {
+        try {
+            build();
+            ADD_FAILURE() << "accepted; expected a fault naming " << named;
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    };
+    EXPECT_NO_THROW(registered().resolve());
+    refused([] { registered().fightStart.route("追风", &noAction); }, "追风");
+    refused(
+        [] {
+            SkillCatalogue c = registered();
+            c.add<Skill_WuLu>();
+            c.add<Skill_WuLu>();
+        },
+        "无路");
+    refused(
+        [] {
+            SkillCatalogue c = registered();
+            c.add<Skill_WuLu>();
+            c.resolve();
+        },
+        "无路");
+    refused(
+        [] {
+            SkillCatalogue c = registered();
+            c.fightStart.route("无名之技", &noAction);
+            c.resolve();
+        },
+        "无名之技");
+    refused(
+        [] {
+            SkillCatalogue c;
+            registerLearnTimeSkills(c);
+            c.resolve();
+        },
+        "equipment skill identifier");
 }
 
 TEST(SkillCatalogue, EquipmentIdentifiersMakeTheSkillsOfTheirPlaces) {
