@@ -33,6 +33,19 @@ void logError(const std::string& message) {
     emit(LogLevel::Error, message);
 }
 
+std::string quoteForLog(const std::string& value) {
+    constexpr std::size_t kMaxCharacters = 200;
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < value.size() && characters < kMaxCharacters; ++characters) {
+        ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    std::string quoted = "\"" + value.substr(0, end) + "\"";
+    if (end < value.size()) quoted += " (and " + std::to_string(value.size() - end) + " more bytes)";
+    return quoted;
+}
+
 LogSink setLogSink(LogSink s) {
     return std::exchange(sink(), std::move(s));
 }

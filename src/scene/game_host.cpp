@@ -31,7 +31,14 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         auto store = std::make_unique<platform::SqlitePrefStore>(platform::prefStorePath(options.dataDir));
         movedAside_ = store->movedAside();
         if (options.onStoreCommitted) store->onCommitted(options.onStoreCommitted);
+#ifdef __EMSCRIPTEN__
+        // The browser has no threads: its saves land before the frame goes on, and the copy to lasting
+        // storage follows each of them.
         ownedPrefs_ = std::move(store);
+#else
+        // A save costs the frame no disk time: a writer thread commits it.
+        ownedPrefs_ = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+#endif
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
     const platform::Clock& clock =

@@ -25,6 +25,10 @@ public:
         written.push_back(key);
         MemoryPrefStore::setString(key, value);
     }
+    void copyEntry(const std::string& from, const std::string& to) override {
+        written.push_back(to);
+        MemoryPrefStore::copyEntry(from, to);
+    }
     std::vector<std::string> written;
 };
 
@@ -49,10 +53,15 @@ public:
         hit();
         RecordingStore::setString(key, value);
     }
+    void copyEntry(const std::string& from, const std::string& to) override {
+        hit();
+        RecordingStore::copyEntry(from, to);
+    }
     void commit() override {
         if (failCommit) {
             failCommit = false;
-            throw std::runtime_error("committing a transaction failed: database or disk is full");
+            throw platform::StoreFault(platform::StoreFault::Cause::DiskFull,
+                                       "committing a transaction failed: database or disk is full");
         }
         RecordingStore::commit();
     }
@@ -62,7 +71,10 @@ public:
 
 private:
     void hit() {
-        if (++writes == failWrite) throw std::runtime_error("writing failed: database or disk is full");
+        if (++writes == failWrite) {
+            throw platform::StoreFault(platform::StoreFault::Cause::DiskFull,
+                                       "writing failed: database or disk is full");
+        }
     }
 };
 

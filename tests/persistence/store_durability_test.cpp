@@ -7,6 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -143,19 +147,94 @@ TEST(StoreDurabilityTest, AFullFileSystemKeepsThePreviousSaveUntilThereIsRoomAga
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{"保存失败，请检查存储空间", "成功保存！"}));
 }
 
-TEST(StoreDurabilityTest, ASaveIntoARemovedStoreFileFailsAndTheGameGoesOn) {
+// The file under the running game is removed, or replaced by another file (garbage, or another store):
+// the next save makes it again at its path with the whole state, consent included, and says so; a game
+// opened again finds everything; a file found at the path is kept aside, not overwritten.
+void vanishUnderTheGame(bool background, const std::function<void(const std::string&)>& vanish,
+                        const std::string& keptAs) {
     QuietLog quiet;
     TempDir dir;
-    platform::SqlitePrefStore store(dir.store());
-    store.setInt("agreeYSZC", 1);
-    TestGame t(store);
-    t.start();
-    ASSERT_TRUE(t->lastSaveLanded);
-    fs::remove(dir.store());
-    t->tGold = 31;
-    t->Save();
-    EXPECT_FALSE(t->lastSaveLanded);
-    EXPECT_EQ(t->tGold, 31);
+    std::unique_ptr<platform::PrefStore> store = std::make_unique<platform::SqlitePrefStore>(dir.store());
+    if (background) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+    store->setInt("agreeYSZC", 1);
+    {
+        TestGame t(*store);
+        t.start();
+        change(t.game(), 777, 3);
+        t->XunLian_Lv[1] = 4;
+        t->If_Buy_tMan[12] = 1;
+        t->Save();
+        store->flush();
+        vanish(dir.store());
+        t->newsLog.clear();
+        t->tGold = 31;
+        t->Save();
+        // In the background the save after the one that met the vanished file makes it again.
+        if (background) {
+            store->flush();
+            t->Save();
+            store->flush();
+        }
+        EXPECT_TRUE(t->lastSaveLanded);
+        EXPECT_EQ(t->newsLog,
+                  (std::vector<std::string>{"存档文件在游戏运行时被删除或替换，已在原处重新保存全部进度"}));
+        // And the game goes on saving only what changes.
+        t->tGold = 32;
+        t->Save();
+    }
+    store.reset();
+    platform::SqlitePrefStore reopened(dir.store());
+    EXPECT_TRUE(reopened.movedAside().empty());
+    EXPECT_TRUE(reopened.hasKey("agreeYSZC"));
+    TestGame again(reopened);
+    again.start(false);
+    EXPECT_EQ(again->tGold, 32);
+    EXPECT_EQ(again->XunLian_Lv[1], 4);
+    EXPECT_EQ(again->If_Buy_tMan[12], 1);
+    ASSERT_EQ(again->U_AllEquip.size(), 3u);
+    EXPECT_EQ(again->U_AllEquip[0]->Name, "装备777");
+    int kept = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(dir.store()).parent_path())) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("duelrun.db.replaced-", 0) != 0 || name.find("-wal") != std::string::npos ||
+            name.find("-shm") != std::string::npos)
+            continue;
+        ++kept;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.substr(0, keptAs.size()), keptAs);
+    }
+    EXPECT_EQ(kept, keptAs.empty() ? 0 : 1);
+}
+
+TEST(StoreDurabilityTest, AStoreFileRemovedOrReplacedWhileTheGameRunsIsWrittenWholeAgain) {
+    const auto remove = [](const std::string& path) { fs::remove(path); };
+    const auto replace = [](const std::string& path) {
+        std::ofstream(path + ".other") << "not a store of ours";
+        fs::rename(path + ".other", path);
+    };
+    const auto replaceWithStore = [](const std::string& path) {
+        {
+            platform::SqlitePrefStore other(path + ".other");
+            other.setInt("tGold", 5);
+        }
+        fs::rename(path + ".other", path);
+    };
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "at once");
+        {
+            SCOPED_TRACE("removed");
+            vanishUnderTheGame(background, remove, "");
+        }
+        {
+            SCOPED_TRACE("replaced by garbage");
+            vanishUnderTheGame(background, replace, "not a store of ours");
+        }
+        {
+            SCOPED_TRACE("replaced by another store");
+            vanishUnderTheGame(background, replaceWithStore, "SQLite format 3");
+        }
+    }
 }
 
 // A store that forwards to another, so a game built once can save into a store opened after a fork.
@@ -164,6 +243,8 @@ public:
     explicit ForwardingStore(platform::PrefStore* to) : to_(to) {}
     void point(platform::PrefStore* to) { to_ = to; }
     bool hasKey(const std::string& k) const override { return to_->hasKey(k); }
+    std::optional<platform::StoredEntry> entry(const std::string& k) const override { return to_->entry(k); }
+    void copyEntry(const std::string& f, const std::string& t) override { to_->copyEntry(f, t); }
     int getInt(const std::string& k, int f) const override { return to_->getInt(k, f); }
     float getFloat(const std::string& k, float f) const override { return to_->getFloat(k, f); }
     std::string getString(const std::string& k, const std::string& f) const override {
@@ -176,6 +257,8 @@ public:
     void begin() override { to_->begin(); }
     void commit() override { to_->commit(); }
     void rollback() override { to_->rollback(); }
+    void flush() override { to_->flush(); }
+    std::exception_ptr takeLateFailure() override { return to_->takeLateFailure(); }
 
 private:
     platform::PrefStore* to_;
