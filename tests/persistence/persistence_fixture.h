@@ -3,6 +3,9 @@
 // Stores for the save tests: one that records the order of its writes, and one that fails its k-th write
 // or its commit, as a full or broken disk would.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +79,26 @@ private:
                                        "writing failed: database or disk is full");
         }
     }
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duelrun-store-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string store() const { return (path_ / "duelrun.db").string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 // A piece of equipment with skills from the registry at the given identifiers and levels (-1: none).

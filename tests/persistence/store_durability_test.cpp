@@ -24,24 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "duelrun-durability-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string store() const { return (path_ / "duelrun.db").string(); }
-
-private:
-    fs::path path_;
-};
-
 // Keeps the expected error lines of failed saves out of the test output.
 class QuietLog {
 public:
