@@ -41,8 +41,10 @@ std::string quoteForLog(const std::string& value) {
         while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
             ++end;
     }
-    std::string quoted = "\"" + value.substr(0, end) + "\"";
-    if (end < value.size()) quoted += " (and " + std::to_string(value.size() - end) + " more bytes)";
+    std::string quoted(1, '"');
+    quoted.append(value, 0, end).push_back('"');
+    if (end < value.size())
+        quoted.append(" (and ").append(std::to_string(value.size() - end)).append(" more bytes)");
     return quoted;
 }
 

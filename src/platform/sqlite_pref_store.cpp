@@ -139,8 +139,9 @@ std::string rawColumn(sqlite3_stmt* row, int column, std::size_t room) {
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
             const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
-            return "'" + std::string(text ? text : "", std::min(bytes, room)) + (bytes > room ? "..." : "") +
-                   "'";
+            std::string quoted(1, '\'');
+            quoted.append(text ? text : "", text ? std::min(bytes, room) : 0);
+            return quoted.append(bytes > room ? "...'" : "'");
         }
         default: {
             const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));

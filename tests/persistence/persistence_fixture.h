@@ -81,6 +81,33 @@ private:
     }
 };
 
+// A store that forwards to another, so a game built once can save into a store opened after a fork.
+class ForwardingStore : public platform::PrefStore {
+public:
+    explicit ForwardingStore(platform::PrefStore* to) : to_(to) {}
+    void point(platform::PrefStore* to) { to_ = to; }
+    bool hasKey(const std::string& k) const override { return to_->hasKey(k); }
+    std::optional<platform::StoredEntry> entry(const std::string& k) const override { return to_->entry(k); }
+    void copyEntry(const std::string& f, const std::string& t) override { to_->copyEntry(f, t); }
+    int getInt(const std::string& k, int f) const override { return to_->getInt(k, f); }
+    float getFloat(const std::string& k, float f) const override { return to_->getFloat(k, f); }
+    std::string getString(const std::string& k, const std::string& f) const override {
+        return to_->getString(k, f);
+    }
+    void setInt(const std::string& k, int v) override { to_->setInt(k, v); }
+    void setFloat(const std::string& k, float v) override { to_->setFloat(k, v); }
+    void setString(const std::string& k, const std::string& v) override { to_->setString(k, v); }
+    void deleteKey(const std::string& k) override { to_->deleteKey(k); }
+    void begin() override { to_->begin(); }
+    void commit() override { to_->commit(); }
+    void rollback() override { to_->rollback(); }
+    void flush() override { to_->flush(); }
+    std::exception_ptr takeLateFailure() override { return to_->takeLateFailure(); }
+
+private:
+    platform::PrefStore* to_;
+};
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
 public:

@@ -219,33 +219,6 @@ TEST(StoreDurabilityTest, AStoreFileRemovedOrReplacedWhileTheGameRunsIsWrittenWh
     }
 }
 
-// A store that forwards to another, so a game built once can save into a store opened after a fork.
-class ForwardingStore : public platform::PrefStore {
-public:
-    explicit ForwardingStore(platform::PrefStore* to) : to_(to) {}
-    void point(platform::PrefStore* to) { to_ = to; }
-    bool hasKey(const std::string& k) const override { return to_->hasKey(k); }
-    std::optional<platform::StoredEntry> entry(const std::string& k) const override { return to_->entry(k); }
-    void copyEntry(const std::string& f, const std::string& t) override { to_->copyEntry(f, t); }
-    int getInt(const std::string& k, int f) const override { return to_->getInt(k, f); }
-    float getFloat(const std::string& k, float f) const override { return to_->getFloat(k, f); }
-    std::string getString(const std::string& k, const std::string& f) const override {
-        return to_->getString(k, f);
-    }
-    void setInt(const std::string& k, int v) override { to_->setInt(k, v); }
-    void setFloat(const std::string& k, float v) override { to_->setFloat(k, v); }
-    void setString(const std::string& k, const std::string& v) override { to_->setString(k, v); }
-    void deleteKey(const std::string& k) override { to_->deleteKey(k); }
-    void begin() override { to_->begin(); }
-    void commit() override { to_->commit(); }
-    void rollback() override { to_->rollback(); }
-    void flush() override { to_->flush(); }
-    std::exception_ptr takeLateFailure() override { return to_->takeLateFailure(); }
-
-private:
-    platform::PrefStore* to_;
-};
-
 // Save number n: every value it writes follows from n, so a mix of two saves shows.
 void craftSave(C_Fight& g, int n) {
     g.GameVar = n;
@@ -265,11 +238,9 @@ int roundsFromEnvironment() {
 }
 
 // A child saves in a loop, telling the parent the number of each save before it starts, until it is killed
-// at a random moment; the reopened store must be readable and hold exactly one whole save it started.
-TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "node runs one process: there is no child game to kill";
-#endif
+// at a random moment; the reopened store must be readable and hold exactly one whole save it started. With
+// `background` the child's saves are committed by the writer thread, as the game's are.
+void killDuringSaves(bool background) {
     const int rounds = roundsFromEnvironment();
     TempDir dir;
     platform::MemoryPrefStore memory;
@@ -289,12 +260,15 @@ TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
         if (child == 0) {
             close(fds[0]);
             try {
-                platform::SqlitePrefStore store(dir.store());
-                forward.point(&store);
+                std::unique_ptr<platform::PrefStore> store =
+                    std::make_unique<platform::SqlitePrefStore>(dir.store());
+                if (background) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+                forward.point(store.get());
                 t->savedValues.clear();
-                if (!store.hasKey("IfHaveSaveData")) {
+                if (!store->hasKey("IfHaveSaveData")) {
                     craftSave(t.game(), 0);
                     t->Save();
+                    store->flush();
                 }
                 const int ready = -1;
                 if (write(fds[1], &ready, sizeof ready) != sizeof ready) _exit(3);
@@ -335,6 +309,20 @@ TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
         ASSERT_EQ(equipment.data.AllUEquipData.size(), static_cast<std::size_t>(1 + n % 20));
         EXPECT_EQ(equipment.data.AllUEquipData[0].Name, "第" + std::to_string(n) + "件");
     }
+}
+
+TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child game to kill";
+#endif
+    killDuringSaves(false);
+}
+
+TEST(CrashTest, KillingTheGameDuringSavesOfTheWriterThreadLeavesOneWholeSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child game to kill";
+#endif
+    killDuringSaves(true);
 }
 
 }  // namespace
