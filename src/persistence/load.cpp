@@ -47,9 +47,9 @@ public:
         if (const std::optional<int> stored = value<int>(key, "an integer")) v = *stored;
         const int kept = std::clamp(v, lo, hi);
         if (kept != v) {
-            platform::logWarning("save value " + key + " = " + std::to_string(v) + " is outside " +
-                                 std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
-                                 std::to_string(kept));
+            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) + " is outside " +
+                                  std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                                  std::to_string(kept));
         }
         return kept;
     }
@@ -59,8 +59,8 @@ public:
         const float v = value<float>(key, "a real").value_or(0.0f);
         const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
         if (kept != v) {
-            platform::logWarning("save value " + key + " = " + std::to_string(v) +
-                                 " is outside 0 to 1; using " + std::to_string(kept));
+            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) +
+                                  " is outside 0 to 1; using " + std::to_string(kept));
         }
         return kept;
     }
@@ -143,15 +143,15 @@ void C_Fight::Load() {
     // The starting fighter is always owned and met, and the player plays a fighter they own.
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
         if ((*flags)[kStartingFighter] == 1) continue;
-        platform::logWarning(std::string("save value ") +
-                             (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
-                             "70 = 0 would drop the starting fighter; using 1");
+        svc.log.warning(std::string("save value ") +
+                        (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
+                        "70 = 0 would drop the starting fighter; using 1");
         (*flags)[kStartingFighter] = 1;
     }
     which_isU = storedFighter;
     if (If_Buy_tMan[static_cast<std::size_t>(which_isU)] != 1) {
-        platform::logWarning("save value which_isU = " + std::to_string(which_isU) +
-                             " is a fighter not owned; using " + std::to_string(kStartingFighter));
+        svc.log.warning("save value which_isU = " + std::to_string(which_isU) +
+                        " is a fighter not owned; using " + std::to_string(kStartingFighter));
         which_isU = kStartingFighter;
     }
     Load_Time();
@@ -167,8 +167,8 @@ void C_Fight::Load_Time() {
         s = (svc.wall.nowTicks() - *saved) / platform::kTicksPerSecond;
         s = std::clamp(s, -kMaxElapsedSeconds, kMaxElapsedSeconds);
     } else {
-        platform::logWarning("save time stamp " + platform::quoteForLog(text) +
-                             " is unreadable; counting no time as passed");
+        svc.log.warning("save time stamp " + platform::quoteForLog(text) +
+                        " is unreadable; counting no time as passed");
     }
     const int elapsed = static_cast<int>(s);
     time_AD_GetGold = std::max(0, time_AD_GetGold - elapsed);
@@ -288,7 +288,7 @@ void C_Fight::Load_Equip() {
                   equipSaveJson(beyond));
     }
     if (clamped > 0) {
-        platform::logWarning(
+        svc.log.warning(
             "saved equipment: " + firstClamp +
             (clamped > 1 ? " (and " + std::to_string(clamped - 1) + " more values clamped)" : std::string()));
     }
@@ -318,7 +318,7 @@ void C_Fight::keepAside(const std::string& key, const std::string& tag, const st
         // The copy must have landed before a save replaces what it keeps.
         prefs.flush();
         if (std::exception_ptr late = prefs.takeLateFailure()) std::rethrow_exception(late);
-        platform::logWarning(why + "; kept it as " + aside);
+        svc.log.warning(why + "; kept it as " + aside);
     } catch (const std::exception& e) {
         try {
             prefs.rollback();
@@ -336,7 +336,7 @@ void C_Fight::keepAside(const std::string& key, const std::string& tag, const st
             }
         }
         unkeptCopies.emplace_back(aside, std::move(*kept));
-        platform::logError(why + "; it could not be kept yet: " + std::string(e.what()) +
-                           "; the next save keeps it as " + aside);
+        svc.log.error(why + "; it could not be kept yet: " + std::string(e.what()) +
+                      "; the next save keeps it as " + aside);
     }
 }

@@ -147,7 +147,7 @@ void C_Fight::Save() {
     unkeptCopies.clear();
     if (storeVanished) {
         storeVanished = false;
-        platform::logWarning(
+        svc.log.warning(
             "the preference store vanished while the game ran; made it again and wrote the "
             "whole state into it");
         show_News(kStoreRemade);
@@ -184,7 +184,7 @@ void C_Fight::noteSaveFault(std::exception_ptr fault) {
     const bool justVanished = lastSaveFault == platform::StoreFault::Cause::Moved;
     if (justVanished) storeVanished = true;
     if (saveFailureLogged) return;
-    platform::logError("the game could not be saved: " + what + "; playing on, the next save tries again");
+    svc.log.error("the game could not be saved: " + what + "; playing on, the next save tries again");
     saveFailureLogged = true;
     if (storeVanished && !justVanished) show_News(saveFaultNews(platform::StoreFault::Cause::Moved));
 }

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 LogSink& sink() {
-    static LogSink installed;
+    thread_local LogSink installed;
     return installed;
 }
 
@@ -24,6 +24,27 @@ void emit(LogLevel level, const std::string& message) {
 }
 
 }  // namespace
+
+void Log::warning(const std::string& message) const {
+    if (sink_) {
+        sink_(LogLevel::Warning, message);
+    } else {
+        emit(LogLevel::Warning, message);
+    }
+}
+
+void Log::error(const std::string& message) const {
+    if (sink_) {
+        sink_(LogLevel::Error, message);
+    } else {
+        emit(LogLevel::Error, message);
+    }
+}
+
+const Log& Log::standard() {
+    static const Log none;
+    return none;
+}
 
 void logWarning(const std::string& message) {
     emit(LogLevel::Warning, message);

@@ -6,7 +6,8 @@
 #include "scene/game_scene.h"
 
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
-    : virtualTime_(options.virtualTime),
+    : log_(options.log),
+      virtualTime_(options.virtualTime),
       presentation_(options.presentation),
       timer_(virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
@@ -14,6 +15,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
       clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
       tweens_(scene_),
       oddsMode_(options.odds) {
+    timer_.setLog(log_);
     if (options.scriptedRandom) {
         auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
         scripted_ = scripted.get();
@@ -68,7 +70,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       tweens_,
                       *ads_,
                       [this] { quit_ = true; },
-                      *clipboard_};
+                      *clipboard_,
+                      log_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
     if (oddsMode_ != OddsMode::Off)
@@ -86,7 +89,7 @@ void GameHost::start() {
     // Without presentation the scene is empty by design; with it, a missing name is a fault of the scene.
     if (!presentation_) return;
     for (const std::string& name : game_->missingWidgets)
-        platform::logWarning("scene: nothing named '" + name + "' to bind; what it shows stays blank");
+        log_.warning("scene: nothing named '" + name + "' to bind; what it shows stays blank");
 }
 
 void GameHost::reseed(std::uint64_t seed) {

@@ -15,6 +15,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
 #include "platform/rewarded_video.h"
@@ -47,6 +48,8 @@ struct HostOptions {
     std::optional<platform::SimulatedAdOptions> simulatedAds;
     // Called after every change that reached the SQLite store (a commit, or a write outside one).
     std::function<void()> onStoreCommitted;
+    // Where this game's warnings and errors go; none sends them to standard error.
+    platform::LogSink log;
     // The system clipboard; none keeps copied text in the host's recording clipboard.
     platform::Clipboard* clipboard = nullptr;
     OddsMode odds = OddsMode::Off;
@@ -96,6 +99,7 @@ public:
     platform::Random& random() { return *random_; }
     platform::Random& cosmetic() { return cosmetic_; }
     platform::Clipboard& clipboard() { return *clipboard_; }
+    const platform::Log& log() const { return log_; }
     // What was copied last, when the host keeps copies itself (no system clipboard given).
     const platform::RecordingClipboard& recordingClipboard() const { return recordingClipboard_; }
     // The scripted gameplay stream, or nullptr when the host was built with a seeded one.
@@ -112,6 +116,7 @@ private:
     bool tendOdds();
     void deliverOdds(const OfferOdds& odds);
 
+    platform::Log log_;
     bool virtualTime_;
     bool presentation_;
     platform::BootClock bootClock_;
