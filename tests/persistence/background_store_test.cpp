@@ -46,6 +46,16 @@ private:
     bool open_ = false;
 };
 
+// The browser build has no threads: its store commits at once.
+class BackgroundStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef __EMSCRIPTEN__
+        GTEST_SKIP() << "the browser build has no threads";
+#endif
+    }
+};
+
 void transaction(platform::PrefStore& store, const std::vector<std::pair<std::string, int>>& values) {
     store.begin();
     for (const auto& [key, value] : values)
@@ -53,7 +63,7 @@ void transaction(platform::PrefStore& store, const std::vector<std::pair<std::st
     store.commit();
 }
 
-TEST(BackgroundStoreTest, CommitsLandInOrderAndThoseThatWaitAreMergedIntoOneTransaction) {
+TEST_F(BackgroundStoreTest, CommitsLandInOrderAndThoseThatWaitAreMergedIntoOneTransaction) {
     GatedStore inner;
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
     transaction(store, {{"a", 1}});
@@ -74,7 +84,7 @@ TEST(BackgroundStoreTest, CommitsLandInOrderAndThoseThatWaitAreMergedIntoOneTran
     EXPECT_FALSE(store.takeLateFailure());
 }
 
-TEST(BackgroundStoreTest, AFaultDropsEveryLaterCommitUntilItIsReported) {
+TEST_F(BackgroundStoreTest, AFaultDropsEveryLaterCommitUntilItIsReported) {
     FaultyStore inner;
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
     transaction(store, {{"a", 1}});
@@ -98,7 +108,7 @@ TEST(BackgroundStoreTest, AFaultDropsEveryLaterCommitUntilItIsReported) {
     EXPECT_EQ(store.getInt("b"), 3);
 }
 
-TEST(BackgroundStoreTest, ClosingTheStoreLandsWhatWasHandedOn) {
+TEST_F(BackgroundStoreTest, ClosingTheStoreLandsWhatWasHandedOn) {
     GatedStore inner;
     {
         platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
@@ -113,7 +123,7 @@ TEST(BackgroundStoreTest, ClosingTheStoreLandsWhatWasHandedOn) {
 
 // The game on the writer thread's store: its saves cost it no wait, and the manual save still tells what
 // became of that very save.
-TEST(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
+TEST_F(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
     const platform::LogSink previous = platform::setLogSink([](platform::LogLevel, const std::string&) {});
     FaultyStore inner;
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));

@@ -203,6 +203,10 @@ TEST(StoreDurabilityTest, AStoreFileRemovedOrReplacedWhileTheGameRunsIsWrittenWh
         fs::rename(path + ".other", path);
     };
     for (const bool background : {false, true}) {
+#ifdef __EMSCRIPTEN__
+        // The browser build has no threads: its store commits at once.
+        if (background) continue;
+#endif
         SCOPED_TRACE(background ? "background" : "at once");
         {
             SCOPED_TRACE("removed");

@@ -38,6 +38,9 @@ TEST(LogTest, TwoGamesSideBySideEachKeepTheirOwnLines) {
 }
 
 TEST(LogTest, AThreadsSinkReceivesOnlyItsOwnThreadsLines) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads";
+#endif
     std::vector<std::string> mine;
     const platform::LogSink previous =
         platform::setLogSink([&mine](platform::LogLevel, const std::string& line) { mine.push_back(line); });
