@@ -411,7 +411,7 @@ struct SqlitePrefStore::Impl {
             aside = base + "-" + std::to_string(n);
         if (replaced) fs::rename(path, aside, ec);
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-            if (!ec && fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, ec);
+            if (!ec && fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
         }
         try {
             if (ec) {
