@@ -6,6 +6,20 @@
 // store is touched by two threads at once: the writer applies a transaction while `writing_` is set, and a
 // read waits until nothing is waiting or being written and holds the lock while it reads, so the writer
 // cannot take the next transaction meanwhile.
+//
+// Why a save keeps its guarantees when it lands later:
+// - One transaction, whole or not at all: the inner store runs each handed-on transaction between its own
+//   begin and commit, with its journal and sync as before. A merged transaction is the later save's whole
+//   state, since a save writes the difference to the one before it and the merge keeps every key's last
+//   value.
+// - Only changed values: the caller still computes the difference; merging only removes repeated writes.
+// - Never a mix of two saves: after a failed transaction, everything handed on later (a difference to a
+//   state that did not land) is dropped until the caller hears of the failure and writes its whole state.
+// - A crash (the process killed) loses at most what had not been committed yet, exactly like a crash just
+//   before a synchronous save: what did land was synced in full.
+// - Nothing is left behind at the end: the destructor waits for what was handed on.
+
+
 
 namespace platform {
 
