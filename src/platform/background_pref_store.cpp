@@ -19,8 +19,6 @@
 //   before a synchronous save: what did land was synced in full.
 // - Nothing is left behind at the end: the destructor waits for what was handed on.
 
-
-
 namespace platform {
 
 BackgroundPrefStore::BackgroundPrefStore(std::unique_ptr<PrefStore> inner)
