@@ -1,5 +1,7 @@
+#include <string>
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/pref_store.h"
 
 // The writer thread takes everything waiting as one transaction of the inner store. Nothing of the inner
@@ -31,6 +33,16 @@ BackgroundPrefStore::~BackgroundPrefStore() {
     }
     changed_.notify_all();
     writer_.join();
+    // Nobody is left to hear of a last save that failed: it is said here, once.
+    if (failure_) {
+        try {
+            std::rethrow_exception(failure_);
+        } catch (const std::exception& e) {
+            logError(std::string("the last save could not be written: ") + e.what());
+        } catch (...) {
+            logError("the last save could not be written");
+        }
+    }
 }
 
 void BackgroundPrefStore::waitIdle(std::unique_lock<std::mutex>& lock) const {

@@ -121,6 +121,21 @@ TEST_F(BackgroundStoreTest, ClosingTheStoreLandsWhatWasHandedOn) {
     EXPECT_EQ(inner.getInt("agreeYSZC"), 1);
 }
 
+TEST_F(BackgroundStoreTest, ALastSaveThatFailsIsSaidOnceWhenTheStoreCloses) {
+    std::vector<std::string> errors;
+    const platform::LogSink previous = platform::setLogSink(
+        [&errors](platform::LogLevel, const std::string& line) { errors.push_back(line); });
+    FaultyStore inner;
+    {
+        platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
+        inner.arm(0, true);
+        transaction(store, {{"a", 1}});
+    }
+    platform::setLogSink(previous);
+    EXPECT_EQ(errors, (std::vector<std::string>{"the last save could not be written: committing a "
+                                                "transaction failed: database or disk is full"}));
+}
+
 // The game on the writer thread's store: its saves cost it no wait, and the manual save still tells what
 // became of that very save.
 TEST_F(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
