@@ -475,6 +475,13 @@ public:
     void Save_Equip();
     void Load_Equip();
     void click_Save();
+    // The outcome of saves handed on earlier to a store that writes in the background: collect it (true when
+    // a save had failed); tendSaves, at every frame, saves the whole state again at once when the store file
+    // had vanished; finishSaves, as the game closes, lands what was handed on and, when that failed, saves
+    // the whole state once more.
+    bool collectLateSaveFault();
+    void tendSaves();
+    void finishSaves();
     // Keeps what `key` holds under key + "." + tag + "-<time>" before a save replaces it: its stored row
     // as it is, or `value` when given. Logs `why` and the kept key.
     void keepAside(const std::string& key, const std::string& tag, const std::string& why,
@@ -867,8 +874,6 @@ private:
     void titleColourTick();
     // The keys and values a save writes, in their order (the time stamp and the equipment text last).
     std::vector<std::pair<std::string, platform::PrefValue>> saveEntries();
-    // The outcome of saves handed on earlier to a store that writes in the background.
-    void collectLateSaveFault();
     void noteSaveFault(std::exception_ptr fault);
     void bindWorldWidgets();
     void bindRosterWidgets();

@@ -154,8 +154,23 @@ void C_Fight::Save() {
     }
 }
 
-void C_Fight::collectLateSaveFault() {
-    if (std::exception_ptr late = svc.prefs.takeLateFailure()) noteSaveFault(late);
+bool C_Fight::collectLateSaveFault() {
+    std::exception_ptr late = svc.prefs.takeLateFailure();
+    if (late) noteSaveFault(late);
+    return late != nullptr;
+}
+
+void C_Fight::tendSaves() {
+    if (collectLateSaveFault() && lastSaveFault == platform::StoreFault::Cause::Moved) Save();
+}
+
+void C_Fight::finishSaves() {
+    if (!saving) return;
+    svc.prefs.flush();
+    if (!collectLateSaveFault()) return;
+    Save();
+    svc.prefs.flush();
+    collectLateSaveFault();
 }
 
 // The previous save stays whole; the game goes on from memory and the next save writes every key.

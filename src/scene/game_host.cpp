@@ -82,6 +82,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
 // to it, which are dropped unrun.
 GameHost::~GameHost() {
     odds_.reset();
+    game_->finishSaves();
 }
 
 void GameHost::start() {
@@ -125,6 +126,8 @@ void GameHost::frame(double dt) {
         loop_->step(dt);
         if (stepObserver_) stepObserver_();
     }
+    // A save that failed in the background because the store file vanished is made good at once.
+    game_->tendSaves();
     // Paused: nothing of the game moves, but what was destroyed still goes.
     if (steps == 0) scene_.flushDestroys();
     if (oddsMode_ == OddsMode::Background && tendOdds()) {

@@ -129,16 +129,21 @@ TEST(StoreDurabilityTest, AFullFileSystemKeepsThePreviousSaveUntilThereIsRoomAga
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{"保存失败，请检查存储空间", "成功保存！"}));
 }
 
+// How the game meets a store file that vanished: saving at once, through the writer thread and playing
+// on (the next frame makes the file again), or through the writer thread and closing right away.
+enum class Vanish { AtOnce, Background, BackgroundThenQuit };
+
 // The file under the running game is removed, or replaced by another file (garbage, or another store):
-// the next save makes it again at its path with the whole state, consent included, and says so; a game
-// opened again finds everything; a file found at the path is kept aside, not overwritten.
-void vanishUnderTheGame(bool background, const std::function<void(const std::string&)>& vanish,
+// the store is made again at its path with the whole state, consent included, and the game says so; a
+// game opened again finds everything; a file found at the path is kept aside, not overwritten.
+void vanishUnderTheGame(Vanish how, const std::function<void(const std::string&)>& vanish,
                         const std::string& keptAs) {
     QuietLog quiet;
     TempDir dir;
     std::unique_ptr<platform::PrefStore> store = std::make_unique<platform::SqlitePrefStore>(dir.store());
-    if (background) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+    if (how != Vanish::AtOnce) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
     store->setInt("agreeYSZC", 1);
+    int gold = 31;
     {
         TestGame t(*store);
         t.start();
@@ -149,20 +154,23 @@ void vanishUnderTheGame(bool background, const std::function<void(const std::str
         store->flush();
         vanish(dir.store());
         t->newsLog.clear();
-        t->tGold = 31;
+        t->tGold = gold;
         t->Save();
-        // In the background the save after the one that met the vanished file makes it again.
-        if (background) {
+        if (how == Vanish::Background) {
+            // The writer thread met the vanished file; the next frame hears of it and saves everything.
             store->flush();
-            t->Save();
+            t.frames(1);
             store->flush();
         }
-        EXPECT_TRUE(t->lastSaveLanded);
-        EXPECT_EQ(t->newsLog,
-                  (std::vector<std::string>{"存档文件在游戏运行时被删除或替换，已在原处重新保存全部进度"}));
-        // And the game goes on saving only what changes.
-        t->tGold = 32;
-        t->Save();
+        if (how != Vanish::BackgroundThenQuit) {
+            EXPECT_TRUE(t->lastSaveLanded);
+            EXPECT_EQ(
+                t->newsLog,
+                (std::vector<std::string>{"存档文件在游戏运行时被删除或替换，已在原处重新保存全部进度"}));
+            // And the game goes on saving only what changes.
+            t->tGold = ++gold;
+            t->Save();
+        }
     }
     store.reset();
     platform::SqlitePrefStore reopened(dir.store());
@@ -170,7 +178,7 @@ void vanishUnderTheGame(bool background, const std::function<void(const std::str
     EXPECT_TRUE(reopened.hasKey("agreeYSZC"));
     TestGame again(reopened);
     again.start(false);
-    EXPECT_EQ(again->tGold, 32);
+    EXPECT_EQ(again->tGold, gold);
     EXPECT_EQ(again->XunLian_Lv[1], 4);
     EXPECT_EQ(again->If_Buy_tMan[12], 1);
     ASSERT_EQ(again->U_AllEquip.size(), 3u);
@@ -202,23 +210,23 @@ TEST(StoreDurabilityTest, AStoreFileRemovedOrReplacedWhileTheGameRunsIsWrittenWh
         }
         fs::rename(path + ".other", path);
     };
-    for (const bool background : {false, true}) {
+    for (const Vanish how : {Vanish::AtOnce, Vanish::Background, Vanish::BackgroundThenQuit}) {
 #ifdef __EMSCRIPTEN__
         // The browser build has no threads: its store commits at once.
-        if (background) continue;
+        if (how != Vanish::AtOnce) continue;
 #endif
-        SCOPED_TRACE(background ? "background" : "at once");
+        SCOPED_TRACE(static_cast<int>(how));
         {
             SCOPED_TRACE("removed");
-            vanishUnderTheGame(background, remove, "");
+            vanishUnderTheGame(how, remove, "");
         }
         {
             SCOPED_TRACE("replaced by garbage");
-            vanishUnderTheGame(background, replace, "not a store of ours");
+            vanishUnderTheGame(how, replace, "not a store of ours");
         }
         {
             SCOPED_TRACE("replaced by another store");
-            vanishUnderTheGame(background, replaceWithStore, "SQLite format 3");
+            vanishUnderTheGame(how, replaceWithStore, "SQLite format 3");
         }
     }
 }
