@@ -1,6 +1,7 @@
-// What saving costs, on an SQLite store in a temporary folder with the game's settings (WAL, full sync):
-// one Save() after a fight (a handful of changed keys in one transaction), a whole first Save() of every
-// key, and the same keys written one by one, each its own autocommitted transaction.
+// What saving costs, on an SQLite store in a temporary folder with the game's settings (WAL, full sync,
+// committed by the writer thread): what one Save() after a fight (a handful of changed keys in one
+// transaction) costs the game thread, and the same save until it has landed on the disk; a whole first
+// Save() of every key; and the same keys written one by one, each its own transaction.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/pref_store.h"
 #include "scene/game_host.h"
 
 namespace {
@@ -58,7 +60,17 @@ void BM_SaveAfterAFight(benchmark::State& state) {
         game.host.game().Save();
     }
 }
-BENCHMARK(BM_SaveAfterAFight)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAfterAFight)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAfterAFightLanded(benchmark::State& state) {
+    SavedGame game;
+    for (auto _ : state) {
+        game.fightEnds();
+        game.host.game().Save();
+        game.host.prefs().flush();
+    }
+}
+BENCHMARK(BM_SaveAfterAFightLanded)->Unit(benchmark::kMillisecond);
 
 void BM_WholeFirstSave(benchmark::State& state) {
     SavedGame game;
@@ -66,6 +78,7 @@ void BM_WholeFirstSave(benchmark::State& state) {
         game.fightEnds();
         game.host.game().savedValues.clear();
         game.host.game().Save();
+        game.host.prefs().flush();
     }
 }
 BENCHMARK(BM_WholeFirstSave)->Unit(benchmark::kMillisecond);
@@ -77,7 +90,10 @@ void BM_PerKeyAutocommit(benchmark::State& state) {
     g.savedValues.clear();
     g.Save();
     const auto keys = g.savedValues;
-    platform::PrefStore& prefs = game.host.prefs();
+    // Straight into the SQLite store, past the writer thread (which would merge the writes).
+    game.host.prefs().flush();
+    auto* background = dynamic_cast<platform::BackgroundPrefStore*>(&game.host.prefs());
+    platform::PrefStore& prefs = background ? background->inner() : game.host.prefs();
     for (auto _ : state) {
         for (const auto& [key, value] : keys)
             prefs.set(key, value);

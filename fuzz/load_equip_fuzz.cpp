@@ -1,7 +1,8 @@
 // The saved equipment is JSON text read back from the store. Whatever the text, Load_Equip keeps only pieces
-// of a known shape (a known identifier, grade 1 to 6, one of the six body slots, known skills of level 1 or
-// more), keeps a text it could not read whole under a key of its own instead of losing it, and what it
-// loaded saves to a text that loads back to the very same pieces.
+// of a known shape (a known identifier, one of the six body slots, known skills) with their grade and skill
+// levels within their ranges, no more pieces in the bag than it holds, keeps a text it could not read whole
+// under a key of its own instead of losing it, and what it loaded saves to a text that loads back to the
+// very same pieces.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/c_fight.h"
+#include "core/field_ranges.h"
 #include "equipment/base_equip.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -63,7 +65,8 @@ void checkPiece(const EquipPtr& piece, const std::string& text) {
     if (piece->Star < 1 || piece->Star > 6) fail("a piece of grade outside 1 to 6 was loaded", text);
     if (piece->whichBuWei < 0 || piece->whichBuWei > 5) fail("a piece of no body slot was loaded", text);
     for (const SkillPtr& skill : piece->Skills)
-        if (skill && skill->Lv < 1) fail("a piece skill below level 1 was loaded", text);
+        if (skill && !field_ranges::kSkillLv.holds(skill->Lv))
+            fail("a piece skill of a level outside 1 to 999 was loaded", text);
 }
 
 // Loads the text as the saved equipment and returns what saving it again writes.
@@ -76,6 +79,8 @@ std::string loadAndSave(C_Fight& game, const std::string& text) {
         checkPiece(piece, text);
     for (const EquipPtr& piece : game.U_AllEquip)
         checkPiece(piece, text);
+    if (game.U_AllEquip.size() > static_cast<std::size_t>(game.uCanGetHowMuchEquip))
+        fail("the bag loaded beyond its capacity", text);
     game.savedValues.clear();
     game.Save_Equip();
     return game.svc.prefs.getString(game.SavePrefKey);

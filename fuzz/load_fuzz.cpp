@@ -83,8 +83,11 @@ void checkRanges(const C_Fight& g) {
             if (!piece) continue;
             expectWithin("a piece's grade", piece->Star, 1, 6);
             expectWithin("a piece's body slot", piece->whichBuWei, 0, 5);
+            for (const SkillPtr& skill : piece->Skills)
+                if (skill) expectWithin("a piece's skill level", skill->Lv, 1, kTopSkillLv);
         }
     }
+    expectWithin("the bag's size", static_cast<long long>(g.U_AllEquip.size()), 0, g.uCanGetHowMuchEquip);
     if (!g.tFighter[0]) fail("no fighter was built after loading");
 }
 

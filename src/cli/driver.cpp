@@ -43,18 +43,6 @@ struct Fatal {
     std::string message;
 };
 
-// Sends the game's log to a sink for as long as it lives, then restores the one before.
-class LogCapture {
-public:
-    explicit LogCapture(platform::LogSink sink) : previous_(platform::setLogSink(std::move(sink))) {}
-    ~LogCapture() { platform::setLogSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-private:
-    platform::LogSink previous_;
-};
-
 // The largest frame count, index or fight length a line may ask for.
 constexpr long long kMaxCount = std::numeric_limits<int>::max();
 constexpr int kDefaultFightFrames = 36000;
@@ -127,10 +115,28 @@ const platform::Label* firstLabel(const platform::Node& node) {
 
 }  // namespace
 
+// The game's lines come through its host's log; code of this thread outside the game (the scene, the store
+// as it opens) logs through the thread's sink, installed for the driver's life. Other threads (the odds'
+// workers) keep their own.
 Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {}
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      previousThreadSink_(platform::setLogSink(
+          [this](platform::LogLevel level, const std::string& message) { logged(level, message); })) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    host_.reset();
+    platform::setLogSink(std::move(previousThreadSink_));
+}
+
+void Driver::logged(platform::LogLevel level, const std::string& message) {
+    if (level == platform::LogLevel::Error) {
+        lineErrors_.push_back(message);
+    } else {
+        err_ << "warning: " << message << std::endl;
+    }
+}
 
 // The line loop.
 
@@ -150,14 +156,7 @@ bool Driver::runLine(std::string_view line, int lineNo) {
     const std::string name(line.substr(0, nameEnd));
     const Args args{splitWords(line.substr(nameEnd)), trim(line.substr(nameEnd))};
     // Errors the game logs while the line runs are the line's own failure; warnings pass through.
-    std::vector<std::string> logged;
-    const LogCapture capture([&](platform::LogLevel level, const std::string& message) {
-        if (level == platform::LogLevel::Error) {
-            logged.push_back(message);
-        } else {
-            err_ << "warning: " << message << std::endl;
-        }
-    });
+    lineErrors_.clear();
     try {
         const auto it = commands().find(name);
         if (it == commands().end()) throw CommandError("unknown command \"" + name + "\"");
@@ -178,7 +177,7 @@ bool Driver::runLine(std::string_view line, int lineNo) {
         err_ << "error: " << lineNo << ": the game failed with an unknown exception" << std::endl;
         failed_ = true;
     }
-    for (const std::string& message : logged) {
+    for (const std::string& message : lineErrors_) {
         err_ << "error: " << lineNo << ": " << message << std::endl;
         failed_ = true;
     }
@@ -235,6 +234,9 @@ Driver::Query Driver::start(const Args& args) {
     hostOptions.virtualTime = true;
     hostOptions.dataDir = options_.dataDir;
     hostOptions.presentation = options_.presentation;
+    hostOptions.log = [this](platform::LogLevel level, const std::string& message) {
+        logged(level, message);
+    };
     // Estimated only when `odds` asks, so no output depends on how fast the threads ran.
     hostOptions.odds = OddsMode::OnRequest;
     hostOptions.oddsThreads = defaultOddsThreads();

@@ -17,6 +17,7 @@
 
 #include "platform/audio.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "scene/game_host.h"
 
 namespace platform {
@@ -101,9 +102,15 @@ private:
     // The same, from "NAME" or "NAME.INDEX".
     platform::Node& widget(const std::string& nameAndIndex);
 
+    // Where the lines of the game (its host's log) and of this thread's code outside it go while a command
+    // line runs: errors are the line's own failure, warnings pass through to the error stream.
+    void logged(platform::LogLevel level, const std::string& message);
+
     DriverOptions options_;
     std::ostream& out_;
     std::ostream& err_;
+    std::vector<std::string> lineErrors_;
+    platform::LogSink previousThreadSink_;
     platform::NullAudio audio_;
     std::unique_ptr<GameHost> host_;
     bool failed_ = false;

@@ -117,7 +117,7 @@ void C_Fight::StartFight() {
     const ManPtr player = tFighter[0];
     const ManPtr enemy = tFighter[1];
     if (!player || !enemy) {
-        platform::logError(
+        svc.log.error(
             "StartFight: both fighter slots must be filled before a fight starts; no fight started");
         return;
     }

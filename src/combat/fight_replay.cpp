@@ -60,7 +60,7 @@ void C_Fight::click_Copy_FightCode() {
 
 void C_Fight::replayFight(const FightStart& start) {
     if (!FightIsEnd || replaying || !start.fighters[0] || !start.fighters[1]) {
-        platform::logError("replayFight: a fight code is played only between fights; nothing was played");
+        svc.log.error("replayFight: a fight code is played only between fights; nothing was played");
         return;
     }
     replayAside = tFighter;

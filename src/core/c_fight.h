@@ -12,8 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -206,8 +208,13 @@ public:
     std::map<std::string, platform::PrefValue> savedValues;
     bool lastSaveLanded = true;
     bool saveFailureLogged = false;
-    // Damaged equipment texts (key, text) that could not be kept aside at load: the next save writes them.
-    std::vector<std::pair<std::string, std::string>> unkeptEquipTexts;
+    // Why the last save failed, and whether the store file vanished under the game (the next save that
+    // lands makes it again and writes the whole state).
+    platform::StoreFault::Cause lastSaveFault = platform::StoreFault::Cause::Other;
+    bool storeVanished = false;
+    // Stored rows that could not be kept aside at load (key to keep them under, their value or raw form):
+    // the next save writes them.
+    std::vector<std::pair<std::string, platform::PrefValue>> unkeptCopies;
     // Off, Save() writes nothing: the worker games of the simulator and of the offer odds, which nobody
     // keeps, skip a store write that would cost them a third of every fight.
     bool saving = true;
@@ -473,6 +480,17 @@ public:
     void Save_Equip();
     void Load_Equip();
     void click_Save();
+    // The outcome of saves handed on earlier to a store that writes in the background: collect it (true when
+    // a save had failed); tendSaves, at every frame, saves the whole state again at once when the store file
+    // had vanished; finishSaves, as the game closes, lands what was handed on and, when that failed, saves
+    // the whole state once more.
+    bool collectLateSaveFault();
+    void tendSaves();
+    void finishSaves();
+    // Keeps what `key` holds under key + "." + tag + "-<time>" before a save replaces it: its stored row
+    // as it is, or `value` when given. Logs `why` and the kept key.
+    void keepAside(const std::string& key, const std::string& tag, const std::string& why,
+                   const std::optional<platform::PrefValue>& value = std::nullopt);
     // Clears saveIsTooMuch once the wall clock reaches dueTicks, however fast the scheduler runs.
     void endSaveCoolDown(std::int64_t dueTicks);
 
@@ -868,8 +886,7 @@ private:
     void titleColourTick();
     // The keys and values a save writes, in their order (the time stamp and the equipment text last).
     std::vector<std::pair<std::string, platform::PrefValue>> saveEntries();
-    // Keeps a stored text that could not be loaded whole under SavePrefKey + ".unreadable-<time>".
-    void keepUnreadableEquipText(const std::string& text, const std::string& why);
+    void noteSaveFault(std::exception_ptr fault);
     void bindWorldWidgets();
     void bindRosterWidgets();
     // Shows the price or the state of grid entry `which` ("未知", "当前", "选用" or its price).

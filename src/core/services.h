@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
 #include "platform/rewarded_video.h"
@@ -26,4 +27,5 @@ struct Services {
     platform::RewardedVideoService& ads;  // reports reach the game on the main thread only
     std::function<void()> quit;           // ends the application at once
     platform::Clipboard& clipboard;
+    const platform::Log& log;  // this game's warnings and errors
 };

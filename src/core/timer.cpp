@@ -98,9 +98,9 @@ void Timer::fire(const Key& key) {
         try {
             func();
         } catch (const std::exception& e) {
-            platform::logError(std::string("Timer callback failed: ") + e.what());
+            log_->error(std::string("Timer callback failed: ") + e.what());
         } catch (...) {
-            platform::logError("Timer callback failed: unknown exception");
+            log_->error("Timer callback failed: unknown exception");
         }
         firing_ = 0;
         firingSlot_ = kFired;

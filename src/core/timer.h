@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/callback.h"
+#include "platform/log.h"
 
 namespace platform {
 class Clock;
@@ -45,6 +46,8 @@ public:
 class Timer {
 public:
     explicit Timer(const platform::Clock& clock);
+    // Where a failing callback is reported (its host's log; else standard error).
+    void setLog(const platform::Log& log) { log_ = &log; }
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
 
@@ -74,6 +77,7 @@ public:
     static std::int64_t dueAt(std::int64_t now, double time);
 
 private:
+    const platform::Log* log_ = &platform::Log::standard();
     struct Key {
         std::int64_t due;
         std::uint64_t seq;

@@ -1,15 +1,19 @@
 // Loading: the keys of the save in their order, each kept within its field's range, then the catch-up of
 // the advert countdowns and the equipment, then a save. A stored value outside its range is clamped to the
-// nearest valid one and logged; a damaged equipment text is kept aside under its own key, never lost.
-// Index: value clamps; Load; Load_Time; Load_Equip.
+// nearest valid one and logged; a value that cannot be read, a damaged equipment text and the bag's pieces
+// beyond its capacity are kept aside under keys of their own, never lost.
+// Index: the reader; Load; Load_Time; Load_Equip; keeping rows aside.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "core/c_fight.h"
+#include "core/field_ranges.h"
 #include "equipment/base_equip.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
@@ -28,31 +32,66 @@ constexpr int kFirstAdsWindow = 86400;
 // How far a clock change can move the countdowns, either way.
 constexpr std::int64_t kMaxElapsedSeconds = 90000;
 constexpr int kEquipIds = 1000;
-constexpr int kMaxStar = 6;
 constexpr int kBodySlots = 6;
 
-// The stored integer of key, kept within [lo, hi].
-int loadInt(const platform::PrefStore& prefs, const std::string& key, int lo, int hi) {
-    const int v = prefs.getInt(key);
-    const int kept = std::clamp(v, lo, hi);
-    if (kept != v) {
-        platform::logWarning("save value " + key + " = " + std::to_string(v) + " is outside " +
-                             std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
-                             std::to_string(kept));
-    }
-    return kept;
-}
+// Reads the save's values for one load. A stored value outside its range is clamped and logged; a row the
+// field's kind cannot read (another kind, or one the store cannot read at all) is logged with its raw
+// form, kept aside under "<key>.unreadable-<time>" and read as a missing key.
+class Reader {
+public:
+    explicit Reader(C_Fight& game) : game_(game), prefs_(game.svc.prefs) {}
 
-// A volume slider value, kept within 0 to 1 (NaN reads as 0).
-float loadVolume(const platform::PrefStore& prefs, const std::string& key) {
-    const float v = prefs.getFloat(key);
-    const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-    if (kept != v) {
-        platform::logWarning("save value " + key + " = " + std::to_string(v) + " is outside 0 to 1; using " +
-                             std::to_string(kept));
+    // The integer of key within [lo, hi]; `missing` when the key is absent or unreadable.
+    int integer(const std::string& key, int lo, int hi, int missing = 0) {
+        int v = missing;
+        if (const std::optional<int> stored = value<int>(key, "an integer")) v = *stored;
+        const int kept = std::clamp(v, lo, hi);
+        if (kept != v) {
+            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) + " is outside " +
+                                  std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                                  std::to_string(kept));
+        }
+        return kept;
     }
-    return kept;
-}
+
+    // A volume slider value, kept within 0 to 1 (NaN reads as 0).
+    float volume(const std::string& key) {
+        const float v = value<float>(key, "a real").value_or(0.0f);
+        const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+        if (kept != v) {
+            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) +
+                                  " is outside 0 to 1; using " + std::to_string(kept));
+        }
+        return kept;
+    }
+
+    // The text of key; nothing when it is absent or unreadable.
+    std::optional<std::string> text(const std::string& key) { return value<std::string>(key, "a text"); }
+
+private:
+    template <class T>
+    std::optional<T> value(const std::string& key, const char* kind) {
+        const std::optional<platform::StoredEntry> entry = prefs_.entry(key);
+        if (!entry) return std::nullopt;
+        if (entry->value) {
+            if (const T* v = std::get_if<T>(&*entry->value)) return *v;
+        }
+        game_.keepAside(
+            key, "unreadable",
+            "save value " + key + " is not " + kind + ": " + platform::quoteForLog(rawOf(*entry)));
+        return std::nullopt;
+    }
+
+    static std::string rawOf(const platform::StoredEntry& entry) {
+        if (!entry.value) return entry.raw;
+        if (const int* i = std::get_if<int>(&*entry.value)) return "integer " + std::to_string(*i);
+        if (const float* f = std::get_if<float>(&*entry.value)) return "real " + std::to_string(*f);
+        return "text " + std::get<std::string>(*entry.value);
+    }
+
+    C_Fight& game_;
+    const platform::PrefStore& prefs_;
+};
 
 void setVolume(platform::Slider* slider, float value) {
     if (slider) slider->setValue(value);
@@ -61,58 +100,58 @@ void setVolume(platform::Slider* slider, float value) {
 }  // namespace
 
 void C_Fight::Load() {
-    const platform::PrefStore& prefs = svc.prefs;
-    GameVar = prefs.getInt("GameVar");
-    tMap_ZuiQian = loadInt(prefs, "tMap_ZuiQian", 0, kFirstWorldMaps);
-    tMapPass_ZuiQian = loadInt(prefs, "tMapPass_ZuiQian", 0, kIntMax);
-    tMap_Select = loadInt(prefs, "tMap_Select", 0, kFirstWorldMaps - 1);
-    tGold = loadInt(prefs, "tGold", 0, kIntMax);
-    const int storedFighter = loadInt(prefs, "which_isU", 0, kRosterSize - 1);
-    time_AD_GetGold = loadInt(prefs, "time_AD_GetGold", 0, kGetGoldCooldown);
-    TodayHowTime_AD_GetGold = loadInt(prefs, "TodayHowTime_AD_GetGold", 0, kGetGoldPerWindow);
-    time_TodayHowTime_AD_GetGold = loadInt(prefs, "time_TodayHowTime_AD_GetGold", 0, kGetGoldWindow);
-    TodayHowTime_AD_FirstADS = loadInt(prefs, "TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
-    time_TodayHowTime_AD_FirstADS = loadInt(prefs, "time_TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
-    setVolume(slider_musicVol, loadVolume(prefs, "musicVol"));
-    setVolume(slider_musicVol_2, loadVolume(prefs, "musicVol_2"));
+    Reader read(*this);
+    GameVar = read.integer("GameVar", std::numeric_limits<int>::min(), kIntMax);
+    tMap_ZuiQian = read.integer("tMap_ZuiQian", 0, kFirstWorldMaps);
+    tMapPass_ZuiQian = read.integer("tMapPass_ZuiQian", 0, kIntMax);
+    tMap_Select = read.integer("tMap_Select", 0, kFirstWorldMaps - 1);
+    tGold = read.integer("tGold", 0, kIntMax);
+    const int storedFighter = read.integer("which_isU", 0, kRosterSize - 1);
+    time_AD_GetGold = read.integer("time_AD_GetGold", 0, kGetGoldCooldown);
+    TodayHowTime_AD_GetGold = read.integer("TodayHowTime_AD_GetGold", 0, kGetGoldPerWindow);
+    time_TodayHowTime_AD_GetGold = read.integer("time_TodayHowTime_AD_GetGold", 0, kGetGoldWindow);
+    TodayHowTime_AD_FirstADS = read.integer("TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
+    time_TodayHowTime_AD_FirstADS = read.integer("time_TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
+    setVolume(slider_musicVol, read.volume("musicVol"));
+    setVolume(slider_musicVol_2, read.volume("musicVol_2"));
     // The value-changed handlers run even when a value stays as it was, so volumes and labels follow.
     Music_ValueChangeCheck();
     Music_ValueChangeCheck_2();
     // The odds of each offer are shown unless the player turned them off (saves made before the setting
     // existed have no key: on).
-    showOdds = !prefs.hasKey("showOdds") || loadInt(prefs, "showOdds", 0, 1) == 1;
+    showOdds = read.integer("showOdds", 0, 1, 1) == 1;
     if (toggle_ShowOdds) toggle_ShowOdds->setIsOn(showOdds);
-    whichWorld = loadInt(prefs, "whichWorld", 0, 2);
-    tEquipSuiPian = loadInt(prefs, "tEquipSuiPian", 0, kMaxFragments);
+    whichWorld = read.integer("whichWorld", 0, 2);
+    tEquipSuiPian = read.integer("tEquipSuiPian", 0, kMaxFragments);
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.
-    if (!prefs.hasKey("ifHaveZengSongSuiPian")) {
+    if (!svc.prefs.hasKey("ifHaveZengSongSuiPian")) {
         ifHaveZengSongSuiPian = 1;
         tEquipSuiPian = std::min(tEquipSuiPian + 70, kMaxFragments);
     }
     for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
-        XunLian_Lv[i] = loadInt(prefs, "XunLian_Lv" + std::to_string(i), 0, XunLian_MaxLv[i]);
+        XunLian_Lv[i] = read.integer("XunLian_Lv" + std::to_string(i), 0, XunLian_MaxLv[i]);
     for (std::size_t i = 0; i < If_Buy_tMan.size(); ++i)
-        If_Buy_tMan[i] = loadInt(prefs, "If_Buy_tMan" + std::to_string(i), 0, 1);
+        If_Buy_tMan[i] = read.integer("If_Buy_tMan" + std::to_string(i), 0, 1);
     for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)
-        If_Buy_tMan_Appear[i] = loadInt(prefs, "If_Buy_tMan_Appear" + std::to_string(i), 0, 1);
+        If_Buy_tMan_Appear[i] = read.integer("If_Buy_tMan_Appear" + std::to_string(i), 0, 1);
     for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i) {
         // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); no other
         // entry is used.
         const int hi = i == 0 ? kIntMax : i == 1 ? 500 : 0;
-        num_otherWorld_TongGuan[i] = loadInt(prefs, "num_otherWorld_TongGuan" + std::to_string(i), 0, hi);
+        num_otherWorld_TongGuan[i] = read.integer("num_otherWorld_TongGuan" + std::to_string(i), 0, hi);
     }
     // The starting fighter is always owned and met, and the player plays a fighter they own.
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
         if ((*flags)[kStartingFighter] == 1) continue;
-        platform::logWarning(std::string("save value ") +
-                             (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
-                             "70 = 0 would drop the starting fighter; using 1");
+        svc.log.warning(std::string("save value ") +
+                        (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
+                        "70 = 0 would drop the starting fighter; using 1");
         (*flags)[kStartingFighter] = 1;
     }
     which_isU = storedFighter;
     if (If_Buy_tMan[static_cast<std::size_t>(which_isU)] != 1) {
-        platform::logWarning("save value which_isU = " + std::to_string(which_isU) +
-                             " is a fighter not owned; using " + std::to_string(kStartingFighter));
+        svc.log.warning("save value which_isU = " + std::to_string(which_isU) +
+                        " is a fighter not owned; using " + std::to_string(kStartingFighter));
         which_isU = kStartingFighter;
     }
     Load_Time();
@@ -121,14 +160,15 @@ void C_Fight::Load() {
 }
 
 void C_Fight::Load_Time() {
-    const std::string text = svc.prefs.getString("string_dateTime");
+    const std::string text = Reader(*this).text("string_dateTime").value_or("");
     std::int64_t s = 0;
     if (const std::optional<std::int64_t> saved = platform::parseDateTime(text)) {
         // Whole seconds, truncated toward zero; a clock moved by years counts as a day and a bit either way.
         s = (svc.wall.nowTicks() - *saved) / platform::kTicksPerSecond;
         s = std::clamp(s, -kMaxElapsedSeconds, kMaxElapsedSeconds);
     } else {
-        platform::logWarning("save time stamp \"" + text + "\" is unreadable; counting no time as passed");
+        svc.log.warning("save time stamp " + platform::quoteForLog(text) +
+                        " is unreadable; counting no time as passed");
     }
     const int elapsed = static_cast<int>(s);
     time_AD_GetGold = std::max(0, time_AD_GetGold - elapsed);
@@ -145,11 +185,21 @@ void C_Fight::Load_Time() {
 }
 
 void C_Fight::Load_Equip() {
-    if (!svc.prefs.hasKey(SavePrefKey)) return;
-    const std::string text = svc.prefs.getString(SavePrefKey);
+    const std::optional<std::string> stored = Reader(*this).text(SavePrefKey);
+    if (!stored) {
+        // Absent, the equipment stays as it is; unreadable, the row was kept aside.
+        if (svc.prefs.hasKey(SavePrefKey)) {
+            atEquipSaveData = tEquipSaveData{};
+            tEquipIn.fill(nullptr);
+            U_AllEquip.clear();
+        }
+        return;
+    }
+    const std::string& text = *stored;
     ParsedEquipSave parsed = parseEquipSave(text);
     if (!parsed.readable) {
-        keepUnreadableEquipText(text, "it is not the equipment's JSON");
+        keepAside(SavePrefKey, "unreadable",
+                  "the saved equipment could not be read whole (it is not the equipment's JSON)");
         atEquipSaveData = tEquipSaveData{};
         tEquipIn.fill(nullptr);
         U_AllEquip.clear();
@@ -157,11 +207,23 @@ void C_Fight::Load_Equip() {
     }
     atEquipSaveData = std::move(parsed.data);
     int dropped = parsed.malformed;
+    int clamped = 0;
+    std::string firstClamp;
+    const auto clamp = [&clamped, &firstClamp](std::int32_t& value, FieldRange range,
+                                               const std::string& what) {
+        if (range.holds(value)) return;
+        const std::int32_t kept = range.clamp(value);
+        if (clamped++ == 0) {
+            firstClamp = what + " " + std::to_string(value) + " is outside " + std::to_string(range.min) +
+                         " to " + std::to_string(range.max) + "; using " + std::to_string(kept);
+        }
+        value = kept;
+    };
 
-    // A piece of a known shape, or nullptr when its identifier, grade or body slot is out of range.
-    const auto pieceOf = [this, &dropped](const EquipData& e) -> EquipPtr {
-        if (e.Id >= kEquipIds || e.Star < 1 || e.Star > kMaxStar || e.whichBuWei < 0 ||
-            e.whichBuWei >= kBodySlots) {
+    // A piece of a known shape, or nullptr when its identifier or body slot is out of range; its grade and
+    // skill levels are kept within their ranges.
+    const auto pieceOf = [this, &dropped, &clamp](const EquipData& e) -> EquipPtr {
+        if (e.Id >= kEquipIds || e.whichBuWei < 0 || e.whichBuWei >= kBodySlots) {
             ++dropped;
             return nullptr;
         }
@@ -170,6 +232,7 @@ void C_Fight::Load_Equip() {
         piece->Id = e.Id;
         piece->Info = e.Info;
         piece->Star = e.Star;
+        clamp(piece->Star, field_ranges::kEquipStar, "the grade (Star) of " + platform::quoteForLog(e.Name));
         piece->HpMax = e.HpMax;
         piece->Power = e.Power;
         piece->Attack_CD = e.Attack_CD;
@@ -181,12 +244,14 @@ void C_Fight::Load_Equip() {
             if (id < 0) continue;
             const bool known = id < static_cast<int>(All_Equip_Skills.size()) &&
                                All_Equip_Skills[static_cast<std::size_t>(id)];
-            if (!known || e.Skills_Lv[j] < 1) {
+            if (!known) {
                 ++dropped;
                 continue;
             }
             SkillPtr skill = All_Equip_Skills[static_cast<std::size_t>(id)]->Clone();
             skill->Lv = e.Skills_Lv[j];
+            clamp(skill->Lv, field_ranges::kSkillLv,
+                  "the level of skill " + skill->Name + " on " + platform::quoteForLog(e.Name));
             skill->setInfo();
             piece->Skills[j] = std::move(skill);
         }
@@ -203,40 +268,75 @@ void C_Fight::Load_Equip() {
         if (EquipPtr piece = pieceOf(worn[i])) tEquipIn[i] = std::move(piece);
     }
     U_AllEquip.clear();
-    // The bag loads whole even beyond the capacity, which only refuses new pieces.
+    // The bag loads up to its capacity; the pieces beyond it are kept aside as an equipment text of their
+    // own, which the game can read back.
+    const auto capacity = static_cast<std::size_t>(std::max(uCanGetHowMuchEquip, 0));
+    tEquipSaveData beyond;
     for (const EquipData& e : atEquipSaveData.AllUEquipData) {
         if (e.Id < 0) continue;
+        if (U_AllEquip.size() >= capacity) {
+            beyond.AllUEquipData.push_back(e);
+            continue;
+        }
         if (EquipPtr piece = pieceOf(e)) U_AllEquip.push_back(std::move(piece));
     }
-    if (dropped > 0) {
-        keepUnreadableEquipText(text,
-                                std::to_string(dropped) + " piece(s) or skill(s) out of range were left out");
+    if (!beyond.AllUEquipData.empty()) {
+        keepAside(SavePrefKey, "excess",
+                  "the saved bag holds " + std::to_string(U_AllEquip.size() + beyond.AllUEquipData.size()) +
+                      " pieces, more than its " + std::to_string(capacity) + "; loaded the first " +
+                      std::to_string(capacity),
+                  equipSaveJson(beyond));
+    }
+    if (clamped > 0) {
+        svc.log.warning(
+            "saved equipment: " + firstClamp +
+            (clamped > 1 ? " (and " + std::to_string(clamped - 1) + " more values clamped)" : std::string()));
+    }
+    if (dropped > 0 || clamped > 0) {
+        keepAside(SavePrefKey, "unreadable",
+                  "the saved equipment could not be read whole (" + std::to_string(dropped) +
+                      " piece(s) or skill(s) out of range were left out, " + std::to_string(clamped) +
+                      " value(s) clamped)");
     }
 }
 
-void C_Fight::keepUnreadableEquipText(const std::string& text, const std::string& why) {
-    const std::string base =
-        SavePrefKey + ".unreadable-" + platform::formatLocalDateTime(svc.wall.nowTicks());
-    std::string key = base;
+void C_Fight::keepAside(const std::string& key, const std::string& tag, const std::string& why,
+                        const std::optional<platform::PrefValue>& value) {
+    const std::string base = key + "." + tag + "-" + platform::formatLocalDateTime(svc.wall.nowTicks());
+    std::string aside = base;
     platform::PrefStore& prefs = svc.prefs;
     try {
-        for (int n = 2; prefs.hasKey(key); ++n)
-            key = base + "-" + std::to_string(n);
+        for (int n = 2; prefs.hasKey(aside); ++n)
+            aside = base + "-" + std::to_string(n);
         prefs.begin();
-        prefs.setString(key, text);
+        if (value) {
+            prefs.set(aside, *value);
+        } else {
+            prefs.copyEntry(key, aside);
+        }
         prefs.commit();
-        platform::logWarning("the saved equipment could not be read whole (" + why + "); kept its text as " +
-                             key);
+        // The copy must have landed before a save replaces what it keeps.
+        prefs.flush();
+        if (std::exception_ptr late = prefs.takeLateFailure()) std::rethrow_exception(late);
+        svc.log.warning(why + "; kept it as " + aside);
     } catch (const std::exception& e) {
         try {
             prefs.rollback();
         } catch (const std::exception&) {
             // The store rolls back when it is closed.
         }
-        // The next save writes it first, in its own transaction, before it replaces the equipment text.
-        unkeptEquipTexts.emplace_back(key, text);
-        platform::logError("the saved equipment could not be read whole (" + why +
-                           ") and its text could not be kept yet: " + std::string(e.what()) +
-                           "; the next save keeps it");
+        // The next save writes it first, in its own transaction, before it replaces the key.
+        std::optional<platform::PrefValue> kept = value;
+        if (!kept) {
+            try {
+                const std::optional<platform::StoredEntry> row = prefs.entry(key);
+                kept = row && row->value ? *row->value : platform::PrefValue(row ? row->raw : std::string());
+            } catch (const std::exception&) {
+                kept = std::string();
+            }
+        }
+        unkeptCopies.emplace_back(aside, std::move(*kept));
+        svc.log.error(why + "; it could not be kept yet: " + std::string(e.what()) +
+                      "; the next save keeps it as " + aside);
     }
 }

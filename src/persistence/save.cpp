@@ -49,6 +49,25 @@ void put(C_Fight& game, const std::string& key, const platform::PrefValue& value
     game.savedValues[key] = value;
 }
 
+// What the player is told when a save fails, by its cause.
+const char* saveFaultNews(platform::StoreFault::Cause cause) {
+    switch (cause) {
+        case platform::StoreFault::Cause::DiskFull:
+            return "保存失败，请检查存储空间";
+        case platform::StoreFault::Cause::Moved:
+            return "保存失败：存档文件在游戏运行时被移走，且无法在原处重新创建";
+        case platform::StoreFault::Cause::ReadOnly:
+            return "保存失败：存档文件或其文件夹无法写入";
+        case platform::StoreFault::Cause::Busy:
+            return "保存失败：存档正被另一个游戏程序使用";
+        case platform::StoreFault::Cause::Other:
+            break;
+    }
+    return "保存失败：读写存档时出错，请检查磁盘";
+}
+
+constexpr const char* kStoreRemade = "存档文件在游戏运行时被删除或替换，已在原处重新保存全部进度";
+
 }  // namespace
 
 std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() {
@@ -90,32 +109,99 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
 void C_Fight::Save() {
     if (!saving) return;
     platform::PrefStore& prefs = svc.prefs;
-    try {
-        prefs.begin();
-        for (const auto& [key, value] : saveEntries())
-            put(*this, key, value);
-        Save_Time();
-        Save_Equip();
-        prefs.commit();
-    } catch (const std::exception& e) {
-        // The previous save stays whole; the game goes on from memory and the next save writes every key.
+    collectLateSaveFault();
+    // A store file that vanished is made again by the next transaction: that one writes everything.
+    for (bool retried = false;; retried = true) {
         try {
-            prefs.rollback();
+            prefs.begin();
+            if (storeVanished) {
+                // The consent the player gave lived in the vanished file too.
+                put(*this, "agreeYSZC", 1);
+            }
+            for (const auto& [key, value] : saveEntries())
+                put(*this, key, value);
+            Save_Time();
+            Save_Equip();
+            prefs.commit();
+            break;
+        } catch (const platform::StoreFault& fault) {
+            if (fault.cause() == platform::StoreFault::Cause::Moved && !retried) {
+                try {
+                    prefs.rollback();
+                } catch (const std::exception&) {
+                    // The store rolls back when it is closed.
+                }
+                savedValues.clear();
+                storeVanished = true;
+                continue;
+            }
+            noteSaveFault(std::current_exception());
+            return;
         } catch (const std::exception&) {
-            // The store refuses even the rollback: it rolls back when it is closed.
+            noteSaveFault(std::current_exception());
+            return;
         }
-        savedValues.clear();
-        lastSaveLanded = false;
-        if (!saveFailureLogged) {
-            platform::logError(std::string("the game could not be saved: ") + e.what() +
-                               "; playing on, the next save tries again");
-            saveFailureLogged = true;
-        }
-        return;
     }
     lastSaveLanded = true;
     saveFailureLogged = false;
-    unkeptEquipTexts.clear();
+    unkeptCopies.clear();
+    if (storeVanished) {
+        storeVanished = false;
+        svc.log.warning(
+            "the preference store vanished while the game ran; made it again and wrote the "
+            "whole state into it");
+        show_News(kStoreRemade);
+    }
+}
+
+bool C_Fight::collectLateSaveFault() {
+    std::exception_ptr late = svc.prefs.takeLateFailure();
+    if (late) noteSaveFault(late);
+    return late != nullptr;
+}
+
+void C_Fight::tendSaves() {
+    if (collectLateSaveFault() && lastSaveFault == platform::StoreFault::Cause::Moved) Save();
+}
+
+void C_Fight::finishSaves() {
+    if (!saving) return;
+    svc.prefs.flush();
+    if (!collectLateSaveFault()) return;
+    Save();
+    svc.prefs.flush();
+    collectLateSaveFault();
+}
+
+// The previous save stays whole; the game goes on from memory and the next save writes every key.
+void C_Fight::noteSaveFault(std::exception_ptr fault) {
+    platform::PrefStore& prefs = svc.prefs;
+    try {
+        prefs.rollback();
+    } catch (const std::exception&) {
+        // The store refuses even the rollback: it rolls back when it is closed.
+    }
+    savedValues.clear();
+    lastSaveLanded = false;
+    std::string what = "unknown fault";
+    lastSaveFault = platform::StoreFault::Cause::Other;
+    try {
+        std::rethrow_exception(fault);
+    } catch (const platform::StoreFault& e) {
+        what = e.what();
+        lastSaveFault = e.cause();
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    // Just found vanished, the next save makes the file again; a vanished file that could not be made
+    // again is no fault of the player's, so they are told at once, not only at a manual save.
+    const bool justVanished = lastSaveFault == platform::StoreFault::Cause::Moved;
+    if (justVanished) storeVanished = true;
+    if (saveFailureLogged) return;
+    svc.log.error("the game could not be saved: " + what + "; playing on, the next save tries again");
+    saveFailureLogged = true;
+    if (storeVanished && !justVanished) show_News(saveFaultNews(platform::StoreFault::Cause::Moved));
 }
 
 void C_Fight::Save_Time() {
@@ -130,10 +216,9 @@ void C_Fight::Save_Equip() {
     atEquipSaveData.AllUEquipData.reserve(U_AllEquip.size());
     for (const EquipPtr& piece : U_AllEquip)
         atEquipSaveData.AllUEquipData.push_back(equipDataOf(piece));
-    // A damaged text that could not be kept aside at load lands with the save that replaces it, or not at
-    // all.
-    for (const auto& [key, text] : unkeptEquipTexts)
-        put(*this, key, text);
+    // A row that could not be kept aside at load lands with the save that replaces it, or not at all.
+    for (const auto& [key, value] : unkeptCopies)
+        put(*this, key, value);
     put(*this, SavePrefKey, equipSaveJson(atEquipSaveData));
 }
 
@@ -143,9 +228,13 @@ void C_Fight::click_Save() {
         return;
     }
     Save();
+    // The player is told what became of this very save: a store that writes in the background lands it
+    // first.
+    svc.prefs.flush();
+    collectLateSaveFault();
     // A failed save starts no cool-down: the player may free some space and try again at once.
     if (!lastSaveLanded) {
-        show_News("保存失败，请检查存储空间");
+        show_News(saveFaultNews(lastSaveFault));
         return;
     }
     show_News("成功保存！");

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 LogSink& sink() {
-    static LogSink installed;
+    thread_local LogSink installed;
     return installed;
 }
 
@@ -25,12 +25,48 @@ void emit(LogLevel level, const std::string& message) {
 
 }  // namespace
 
+void Log::warning(const std::string& message) const {
+    if (sink_) {
+        sink_(LogLevel::Warning, message);
+    } else {
+        emit(LogLevel::Warning, message);
+    }
+}
+
+void Log::error(const std::string& message) const {
+    if (sink_) {
+        sink_(LogLevel::Error, message);
+    } else {
+        emit(LogLevel::Error, message);
+    }
+}
+
+const Log& Log::standard() {
+    static const Log none;
+    return none;
+}
+
 void logWarning(const std::string& message) {
     emit(LogLevel::Warning, message);
 }
 
 void logError(const std::string& message) {
     emit(LogLevel::Error, message);
+}
+
+std::string quoteForLog(const std::string& value) {
+    constexpr std::size_t kMaxCharacters = 200;
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < value.size() && characters < kMaxCharacters; ++characters) {
+        ++end;
+        while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    std::string quoted(1, '"');
+    quoted.append(value, 0, end).push_back('"');
+    if (end < value.size())
+        quoted.append(" (and ").append(std::to_string(value.size() - end)).append(" more bytes)");
+    return quoted;
 }
 
 LogSink setLogSink(LogSink s) {

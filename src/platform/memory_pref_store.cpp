@@ -22,6 +22,17 @@ bool MemoryPrefStore::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+std::optional<StoredEntry> MemoryPrefStore::entry(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return StoredEntry{it->second, {}};
+}
+
+void MemoryPrefStore::copyEntry(const std::string& from, const std::string& to) {
+    const auto it = values_.find(from);
+    if (it != values_.end()) values_[to] = it->second;
+}
+
 int MemoryPrefStore::getInt(const std::string& key, int fallback) const {
     const int* v = lookup<int>(values_, key);
     return v ? *v : fallback;

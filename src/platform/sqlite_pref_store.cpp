@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,7 +30,8 @@
 //   and NaN survive (SQLite turns NaN into NULL and -0.0 into 0), and its value in rvalue for people reading
 //   the file. PRAGMA application_id marks the file as ours.
 // - Kinds are strict: a get of a key stored with another kind returns the fallback (no conversion), as
-//   MemoryPrefStore does.
+//   MemoryPrefStore does; so does a row no kind reads (an integer beyond 32 bits, a text or blob where a
+//   number belongs, NULL, an unknown kind), which entry() describes in its raw form.
 // - Unreadable, so moved aside: a non-empty file that is not an SQLite database (checked before SQLite
 //   touches it, as SQLite takes a very short file for an empty one and would write over it), an empty file
 //   with a journal beside it, a file SQLite finds corrupt, a file of another program (foreign
@@ -37,7 +39,8 @@
 // - Every other failure (folder missing or not writable, file read-only, store locked, disk full) throws
 //   std::runtime_error with a one-line cause and remedy, and leaves the file alone.
 // - begin()/commit()/rollback() are BEGIN IMMEDIATE / COMMIT / ROLLBACK; begin() inside an open transaction
-//   throws std::logic_error, and on a file removed or replaced since it was opened std::runtime_error;
+//   throws std::logic_error, and on a file removed or replaced since it was opened StoreFault (Moved), after
+//   which the next begin() closes the old connection and makes a new store at the path;
 //   commit() and rollback() outside one do nothing; destroying the store with a transaction open rolls it
 //   back.
 
@@ -107,6 +110,53 @@ bool diskFull(const std::string& path) {
     return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kRoomNeeded;
 }
 
+StoreFault::Cause causeOf(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_FULL:
+            return StoreFault::Cause::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreFault::Cause::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return StoreFault::Cause::ReadOnly;
+        default:
+            return StoreFault::Cause::Other;
+    }
+}
+
+// A column's raw form for a log line: NULL, a number, 'text' or x'hex', cut to `room` bytes.
+std::string rawColumn(sqlite3_stmt* row, int column, std::size_t room) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_NULL:
+            return "NULL";
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            return std::to_string(sqlite3_column_double(row, column));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+            std::string quoted(1, '\'');
+            quoted.append(text ? text : "", text ? std::min(bytes, room) : 0);
+            return quoted.append(bytes > room ? "...'" : "'");
+        }
+        default: {
+            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
+            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(row, column));
+            static constexpr char kHex[] = "0123456789abcdef";
+            std::string hex = "x'";
+            for (std::size_t i = 0; blob && i < bytes && i * 2 < room; ++i) {
+                hex += kHex[blob[i] >> 4];
+                hex += kHex[blob[i] & 15];
+            }
+            return hex + (bytes * 2 > room ? "..." : "") + "'";
+        }
+    }
+}
+
 bool isContentFault(int rc) {
     return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT;
 }
@@ -129,16 +179,21 @@ struct SqlitePrefStore::Impl {
     Statement has{nullptr, &sqlite3_finalize};
     Statement put{nullptr, &sqlite3_finalize};
     Statement del{nullptr, &sqlite3_finalize};
+    Statement copy{nullptr, &sqlite3_finalize};
     Statement beginTx{nullptr, &sqlite3_finalize};
     Statement commitTx{nullptr, &sqlite3_finalize};
     Statement rollbackTx{nullptr, &sqlite3_finalize};
     std::function<void()> committed;
+    // The file was removed or replaced under the open store: the next transaction makes a new one.
+    bool moved = false;
+    StoreFault::Cause reopenCause = StoreFault::Cause::Other;
+    std::string reopenFault;
 
     explicit Impl(std::string p) : path(std::move(p)) {}
     ~Impl() { close(); }
 
     void close() {
-        for (Statement* s : {&get, &has, &put, &del, &beginTx, &commitTx, &rollbackTx})
+        for (Statement* s : {&get, &has, &put, &del, &copy, &beginTx, &commitTx, &rollbackTx})
             s->reset();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
@@ -146,13 +201,19 @@ struct SqlitePrefStore::Impl {
 
     [[noreturn]] void fail(const std::string& what, int rc) const {
         const int code = rc & 0xFF;
-        if ((code == SQLITE_IOERR || code == SQLITE_FULL) && diskFull(path)) {
-            throw std::runtime_error("preference store " + path + ": " + what +
-                                     " failed: the disk is full (" + remedyFor(SQLITE_FULL) + ")");
+        if (code == SQLITE_FULL || (code == SQLITE_IOERR && diskFull(path))) {
+            throw StoreFault(StoreFault::Cause::DiskFull, "preference store " + path + ": " + what +
+                                                              " failed: the disk is full (" +
+                                                              remedyFor(SQLITE_FULL) + ")");
         }
         const std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        throw std::runtime_error("preference store " + path + ": " + what + " failed: " + detail + " (" +
-                                 remedyFor(rc) + ")");
+        throw StoreFault(causeOf(rc), "preference store " + path + ": " + what + " failed: " + detail + " (" +
+                                          remedyFor(rc) + ")");
+    }
+
+    // No connection: the file vanished and no new store could be made at its path yet.
+    void ready() const {
+        if (!db) throw StoreFault(reopenCause, reopenFault);
     }
 
     // Opening and checking: content faults throw Unreadable, every other fault std::runtime_error.
@@ -266,6 +327,10 @@ struct SqlitePrefStore::Impl {
         put = prepare(
             "INSERT OR REPLACE INTO prefs(key, kind, ivalue, rvalue, tvalue) VALUES(?1, ?2, ?3, ?4, ?5)");
         del = prepare("DELETE FROM prefs WHERE key = ?1");
+        copy = prepare(
+            "INSERT OR REPLACE INTO prefs(key, kind, ivalue, rvalue, tvalue) SELECT ?2, kind, ivalue, "
+            "rvalue, "
+            "tvalue FROM prefs WHERE key = ?1");
         beginTx = prepare("BEGIN IMMEDIATE");
         commitTx = prepare("COMMIT");
         rollbackTx = prepare("ROLLBACK");
@@ -282,16 +347,107 @@ struct SqlitePrefStore::Impl {
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(what, rc);
     }
 
-    // Steps the lookup of key; true when a row of that kind is ready to read.
-    bool seek(const std::string& key, int kind) const {
-        bindKey(get.get(), key);
-        const int rc = sqlite3_step(get.get());
-        if (rc == SQLITE_DONE) return false;
+    // The entry of key as it is stored: a value only when its row is one of a kind the store writes.
+    std::optional<StoredEntry> lookup(const std::string& key) const {
+        ready();
+        sqlite3_stmt* row = get.get();
+        ResetOnExit reset{row};
+        bindKey(row, key);
+        const int rc = sqlite3_step(row);
+        if (rc == SQLITE_DONE) return std::nullopt;
         if (rc != SQLITE_ROW) fail("reading \"" + key + "\"", rc);
-        return sqlite3_column_int(get.get(), 0) == kind;
+        StoredEntry entry;
+        entry.value = decode(row);
+        if (!entry.value) {
+            constexpr std::size_t kRoom = StoredEntry::kRawFormLimit / 4;
+            entry.raw = "kind " + rawColumn(row, 0, kRoom) + ", ivalue " + rawColumn(row, 1, kRoom) +
+                        ", rvalue " + rawColumn(row, 2, kRoom) + ", tvalue " + rawColumn(row, 3, kRoom);
+        }
+        return entry;
+    }
+
+    // kind 0: an integer within 32 bits; kind 1: the real's 32 bits, else its double; kind 2: a text.
+    static std::optional<PrefValue> decode(sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return std::nullopt;
+        switch (sqlite3_column_int64(row, 0)) {
+            case kInt: {
+                if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+                const sqlite3_int64 v = sqlite3_column_int64(row, 1);
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    return std::nullopt;
+                return static_cast<int>(v);
+            }
+            case kReal: {
+                if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
+                    const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
+                    if (bits >= 0 && bits <= 0xFFFFFFFF) return floatOf(static_cast<std::uint32_t>(bits));
+                }
+                const int type = sqlite3_column_type(row, 2);
+                if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+                return static_cast<float>(sqlite3_column_double(row, 2));
+            }
+            case kText: {
+                if (sqlite3_column_type(row, 3) != SQLITE_TEXT) return std::nullopt;
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 3));
+                const int bytes = sqlite3_column_bytes(row, 3);
+                return std::string(text ? text : "", static_cast<std::size_t>(bytes));
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+
+    // After the file vanished: closes the old connection (which cleans up its journal), keeps whatever now
+    // lies at the path aside, and makes a new store there. On failure the store has no connection and
+    // the next transaction tries again.
+    void reopen() {
+        close();
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const bool replaced = fs::exists(path, ec);
+        const std::string base = path + (replaced ? ".replaced-" : ".vanished-") + localStamp();
+        std::string aside = base;
+        for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+            aside = base + "-" + std::to_string(n);
+        if (replaced) fs::rename(path, aside, ec);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            if (!ec && fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+        }
+        try {
+            if (ec) {
+                throw StoreFault(
+                    StoreFault::Cause::ReadOnly,
+                    "cannot keep " + path + " aside: " + ec.message() +
+                        " (make the data folder writable, or choose another folder with --data-dir)");
+            }
+            open();
+        } catch (const StoreFault& fault) {
+            close();
+            reopenCause = fault.cause();
+            reopenFault = fault.what();
+            throw;
+        } catch (const std::exception& fault) {
+            close();
+            reopenCause = StoreFault::Cause::ReadOnly;
+            reopenFault = fault.what();
+            throw StoreFault(reopenCause, reopenFault);
+        } catch (const Unreadable& fault) {
+            close();
+            reopenCause = StoreFault::Cause::Other;
+            reopenFault = "cannot create a new preference store " + path + ": " + fault.why;
+            throw StoreFault(reopenCause, reopenFault);
+        }
+        moved = false;
+        if (replaced) {
+            logWarning("the preference store " + path +
+                       " was replaced while the game ran; kept the file found "
+                       "there as " +
+                       aside + " and made a new store");
+        }
     }
 
     void store(const std::string& key, int kind, const int* i, const float* r, const std::string* t) {
+        ready();
         sqlite3_stmt* stmt = put.get();
         ResetOnExit reset{stmt};
         bindKey(stmt, key);
@@ -356,6 +512,7 @@ SqlitePrefStore::~SqlitePrefStore() {
 }
 
 bool SqlitePrefStore::hasKey(const std::string& key) const {
+    impl_->ready();
     sqlite3_stmt* stmt = impl_->has.get();
     ResetOnExit reset{stmt};
     impl_->bindKey(stmt, key);
@@ -364,32 +521,42 @@ bool SqlitePrefStore::hasKey(const std::string& key) const {
     return rc == SQLITE_ROW;
 }
 
+std::optional<StoredEntry> SqlitePrefStore::entry(const std::string& key) const {
+    return impl_->lookup(key);
+}
+
+void SqlitePrefStore::copyEntry(const std::string& from, const std::string& to) {
+    impl_->ready();
+    sqlite3_stmt* stmt = impl_->copy.get();
+    ResetOnExit reset{stmt};
+    impl_->bindKey(stmt, from);
+    const int rc = sqlite3_bind_text(stmt, 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) impl_->fail("binding the key \"" + to + "\"", rc);
+    impl_->step(stmt, "copying \"" + from + "\" to \"" + to + "\"");
+    impl_->committedIfOutside();
+}
+
+namespace {
+
+template <class T>
+T valueOr(const std::optional<StoredEntry>& entry, const T& fallback) {
+    if (!entry || !entry->value) return fallback;
+    const T* v = std::get_if<T>(&*entry->value);
+    return v ? *v : fallback;
+}
+
+}  // namespace
+
 int SqlitePrefStore::getInt(const std::string& key, int fallback) const {
-    ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kInt)) return fallback;
-    const sqlite3_int64 v = sqlite3_column_int64(impl_->get.get(), 1);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
-    return static_cast<int>(v);
+    return valueOr(impl_->lookup(key), fallback);
 }
 
 float SqlitePrefStore::getFloat(const std::string& key, float fallback) const {
-    ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kReal)) return fallback;
-    sqlite3_stmt* row = impl_->get.get();
-    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
-        const sqlite3_int64 bits = sqlite3_column_int64(row, 1);
-        if (bits >= 0 && bits <= 0xFFFFFFFF) return floatOf(static_cast<std::uint32_t>(bits));
-    }
-    if (sqlite3_column_type(row, 2) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(row, 2));
+    return valueOr(impl_->lookup(key), fallback);
 }
 
 std::string SqlitePrefStore::getString(const std::string& key, const std::string& fallback) const {
-    ResetOnExit reset{impl_->get.get()};
-    if (!impl_->seek(key, kText)) return fallback;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get.get(), 3));
-    const int bytes = sqlite3_column_bytes(impl_->get.get(), 3);
-    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+    return valueOr(impl_->lookup(key), fallback);
 }
 
 void SqlitePrefStore::setInt(const std::string& key, int value) {
@@ -405,6 +572,7 @@ void SqlitePrefStore::setString(const std::string& key, const std::string& value
 }
 
 void SqlitePrefStore::deleteKey(const std::string& key) {
+    impl_->ready();
     sqlite3_stmt* stmt = impl_->del.get();
     ResetOnExit reset{stmt};
     impl_->bindKey(stmt, key);
@@ -414,12 +582,15 @@ void SqlitePrefStore::deleteKey(const std::string& key) {
 
 void SqlitePrefStore::begin() {
     if (impl_->inTransaction()) throw std::logic_error("PrefStore::begin: a transaction is already open");
+    if (impl_->moved) impl_->reopen();
     // A file removed or replaced under the open store would take the writes with it, unseen.
     int moved = 0;
     if (sqlite3_file_control(impl_->db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
-        throw std::runtime_error("preference store " + impl_->path +
-                                 ": the file was removed or replaced while the game ran (keep the data "
-                                 "folder in place; restart the game to save again)");
+        impl_->moved = true;
+        throw StoreFault(StoreFault::Cause::Moved,
+                         "preference store " + impl_->path +
+                             ": the file was removed or replaced while the game ran (the next save makes "
+                             "it again at its place and writes everything)");
     }
     ResetOnExit reset{impl_->beginTx.get()};
     impl_->step(impl_->beginTx.get(), "starting a transaction");

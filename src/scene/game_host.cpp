@@ -7,7 +7,8 @@
 #include "scene/game_scene.h"
 
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
-    : virtualTime_(options.virtualTime),
+    : log_(options.log),
+      virtualTime_(options.virtualTime),
       presentation_(options.presentation),
       timer_(virtualClock_),
       fixedWall_(platform::SystemWallClock().nowTicks()),
@@ -15,6 +16,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
       clipboard_(options.clipboard ? options.clipboard : &recordingClipboard_),
       tweens_(scene_),
       oddsMode_(options.odds) {
+    timer_.setLog(log_);
     if (options.scriptedRandom) {
         auto scripted = std::make_unique<platform::ScriptedRandom>(platform::gameplaySeed(options.seed));
         scripted_ = scripted.get();
@@ -32,7 +34,14 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         auto store = std::make_unique<platform::SqlitePrefStore>(platform::prefStorePath(options.dataDir));
         movedAside_ = store->movedAside();
         if (options.onStoreCommitted) store->onCommitted(options.onStoreCommitted);
+#ifdef __EMSCRIPTEN__
+        // The browser has no threads: its saves land before the frame goes on, and the copy to lasting
+        // storage follows each of them.
         ownedPrefs_ = std::move(store);
+#else
+        // A save costs the frame no disk time: a writer thread commits it.
+        ownedPrefs_ = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+#endif
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
     const platform::Clock& clock = virtualClock_;
@@ -61,7 +70,8 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       tweens_,
                       *ads_,
                       [this] { quit_ = true; },
-                      *clipboard_};
+                      *clipboard_,
+                      log_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
     if (oddsMode_ != OddsMode::Off)
@@ -72,6 +82,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
 // to it, which are dropped unrun.
 GameHost::~GameHost() {
     odds_.reset();
+    game_->finishSaves();
 }
 
 void GameHost::start() {
@@ -79,7 +90,7 @@ void GameHost::start() {
     // Without presentation the scene is empty by design; with it, a missing name is a fault of the scene.
     if (!presentation_) return;
     for (const std::string& name : game_->missingWidgets)
-        platform::logWarning("scene: nothing named '" + name + "' to bind; what it shows stays blank");
+        log_.warning("scene: nothing named '" + name + "' to bind; what it shows stays blank");
 }
 
 void GameHost::reseed(std::uint64_t seed) {
@@ -113,6 +124,8 @@ void GameHost::period(double dt) {
         loop_->step(dt);
         if (stepObserver_) stepObserver_();
     }
+    // A save that failed in the background because the store file vanished is made good at once.
+    game_->tendSaves();
     // Paused: nothing of the game moves, but what was destroyed still goes.
     if (steps == 0) scene_.flushDestroys();
 }

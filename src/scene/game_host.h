@@ -15,6 +15,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/random.h"
 #include "platform/rewarded_video.h"
@@ -47,6 +48,8 @@ struct HostOptions {
     std::optional<platform::SimulatedAdOptions> simulatedAds;
     // Called after every change that reached the SQLite store (a commit, or a write outside one).
     std::function<void()> onStoreCommitted;
+    // Where this game's warnings and errors go; none sends them to standard error.
+    platform::LogSink log;
     // The system clipboard; none keeps copied text in the host's recording clipboard.
     platform::Clipboard* clipboard = nullptr;
     OddsMode odds = OddsMode::Off;
@@ -100,6 +103,7 @@ public:
     platform::Random& random() { return *random_; }
     platform::Random& cosmetic() { return cosmetic_; }
     platform::Clipboard& clipboard() { return *clipboard_; }
+    const platform::Log& log() const { return log_; }
     // What was copied last, when the host keeps copies itself (no system clipboard given).
     const platform::RecordingClipboard& recordingClipboard() const { return recordingClipboard_; }
     // The scripted gameplay stream, or nullptr when the host was built with a seeded one.
@@ -119,6 +123,7 @@ private:
     // One frame period: the game steps the controller asks for.
     void period(double dt);
 
+    platform::Log log_;
     bool virtualTime_;
     bool presentation_;
     // Real time shown so far, in ticks, and the frame periods run (or let go) for it: the window's frames.

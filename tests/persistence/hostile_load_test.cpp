@@ -184,15 +184,17 @@ TEST(HostileLoadTest, DamagedEquipmentTextIsKeptAsideAndNeverCrashes) {
         {"deeply nested", deep, 0, 0, true},
         {"a sound piece", bagOf(piece("")), 1, 1, false},
         {"an identifier of 1000", bagOf(piece(R"(,"Id":1000)")), 0, 0, true},
-        {"a grade of 0", bagOf(piece(R"(,"Star":0)")), 0, 0, true},
-        {"a grade of 7", bagOf(piece(R"(,"Star":7)")), 0, 0, true},
+        {"a grade of 0 is clamped", bagOf(piece(R"(,"Star":0)")), 1, 1, true},
+        {"a grade of 7 is clamped", bagOf(piece(R"(,"Star":7)")), 1, 1, true},
         {"a body slot of 6", bagOf(piece(R"(,"whichBuWei":6)")), 0, 0, true},
         {"a body slot of -1", bagOf(piece(R"(,"whichBuWei":-1)")), 0, 0, true},
         {"an identifier as text", bagOf(piece(R"(,"Id":"5")")), 0, 0, true},
         {"an identifier beyond 32 bits", bagOf(piece(R"(,"Id":1099511627776)")), 0, 0, true},
         {"an unknown skill", bagOf(piece(R"(,"Skills_ID":[131,-1,-1])")), 1, 0, true},
         {"a skill beyond the table", bagOf(piece(R"(,"Skills_ID":[2147483647,-1,-1])")), 1, 0, true},
-        {"a skill at level 0", bagOf(piece(R"(,"Skills_Lv":[0,0,0])")), 1, 0, true},
+        {"a skill at level 0 is clamped", bagOf(piece(R"(,"Skills_Lv":[0,0,0])")), 1, 1, true},
+        {"a skill at level 2^31 - 1 is clamped", bagOf(piece(R"(,"Skills_Lv":[2147483647,0,0])")), 1, 1,
+         true},
         {"four skills", bagOf(piece(R"(,"Skills_ID":[3,3,3,3])")), 0, 0, true},
         {"a negative identifier is an empty entry", bagOf(piece(R"(,"Id":-1)")), 0, 0, false},
     };
@@ -225,13 +227,32 @@ TEST(HostileLoadTest, DamagedEquipmentTextIsKeptAsideAndNeverCrashes) {
     }
 }
 
-TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndALongBagLoadsWhole) {
+TEST(HostileLoadTest, ValuesOutsideTheirRangesAreClampedToTheRangesOfGiveAndSet) {
+    platform::MemoryPrefStore store;
+    saveBase(store);
+    store.setString("save_data", bagOf(piece(R"(,"Star":-2147483648,"Skills_Lv":[2147483647,0,0])") + "," +
+                                       piece(R"(,"Star":9,"Skills_Lv":[-5,0,0])")));
+    LogCapture log;
+    reopen(store, [&](TestGame& t) {
+        ASSERT_EQ(t->U_AllEquip.size(), 2u);
+        EXPECT_EQ(t->U_AllEquip[0]->Star, 1);
+        EXPECT_EQ(t->U_AllEquip[0]->Skills[0]->Lv, kTopSkillLv);
+        EXPECT_EQ(t->U_AllEquip[1]->Star, 6);
+        EXPECT_EQ(t->U_AllEquip[1]->Skills[0]->Lv, 1);
+    });
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("-2147483648 is outside 1 to 6; using 1 (and 3 more values clamped)"),
+              std::string::npos)
+        << log.lines[0];
+}
+
+TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndABagBeyondItsCapacityKeepsTheRestAside) {
     platform::MemoryPrefStore store;
     saveBase(store);
     std::string bag;
     for (int i = 0; i < 200; ++i) {
         if (i) bag += ',';
-        bag += piece("");
+        bag += piece(std::string(R"(,"Name":"剑)") + std::to_string(i) + "\"");
     }
     // Two worn entries only, the first of them damaged: slot 1 still gets its piece.
     store.setString("save_data", R"({"tInEquipData":[{"Id":"x"},)" + piece(R"(,"whichBuWei":1)") +
@@ -240,8 +261,21 @@ TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndALongBagLoadsWhole) {
         EXPECT_FALSE(t->tEquipIn[0]);
         ASSERT_TRUE(t->tEquipIn[1]);
         EXPECT_EQ(t->tEquipIn[1]->Name, "剑");
-        EXPECT_EQ(t->U_AllEquip.size(), 200u);
+        ASSERT_EQ(t->U_AllEquip.size(), 150u);
+        EXPECT_EQ(t->U_AllEquip[149]->Name, "剑149");
     });
+    // The 50 pieces beyond the capacity are an equipment text of their own, in their order.
+    int kept = 0;
+    for (const auto& [key, value] : store.entries()) {
+        if (key.rfind("save_data.excess-", 0) != 0) continue;
+        ++kept;
+        const ParsedEquipSave excess = parseEquipSave(std::get<std::string>(value));
+        ASSERT_TRUE(excess.readable);
+        ASSERT_EQ(excess.data.AllUEquipData.size(), 50u);
+        EXPECT_EQ(excess.data.AllUEquipData[0].Name, "剑150");
+        EXPECT_EQ(excess.data.AllUEquipData[49].Name, "剑199");
+    }
+    EXPECT_EQ(kept, 1);
 }
 
 }  // namespace

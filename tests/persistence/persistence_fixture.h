@@ -3,6 +3,9 @@
 // Stores for the save tests: one that records the order of its writes, and one that fails its k-th write
 // or its commit, as a full or broken disk would.
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +27,10 @@ public:
     void setString(const std::string& key, const std::string& value) override {
         written.push_back(key);
         MemoryPrefStore::setString(key, value);
+    }
+    void copyEntry(const std::string& from, const std::string& to) override {
+        written.push_back(to);
+        MemoryPrefStore::copyEntry(from, to);
     }
     std::vector<std::string> written;
 };
@@ -49,10 +56,15 @@ public:
         hit();
         RecordingStore::setString(key, value);
     }
+    void copyEntry(const std::string& from, const std::string& to) override {
+        hit();
+        RecordingStore::copyEntry(from, to);
+    }
     void commit() override {
         if (failCommit) {
             failCommit = false;
-            throw std::runtime_error("committing a transaction failed: database or disk is full");
+            throw platform::StoreFault(platform::StoreFault::Cause::DiskFull,
+                                       "committing a transaction failed: database or disk is full");
         }
         RecordingStore::commit();
     }
@@ -62,8 +74,58 @@ public:
 
 private:
     void hit() {
-        if (++writes == failWrite) throw std::runtime_error("writing failed: database or disk is full");
+        if (++writes == failWrite) {
+            throw platform::StoreFault(platform::StoreFault::Cause::DiskFull,
+                                       "writing failed: database or disk is full");
+        }
     }
+};
+
+// A store that forwards to another, so a game built once can save into a store opened after a fork.
+class ForwardingStore : public platform::PrefStore {
+public:
+    explicit ForwardingStore(platform::PrefStore* to) : to_(to) {}
+    void point(platform::PrefStore* to) { to_ = to; }
+    bool hasKey(const std::string& k) const override { return to_->hasKey(k); }
+    std::optional<platform::StoredEntry> entry(const std::string& k) const override { return to_->entry(k); }
+    void copyEntry(const std::string& f, const std::string& t) override { to_->copyEntry(f, t); }
+    int getInt(const std::string& k, int f) const override { return to_->getInt(k, f); }
+    float getFloat(const std::string& k, float f) const override { return to_->getFloat(k, f); }
+    std::string getString(const std::string& k, const std::string& f) const override {
+        return to_->getString(k, f);
+    }
+    void setInt(const std::string& k, int v) override { to_->setInt(k, v); }
+    void setFloat(const std::string& k, float v) override { to_->setFloat(k, v); }
+    void setString(const std::string& k, const std::string& v) override { to_->setString(k, v); }
+    void deleteKey(const std::string& k) override { to_->deleteKey(k); }
+    void begin() override { to_->begin(); }
+    void commit() override { to_->commit(); }
+    void rollback() override { to_->rollback(); }
+    void flush() override { to_->flush(); }
+    std::exception_ptr takeLateFailure() override { return to_->takeLateFailure(); }
+
+private:
+    platform::PrefStore* to_;
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "duelrun-store-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string store() const { return (path_ / "duelrun.db").string(); }
+
+private:
+    std::filesystem::path path_;
 };
 
 // A piece of equipment with skills from the registry at the given identifiers and levels (-1: none).

@@ -120,7 +120,7 @@ TEST(SaveFailureTest, DamagedEquipmentTextThatCannotBeKeptAtLoadLandsWithTheNext
         }
     }
     EXPECT_EQ(kept, 1);
-    EXPECT_TRUE(t->unkeptEquipTexts.empty());
+    EXPECT_TRUE(t->unkeptCopies.empty());
 }
 
 }  // namespace

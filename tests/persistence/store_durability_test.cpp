@@ -7,6 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -19,24 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "duelrun-durability-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string store() const { return (path_ / "duelrun.db").string(); }
-
-private:
-    fs::path path_;
-};
 
 // Keeps the expected error lines of failed saves out of the test output.
 class QuietLog {
@@ -143,43 +129,107 @@ TEST(StoreDurabilityTest, AFullFileSystemKeepsThePreviousSaveUntilThereIsRoomAga
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{"保存失败，请检查存储空间", "成功保存！"}));
 }
 
-TEST(StoreDurabilityTest, ASaveIntoARemovedStoreFileFailsAndTheGameGoesOn) {
+// How the game meets a store file that vanished: saving at once, through the writer thread and playing
+// on (the next frame makes the file again), or through the writer thread and closing right away.
+enum class Vanish { AtOnce, Background, BackgroundThenQuit };
+
+// The file under the running game is removed, or replaced by another file (garbage, or another store):
+// the store is made again at its path with the whole state, consent included, and the game says so; a
+// game opened again finds everything; a file found at the path is kept aside, not overwritten.
+void vanishUnderTheGame(Vanish how, const std::function<void(const std::string&)>& vanish,
+                        const std::string& keptAs) {
     QuietLog quiet;
     TempDir dir;
-    platform::SqlitePrefStore store(dir.store());
-    store.setInt("agreeYSZC", 1);
-    TestGame t(store);
-    t.start();
-    ASSERT_TRUE(t->lastSaveLanded);
-    fs::remove(dir.store());
-    t->tGold = 31;
-    t->Save();
-    EXPECT_FALSE(t->lastSaveLanded);
-    EXPECT_EQ(t->tGold, 31);
+    std::unique_ptr<platform::PrefStore> store = std::make_unique<platform::SqlitePrefStore>(dir.store());
+    if (how != Vanish::AtOnce) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+    store->setInt("agreeYSZC", 1);
+    int gold = 31;
+    {
+        TestGame t(*store);
+        t.start();
+        change(t.game(), 777, 3);
+        t->XunLian_Lv[1] = 4;
+        t->If_Buy_tMan[12] = 1;
+        t->Save();
+        store->flush();
+        vanish(dir.store());
+        t->newsLog.clear();
+        t->tGold = gold;
+        t->Save();
+        if (how == Vanish::Background) {
+            // The writer thread met the vanished file; the next frame hears of it and saves everything.
+            store->flush();
+            t.frames(1);
+            store->flush();
+        }
+        if (how != Vanish::BackgroundThenQuit) {
+            EXPECT_TRUE(t->lastSaveLanded);
+            EXPECT_EQ(
+                t->newsLog,
+                (std::vector<std::string>{"存档文件在游戏运行时被删除或替换，已在原处重新保存全部进度"}));
+            // And the game goes on saving only what changes.
+            t->tGold = ++gold;
+            t->Save();
+        }
+    }
+    store.reset();
+    platform::SqlitePrefStore reopened(dir.store());
+    EXPECT_TRUE(reopened.movedAside().empty());
+    EXPECT_TRUE(reopened.hasKey("agreeYSZC"));
+    TestGame again(reopened);
+    again.start(false);
+    EXPECT_EQ(again->tGold, gold);
+    EXPECT_EQ(again->XunLian_Lv[1], 4);
+    EXPECT_EQ(again->If_Buy_tMan[12], 1);
+    ASSERT_EQ(again->U_AllEquip.size(), 3u);
+    EXPECT_EQ(again->U_AllEquip[0]->Name, "装备777");
+    int kept = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(dir.store()).parent_path())) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("duelrun.db.replaced-", 0) != 0 || name.find("-wal") != std::string::npos ||
+            name.find("-shm") != std::string::npos)
+            continue;
+        ++kept;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.substr(0, keptAs.size()), keptAs);
+    }
+    EXPECT_EQ(kept, keptAs.empty() ? 0 : 1);
 }
 
-// A store that forwards to another, so a game built once can save into a store opened after a fork.
-class ForwardingStore : public platform::PrefStore {
-public:
-    explicit ForwardingStore(platform::PrefStore* to) : to_(to) {}
-    void point(platform::PrefStore* to) { to_ = to; }
-    bool hasKey(const std::string& k) const override { return to_->hasKey(k); }
-    int getInt(const std::string& k, int f) const override { return to_->getInt(k, f); }
-    float getFloat(const std::string& k, float f) const override { return to_->getFloat(k, f); }
-    std::string getString(const std::string& k, const std::string& f) const override {
-        return to_->getString(k, f);
+TEST(StoreDurabilityTest, AStoreFileRemovedOrReplacedWhileTheGameRunsIsWrittenWholeAgain) {
+    const auto remove = [](const std::string& path) { fs::remove(path); };
+    const auto replace = [](const std::string& path) {
+        std::ofstream(path + ".other") << "not a store of ours";
+        fs::rename(path + ".other", path);
+    };
+    const auto replaceWithStore = [](const std::string& path) {
+        {
+            platform::SqlitePrefStore other(path + ".other");
+            other.setInt("tGold", 5);
+        }
+        fs::rename(path + ".other", path);
+    };
+    for (const Vanish how : {Vanish::AtOnce, Vanish::Background, Vanish::BackgroundThenQuit}) {
+#ifdef __EMSCRIPTEN__
+        // The browser build has no threads: its store commits at once.
+        if (how != Vanish::AtOnce) continue;
+#endif
+        SCOPED_TRACE(static_cast<int>(how));
+        {
+            SCOPED_TRACE("removed");
+            vanishUnderTheGame(how, remove, "");
+        }
+        {
+            SCOPED_TRACE("replaced by garbage");
+            vanishUnderTheGame(how, replace, "not a store of ours");
+        }
+        {
+            SCOPED_TRACE("replaced by another store");
+            vanishUnderTheGame(how, replaceWithStore, "SQLite format 3");
+        }
     }
-    void setInt(const std::string& k, int v) override { to_->setInt(k, v); }
-    void setFloat(const std::string& k, float v) override { to_->setFloat(k, v); }
-    void setString(const std::string& k, const std::string& v) override { to_->setString(k, v); }
-    void deleteKey(const std::string& k) override { to_->deleteKey(k); }
-    void begin() override { to_->begin(); }
-    void commit() override { to_->commit(); }
-    void rollback() override { to_->rollback(); }
-
-private:
-    platform::PrefStore* to_;
-};
+}
 
 // Save number n: every value it writes follows from n, so a mix of two saves shows.
 void craftSave(C_Fight& g, int n) {
@@ -200,11 +250,9 @@ int roundsFromEnvironment() {
 }
 
 // A child saves in a loop, telling the parent the number of each save before it starts, until it is killed
-// at a random moment; the reopened store must be readable and hold exactly one whole save it started.
-TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "node runs one process: there is no child game to kill";
-#endif
+// at a random moment; the reopened store must be readable and hold exactly one whole save it started. With
+// `background` the child's saves are committed by the writer thread, as the game's are.
+void killDuringSaves(bool background) {
     const int rounds = roundsFromEnvironment();
     TempDir dir;
     platform::MemoryPrefStore memory;
@@ -224,12 +272,15 @@ TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
         if (child == 0) {
             close(fds[0]);
             try {
-                platform::SqlitePrefStore store(dir.store());
-                forward.point(&store);
+                std::unique_ptr<platform::PrefStore> store =
+                    std::make_unique<platform::SqlitePrefStore>(dir.store());
+                if (background) store = std::make_unique<platform::BackgroundPrefStore>(std::move(store));
+                forward.point(store.get());
                 t->savedValues.clear();
-                if (!store.hasKey("IfHaveSaveData")) {
+                if (!store->hasKey("IfHaveSaveData")) {
                     craftSave(t.game(), 0);
                     t->Save();
+                    store->flush();
                 }
                 const int ready = -1;
                 if (write(fds[1], &ready, sizeof ready) != sizeof ready) _exit(3);
@@ -270,6 +321,20 @@ TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
         ASSERT_EQ(equipment.data.AllUEquipData.size(), static_cast<std::size_t>(1 + n % 20));
         EXPECT_EQ(equipment.data.AllUEquipData[0].Name, "第" + std::to_string(n) + "件");
     }
+}
+
+TEST(CrashTest, KillingTheGameDuringSavesLeavesOneWholeSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child game to kill";
+#endif
+    killDuringSaves(false);
+}
+
+TEST(CrashTest, KillingTheGameDuringSavesOfTheWriterThreadLeavesOneWholeSave) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node runs one process: there is no child game to kill";
+#endif
+    killDuringSaves(true);
 }
 
 }  // namespace
