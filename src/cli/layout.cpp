@@ -94,6 +94,11 @@ void walk(const Node& node, const platform::Scene& scene, float alpha, bool spri
             entry["size"] = tenth(label->fontSize * std::fabs(node.canvasScale().y));
         }
         entry["color"] = colour(drawnColour(node, scene, alpha));
+        if (const auto* label = node.as<platform::Label>(); label && label->outline.a > 0.0f) {
+            platform::Color ring = label->outline;
+            ring.a *= node.tint.a * alpha;
+            entry["outline"] = colour(ring);
+        }
         out.push_back(std::move(entry));
     }
     const float inner = alpha * node.tint.a;

@@ -237,18 +237,20 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
         Color color;
         float fontSize;
     };
-    const std::array<FlyText, 5> kFlyTexts{{{palette::kPaper, 40},
-                                            {Color::rgb255(0xFF, 0x7A, 0x45), 48},
-                                            {Color::rgb255(0xCF, 0xE3, 0xFF), 40},
-                                            {palette::kPoison, 40},
-                                            {palette::kLife, 40}}};
+    // Sized so that a few numbers fit side by side in the box they are scattered over (160 x 130 around
+    // the fighter), each ringed in the dark outline so that it reads on a portrait and on another number.
+    const std::array<FlyText, 5> kFlyTexts{{{palette::kPaper, 34},
+                                            {Color::rgb255(0xFF, 0x7A, 0x45), 38},
+                                            {Color::rgb255(0xCF, 0xE3, 0xFF), 34},
+                                            {palette::kPoison, 34},
+                                            {palette::kLife, 34}}};
     for (std::size_t i = 0; i < kFlyTexts.size(); ++i) {
         auto text = std::make_unique<Node>("pf_InManFlyTMP" + std::to_string(i));
         auto label = std::make_unique<platform::Label>();
-        label->size = {260, 70};
+        label->size = {260, 1.3f * kFlyTexts[i].fontSize};
         label->fontSize = kFlyTexts[i].fontSize;
         label->color = kFlyTexts[i].color;
-        label->shadow = true;
+        label->outline = palette::kOutline;
         text->setWidget(std::move(label));
         scene.addTemplate(std::move(text));
     }
@@ -258,16 +260,17 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
     addSound(*boom, audio, "sfx_dam_boom");
     scene.addTemplate(std::move(boom));
 
-    // The announcement of an elite or a boss: a gold-rimmed night banner with the rank in large type.
-    auto announce = imageTemplate("pf_Announce", {600, 230}, Color::rgb255(242, 193, 78));
-    announce->as<platform::Image>()->radius = 28;
+    // The announcement of an elite or a boss: a gold-rimmed night banner with the rank in large type, narrow
+    // enough to leave the speed column free. It stays above the windows and lets the pointer through.
+    auto announce = imageTemplate("pf_Announce", {480, 170}, palette::kGold);
+    announce->as<platform::Image>()->radius = 24;
     announce->as<platform::Image>()->shadow = true;
-    Node* inner =
-        scene::addPanel(*announce, "image_Announce_Inner", {0, 0}, {584, 214}, Color::rgb255(27, 31, 46));
-    inner->as<platform::Image>()->radius = 22;
-    scene::addLabel(*announce, "text_Announce", "", {0, 22}, {560, 110}, 88, Color::rgb255(242, 193, 78));
-    scene::addLabel(*announce, "text_Announce_Sub", "", {0, -64}, {560, 50}, 30,
-                    Color::rgb255(244, 241, 234));
+    announce->keepOnTop = true;
+    Node* inner = scene::addPanel(*announce, "image_Announce_Inner", {0, 0}, {468, 158}, palette::kNight);
+    inner->as<platform::Image>()->radius = 18;
+    scene::addLabel(*announce, "text_Announce", "", {0, 18}, {440, 90}, 68, palette::kGold);
+    scene::addLabel(*announce, "text_Announce_Sub", "", {0, -50}, {440, 40}, palette::kBodySize,
+                    palette::kPaper);
     scene.addTemplate(std::move(announce));
 
     auto news = imageTemplate("pf_image_News", {620, 200},
@@ -331,9 +334,9 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
                                                     {"btn_Setting_inFight", "设置"}}};
     for (std::size_t i = 0; i < kBar.size(); ++i) {
         platform::Button* button = scene::addButton(*screen, kBar[i].name, kBar[i].caption,
-                                                    {-280.0f + 140.0f * static_cast<float>(i), -590},
-                                                    {104, 104}, palette::kSlate, palette::kBodySize);
-        button->radius = 52;
+                                                    {-280.0f + 140.0f * static_cast<float>(i), -584},
+                                                    {96, 96}, palette::kSlate, palette::kBodySize);
+        button->radius = 48;
         if (Node* caption = button->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
     }
 
@@ -347,10 +350,11 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
         speed->radius = palette::kButtonRadius;
         if (Node* caption = speed->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
     }
-    Node* paused = scene::addPanel(*screen, "text_FightPaused", {0, -10}, {360, 110}, Color{0, 0, 0, 0.55f});
+    // Under the clock, which stays readable while the fight waits.
+    Node* paused = scene::addPanel(*screen, "text_FightPaused", {0, -85}, {320, 100}, Color{0, 0, 0, 0.55f});
     paused->as<platform::Image>()->radius = palette::kPanelRadius;
     paused->visible = false;
-    scene::addLabel(*paused, "text_FightPaused_Caption", "已暂停", {0, 0}, {360, 110}, 48, kValue);
+    scene::addLabel(*paused, "text_FightPaused_Caption", "已暂停", {0, 0}, {320, 100}, 44, kValue);
 
     // The windows sit above both screens: statistics also open over the main screen when a run ends.
     buildCensusWindow(scene.root());

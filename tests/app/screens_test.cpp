@@ -144,7 +144,7 @@ TEST_F(Screens, TheEliteAndTheBossAreAnnouncedAndFramedInGold) {
         ASSERT_TRUE(game().text_ManRank);
         EXPECT_EQ(game().text_ManRank->text, c.title);
         EXPECT_TRUE(game().image_ManRank->shownInHierarchy());
-        platform::Node* banner = game().image_Fight->find("pf_Announce");
+        platform::Node* banner = host_->scene().find("pf_Announce");
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->find("text_Announce")->as<platform::Label>()->text, c.title);
         shoot(c.screen);
@@ -153,13 +153,13 @@ TEST_F(Screens, TheEliteAndTheBossAreAnnouncedAndFramedInGold) {
         EXPECT_GT((frame >> 16) & 0xFF, 200u);
         EXPECT_GT((frame >> 8) & 0xFF, 150u);
         frames(150);
-        EXPECT_EQ(game().image_Fight->find("pf_Announce"), nullptr) << "the banner goes by itself";
+        EXPECT_EQ(host_->scene().find("pf_Announce"), nullptr) << "the banner goes by itself";
         TearDown();
     }
     SetUp();
     enemyAt(3);
     EXPECT_FALSE(game().image_ManRank->shownInHierarchy());
-    EXPECT_EQ(game().image_Fight->find("pf_Announce"), nullptr) << "an ordinary enemy is not announced";
+    EXPECT_EQ(host_->scene().find("pf_Announce"), nullptr) << "an ordinary enemy is not announced";
 }
 
 TEST_F(Screens, TheTimelinePageDrawsBothCurves) {

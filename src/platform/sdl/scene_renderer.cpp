@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -208,8 +209,8 @@ void SceneRenderer::drawButton(const Node& node, const Button& button) {
     fillRoundedRect(box, radius, shade(colour, 0.72f));
     const CanvasBox face = subBox(box, -1, -1 + edge, 1, 1);
     fillRoundedRect(face, radius, colour);
-    // A faint highlight along the top keeps the face from looking flat.
-    fillRoundedRect(subBox(face, -0.96f, 0.2f, 0.96f, 0.96f), radius * 0.8f, {1, 1, 1, 0.12f * colour.a});
+    // A faint highlight on the top of the face, inside its outline, clear of the caption in the middle.
+    fillRoundedTop(face, radius, 0.55f, {1, 1, 1, 0.10f * colour.a});
 }
 
 SDL_Texture* SceneRenderer::pictureTexture(const std::string& name) {
@@ -332,25 +333,35 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     if (label.align == Align::Left) dst.x = centre.x - boxWidth / 2;
     if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - w;
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+    const auto copy = [&](const SDL_FRect& at) {
+        if (box.rotation == 0.0f) {
+            SDL_RenderCopyF(renderer_, text.texture, nullptr, &at);
+        } else {
+            SDL_RenderCopyExF(renderer_, text.texture, nullptr, &at, -box.rotation, &pivot, SDL_FLIP_NONE);
+        }
+    };
+    if (label.outline.a > 0.0f) {
+        // Eight copies around the text, each at full strength, make a ring about a tenth of the size wide.
+        const SDL_Color ring = toSdl(times(label.outline, {1, 1, 1, colour.a}));
+        SDL_SetTextureColorMod(text.texture, ring.r, ring.g, ring.b);
+        SDL_SetTextureAlphaMod(text.texture, ring.a);
+        const float r = std::max(1.0f, desired * 0.09f);
+        for (const auto& [ux, uy] : {std::pair{1.0f, 0.0f}, {0.7f, 0.7f}, {0.0f, 1.0f}, {-0.7f, 0.7f},
+                                     {-1.0f, 0.0f}, {-0.7f, -0.7f}, {0.0f, -1.0f}, {0.7f, -0.7f}}) {
+            copy({dst.x + ux * r, dst.y + uy * r, dst.w, dst.h});
+        }
+    }
     if (label.shadow) {
         const float offset = std::max(1.0f, fit_.pixels(2.0f));
         SDL_FRect under{dst.x + offset, dst.y + offset, dst.w, dst.h};
         SDL_SetTextureColorMod(text.texture, 0, 0, 0);
         SDL_SetTextureAlphaMod(text.texture, toSdl({0, 0, 0, colour.a * 0.6f}).a);
-        if (box.rotation == 0.0f) {
-            SDL_RenderCopyF(renderer_, text.texture, nullptr, &under);
-        } else {
-            SDL_RenderCopyExF(renderer_, text.texture, nullptr, &under, -box.rotation, &pivot, SDL_FLIP_NONE);
-        }
+        copy(under);
     }
     SDL_Color c = toSdl(colour);
     SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text.texture, c.a);
-    if (box.rotation == 0.0f) {
-        SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, text.texture, nullptr, &dst, -box.rotation, &pivot, SDL_FLIP_NONE);
-    }
+    copy(dst);
 }
 
 void SceneRenderer::drawSlider(const Node& node, const Slider& slider) {
@@ -446,51 +457,50 @@ void SceneRenderer::fillRect(const CanvasBox& box, float u0, float v0, float u1,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// Upright: the straight parts as three rectangles (a translucent colour must not overlap itself) and
-// the four corners as fans; turned: one polygon.
+std::vector<Vec2> SceneRenderer::roundedOutline(const CanvasBox& box, float radius) const {
+    radius = std::min({radius, box.half.x, box.half.y});
+    const float ru = radius / box.half.x;
+    const float rv = radius / box.half.y;
+    // About one point every 3 pixels of arc, so a large corner stays round.
+    const int steps = std::clamp(static_cast<int>(fit_.pixels(radius) / 3.0f), 4, 32);
+    const Vec2 corners[] = {{1 - ru, 1 - rv}, {-1 + ru, 1 - rv}, {-1 + ru, -1 + rv}, {1 - ru, -1 + rv}};
+    std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(4 * (steps + 1)));
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= steps; ++i) {
+            const float a =
+                std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / steps);
+            points.push_back({corners[c].x + ru * std::cos(a), corners[c].y + rv * std::sin(a)});
+        }
+    }
+    return points;
+}
+
+// One convex shape, so nothing inside it is drawn twice or left out: no seam at any scale.
 void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color colour) {
     if (radius <= 0.5f || box.half.x <= 0.0f || box.half.y <= 0.0f) {
         fillRect(box, -1, -1, 1, 1, colour);
         return;
     }
-    radius = std::min({radius, box.half.x, box.half.y});
-    float ru = radius / box.half.x;
-    float rv = radius / box.half.y;
-    constexpr int kSteps = 6;
-    const Vec2 corners[] = {{1 - ru, 1 - rv}, {-1 + ru, 1 - rv}, {-1 + ru, -1 + rv}, {1 - ru, -1 + rv}};
-    const auto arc = [&](int c, int i) {
-        const float a =
-            std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / kSteps);
-        return Vec2{corners[c].x + ru * std::cos(a), corners[c].y + rv * std::sin(a)};
-    };
-    if (box.rotation != 0.0f) {
-        std::vector<Vec2> points;
-        for (int c = 0; c < 4; ++c) {
-            for (int i = 0; i <= kSteps; ++i)
-                points.push_back(arc(c, i));
-        }
-        fillPolygon(box, points, colour);
-        return;
-    }
-    if (colour.a <= 0.0f) return;
-    fillRect(box, -1 + ru, -1, 1 - ru, 1, colour);
-    fillRect(box, -1, -1 + rv, -1 + ru, 1 - rv, colour);
-    fillRect(box, 1 - ru, -1 + rv, 1, 1 - rv, colour);
-    const SDL_Color sc = toSdl(colour);
-    vertices_.clear();
-    indices_.clear();
-    for (int c = 0; c < 4; ++c) {
-        const int centre = static_cast<int>(vertices_.size());
-        const Vec2 pc = fit_.toPixels(box.at(corners[c].x, corners[c].y));
-        vertices_.push_back({{pc.x, pc.y}, sc, {0.0f, 0.0f}});
-        for (int i = 0; i <= kSteps; ++i) {
-            const Vec2 u = arc(c, i);
-            const Vec2 px = fit_.toPixels(box.at(u.x, u.y));
-            vertices_.push_back({{px.x, px.y}, sc, {0.0f, 0.0f}});
-            if (i > 0) indices_.insert(indices_.end(), {centre, centre + i, centre + i + 1});
+    fillPolygon(box, roundedOutline(box, radius), colour);
+}
+
+void SceneRenderer::fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour) {
+    if (box.half.x <= 0.0f || box.half.y <= 0.0f || colour.a <= 0.0f) return;
+    std::vector<Vec2> outline = radius <= 0.5f ? std::vector<Vec2>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}
+                                               : roundedOutline(box, radius);
+    // The convex outline cut by the line v = fromV, keeping what lies above.
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % outline.size()];
+        if (a.y >= fromV) kept.push_back(a);
+        if ((a.y >= fromV) != (b.y >= fromV)) {
+            const float t = (fromV - a.y) / (b.y - a.y);
+            kept.push_back({a.x + t * (b.x - a.x), fromV});
         }
     }
-    flushGeometry();
+    fillPolygon(box, kept, colour);
 }
 
 void SceneRenderer::fillEllipse(const CanvasBox& box, float cu, float cv, float ru, float rv, Color colour) {
