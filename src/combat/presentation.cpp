@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,41 @@ std::size_t characterCount(const std::string& text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     }
     return count;
+}
+
+// The width of a text in em: a full-width character (Chinese, its punctuation) is one, an ASCII one about
+// half. An estimate of the face's advances, close enough to size a banner around its text.
+double emWidth(const std::string& text) {
+    double width = 0.0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += 0.55;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += 1.0;
+        }
+    }
+    return width;
+}
+
+// A news banner sized to its text: as few lines as the widest line allows, all about as long (no last line
+// of a lone character and its punctuation), the panel around them with a margin.
+void fitNewsBanner(platform::Node& banner, const std::string& text) {
+    auto* panel = banner.as<platform::Image>();
+    platform::Node* textNode = banner.find("text_News");
+    auto* label = platform::nodeAs<platform::Label>(textNode);
+    if (!panel || !label) return;
+    constexpr float kMargin = 28.0f;
+    const float size = label->fontSize;
+    const float widest = label->size.x;
+    const float width = static_cast<float>(emWidth(text)) * size;
+    const int lines = std::max(1, static_cast<int>(std::ceil(width / widest)));
+    // One character to spare on each line keeps the estimate from spilling a line over.
+    const float lineWidth = std::min(widest, width / static_cast<float>(lines) + (lines > 1 ? size : 0.0f));
+    const float boxWidth = std::max(lineWidth + 4.0f, 2.0f * size);
+    const float boxHeight = 1.3f * size * static_cast<float>(lines);
+    label->size = {boxWidth, boxHeight};
+    panel->size = {boxWidth + 2 * kMargin, boxHeight + 2 * kMargin * 0.75f};
 }
 
 }  // namespace
@@ -266,6 +302,7 @@ void C_Fight::show_News(const std::string& tNews) {
     banner->position = {0.0f, 0.0f};
     banner->scale = {0.3f, 0.3f};
     setChildText(banner, "text_News", tNews);
+    fitNewsBanner(*banner, tNews);
     svc.tweens.scaleTo(banner, 1.0f, 0.3);
     const double lifetime = static_cast<double>(characterCount(tNews)) * 0.1 + 1.5;
     svc.timer.Wait(lifetime, svc.scene.destroyLater(banner));

@@ -273,12 +273,13 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
                     palette::kPaper);
     scene.addTemplate(std::move(announce));
 
-    auto news = imageTemplate("pf_image_News", {620, 200},
-                              Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.92f});
+    // A news banner: opaque slate with paper text, sized to its text when shown; the label's width is the
+    // widest line, narrower than every window a banner may show over.
+    auto news = imageTemplate("pf_image_News", {496, 100}, palette::kSlate);
     news->as<platform::Image>()->radius = palette::kPanelRadius;
     news->as<platform::Image>()->shadow = true;
     news->keepOnTop = true;
-    scene::addLabel(*news, "text_News", "", {0, 0}, {580, 190}, palette::kButtonSize, kValue);
+    scene::addLabel(*news, "text_News", "", {0, 0}, {440, 44}, palette::kBodySize, kValue);
     scene.addTemplate(std::move(news));
 
     auto skillRow = std::make_unique<Node>("pf_Image_ManSkillInfo");
