@@ -96,7 +96,7 @@ void buildLearnWindows(platform::Scene& scene) {
     button->size = {128, 108};
     entry->setWidget(std::move(button));
     scene::addLabel(*entry, "text_Name", "", {0, 12}, {120, 60}, 24, kInk);
-    scene::addLabel(*entry, "text_Lv", "", {0, -34}, {120, 30}, 20, kInk);
+    scene::addLabel(*entry, "text_Lv", "", {0, -34}, {120, 30}, 22, kInk);
     scene.addTemplate(std::move(entry));
 }
 

@@ -59,7 +59,8 @@ inline double contrast(platform::Color a, platform::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 inline platform::Color textOn(platform::Color background) {
-    return contrast(kTextOnDark, background) >= contrast(kTextOnLight, background) ? kTextOnDark : kTextOnLight;
+    return contrast(kTextOnDark, background) >= contrast(kTextOnLight, background) ? kTextOnDark
+                                                                                   : kTextOnLight;
 }
 
 }  // namespace scene::palette

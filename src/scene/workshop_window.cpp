@@ -32,10 +32,10 @@ void buildSlots(Node& window) {
         const float x = i < 3 ? -250.0f : 250.0f;
         const float y = 475.0f - 145.0f * static_cast<float>(i % 3);
         scene::addLabel(window, "text_InEquipCaption", kSlotCaptions[static_cast<std::size_t>(i)],
-                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, palette::kMuted);
+                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 22, palette::kMuted);
         scene::addButton(window, "image_InEquip", "", {x, y}, {96, 96}, kSlot);
         scene::addLabel(window, "text_InEquipName", "", {x, y - 62}, {200, 28}, 22, palette::kInk);
-        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 24}, 20, palette::kGold);
+        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 28}, 22, palette::kGold);
     }
 }
 
@@ -166,7 +166,7 @@ void addEntryTemplate(platform::Scene& scene) {
     entry->setWidget(std::move(button));
     scene::addPanel(*entry, "image_tEquip", {0, 25}, {100, 100}, platform::kWhite);
     scene::addLabel(*entry, "text_tEquipName", "", {0, -45}, {130, 30}, 22, palette::kInk);
-    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 24}, 20, palette::kGold);
+    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 28}, 22, palette::kGold);
     scene.addTemplate(std::move(entry));
 }
 

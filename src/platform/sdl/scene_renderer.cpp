@@ -346,8 +346,14 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
         SDL_SetTextureColorMod(text.texture, ring.r, ring.g, ring.b);
         SDL_SetTextureAlphaMod(text.texture, ring.a);
         const float r = std::max(1.0f, desired * 0.09f);
-        for (const auto& [ux, uy] : {std::pair{1.0f, 0.0f}, {0.7f, 0.7f}, {0.0f, 1.0f}, {-0.7f, 0.7f},
-                                     {-1.0f, 0.0f}, {-0.7f, -0.7f}, {0.0f, -1.0f}, {0.7f, -0.7f}}) {
+        for (const auto& [ux, uy] : {std::pair{1.0f, 0.0f},
+                                     {0.7f, 0.7f},
+                                     {0.0f, 1.0f},
+                                     {-0.7f, 0.7f},
+                                     {-1.0f, 0.0f},
+                                     {-0.7f, -0.7f},
+                                     {0.0f, -1.0f},
+                                     {0.7f, -0.7f}}) {
             copy({dst.x + ux * r, dst.y + uy * r, dst.w, dst.h});
         }
     }
@@ -487,8 +493,8 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
 
 void SceneRenderer::fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour) {
     if (box.half.x <= 0.0f || box.half.y <= 0.0f || colour.a <= 0.0f) return;
-    std::vector<Vec2> outline = radius <= 0.5f ? std::vector<Vec2>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}
-                                               : roundedOutline(box, radius);
+    std::vector<Vec2> outline =
+        radius <= 0.5f ? std::vector<Vec2>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}} : roundedOutline(box, radius);
     // The convex outline cut by the line v = fromV, keeping what lies above.
     std::vector<Vec2> kept;
     for (std::size_t i = 0; i < outline.size(); ++i) {
