@@ -359,7 +359,13 @@ void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill
     if (tSkill->MaxLv <= 998) level += "/" + std::to_string(tSkill->MaxLv);
     setChildText(row, "text_Lv", level);
     if (auto* button = row->as<platform::Button>()) {
-        button->onClick = [this, tSkill] { click_Skill_ShowSkillInfo(tSkill); };
+        // The row whose skill is described wears the selection outline.
+        button->onClick = [this, tSkill, row] {
+            click_Skill_ShowSkillInfo(tSkill);
+            for (platform::Node* shown : images_ManAllSkillInfo) {
+                if (platform::Node* outline = shown->find("image_Selected")) outline->visible = shown == row;
+            }
+        };
     }
     images_ManAllSkillInfo.push_back(row);
 }

@@ -288,7 +288,8 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
     button->color = Color::rgb255(255, 236, 200);
     skillRow->setWidget(std::move(button));
     scene::addLabel(*skillRow, "text_Name", "", {0, 18}, {120, 40}, 24, kCardText);
-    scene::addLabel(*skillRow, "text_Lv", "", {0, -24}, {120, 36}, 22, Color::rgb255(130, 115, 95));
+    scene::addLabel(*skillRow, "text_Lv", "", {0, -24}, {120, 36}, 22, palette::kInk);
+    scene::addSelectionOutline(*skillRow, {126, 100});
     scene.addTemplate(std::move(skillRow));
 
     auto censusRow = imageTemplate("pf_OneDamageCensus", {420, 50}, Color::rgb255(240, 232, 215));

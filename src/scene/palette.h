@@ -3,6 +3,7 @@
 // The colours of the game's look, shared by every screen and window.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene.h"
@@ -23,6 +24,14 @@ inline const platform::Color kEnergy = platform::Color::rgb255(0xF6, 0xD7, 0x43)
 inline const platform::Color kPoison = platform::Color::rgb255(0xA6, 0x6B, 0xE8);
 inline const platform::Color kShield = platform::Color::rgb255(0x7F, 0xD3, 0xE6);
 inline const platform::Color kWound = platform::Color::rgb255(0xC0, 0x39, 0x2B);
+// Equipment grades by star count (1 to 6): stars, tiles and frames of that grade.
+inline const std::array<platform::Color, 6> kGrades{
+    platform::Color::rgb255(0xB8, 0xBC, 0xC8), platform::Color::rgb255(0x6C, 0xCB, 0x5F),
+    platform::Color::rgb255(0x4F, 0xA3, 0xF7), platform::Color::rgb255(0xA6, 0x6B, 0xE8),
+    platform::Color::rgb255(0xF2, 0xC1, 0x4E), platform::Color::rgb255(0xFF, 0x7A, 0x45)};
+// The background of a tile or slot on a panel.
+inline const platform::Color kTile = platform::Color::rgb255(0xE4, 0xDC, 0xCB);
+
 // The ring around texts drawn over pictures and effects (floating numbers): darker than night, so every
 // text colour of the fight keeps 4.5 : 1 against it.
 inline const platform::Color kOutline = platform::Color::rgb255(0x0B, 0x0D, 0x14);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
@@ -21,7 +22,15 @@ namespace palette = scene::palette;
 
 namespace {
 
-const Color kSlot = Color::rgb255(0xE4, 0xDC, 0xCB);
+const Color kSlot = palette::kTile;
+
+// The colour of a row of stars: that of its grade (the number of stars), gold when there are none.
+Color starColour(const std::string& stars) {
+    std::size_t count = 0;
+    for (std::size_t at = stars.find("★"); at != std::string::npos; at = stars.find("★", at + 1))
+        ++count;
+    return count >= 1 && count <= palette::kGrades.size() ? palette::kGrades[count - 1] : palette::kGold;
+}
 const Color kStatsBack = Color::rgb255(0xEA, 0xE2, 0xD2);
 
 // The six worn slots in two columns beside the fighter: helmet, jewel and weapon on the left, armour,
@@ -205,4 +214,22 @@ void bindWorkshopWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_AD_GetGold", [&game] { game.click_show_AD_GetGold(); });
     scene::onClick(scene, "btn_FenJieEquip_OK", [&game] { game.click_FenJieEquip_OK(); });
     scene::onClick(scene, "btn_CloseShow_FenJieEquip", [&game] { game.click_CloseShow_FenJieEquip(); });
+    // Stars take their grade's colour, in the worn slots and in the bag, while the workshop is open.
+    Node* window = scene.find("image_MainWindow_Equip");
+    Node* bag = scene.find("Content_Equip");
+    if (!window || !bag) return;
+    std::vector<platform::Label*> worn;
+    for (Node* node : scene.findAll("text_InEquipStar"))
+        worn.push_back(node->as<platform::Label>());
+    scene.setSettleHook(window, [window, bag, worn] {
+        if (!window->visible) return;
+        for (platform::Label* label : worn)
+            label->color = starColour(label->text);
+        for (const auto& entry : bag->children()) {
+            for (const auto& child : entry->children()) {
+                if (auto* label = child->as<platform::Label>(); label && child->name == "text_tEquipStar")
+                    label->color = starColour(label->text);
+            }
+        }
+    });
 }
