@@ -40,3 +40,5 @@ void bindWorldChooser(platform::Scene& scene, C_Fight& game);
 void bindTrainingWindow(platform::Scene& scene, C_Fight& game);
 void bindRosterWindow(platform::Scene& scene, C_Fight& game);
 void bindMapStartOffer(platform::Scene& scene, C_Fight& game);
+// Windows fade and grow in as they come on screen.
+void bindWindowMotion(platform::Scene& scene, C_Fight& game);

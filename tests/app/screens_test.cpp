@@ -285,7 +285,9 @@ TEST_F(Screens, TheTimelinePageDrawsBothCurves) {
     if (game().image_LearnSkill) game().image_LearnSkill->visible = false;
     game().click_show_DamageCensus();
     game().click_show_Timeline();
-    frames(1);
+    // The window grows in from its first drawing.
+    host_->scene().settle();
+    frames(10);
     shoot("timeline");
     ASSERT_GE(game().timelineSamples.size(), 10u);
     // The enemy's life curve ends at the bottom right of the life plot, in the enemy's red.
@@ -385,7 +387,9 @@ TEST_F(Screens, NoTextUnder22AndNoTargetUnder80) {
     };
     for (const auto& [what, open] : screens) {
         open();
-        frames(2);
+        // Past the windows' growing in, which starts when they are first drawn.
+        host_->scene().settle();
+        frames(10);
         const Json shown = layout();
         int texts = 0;
         for (const Json& entry : shown) {
