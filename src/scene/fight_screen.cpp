@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/art/art_book.h"
@@ -388,4 +389,22 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
         scene::onClick(scene, "btn_FightSpeed" + std::to_string(i), [&game, i] { game.click_FightSpeed(i); });
     }
     scene::onClick(scene, "btn_PauseFight", [&game] { game.click_PauseFight(); });
+
+    // Before a run's first enemy is set up its side shows the map's icon and a caption in place of its
+    // life; the enemy's energy, status counts and stats stay hidden until it has some.
+    std::vector<Node*> enemyFigures;
+    for (const char* name : {"text_Buffs_E", "text_ShuXings_E"}) {
+        for (Node* node : scene.findAll(name))
+            enemyFigures.push_back(node);
+    }
+    const std::vector<Node*> energy = scene.findAll("text_Energy");
+    if (energy.size() == 2) enemyFigures.push_back(energy[1]);
+    const std::vector<Node*> lives = scene.findAll("text_Hp");
+    if (lives.size() != 2) return;
+    const Label* enemyLife = lives[1]->as<Label>();
+    scene.setSettleHook(enemyLife, [enemyLife, enemyFigures] {
+        const bool placeholder = enemyLife->text.find('/') == std::string::npos;
+        for (Node* node : enemyFigures)
+            node->visible = !placeholder;
+    });
 }

@@ -112,10 +112,11 @@ protected:
         pushMouse(SDL_MOUSEBUTTONUP, to);
         frames(1);
     }
-    // Scrolls the roster grid until entry `which` lies in its upper half.
+    // Scrolls the roster grid until entry `which` lies in its upper half, or as high as the grid goes.
     void scrollRosterTo(int which) {
         Node* grid = node("Content_BuyMan");
         ASSERT_TRUE(grid);
+        float lastAt = 0.0f;
         for (int guard = 0; guard < 40; ++guard) {
             const Vec2 at =
                 platform::sdl::canvasBox(*node("btn_BuyOrUsed", static_cast<std::size_t>(which))).centre;
@@ -123,6 +124,10 @@ protected:
             if (at.y < view.centre.y + view.half.y - 80 && at.y > view.centre.y) return;
             const float step = std::min(300.0f, at.y < view.centre.y ? view.centre.y - at.y + 100 : 0.0f);
             if (step <= 0) return;
+            // The last rows reach no higher than the lower half: whole in view is enough there.
+            const bool inView = at.y > view.centre.y - view.half.y + 80;
+            if (inView && guard > 0 && at.y == lastAt) return;
+            lastAt = at.y;
             drag({0, view.centre.y - 200}, {0, view.centre.y - 200 + step});
         }
         FAIL() << "entry " << which << " never came into view";
@@ -131,6 +136,12 @@ protected:
     void shot(const std::string& file, bool withNews = false) {
         for (int i = 0; i < 600 && !withNews && game().FightIsEnd && node("pf_image_News"); ++i)
             frames(1);
+        // A window opened just before grows in from its first drawing: between fights, let it finish
+        // (0.15 s).
+        if (game().FightIsEnd) {
+            window_->drawAndPresent(host_->scene(), nullptr);
+            frames(10);
+        }
         window_->drawAndPresent(host_->scene(), nullptr);
         window_->savePng((screens_ / file).string());
     }
