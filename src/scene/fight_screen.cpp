@@ -402,9 +402,15 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
     const std::vector<Node*> lives = scene.findAll("text_Hp");
     if (lives.size() != 2) return;
     const Label* enemyLife = lives[1]->as<Label>();
-    scene.setSettleHook(enemyLife, [enemyLife, enemyFigures] {
+    // A fight shown before either side was set up (a fight code played at launch) shows the chosen fighter
+    // and the map's icon rather than blank portraits.
+    scene.setSettleHook(enemyLife, [enemyLife, enemyFigures, &game] {
         const bool placeholder = enemyLife->text.find('/') == std::string::npos;
         for (Node* node : enemyFigures)
             node->visible = !placeholder;
+        if (platform::Image* player = game.image_ManPortrait[0]; player && player->picture.empty())
+            player->picture = game.portraitOf(game.which_isU);
+        if (platform::Image* enemy = game.image_ManPortrait[1]; enemy && enemy->picture.empty())
+            enemy->picture = art::kMapIcon;
     });
 }
