@@ -56,8 +56,9 @@ double emWidth(const std::string& text) {
     return width;
 }
 
-// A news banner sized to its text: as few lines as the widest line allows, all about as long (no last line
-// of a lone character and its punctuation), the panel around them with a margin.
+// A news banner sized to its text: each of its lines (they break at "\n") in as few rows as the widest
+// row allows, the rows of a line about as long as each other (no last row of a lone character and its
+// punctuation), the panel around them with a margin.
 void fitNewsBanner(platform::Node& banner, const std::string& text) {
     auto* panel = banner.as<platform::Image>();
     platform::Node* textNode = banner.find("text_News");
@@ -66,12 +67,21 @@ void fitNewsBanner(platform::Node& banner, const std::string& text) {
     constexpr float kMargin = 28.0f;
     const float size = label->fontSize;
     const float widest = label->size.x;
-    const float width = static_cast<float>(emWidth(text)) * size;
-    const int lines = std::max(1, static_cast<int>(std::ceil(width / widest)));
-    // One character to spare on each line keeps the estimate from spilling a line over.
-    const float lineWidth = std::min(widest, width / static_cast<float>(lines) + (lines > 1 ? size : 0.0f));
-    const float boxWidth = std::max(lineWidth + 4.0f, 2.0f * size);
-    const float boxHeight = 1.3f * size * static_cast<float>(lines);
+    float rowWidth = 2.0f * size;
+    int rows = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const float width = static_cast<float>(emWidth(text.substr(start, end - start))) * size;
+        const int lineRows = std::max(1, static_cast<int>(std::ceil(width / widest)));
+        // One character to spare on each row keeps the estimate from spilling a row over.
+        rowWidth = std::max(
+            rowWidth, std::min(widest, width / static_cast<float>(lineRows) + (lineRows > 1 ? size : 0.0f)));
+        rows += lineRows;
+        start = end + 1;
+    }
+    const float boxWidth = rowWidth + 4.0f;
+    const float boxHeight = 1.3f * size * static_cast<float>(rows);
     label->size = {boxWidth, boxHeight};
     panel->size = {boxWidth + 2 * kMargin, boxHeight + 2 * kMargin * 0.75f};
 }

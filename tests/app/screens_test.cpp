@@ -422,7 +422,8 @@ TEST_F(Screens, NewsBannersAreOpaqueAndWithinTheirWindow) {
     game().click_Setting();
     frames(2);
     for (const std::string news : {"保存失败，请检查存储空间", "复盘码已复制",
-                                   "请先加载广告或等广告加载完成，请先加载广告或等广告加载完成"}) {
+                                   "请先加载广告或等广告加载完成，请先加载广告或等广告加载完成",
+                                   "通关！已解锁新地图\n金币 + 550\n解锁了新技能！"}) {
         game().show_News(news);
         frames(30);
         const Json shown = layout();
@@ -437,7 +438,52 @@ TEST_F(Screens, NewsBannersAreOpaqueAndWithinTheirWindow) {
         const Json& text = shown[banners.back() + 1];
         EXPECT_EQ(text["text"], news);
         EXPECT_GE(scene::palette::contrast(colourOf(text["color"]), colourOf(banner["color"])), 4.5);
-        // The banner fits its text: its width follows the text's, a short text makes a narrow banner.
-        EXPECT_LE(Box::of(banner["rect"]).w, inkOf(text).w + 120) << news;
+        // The banner fits its text: as wide as its longest line and a margin, as tall as its lines.
+        std::size_t lines = 1;
+        double longest = 0;
+        for (std::size_t from = 0; from <= news.size();) {
+            const std::size_t to = std::min(news.find('\n', from), news.size());
+            Json line = text;
+            line["text"] = news.substr(from, to - from);
+            longest = std::max(longest, inkOf(line).w);
+            from = to + 1;
+            lines += to < news.size() ? 1 : 0;
+        }
+        EXPECT_LE(Box::of(banner["rect"]).w, std::min(longest, 440.0) + 120) << news;
+        EXPECT_GE(Box::of(text["rect"]).h, 1.3 * 28 * static_cast<double>(lines) - 0.5) << news;
     }
+}
+
+// Beating a map's last enemy brings the main screen back with a "胜利" banner and the gold counting up from
+// what it was to what the game now holds.
+TEST_F(Screens, AClearedMapIsHailedAndItsGoldCountedUp) {
+    enemyAt(29);
+    game().tFighter[1]->Hp = 1;
+    const std::int32_t before = game().tGold;
+    // Settled every frame, as the window draws them.
+    for (int i = 0; i < 600 && !game().image_Main->visible; ++i) {
+        frames(1);
+        host_->scene().settle();
+    }
+    ASSERT_TRUE(game().image_Main->visible);
+    ASSERT_GT(game().tGold, before);
+    frames(6);
+    const Json shown = layout();
+    const std::vector<std::size_t> banners = entriesNamed(shown, "pf_Announce");
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(shown[banners[0] + 2]["text"], "胜利");
+    const std::vector<std::size_t> counting = entriesNamed(shown, "text_Main_Gold_Counting");
+    ASSERT_EQ(counting.size(), 1u);
+    const int figure = std::stoi(shown[counting[0]]["text"].get<std::string>());
+    EXPECT_GT(figure, before);
+    EXPECT_LT(figure, game().tGold) << "still counting";
+    EXPECT_EQ(game().text_Main_Gold->text, std::to_string(game().tGold)) << "the game's own text is whole";
+    shoot("map_cleared");
+    for (int i = 0; i < 150; ++i) {
+        frames(1);
+        host_->scene().settle();
+    }
+    const Json later = layout();
+    EXPECT_TRUE(entriesNamed(later, "pf_Announce").empty()) << "the banner goes by itself";
+    EXPECT_TRUE(entriesNamed(later, "text_Main_Gold_Counting").empty());
 }
