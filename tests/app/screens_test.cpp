@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -486,4 +487,30 @@ TEST_F(Screens, AClearedMapIsHailedAndItsGoldCountedUp) {
     const Json later = layout();
     EXPECT_TRUE(entriesNamed(later, "pf_Announce").empty()) << "the banner goes by itself";
     EXPECT_TRUE(entriesNamed(later, "text_Main_Gold_Counting").empty());
+}
+
+// Buttons are drawn as whole shapes: across a face, below its caption and above its darker edge, one colour
+// from side to side at every window scale (no seam where parts of a shape meet, no highlight overhang).
+TEST_F(Screens, ButtonFacesHaveNoSeamAtAnyScale) {
+    host_->prefs().setInt("agreeYSZC", 1);
+    host_->start();
+    frames(2);
+    for (const float scale : {1.0f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        RenderTargetTest::TearDown();
+        renderer_ = nullptr;
+        target_ = nullptr;
+        openTarget(static_cast<int>(720 * scale), static_cast<int>(1280 * scale));
+        drawer_->draw(host_->scene());
+        SDL_RenderPresent(renderer_);
+        // The start button (560 x 120 at y -500, corners of 16) below its caption and through its highlight,
+        // and the world chooser (320 x 88 at 425).
+        for (const auto& [y, halfWidth] :
+             {std::pair{-535.0f, 276.0f}, std::pair{-452.0f, 272.0f}, std::pair{395.0f, 156.0f}}) {
+            std::set<Uint32> colours;
+            for (float x = -halfWidth; x <= halfWidth; x += 1.0f / scale)
+                colours.insert(at({x, y}));
+            EXPECT_EQ(colours.size(), 1u) << "a row across a face at y " << y;
+        }
+    }
 }
