@@ -51,8 +51,6 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
         }
     }
     svc.tweens.scaleTo(banner, 1.0f, 0.15);
-    svc.timer.Wait(kAnnounceSeconds, [&scene = svc.scene, &tweens = svc.tweens, banner] {
-        tweens.killNode(banner);
-        scene.destroy(banner);
-    });
+    // The banner may be gone by then (a run's end clears it): destroyLater acts only on one that exists.
+    svc.timer.Wait(kAnnounceSeconds, svc.scene.destroyLater(banner));
 }

@@ -30,6 +30,8 @@ struct Celebration {
     std::int32_t countTo = 0;
     std::string pictureSeen;
     double openSince = -1.0;
+    platform::Color gameTint = platform::kWhite;
+    platform::Color tintWritten = platform::kWhite;
     platform::Node* banner = nullptr;
     std::weak_ptr<const void> bannerLife;
     double bannerSince = 0.0;
@@ -57,6 +59,7 @@ void bindMapCleared(platform::Scene& scene, C_Fight& game) {
     state->goldSeen = game.tGold;
     state->mainWasShown = main->visible;
     state->pictureSeen = world->as<platform::Image>()->picture;
+    state->gameTint = state->tintWritten = world->tint;
     const platform::Tweens& tweens = game.svc.tweens;
     scene.setSettleHook(state.get(), [state, main, gold, counting, world, announce, &game, &scene, &tweens] {
         Celebration& c = *state;
@@ -124,9 +127,12 @@ void bindMapCleared(platform::Scene& scene, C_Fight& game) {
             c.pictureSeen = picture->picture;
             if (shown) c.openSince = now;
         }
+        // The game tints the picture too (black for a locked map): the opening darkens what it set.
+        if (world->tint != c.tintWritten) c.gameTint = world->tint;
         const float light =
             c.openSince >= 0.0 ? static_cast<float>(0.3 + 0.7 * share(now, c.openSince, kOpenSeconds)) : 1.0f;
-        world->tint = {light, light, light, world->tint.a};
+        world->tint = {c.gameTint.r * light, c.gameTint.g * light, c.gameTint.b * light, c.gameTint.a};
+        c.tintWritten = world->tint;
         if (light >= 1.0f) c.openSince = -1.0;
     });
 }

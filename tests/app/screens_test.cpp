@@ -514,3 +514,31 @@ TEST_F(Screens, ButtonFacesHaveNoSeamAtAnyScale) {
         }
     }
 }
+
+// A new world picture opens from dark, and ends in the game's own tint: white for an open map, black for
+// a locked one.
+TEST_F(Screens, AWorldPictureOpensIntoTheGamesTint) {
+    host_->prefs().setInt("agreeYSZC", 1);
+    host_->start();
+    const auto worldColour = [this] {
+        const Json shown = layout();
+        return colourOf(shown[entriesNamed(shown, "image_World").at(0)]["color"]);
+    };
+    // The first map's picture opens as the main screen first shows.
+    host_->scene().settle();
+    frames(40);
+    EXPECT_GT(worldColour().r, 0.99f);
+    game().click_Map_Add();
+    host_->scene().settle();
+    frames(2);
+    const float opening = worldColour().r;
+    frames(40);
+    EXPECT_LT(worldColour().r, 0.05f) << "the locked map's picture is black-tinted";
+    game().click_Map_Min();
+    host_->scene().settle();
+    frames(2);
+    EXPECT_LT(worldColour().r, 0.9f) << "the open map's picture opens from dark";
+    frames(40);
+    EXPECT_GT(worldColour().r, 0.99f);
+    EXPECT_LT(opening, 0.05f);
+}
