@@ -542,3 +542,40 @@ TEST_F(Screens, AWorldPictureOpensIntoTheGamesTint) {
     EXPECT_GT(worldColour().r, 0.99f);
     EXPECT_LT(opening, 0.05f);
 }
+
+// A window grows in from 0.95 and fades in over 0.15 s as it is first drawn, and leaves a fading copy of its
+// look for 0.1 s when it closes; the window itself is open, and closed, at once.
+TEST_F(Screens, WindowsGrowInAndFadeOut) {
+    host_->prefs().setInt("agreeYSZC", 1);
+    host_->start();
+    frames(2);
+    const auto card = [this](const Json& shown, const std::string& name) -> const Json* {
+        for (const Json& entry : shown) {
+            if (entry["name"] == name && entry["kind"] == "image" && Box::of(entry["rect"]).w > 500 &&
+                Box::of(entry["rect"]).w < 700)
+                return &entry;
+        }
+        return nullptr;
+    };
+    game().click_Setting();
+    EXPECT_TRUE(game().image_Setting->visible);
+    const Json first = layout();
+    ASSERT_TRUE(card(first, "image_Setting_Card"));
+    EXPECT_NEAR(Box::of((*card(first, "image_Setting_Card"))["rect"]).w, 570.0, 1.0) << "from 0.95";
+    EXPECT_LT((*card(first, "image_Setting_Card"))["color"][3].get<int>(), 128);
+    frames(10);
+    const Json grown = layout();
+    EXPECT_NEAR(Box::of((*card(grown, "image_Setting_Card"))["rect"]).w, 600.0, 0.1);
+    EXPECT_EQ((*card(grown, "image_Setting_Card"))["color"][3], 255);
+
+    game().close_Setting();
+    EXPECT_FALSE(game().image_Setting->visible);
+    frames(2);
+    const Json closing = layout();
+    EXPECT_FALSE(card(closing, "image_Setting_Card")) << "the window is closed at once";
+    const Json* copy = card(closing, "");
+    ASSERT_TRUE(copy) << "its look fades out";
+    EXPECT_EQ(Box::of((*copy)["rect"]).w, 600.0);
+    frames(8);
+    EXPECT_FALSE(card(layout(), "")) << "the copy is gone after 0.1 s";
+}

@@ -136,12 +136,10 @@ protected:
     void shot(const std::string& file, bool withNews = false) {
         for (int i = 0; i < 600 && !withNews && game().FightIsEnd && node("pf_image_News"); ++i)
             frames(1);
-        // A window opened just before grows in from its first drawing: between fights, let it finish
-        // (0.15 s).
-        if (game().FightIsEnd) {
-            window_->drawAndPresent(host_->scene(), nullptr);
-            frames(10);
-        }
+        // A window opened just before grows in from its first drawing, one closed fades out: let them
+        // finish (0.15 s).
+        window_->drawAndPresent(host_->scene(), nullptr);
+        frames(10);
         window_->drawAndPresent(host_->scene(), nullptr);
         window_->savePng((screens_ / file).string());
     }
