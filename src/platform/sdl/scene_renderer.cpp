@@ -159,7 +159,13 @@ void SceneRenderer::drawPanel(const CanvasBox& box, const std::string& picture, 
             const float grow = kShadowDepth * static_cast<float>(i) / kLayers;
             layer.centre = {box.centre.x, box.centre.y - kShadowDepth / 2};
             layer.half = {box.half.x + grow - kShadowDepth / 2, box.half.y + grow - kShadowDepth / 2};
-            fillRoundedRect(layer, radius + grow, {0, 0, 0, 0.3f * colour.a / kLayers});
+            // Each faint layer as rectangles and fans, edge to edge: a polygon this large is slow to blend
+            // in the software renderer, and a pixel's rounding shows nowhere in a shadow this faint.
+            if (box.rotation == 0.0f) {
+                fillRoundedParts(layer, radius + grow, {0, 0, 0, 0.3f * colour.a / kLayers}, 0.0f);
+            } else {
+                fillRoundedRect(layer, radius + grow, {0, 0, 0, 0.3f * colour.a / kLayers});
+            }
         }
     }
     if (!picture.empty() && drawPicture(box, picture, colour)) return;
@@ -482,13 +488,52 @@ std::vector<Vec2> SceneRenderer::roundedOutline(const CanvasBox& box, float radi
     return points;
 }
 
-// One convex shape, so nothing inside it is drawn twice or left out: no seam at any scale.
+// A translucent colour is one convex shape, so nothing inside it is drawn twice or left out: no seam at
+// any scale. An opaque upright one is cheaper as three rectangles and four corner fans (the software
+// renderer fills rectangles far faster than triangles), each reaching a pixel into its neighbours so no
+// gap opens between them; drawing a pixel twice in one opaque colour leaves no mark.
 void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color colour) {
     if (radius <= 0.5f || box.half.x <= 0.0f || box.half.y <= 0.0f) {
         fillRect(box, -1, -1, 1, 1, colour);
         return;
     }
-    fillPolygon(box, roundedOutline(box, radius), colour);
+    if (colour.a < 1.0f || box.rotation != 0.0f) {
+        fillPolygon(box, roundedOutline(box, radius), colour);
+        return;
+    }
+    fillRoundedParts(box, radius, colour, 1.0f);
+}
+
+void SceneRenderer::fillRoundedParts(const CanvasBox& box, float radius, Color colour, float overlap) {
+    radius = std::min({radius, box.half.x, box.half.y});
+    const float ru = radius / box.half.x;
+    const float rv = radius / box.half.y;
+    const float pu = overlap / std::max(1.0f, fit_.pixels(box.half.x));
+    const float pv = overlap / std::max(1.0f, fit_.pixels(box.half.y));
+    fillRect(box, -1 + ru - pu, -1, 1 - ru + pu, 1, colour);
+    fillRect(box, -1, -1 + rv - pv, -1 + ru + pu, 1 - rv + pv, colour);
+    fillRect(box, 1 - ru - pu, -1 + rv - pv, 1, 1 - rv + pv, colour);
+    const std::vector<Vec2> outline = roundedOutline(box, radius);
+    const std::size_t perCorner = outline.size() / 4;
+    const Vec2 corners[] = {{1 - ru, 1 - rv}, {-1 + ru, 1 - rv}, {-1 + ru, -1 + rv}, {1 - ru, -1 + rv}};
+    const SDL_Color sc = toSdl(colour);
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t c = 0; c < 4; ++c) {
+        const int centre = static_cast<int>(vertices_.size());
+        const Vec2 pc = fit_.toPixels(box.at(corners[c].x, corners[c].y));
+        vertices_.push_back({{pc.x, pc.y}, sc, {0.0f, 0.0f}});
+        for (std::size_t i = 0; i < perCorner; ++i) {
+            const Vec2 u = outline[c * perCorner + i];
+            const Vec2 px = fit_.toPixels(box.at(u.x, u.y));
+            vertices_.push_back({{px.x, px.y}, sc, {0.0f, 0.0f}});
+            if (i > 0) {
+                const int at = centre + static_cast<int>(i);
+                indices_.insert(indices_.end(), {centre, at, at + 1});
+            }
+        }
+    }
+    flushGeometry();
 }
 
 void SceneRenderer::fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour) {

@@ -54,6 +54,9 @@ private:
     // Filled shapes in the unit coordinates of a box (-1..1 each way, y up).
     void fillRect(const CanvasBox& box, float u0, float v0, float u1, float v1, Color colour);
     void fillRoundedRect(const CanvasBox& box, float radius, Color colour);
+    // An upright rounded box as three rectangles and four corner fans, each reaching `overlap` pixels into
+    // its neighbours.
+    void fillRoundedParts(const CanvasBox& box, float radius, Color colour, float overlap);
     // The part of a rounded box above the unit height `fromV` (-1 to 1): a highlight that keeps to the shape.
     void fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour);
     // The outline of a rounded box in unit coordinates, counter-clockwise, with enough points per corner
