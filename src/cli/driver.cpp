@@ -15,6 +15,7 @@
 
 #include "ads/reward_ad.h"
 #include "cli/command_error.h"
+#include "cli/layout.h"
 #include "cli/operations.h"
 #include "cli/snapshot.h"
 #include "combat/fight_code.h"
@@ -207,7 +208,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
-        {"back", &Driver::back},
+        {"back", &Driver::back},       {"layout", &Driver::layoutOf},
     };
     return table;
 }
@@ -375,6 +376,12 @@ Driver::Query Driver::text(const Args& args) {
 Driver::Query Driver::shown(const Args& args) {
     expectWords(args.words, 1, 1, "shown NAME[.INDEX]");
     return Json(widget(args.words[0]).shownInHierarchy());
+}
+
+Driver::Query Driver::layoutOf(const Args& args) {
+    expectWords(args.words, 0, 0, "layout");
+    if (!options_.presentation) throw CommandError("the game runs without presentation: nothing is shown");
+    return layout(game().scene());
 }
 
 // Controller and state.

@@ -76,6 +76,7 @@ private:
     Query set(const Args& args);
     Query text(const Args& args);
     Query shown(const Args& args);
+    Query layoutOf(const Args& args);
     Query news(const Args& args);
     Query fighter(const Args& args);
     Query give(const Args& args);

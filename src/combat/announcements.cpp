@@ -12,6 +12,7 @@ const platform::Color kPlayerFrame = platform::Color::rgb255(79, 163, 247);
 const platform::Color kEnemyFrame = platform::Color::rgb255(229, 83, 61);
 const platform::Color kGold = platform::Color::rgb255(242, 193, 78);
 constexpr double kAnnounceSeconds = 1.8;
+constexpr platform::Vec2 kAnnounceAt{0.0f, -112.0f};
 
 }  // namespace
 
@@ -36,10 +37,10 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
     if (text_ManRank) text_ManRank->text = ranked ? title : "";
     if (!ranked || !pf_Announce) return;
 
-    // The banner grows in over the fight screen and goes by itself; it takes no clicks.
-    platform::Node& parent = image_Fight ? *image_Fight : svc.scene.root();
-    platform::Node* banner = svc.scene.instantiate(*pf_Announce, parent);
-    banner->position = {0.0f, 60.0f};
+    // The banner grows in between the clock and the player's portrait, clear of the speed column and the
+    // bottom bar, above the fight's projectiles and bursts; it goes by itself and takes no clicks.
+    platform::Node* banner = svc.scene.instantiate(*pf_Announce, svc.scene.root());
+    banner->position = kAnnounceAt;
     banner->scale = {0.6f, 0.6f};
     if (platform::Node* text = banner->find("text_Announce")) {
         if (auto* label = text->as<platform::Label>()) label->text = title;
@@ -50,8 +51,6 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
         }
     }
     svc.tweens.scaleTo(banner, 1.0f, 0.15);
-    svc.timer.Wait(kAnnounceSeconds, [&scene = svc.scene, &tweens = svc.tweens, banner] {
-        tweens.killNode(banner);
-        scene.destroy(banner);
-    });
+    // The banner may be gone by then (a run's end clears it): destroyLater acts only on one that exists.
+    svc.timer.Wait(kAnnounceSeconds, svc.scene.destroyLater(banner));
 }

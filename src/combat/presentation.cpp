@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,51 @@ std::size_t characterCount(const std::string& text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     }
     return count;
+}
+
+// The width of a text in em: a full-width character (Chinese, its punctuation) is one, an ASCII one about
+// half. An estimate of the face's advances, close enough to size a banner around its text.
+double emWidth(const std::string& text) {
+    double width = 0.0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            width += 0.55;
+        } else if ((byte & 0xC0) != 0x80) {
+            width += 1.0;
+        }
+    }
+    return width;
+}
+
+// A news banner sized to its text: each of its lines (they break at "\n") in as few rows as the widest
+// row allows, the rows of a line about as long as each other (no last row of a lone character and its
+// punctuation), the panel around them with a margin.
+void fitNewsBanner(platform::Node& banner, const std::string& text) {
+    auto* panel = banner.as<platform::Image>();
+    platform::Node* textNode = banner.find("text_News");
+    auto* label = platform::nodeAs<platform::Label>(textNode);
+    if (!panel || !label) return;
+    constexpr float kMargin = 28.0f;
+    const float size = label->fontSize;
+    const float widest = label->size.x;
+    float rowWidth = 2.0f * size;
+    int rows = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const float width = static_cast<float>(emWidth(text.substr(start, end - start))) * size;
+        const int lineRows = std::max(1, static_cast<int>(std::ceil(width / widest)));
+        // One character to spare on each row keeps the estimate from spilling a row over.
+        rowWidth = std::max(
+            rowWidth, std::min(widest, width / static_cast<float>(lineRows) + (lineRows > 1 ? size : 0.0f)));
+        rows += lineRows;
+        start = end + 1;
+    }
+    const float boxWidth = rowWidth + 4.0f;
+    const float boxHeight = 1.3f * size * static_cast<float>(rows);
+    label->size = {boxWidth, boxHeight};
+    panel->size = {boxWidth + 2 * kMargin, boxHeight + 2 * kMargin * 0.75f};
 }
 
 }  // namespace
@@ -266,6 +312,7 @@ void C_Fight::show_News(const std::string& tNews) {
     banner->position = {0.0f, 0.0f};
     banner->scale = {0.3f, 0.3f};
     setChildText(banner, "text_News", tNews);
+    fitNewsBanner(*banner, tNews);
     svc.tweens.scaleTo(banner, 1.0f, 0.3);
     const double lifetime = static_cast<double>(characterCount(tNews)) * 0.1 + 1.5;
     svc.timer.Wait(lifetime, svc.scene.destroyLater(banner));
@@ -322,7 +369,13 @@ void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill
     if (tSkill->MaxLv <= 998) level.append("/").append(std::to_string(tSkill->MaxLv));
     setChildText(row, "text_Lv", level);
     if (auto* button = row->as<platform::Button>()) {
-        button->onClick = [this, tSkill] { click_Skill_ShowSkillInfo(tSkill); };
+        // The row whose skill is described wears the selection outline.
+        button->onClick = [this, tSkill, row] {
+            click_Skill_ShowSkillInfo(tSkill);
+            for (platform::Node* shown : images_ManAllSkillInfo) {
+                if (platform::Node* outline = shown->find("image_Selected")) outline->visible = shown == row;
+            }
+        };
     }
     images_ManAllSkillInfo.push_back(row);
 }

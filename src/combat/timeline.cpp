@@ -119,8 +119,16 @@ void C_Fight::show_Timeline() {
     if (node_TimelineMarks) {
         for (const auto& child : node_TimelineMarks->children())
             svc.scene.destroy(child.get());
-        // Big attacks stand above the life plot, stuns below the energy plot (one row per side), and
-        // sudden death is a gold line through both plots.
+        // Big attacks and stuns sit on their fighter's energy curve at their moment (a big attack at the
+        // full bar it released), sudden death is a gold line through both plots.
+        const auto energyAt = [&](double time, std::size_t side) {
+            float share = 0.0f;
+            for (const FightSample& s : timelineSamples) {
+                if (s.time > time) break;
+                share = std::clamp(static_cast<float>(s.Energy[side]) / kMaxEnergy, 0.0f, 1.0f);
+            }
+            return share * kEnergyHeight - kEnergyHeight / 2;
+        };
         for (const FightMark& mark : timelineMarks) {
             platform::Node* node = node_TimelineMarks->addChild("image_TimelineMark");
             auto image = std::make_unique<platform::Image>();
@@ -135,13 +143,12 @@ void C_Fight::show_Timeline() {
                 image->size = {12, 12};
                 image->radius = 6;
                 image->color = sideColour(mark.side);
-                node->position = {x(mark.time),
-                                  kLifeBottom + kLifeHeight + 16 + (mark.side == 1 ? 16.0f : 0.0f)};
+                node->position = {x(mark.time), energyAt(mark.time, mark.side == 1 ? 1 : 0)};
             } else {
                 image->size = {10, 10};
                 image->radius = 2;
                 image->color = platform::Color::rgb255(166, 107, 232);
-                node->position = {x(mark.time), -kEnergyHeight / 2 - 18 - (mark.side == 1 ? 14.0f : 0.0f)};
+                node->position = {x(mark.time), energyAt(mark.time, mark.side == 1 ? 1 : 0)};
             }
             node->setWidget(std::move(image));
         }

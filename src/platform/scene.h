@@ -80,6 +80,9 @@ public:
     Align align = Align::Center;
     // A soft dark copy under the text, for text over pictures and effects.
     bool shadow = false;
+    // A ring of this colour around every glyph (none when transparent): text that stays readable on any
+    // picture and over other text.
+    Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 // A picture (a name in the scene's picture book, else a panel the backend draws) or a plain colour; the

@@ -2,18 +2,19 @@
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
+namespace palette = scene::palette;
 
 void buildConsentWindow(platform::Scene& scene) {
     platform::Node* window = scene::addPanel(scene.root(), "image_YinSiZhengCe", {0, 0}, {720, 1280},
                                              Color{0.0f, 0.0f, 0.0f, 0.6f});
     window->visible = false;
-    platform::Node* card = scene::addPanel(*window, "image_YinSiZhengCe_Card", {0, 40}, {620, 900},
-                                           Color::rgb255(255, 252, 245));
-    scene::addLabel(*card, "text_YinSiZhengCe_Title", "隐私政策", {0, 380}, {560, 70}, 44,
-                    Color::rgb255(60, 45, 30));
+    platform::Node* card =
+        scene::addPanel(*window, "image_YinSiZhengCe_Card", {0, 40}, {620, 900}, palette::kPanel);
+    scene::addLabel(*card, "text_YinSiZhengCe_Title", "隐私政策", {0, 380}, {560, 70}, 44, palette::kInk);
     scene::addLabel(
         *card, "text_YinSiZhengCe",
         "欢迎来到对决之路！\n\n"
@@ -23,20 +24,22 @@ void buildConsentWindow(platform::Scene& scene) {
         "附加数据“media_extra”和模板渲染开关（关闭）；该服务还可能收集设备型号、系统版本和广告标识等"
         "信息，用于投放和统计广告。\n\n"
         "勾选下方的同意后即可进入游戏；不同意将退出游戏，广告服务不会启动。",
-        {0, 60}, {560, 600}, 24, Color::rgb255(70, 60, 50), platform::Align::Left);
+        {0, 60}, {560, 600}, 24, palette::kInk, platform::Align::Left);
 
+    // The box is drawn at the toggle's left end; the toggle reaches over its caption, which takes the tap
+    // as well.
     platform::Node* toggleNode = card->addChild("toggle_YSZC");
-    toggleNode->position = {-180, -290};
+    toggleNode->position = {12.5f, -272};
     auto toggle = std::make_unique<platform::Toggle>();
-    toggle->size = {50, 50};
+    toggle->size = {435, 50};
     toggleNode->setWidget(std::move(toggle));
-    scene::addLabel(*card, "text_YSZC_Agree", "我已阅读并同意隐私政策", {40, -290}, {380, 50}, 28,
-                    Color::rgb255(70, 60, 50), platform::Align::Left);
+    scene::addLabel(*card, "text_YSZC_Agree", "我已阅读并同意隐私政策", {40, -272}, {380, 50}, 28,
+                    palette::kInk, platform::Align::Left);
 
-    scene::addButton(*card, "btn_YinSiZhengCe_JinRu", "同意并进入", {130, -390}, {240, 90},
-                     Color::rgb255(236, 138, 121), 32);
-    scene::addButton(*card, "btn_YSZC_NoAgree", "不同意", {-150, -390}, {200, 90},
-                     Color::rgb255(210, 205, 200), 32);
+    scene::addButton(*card, "btn_YinSiZhengCe_JinRu", "同意并进入", {130, -372}, {240, 90}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
+    scene::addButton(*card, "btn_YSZC_NoAgree", "不同意", {-150, -372}, {200, 90}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
 }
 
 void bindConsentWindow(platform::Scene& scene, C_Fight& game) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/art/art_book.h"
@@ -237,18 +238,20 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
         Color color;
         float fontSize;
     };
-    const std::array<FlyText, 5> kFlyTexts{{{palette::kPaper, 40},
-                                            {Color::rgb255(0xFF, 0x7A, 0x45), 48},
-                                            {Color::rgb255(0xCF, 0xE3, 0xFF), 40},
-                                            {palette::kPoison, 40},
-                                            {palette::kLife, 40}}};
+    // Sized so that a few numbers fit side by side in the box they are scattered over (160 x 130 around
+    // the fighter), each ringed in the dark outline so that it reads on a portrait and on another number.
+    const std::array<FlyText, 5> kFlyTexts{{{palette::kPaper, 34},
+                                            {Color::rgb255(0xFF, 0x7A, 0x45), 38},
+                                            {Color::rgb255(0xCF, 0xE3, 0xFF), 34},
+                                            {palette::kPoison, 34},
+                                            {palette::kLife, 34}}};
     for (std::size_t i = 0; i < kFlyTexts.size(); ++i) {
         auto text = std::make_unique<Node>("pf_InManFlyTMP" + std::to_string(i));
         auto label = std::make_unique<platform::Label>();
-        label->size = {260, 70};
+        label->size = {260, 1.3f * kFlyTexts[i].fontSize};
         label->fontSize = kFlyTexts[i].fontSize;
         label->color = kFlyTexts[i].color;
-        label->shadow = true;
+        label->outline = palette::kOutline;
         text->setWidget(std::move(label));
         scene.addTemplate(std::move(text));
     }
@@ -258,24 +261,26 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
     addSound(*boom, audio, "sfx_dam_boom");
     scene.addTemplate(std::move(boom));
 
-    // The announcement of an elite or a boss: a gold-rimmed night banner with the rank in large type.
-    auto announce = imageTemplate("pf_Announce", {600, 230}, Color::rgb255(242, 193, 78));
-    announce->as<platform::Image>()->radius = 28;
+    // The announcement of an elite or a boss: a gold-rimmed night banner with the rank in large type, narrow
+    // enough to leave the speed column free. It stays above the windows and lets the pointer through.
+    auto announce = imageTemplate("pf_Announce", {480, 170}, palette::kGold);
+    announce->as<platform::Image>()->radius = 24;
     announce->as<platform::Image>()->shadow = true;
-    Node* inner =
-        scene::addPanel(*announce, "image_Announce_Inner", {0, 0}, {584, 214}, Color::rgb255(27, 31, 46));
-    inner->as<platform::Image>()->radius = 22;
-    scene::addLabel(*announce, "text_Announce", "", {0, 22}, {560, 110}, 88, Color::rgb255(242, 193, 78));
-    scene::addLabel(*announce, "text_Announce_Sub", "", {0, -64}, {560, 50}, 30,
-                    Color::rgb255(244, 241, 234));
+    announce->keepOnTop = true;
+    Node* inner = scene::addPanel(*announce, "image_Announce_Inner", {0, 0}, {468, 158}, palette::kNight);
+    inner->as<platform::Image>()->radius = 18;
+    scene::addLabel(*announce, "text_Announce", "", {0, 18}, {440, 90}, 68, palette::kGold);
+    scene::addLabel(*announce, "text_Announce_Sub", "", {0, -50}, {440, 40}, palette::kBodySize,
+                    palette::kPaper);
     scene.addTemplate(std::move(announce));
 
-    auto news = imageTemplate("pf_image_News", {620, 200},
-                              Color{palette::kNight.r, palette::kNight.g, palette::kNight.b, 0.92f});
+    // A news banner: opaque slate with paper text, sized to its text when shown; the label's width is the
+    // widest line, narrower than every window a banner may show over.
+    auto news = imageTemplate("pf_image_News", {496, 100}, palette::kSlate);
     news->as<platform::Image>()->radius = palette::kPanelRadius;
     news->as<platform::Image>()->shadow = true;
     news->keepOnTop = true;
-    scene::addLabel(*news, "text_News", "", {0, 0}, {580, 190}, palette::kButtonSize, kValue);
+    scene::addLabel(*news, "text_News", "", {0, 0}, {440, 44}, palette::kBodySize, kValue);
     scene.addTemplate(std::move(news));
 
     auto skillRow = std::make_unique<Node>("pf_Image_ManSkillInfo");
@@ -284,7 +289,8 @@ void addTemplates(platform::Scene& scene, platform::Audio& audio) {
     button->color = Color::rgb255(255, 236, 200);
     skillRow->setWidget(std::move(button));
     scene::addLabel(*skillRow, "text_Name", "", {0, 18}, {120, 40}, 24, kCardText);
-    scene::addLabel(*skillRow, "text_Lv", "", {0, -24}, {120, 36}, 22, Color::rgb255(130, 115, 95));
+    scene::addLabel(*skillRow, "text_Lv", "", {0, -24}, {120, 36}, 22, palette::kInk);
+    scene::addSelectionOutline(*skillRow, {126, 100});
     scene.addTemplate(std::move(skillRow));
 
     auto censusRow = imageTemplate("pf_OneDamageCensus", {420, 50}, Color::rgb255(240, 232, 215));
@@ -331,9 +337,9 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
                                                     {"btn_Setting_inFight", "设置"}}};
     for (std::size_t i = 0; i < kBar.size(); ++i) {
         platform::Button* button = scene::addButton(*screen, kBar[i].name, kBar[i].caption,
-                                                    {-280.0f + 140.0f * static_cast<float>(i), -590},
-                                                    {104, 104}, palette::kSlate, palette::kBodySize);
-        button->radius = 52;
+                                                    {-280.0f + 140.0f * static_cast<float>(i), -584},
+                                                    {96, 96}, palette::kSlate, palette::kBodySize);
+        button->radius = 48;
         if (Node* caption = button->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
     }
 
@@ -347,10 +353,11 @@ void buildFightScreen(platform::Scene& scene, platform::Audio& audio) {
         speed->radius = palette::kButtonRadius;
         if (Node* caption = speed->node()->find("text")) caption->as<Label>()->color = palette::kPaper;
     }
-    Node* paused = scene::addPanel(*screen, "text_FightPaused", {0, -10}, {360, 110}, Color{0, 0, 0, 0.55f});
+    // Under the clock, which stays readable while the fight waits.
+    Node* paused = scene::addPanel(*screen, "text_FightPaused", {0, -85}, {320, 100}, Color{0, 0, 0, 0.55f});
     paused->as<platform::Image>()->radius = palette::kPanelRadius;
     paused->visible = false;
-    scene::addLabel(*paused, "text_FightPaused_Caption", "已暂停", {0, 0}, {360, 110}, 48, kValue);
+    scene::addLabel(*paused, "text_FightPaused_Caption", "已暂停", {0, 0}, {320, 100}, 44, kValue);
 
     // The windows sit above both screens: statistics also open over the main screen when a run ends.
     buildCensusWindow(scene.root());
@@ -382,4 +389,28 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
         scene::onClick(scene, "btn_FightSpeed" + std::to_string(i), [&game, i] { game.click_FightSpeed(i); });
     }
     scene::onClick(scene, "btn_PauseFight", [&game] { game.click_PauseFight(); });
+
+    // Before a run's first enemy is set up its side shows the map's icon and a caption in place of its
+    // life; the enemy's energy, status counts and stats stay hidden until it has some.
+    std::vector<Node*> enemyFigures;
+    for (const char* name : {"text_Buffs_E", "text_ShuXings_E"}) {
+        for (Node* node : scene.findAll(name))
+            enemyFigures.push_back(node);
+    }
+    const std::vector<Node*> energy = scene.findAll("text_Energy");
+    if (energy.size() == 2) enemyFigures.push_back(energy[1]);
+    const std::vector<Node*> lives = scene.findAll("text_Hp");
+    if (lives.size() != 2) return;
+    const Label* enemyLife = lives[1]->as<Label>();
+    // A fight shown before either side was set up (a fight code played at launch) shows the chosen fighter
+    // and the map's icon rather than blank portraits.
+    scene.setSettleHook(enemyLife, [enemyLife, enemyFigures, &game] {
+        const bool placeholder = enemyLife->text.find('/') == std::string::npos;
+        for (Node* node : enemyFigures)
+            node->visible = !placeholder;
+        if (platform::Image* player = game.image_ManPortrait[0]; player && player->picture.empty())
+            player->picture = game.portraitOf(game.which_isU);
+        if (platform::Image* enemy = game.image_ManPortrait[1]; enemy && enemy->picture.empty())
+            enemy->picture = art::kMapIcon;
+    });
 }

@@ -73,6 +73,8 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindRosterWindow(scene, game);
     bindMapStartOffer(scene, game);
     bindConsentWindow(scene, game);
+    bindWindowMotion(scene, game);
+    bindMapCleared(scene, game);
     // One portrait per roster entry, painted by the art on first use.
     game.sprite_Minion.clear();
     game.sprite_Boss.clear();

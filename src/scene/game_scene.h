@@ -40,3 +40,8 @@ void bindWorldChooser(platform::Scene& scene, C_Fight& game);
 void bindTrainingWindow(platform::Scene& scene, C_Fight& game);
 void bindRosterWindow(platform::Scene& scene, C_Fight& game);
 void bindMapStartOffer(platform::Scene& scene, C_Fight& game);
+// A run's return to the main screen: the gold counted up, a cleared map hailed, a new world picture
+// opening.
+void bindMapCleared(platform::Scene& scene, C_Fight& game);
+// Windows fade and grow in as they come on screen.
+void bindWindowMotion(platform::Scene& scene, C_Fight& game);

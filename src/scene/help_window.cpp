@@ -5,6 +5,7 @@
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
@@ -12,9 +13,10 @@ using platform::Node;
 
 namespace {
 
-const Color kPanel = Color::rgb255(245, 239, 227);
-const Color kInk = Color::rgb255(43, 43, 51);
-const Color kGold = Color::rgb255(242, 193, 78);
+namespace palette = scene::palette;
+const Color kPanel = palette::kPanel;
+const Color kInk = palette::kInk;
+const Color kGold = palette::kGold;
 
 const char* const kFightHelp =
     "战斗是自动进行的，你要做的是在战前构筑好角色。\n"
@@ -65,4 +67,18 @@ void bindHelpWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_Help_Fight", [&game] { game.click_Help_Fight(); });
     scene::onClick(scene, "btn_Help_Other", [&game] { game.click_Help_Other(); });
     scene::onClick(scene, "btn_CloseHelp", [&game] { game.clickClose_Help(); });
+    // The tab of the page on show is gold, the other slate.
+    platform::Button* fightTab = scene.findAs<platform::Button>("btn_Help_Fight");
+    platform::Button* otherTab = scene.findAs<platform::Button>("btn_Help_Other");
+    const Node* fightPage = scene.find("image_Help_Fight");
+    if (!fightTab || !otherTab || !fightPage) return;
+    scene.setSettleHook(fightTab, [fightTab, otherTab, fightPage] {
+        const auto mark = [](platform::Button* tab, bool current) {
+            tab->color = current ? palette::kGold : palette::kSlate;
+            if (Node* caption = tab->node()->find("text"))
+                caption->as<platform::Label>()->color = current ? palette::kInk : palette::kPaper;
+        };
+        mark(fightTab, fightPage->visible);
+        mark(otherTab, !fightPage->visible);
+    });
 }

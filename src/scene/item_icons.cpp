@@ -313,8 +313,9 @@ Drawing itemIcon(std::int32_t whichBuWei, std::int32_t star, const std::string& 
 
 Drawing equipmentButtonIcon() {
     Drawing d;
-    ellipse(d, 0.0f, 0.0f, 1.0f, 1.0f, hex(0x1B1F2E));
-    ellipse(d, 0.0f, 0.0f, 0.92f, 0.92f, hex(0x2A3047));
+    // The ring and the face of the other round buttons of the row (painted: 4 of 60 in, 2 down).
+    ellipse(d, 0.0f, 0.0f, 1.0f, 1.0f, hex(0x4A5270));
+    ellipse(d, 0.0f, -0.033f, 0.933f, 0.917f, hex(0x2A3047));
     helmet(d, "头盔", hex(0xF2C14E), hex(0xF4F1EA), 0);
     return d;
 }

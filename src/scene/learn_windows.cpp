@@ -13,8 +13,7 @@ namespace palette = scene::palette;
 
 namespace {
 
-const Color kInk = Color::rgb255(60, 45, 30);
-const Color kCard = Color::rgb255(255, 250, 238);
+const Color kInk = palette::kInk;
 
 }  // namespace
 
@@ -69,14 +68,14 @@ void buildLearnWindows(platform::Scene& scene) {
     scene::addLabel(*noSkill, "text_NoSkill_Odds", "", {0, 0}, {320, 40}, palette::kSmallSize,
                     palette::kPaper);
     // The re-roll under the cards: an advert for a new draw of the three offers.
-    platform::Button* reroll = scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -470},
-                                                {600, 96}, Color::rgb255(0xF2, 0xC1, 0x4E));
+    platform::Button* reroll =
+        scene::addButton(*learn, "btn_if_HaveWatchAd_ReadomLearn", "", {0, -470}, {600, 96}, palette::kGold);
     reroll->picture = "panel";
     scene::addLabel(*reroll->node(), "text_if_HaveWatchAd_ReadomLearn", "", {0, 0}, {580, 90}, 30,
-                    Color::rgb255(0x2B, 0x2B, 0x33));
+                    palette::kInk);
 
-    platform::Node* removal = scene::addPanel(scene.root(), "Image_DestroySkill", {0, 0}, {720, 1280},
-                                              Color::rgb255(250, 244, 230));
+    platform::Node* removal =
+        scene::addPanel(scene.root(), "Image_DestroySkill", {0, 0}, {720, 1280}, palette::kPanel);
     removal->visible = false;
     scene::addLabel(*removal, "text_DestroySkill_Title", "移除技能：被移除的技能本局不会再出现", {0, 560},
                     {660, 60}, 30, kInk);
@@ -88,15 +87,16 @@ void buildLearnWindows(platform::Scene& scene) {
     view->setWidget(std::move(content));
     scene::addLabel(*removal, "text_SkillInfo_DestroySkill", "可以点击一个来查看详情", {0, -400}, {600, 120},
                     26, kInk, platform::Align::Left);
-    scene::addButton(*removal, "btn_CloseShowDestroySkill", "完成", {0, -540}, {260, 90},
-                     Color::rgb255(236, 138, 121), 34);
+    scene::addButton(*removal, "btn_CloseShowDestroySkill", "完成", {0, -540}, {260, 90}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
 
     auto entry = std::make_unique<platform::Node>("pf_Image_DestroySkillInfo");
     auto button = std::make_unique<platform::Button>();
     button->size = {128, 108};
     entry->setWidget(std::move(button));
-    scene::addLabel(*entry, "text_Name", "", {0, 12}, {120, 60}, 24, kInk);
-    scene::addLabel(*entry, "text_Lv", "", {0, -34}, {120, 30}, 20, kInk);
+    scene::addLabel(*entry, "text_Name", "", {0, 12}, {120, 60}, 24, palette::kInk);
+    scene::addLabel(*entry, "text_Lv", "", {0, -34}, {120, 30}, 22, palette::kInk);
+    scene::addSelectionOutline(*entry, {128, 108});
     scene.addTemplate(std::move(entry));
 }
 
@@ -109,4 +109,15 @@ void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
     }
     scene::onClick(scene, "btn_if_HaveWatchAd_ReadomLearn", [&game] { game.click_show_AD_RandomLearn(); });
     scene::onClick(scene, "btn_CloseShowDestroySkill", [&game] { game.click_CloseShowDestroySkill(); });
+    // A struck skill is a selected tile (light, in the gold outline), the others plain tiles: the game's
+    // marks are shown in the scene's colours, and nothing there looks disabled.
+    scene.setSettleHook(&game.images_AllDestroySkillInfo, [&game] {
+        for (const SkillInfo_SelfUI& entry : game.images_AllDestroySkillInfo) {
+            if (!entry.node) continue;
+            if (auto* button = entry.node->as<platform::Button>())
+                button->color = entry.isSelect ? palette::kPanel : palette::kTile;
+            if (platform::Node* outline = entry.node->find("image_Selected"))
+                outline->visible = entry.isSelect;
+        }
+    });
 }

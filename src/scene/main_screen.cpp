@@ -82,8 +82,18 @@ void buildMainScreen(platform::Scene& scene, platform::Audio& /*audio*/) {
     scene::addButton(*main, "btn_AddAndMin", "◀", {-290, 90}, {88, 140}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
 
-    scene::addButton(*main, "btn_Start", "开始挑战", {0, -500}, {560, 120}, palette::kGold,
-                     palette::kHeadingSize, palette::kInk);
+    platform::Button* start = scene::addButton(*main, "btn_Start", "开始挑战", {0, -500}, {560, 120},
+                                               palette::kGold, palette::kHeadingSize, palette::kInk);
+
+    // The title plate and the start button follow the title colour; their texts take black or white,
+    // whichever reads on the colour of the moment.
+    platform::Label* titleText = title->find("text_GameTitle")->as<platform::Label>();
+    platform::Label* startText = start->node()->find("text")->as<platform::Label>();
+    const platform::Image* plate = title->as<platform::Image>();
+    scene.setSettleHook(start, [plate, titleText, start, startText] {
+        titleText->color = palette::textOn(plate->color);
+        startText->color = palette::textOn(start->color);
+    });
 }
 
 // Lays the row out evenly, leaving out buttons whose window the scene does not hold.

@@ -2,6 +2,10 @@
 
 // The colours of the game's look, shared by every screen and window.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/scene.h"
 
 namespace scene::palette {
@@ -20,6 +24,17 @@ inline const platform::Color kEnergy = platform::Color::rgb255(0xF6, 0xD7, 0x43)
 inline const platform::Color kPoison = platform::Color::rgb255(0xA6, 0x6B, 0xE8);
 inline const platform::Color kShield = platform::Color::rgb255(0x7F, 0xD3, 0xE6);
 inline const platform::Color kWound = platform::Color::rgb255(0xC0, 0x39, 0x2B);
+// Equipment grades by star count (1 to 6): stars, tiles and frames of that grade.
+inline const std::array<platform::Color, 6> kGrades{
+    platform::Color::rgb255(0xB8, 0xBC, 0xC8), platform::Color::rgb255(0x6C, 0xCB, 0x5F),
+    platform::Color::rgb255(0x4F, 0xA3, 0xF7), platform::Color::rgb255(0xA6, 0x6B, 0xE8),
+    platform::Color::rgb255(0xF2, 0xC1, 0x4E), platform::Color::rgb255(0xFF, 0x7A, 0x45)};
+// The background of a tile or slot on a panel.
+inline const platform::Color kTile = platform::Color::rgb255(0xE4, 0xDC, 0xCB);
+
+// The ring around texts drawn over pictures and effects (floating numbers): darker than night, so every
+// text colour of the fight keeps 4.5 : 1 against it.
+inline const platform::Color kOutline = platform::Color::rgb255(0x0B, 0x0D, 0x14);
 // The backdrop of a window: it dims what lies below and keeps the clicks from it.
 inline const platform::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 
@@ -33,5 +48,28 @@ inline constexpr float kSmallSize = 22.0f;
 // Corner radii on the canvas: windows and panels, buttons.
 inline constexpr float kPanelRadius = 20.0f;
 inline constexpr float kButtonRadius = 16.0f;
+
+// Text on a background the game tints (the start button and the title follow the title colour): black or
+// white, whichever reads better. Ink and paper cannot both keep 4.5 : 1 over mid-light tints (3.5 : 1 at
+// worst); black and white keep at least 4.58 : 1 over any colour.
+inline const platform::Color kTextOnDark = platform::Color::rgb255(0xFF, 0xFF, 0xFF);
+inline const platform::Color kTextOnLight = platform::Color::rgb255(0x00, 0x00, 0x00);
+
+// Relative luminance of a colour (its alpha left out), and the contrast ratio of two colours (1 to 21).
+inline double luminance(platform::Color c) {
+    const auto linear = [](float v) {
+        return v <= 0.03928f ? v / 12.92 : std::pow((static_cast<double>(v) + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+inline double contrast(platform::Color a, platform::Color b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+inline platform::Color textOn(platform::Color background) {
+    return contrast(kTextOnDark, background) >= contrast(kTextOnLight, background) ? kTextOnDark
+                                                                                   : kTextOnLight;
+}
 
 }  // namespace scene::palette

@@ -4,8 +4,11 @@
 // Index: the roster window; the grid entry template; the minion window; the boss window; bindings.
 
 #include <array>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
@@ -16,6 +19,34 @@ using platform::Node;
 namespace palette = scene::palette;
 
 namespace {
+
+const std::string kCoin = "icon_coin";
+
+// The stats a purchase window shows beside the portrait, in the details' order.
+constexpr std::array<const char*, 5> kStats{"生命", "攻击", "攻速", "暴击", "闪避"};
+
+// A gold coin: rim, face and a raised square hole, drawn in vector so it stays round at any size.
+platform::Drawing coinDrawing() {
+    const auto ellipse = [](float r, platform::Color colour, float dy) {
+        platform::Drawing::Shape shape;
+        constexpr int kSteps = 28;
+        for (int i = 0; i < kSteps; ++i) {
+            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+            shape.points.push_back({r * std::cos(a), dy + r * std::sin(a)});
+        }
+        shape.color = colour;
+        return shape;
+    };
+    platform::Drawing d;
+    d.shapes.push_back(ellipse(1.0f, platform::Color::rgb255(0xB8, 0x86, 0x1F), 0));
+    d.shapes.push_back(ellipse(0.82f, palette::kGold, 0.04f));
+    d.shapes.push_back(ellipse(0.56f, platform::Color::rgb255(0xF8, 0xD9, 0x7A), 0.04f));
+    platform::Drawing::Shape hole;
+    hole.points = {{-0.2f, -0.16f}, {0.2f, -0.16f}, {0.2f, 0.24f}, {-0.2f, 0.24f}};
+    hole.color = platform::Color::rgb255(0xB8, 0x86, 0x1F);
+    d.shapes.push_back(hole);
+    return d;
+}
 
 void buildGridEntry(platform::Scene& scene) {
     auto entry = std::make_unique<Node>("pf_Image_Buy_Man");
@@ -28,20 +59,36 @@ void buildGridEntry(platform::Scene& scene) {
     platform::Button* buy =
         scene::addButton(*entry, "btn_BuyOrUsed", "", {0, -37}, {128, 36}, palette::kSlate);
     scene::addLabel(*buy->node(), "text_Price", "", {8, 0}, {100, 34}, palette::kSmallSize, palette::kPaper);
-    scene::addPanel(*buy->node(), "image_PriceIcon", {-50, 0}, {20, 20}, palette::kGold);
+    scene::addPanel(*buy->node(), "image_PriceIcon", {-50, 0}, {24, 24}, platform::kWhite)
+        ->as<platform::Image>()
+        ->picture = kCoin;
     scene.addTemplate(std::move(entry));
 }
 
-// The picture and price of a purchase window, and its two buttons.
+// The picture of a purchase window with the fighter's name and stats beside it (filled while it is
+// open), the price with its coin, and the two buttons.
 void buildPurchaseParts(Node& card, const std::string& prefix, float pictureY, float priceY, float buttonsY) {
     platform::Node* picture = card.addChild(prefix + "_tMan");
-    picture->position = {0, pictureY};
+    picture->position = {-150, pictureY};
     auto image = std::make_unique<platform::Image>();
-    image->size = {180, 180};
+    image->size = {170, 170};
+    image->radius = palette::kPanelRadius;
     picture->setWidget(std::move(image));
-    scene::addLabel(card, "text_" + prefix.substr(std::string("image_").size()) + "_Price", "", {-20, priceY},
-                    {300, 44}, palette::kBodySize, palette::kInk);
-    scene::addPanel(card, prefix + "_PriceIcon", {150, priceY}, {28, 28}, palette::kGold);
+    const std::string short_ = prefix.substr(std::string("image_").size());
+    scene::addLabel(card, "text_" + short_ + "_Name", "", {110, pictureY + 60}, {250, 44},
+                    palette::kButtonSize, palette::kInk, platform::Align::Left);
+    for (std::size_t i = 0; i < kStats.size(); ++i) {
+        const float x = i % 2 == 0 ? 55.0f : 175.0f;
+        const float y = pictureY + 10 - 40.0f * static_cast<float>(i / 2);
+        scene::addLabel(card, "text_" + short_ + "_Stat", "", {x, y}, {120, 36}, palette::kSmallSize,
+                        palette::kInk, platform::Align::Left);
+    }
+    // The price ends beside its coin.
+    scene::addLabel(card, "text_" + short_ + "_Price", "", {-25, priceY}, {300, 44}, palette::kBodySize,
+                    palette::kInk, platform::Align::Right);
+    scene::addPanel(card, prefix + "_PriceIcon", {146, priceY}, {32, 32}, platform::kWhite)
+        ->as<platform::Image>()
+        ->picture = kCoin;
     const std::string buttons = "btn_" + prefix.substr(std::string("image_").size());
     scene::addButton(card, buttons + "_No", "取消", {-130, buttonsY}, {220, 96}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
@@ -52,6 +99,7 @@ void buildPurchaseParts(Node& card, const std::string& prefix, float pictureY, f
 }  // namespace
 
 void buildRosterWindow(platform::Scene& scene) {
+    scene.definePicture(kCoin, coinDrawing());
     Node* window = scene::addPanel(scene.root(), "Image_BuyMan", {0, 0}, {720, 1280}, palette::kPanel);
     window->visible = false;
     scene::addLabel(*window, "text_BuyMan_Title", "角色", {0, 590}, {300, 60}, palette::kHeadingSize,
@@ -69,7 +117,6 @@ void buildRosterWindow(platform::Scene& scene) {
     auto image = std::make_unique<platform::Image>();
     image->size = {180, 180};
     picture->setWidget(std::move(image));
-    static constexpr std::array<const char*, 5> kStats{"生命", "攻击", "攻速", "暴击", "闪避"};
     for (std::size_t i = 0; i < kStats.size(); ++i) {
         const float x = i < 3 ? -60.0f : 140.0f;
         const float y = 130.0f - 50.0f * static_cast<float>(i < 3 ? i : i - 3);
@@ -91,12 +138,12 @@ void buildRosterWindow(platform::Scene& scene) {
     Node* minion = scene::addWindow(scene, "image_BuyMan_Minion", {0, 0}, {560, 560});
     scene::addLabel(*minion, "text_BuyMan_Minion_Title", "购买角色", {0, 220}, {480, 60},
                     palette::kHeadingSize, palette::kInk);
-    buildPurchaseParts(*minion, "image_BuyMan_Minion", 60, -80, -200);
+    buildPurchaseParts(*minion, "image_BuyMan_Minion", 80, -90, -200);
 
     Node* boss = scene::addWindow(scene, "image_BuyMan_Boss", {0, 0}, {620, 820});
     scene::addLabel(*boss, "text_BuyMan_Boss_Title", "购买首领", {0, 350}, {480, 60}, palette::kHeadingSize,
                     palette::kInk);
-    buildPurchaseParts(*boss, "image_BuyMan_Boss", 190, 60, -330);
+    buildPurchaseParts(*boss, "image_BuyMan_Boss", 200, 60, -330);
     scene::addLabel(*boss, "text_BuyMan_Boss_Need", "需要先拥有：", {0, 0}, {540, 40}, palette::kSmallSize,
                     palette::kMuted);
     for (int j = 0; j < 4; ++j) {
@@ -118,4 +165,35 @@ void bindRosterWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_BuyMan_Minion_No", [&game] { game.click_BuyMan_Minion_No(); });
     scene::onClick(scene, "btn_BuyMan_Boss_Yes", [&game] { game.click_BuyMan_Boss_Yes(); });
     scene::onClick(scene, "btn_BuyMan_Boss_No", [&game] { game.click_BuyMan_Boss_No(); });
+    // While a purchase window is open it names the fighter on sale and shows its stats.
+    struct Window {
+        Node* node;
+        platform::Label* name;
+        std::vector<platform::Label*> stats;
+    };
+    std::vector<Window> windows;
+    for (const char* which : {"BuyMan_Minion", "BuyMan_Boss"}) {
+        Window w{scene.find(std::string("image_") + which),
+                 scene.findAs<platform::Label>(std::string("text_") + which + "_Name"),
+                 {}};
+        for (Node* stat : scene.findAll(std::string("text_") + which + "_Stat"))
+            w.stats.push_back(stat->as<platform::Label>());
+        if (w.node && w.name && w.stats.size() == kStats.size()) windows.push_back(w);
+    }
+    scene.setSettleHook(&game.BuyMan_isShowingWhich, [&game, windows] {
+        const int s = game.BuyMan_isShowingWhich;
+        if (s < 0 || s >= C_Fight::kRosterSize) return;
+        const auto at = static_cast<std::size_t>(s);
+        const std::array<std::string, 5> values{
+            std::to_string(game.Man_HpMax[at]), std::to_string(game.Man_Power[at]),
+            std::to_string(game.Man_AttCD[at]) + "%", std::to_string(game.Man_Crt[at]),
+            std::to_string(game.Man_Evd[at])};
+        for (const Window& w : windows) {
+            if (!w.node->visible) continue;
+            w.name->text = s < C_Fight::kFirstBoss ? "角色 " + std::to_string(s + 1)
+                                                   : "首领 " + std::to_string(s - C_Fight::kFirstBoss + 1);
+            for (std::size_t i = 0; i < kStats.size(); ++i)
+                w.stats[i]->text = std::string(kStats[i]) + " " + values[i];
+        }
+    });
 }

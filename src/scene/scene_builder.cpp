@@ -46,6 +46,19 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
     return raw;
 }
 
+platform::Node* addSelectionOutline(platform::Node& parent, platform::Vec2 size) {
+    platform::Node* outline = parent.addChild("image_Selected");
+    outline->visible = false;
+    constexpr float kWidth = 4.0f;
+    const float w = size.x + 2 * kWidth;
+    const float h = size.y + 2 * kWidth;
+    addPanel(*outline, "image_Selected_Edge", {0, (h - kWidth) / 2}, {w, kWidth}, palette::kGold);
+    addPanel(*outline, "image_Selected_Edge", {0, -(h - kWidth) / 2}, {w, kWidth}, palette::kGold);
+    addPanel(*outline, "image_Selected_Edge", {-(w - kWidth) / 2, 0}, {kWidth, h}, palette::kGold);
+    addPanel(*outline, "image_Selected_Edge", {(w - kWidth) / 2, 0}, {kWidth, h}, palette::kGold);
+    return outline;
+}
+
 platform::Node* addWindow(platform::Scene& scene, const std::string& name, platform::Vec2 cardPos,
                           platform::Vec2 cardSize) {
     platform::Node* window = addPanel(scene.root(), name, {0, 0},

@@ -18,6 +18,9 @@ platform::Button* addButton(platform::Node& parent, const std::string& name, con
                             platform::Vec2 pos, platform::Vec2 size, platform::Color color,
                             float fontSize = 30.0f,
                             platform::Color captionColor = platform::Color{0.1f, 0.1f, 0.1f, 1.0f});
+// The gold outline of a selected tile: a hidden node named "image_Selected" with a 4-unit frame just
+// outside a box of `size` around the parent's origin; show it to mark the tile.
+platform::Node* addSelectionOutline(platform::Node& parent, platform::Vec2 size);
 // A hidden window on the canvas: a full-screen backdrop named `name` that dims what lies below and takes
 // its clicks, holding a panel-coloured card named `name` + "_Card"; returns the card.
 platform::Node* addWindow(platform::Scene& scene, const std::string& name, platform::Vec2 cardPos,

@@ -7,6 +7,7 @@
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
+#include "scene/palette.h"
 #include "scene/scene_builder.h"
 
 using platform::Color;
@@ -14,12 +15,13 @@ using platform::Node;
 
 namespace {
 
-const Color kPanel = Color::rgb255(245, 239, 227);
-const Color kInk = Color::rgb255(43, 43, 51);
-const Color kMuted = Color::rgb255(154, 160, 180);
-const Color kGold = Color::rgb255(242, 193, 78);
-const Color kSlate = Color::rgb255(42, 48, 71);
-const Color kPaper = Color::rgb255(244, 241, 234);
+namespace palette = scene::palette;
+const Color kPanel = palette::kPanel;
+const Color kInk = palette::kInk;
+const Color kMuted = palette::kMuted;
+const Color kGold = palette::kGold;
+const Color kSlate = palette::kSlate;
+const Color kPaper = palette::kPaper;
 
 void addVolumeRow(Node& card, const std::string& suffix, const std::string& caption, float y) {
     scene::addLabel(card, "text_musicVol_Caption" + suffix, caption, {-68, y + 50}, {400, 44}, 28, kInk,
@@ -68,10 +70,11 @@ void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
     addVolumeRow(*card, "", "音乐与音效", 180);
     addVolumeRow(*card, "_2", "战斗音效", 30);
     // The odds of each skill offer in the learn window, on unless turned off.
+    // The toggle reaches over its caption, which takes the tap as well.
     Node* toggleNode = card->addChild("toggle_ShowOdds");
-    toggleNode->position = {-230, -45};
+    toggleNode->position = {-62.5f, -45};
     auto toggle = std::make_unique<platform::Toggle>();
-    toggle->size = {50, 50};
+    toggle->size = {385, 50};
     toggle->setIsOn(true);
     toggleNode->setWidget(std::move(toggle));
     scene::addLabel(*card, "text_ShowOdds", "显示胜率", {-30, -45}, {320, 50}, 28, kInk,

@@ -31,11 +31,12 @@ void buildTrainingWindow(platform::Scene& scene) {
                         palette::kInk, platform::Align::Left);
         scene::addLabel(*row, "text_XunLian_Lv", "0/0", {-170, -26}, {200, 40}, palette::kSmallSize,
                         palette::kMuted, platform::Align::Left);
-        scene::addLabel(*row, "text_XunLian_Price", "0", {40, 0}, {160, 44}, palette::kBodySize,
+        // The price and its unit a space apart, clear of the button.
+        scene::addLabel(*row, "text_XunLian_Price", "0", {30, 0}, {160, 44}, palette::kBodySize,
                         palette::kInk, platform::Align::Right);
-        scene::addLabel(*row, "text_XunLian_Price_Caption", "金币", {150, 0}, {60, 40}, palette::kSmallSize,
+        scene::addLabel(*row, "text_XunLian_Price_Caption", "金币", {150, 0}, {50, 40}, palette::kSmallSize,
                         palette::kMuted, platform::Align::Left);
-        scene::addButton(*row, "btn_XunLian", "升级", {226, 0}, {110, 88}, palette::kGold,
+        scene::addButton(*row, "btn_XunLian", "升级", {230, 0}, {100, 88}, palette::kGold,
                          palette::kSmallSize, palette::kInk);
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/game_scene.h"
@@ -21,7 +22,15 @@ namespace palette = scene::palette;
 
 namespace {
 
-const Color kSlot = Color::rgb255(0xE4, 0xDC, 0xCB);
+const Color kSlot = palette::kTile;
+
+// The colour of a row of stars: that of its grade (the number of stars), gold when there are none.
+Color starColour(const std::string& stars) {
+    std::size_t count = 0;
+    for (std::size_t at = stars.find("★"); at != std::string::npos; at = stars.find("★", at + 1))
+        ++count;
+    return count >= 1 && count <= palette::kGrades.size() ? palette::kGrades[count - 1] : palette::kGold;
+}
 const Color kStatsBack = Color::rgb255(0xEA, 0xE2, 0xD2);
 
 // The six worn slots in two columns beside the fighter: helmet, jewel and weapon on the left, armour,
@@ -32,10 +41,10 @@ void buildSlots(Node& window) {
         const float x = i < 3 ? -250.0f : 250.0f;
         const float y = 475.0f - 145.0f * static_cast<float>(i % 3);
         scene::addLabel(window, "text_InEquipCaption", kSlotCaptions[static_cast<std::size_t>(i)],
-                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 20, palette::kMuted);
+                        {x + (i < 3 ? 86.0f : -86.0f), y + 34}, {70, 30}, 22, palette::kMuted);
         scene::addButton(window, "image_InEquip", "", {x, y}, {96, 96}, kSlot);
         scene::addLabel(window, "text_InEquipName", "", {x, y - 62}, {200, 28}, 22, palette::kInk);
-        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 24}, 20, palette::kGold);
+        scene::addLabel(window, "text_InEquipStar", "", {x, y - 84}, {200, 28}, 22, palette::kGold);
     }
 }
 
@@ -166,7 +175,7 @@ void addEntryTemplate(platform::Scene& scene) {
     entry->setWidget(std::move(button));
     scene::addPanel(*entry, "image_tEquip", {0, 25}, {100, 100}, platform::kWhite);
     scene::addLabel(*entry, "text_tEquipName", "", {0, -45}, {130, 30}, 22, palette::kInk);
-    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 24}, 20, palette::kGold);
+    scene::addLabel(*entry, "text_tEquipStar", "", {0, -70}, {130, 28}, 22, palette::kGold);
     scene.addTemplate(std::move(entry));
 }
 
@@ -205,4 +214,22 @@ void bindWorkshopWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_AD_GetGold", [&game] { game.click_show_AD_GetGold(); });
     scene::onClick(scene, "btn_FenJieEquip_OK", [&game] { game.click_FenJieEquip_OK(); });
     scene::onClick(scene, "btn_CloseShow_FenJieEquip", [&game] { game.click_CloseShow_FenJieEquip(); });
+    // Stars take their grade's colour, in the worn slots and in the bag, while the workshop is open.
+    Node* window = scene.find("image_MainWindow_Equip");
+    Node* bag = scene.find("Content_Equip");
+    if (!window || !bag) return;
+    std::vector<platform::Label*> worn;
+    for (Node* node : scene.findAll("text_InEquipStar"))
+        worn.push_back(node->as<platform::Label>());
+    scene.setSettleHook(window, [window, bag, worn] {
+        if (!window->visible) return;
+        for (platform::Label* label : worn)
+            label->color = starColour(label->text);
+        for (const auto& entry : bag->children()) {
+            for (const auto& child : entry->children()) {
+                if (auto* label = child->as<platform::Label>(); label && child->name == "text_tEquipStar")
+                    label->color = starColour(label->text);
+            }
+        }
+    });
 }

@@ -116,9 +116,11 @@ TEST(HitTarget, FollowsScaleRotationAndScrollOffset) {
     Node* group = scene.root().addChild("group");
     group->position = {100, 0};
     group->scale = {2, 2};
-    auto* scaled = addWidget<Button>(*group, "scaled", {10, 0}, {20, 20});  // canvas box x 100..140
+    // Canvas box x 100..140, its hit area grown to 80 x 80 around it: x 80..160.
+    auto* scaled = addWidget<Button>(*group, "scaled", {10, 0}, {20, 20});
     EXPECT_EQ(hitTarget(scene, {138, 18}), scaled->node());
-    EXPECT_EQ(hitTarget(scene, {95, 0}), nullptr);
+    EXPECT_EQ(hitTarget(scene, {85, 38}), scaled->node()) << "a small drawing takes taps around it";
+    EXPECT_EQ(hitTarget(scene, {75, 0}), nullptr);
 
     Node* turned = scene.root().addChild("turned");
     turned->position = {-200, 0};

@@ -118,10 +118,11 @@ protected:
         pushMouse(SDL_MOUSEBUTTONUP, to);
         frames(1);
     }
-    // Scrolls the roster grid until entry `which` lies in its upper half.
+    // Scrolls the roster grid until entry `which` lies in its upper half, or as high as the grid goes.
     void scrollRosterTo(int which) {
         Node* grid = node("Content_BuyMan");
         ASSERT_TRUE(grid);
+        float lastAt = 0.0f;
         for (int guard = 0; guard < 40; ++guard) {
             const Vec2 at =
                 platform::sdl::canvasBox(*node("btn_BuyOrUsed", static_cast<std::size_t>(which))).centre;
@@ -129,6 +130,10 @@ protected:
             if (at.y < view.centre.y + view.half.y - 80 && at.y > view.centre.y) return;
             const float step = std::min(300.0f, at.y < view.centre.y ? view.centre.y - at.y + 100 : 0.0f);
             if (step <= 0) return;
+            // The last rows reach no higher than the lower half: whole in view is enough there.
+            const bool inView = at.y > view.centre.y - view.half.y + 80;
+            if (inView && guard > 0 && at.y == lastAt) return;
+            lastAt = at.y;
             drag({0, view.centre.y - 200}, {0, view.centre.y - 200 + step});
         }
         FAIL() << "entry " << which << " never came into view";
@@ -137,6 +142,10 @@ protected:
     void shot(const std::string& file, bool withNews = false) {
         for (int i = 0; i < 600 && !withNews && game().FightIsEnd && node("pf_image_News"); ++i)
             frames(1);
+        // A window opened just before grows in from its first drawing, one closed fades out: let them
+        // finish (0.15 s).
+        window_->drawAndPresent(host_->scene(), nullptr);
+        frames(10);
         window_->drawAndPresent(host_->scene(), nullptr);
         window_->savePng((screens_ / file).string());
     }
@@ -627,11 +636,12 @@ TEST_F(WindowRun, AStaticScreenIsDrawnOnceAndTheMainScreenAtTheTitlesSteps) {
         }
         return window_->presents() - before;
     };
+    // A window's motion as it opens or closes (0.15 s at most) is over before each count starts.
     ASSERT_TRUE(shown("image_YinSiZhengCe"));
-    play(1);
+    play(15);
     EXPECT_EQ(play(60), 0u) << "the consent window, untouched";
     game().click_closeShow_YinSiZhengCe();
-    play(1);
+    play(15);
     const std::size_t drawn = play(120);
     EXPECT_GE(drawn, 55u) << "two seconds of title steps";
     EXPECT_LE(drawn, 70u);

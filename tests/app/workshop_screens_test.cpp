@@ -56,9 +56,10 @@ protected:
 
     C_Fight& game() { return host_->game(); }
 
-    // Draws the scene after `frames` frames (news banners grow in), writes it, and returns its pixels as
-    // 0xRRGGBB rows of 720.
-    std::vector<Uint32> shoot(const std::string& name, int frames = 1) {
+    // Draws the scene after `frames` frames (news banners and windows grow in), writes it, and returns its
+    // pixels as 0xRRGGBB rows of 720.
+    std::vector<Uint32> shoot(const std::string& name, int frames = 10) {
+        host_->scene().settle();
         for (int i = 0; i < frames; ++i)
             host_->frame();
         window_->drawAndPresent(host_->scene(), nullptr);

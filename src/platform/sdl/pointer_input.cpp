@@ -19,11 +19,12 @@ bool catchesPointer(const Node& node) {
            dynamic_cast<const Toggle*>(w) || dynamic_cast<const ScrollContent*>(w);
 }
 
-// Nodes kept on top (banners over every window) let the pointer through to what they cover.
+// Nodes kept on top (banners over every window) let the pointer through to what they cover. A control
+// takes taps in its hit box, which may be larger than its drawing.
 Node* hitIn(Node& node, Vec2 at) {
     if (!node.visible || node.pendingDestroy() || node.keepOnTop) return nullptr;
     bool viewport = node.as<ScrollContent>() != nullptr;
-    bool inside = node.widget() && canvasBox(node).contains(at);
+    bool inside = node.widget() && hitBox(node).contains(at);
     if (viewport && !inside) return nullptr;
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -246,8 +246,8 @@ void SceneRenderer::drawButton(const Node& node, const Button& button) {
     fillRoundedRect(box, radius, shade(colour, 0.72f));
     const CanvasBox face = subBox(box, -1, -1 + edge, 1, 1);
     fillRoundedRect(face, radius, colour);
-    // A faint highlight along the top keeps the face from looking flat.
-    fillRoundedRect(subBox(face, -0.96f, 0.2f, 0.96f, 0.96f), radius * 0.8f, {1, 1, 1, 0.12f * colour.a});
+    // A faint highlight on the top of the face, inside its outline, clear of the caption in the middle.
+    fillRoundedTop(face, radius, 0.55f, {1, 1, 1, 0.10f * colour.a});
 }
 
 SDL_Texture* SceneRenderer::pictureTexture(const std::string& name) {
@@ -375,10 +375,11 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     // A label that no fade touches is drawn from a copy rendered in its colour, a fading one from its white
     // copy, tinted (see TextCache::get).
     const bool steady = tintOf(node).a >= 1.0f;
-    const auto drawn = [&](Color c) {
-        return steady ? text_.get(label.text, pixelSize, wrap, label.align, {}, toSdl(c))
-                      : text_.get(label.text, pixelSize, wrap, label.align);
+    const auto drawnIn = [&](Color c, TextStyle style) {
+        return steady ? text_.get(label.text, pixelSize, wrap, label.align, style, toSdl(c))
+                      : text_.get(label.text, pixelSize, wrap, label.align, style);
     };
+    const auto drawn = [&](Color c) { return drawnIn(c, {}); };
     const auto mod = [steady](Color c) { return steady ? SDL_Color{255, 255, 255, 255} : toSdl(c); };
     TextCache::Text text = drawn(colour);
     if (!text.texture) return;
@@ -390,6 +391,20 @@ void SceneRenderer::drawLabel(const Node& node, const Label& label) {
     if (label.align == Align::Left) dst.x = centre.x - boxWidth / 2;
     if (label.align == Align::Right) dst.x = centre.x + boxWidth / 2 - w;
     SDL_FPoint pivot{centre.x - dst.x, centre.y - dst.y};
+    if (label.outline.a > 0.0f) {
+        // A ring about a tenth of the size wide, the glyphs' own outline rendered once and kept: it extends
+        // the text by its width on every side.
+        const int ring = std::max(1, static_cast<int>(std::lround(pixelSize * 0.09f)));
+        const Color dark = times(label.outline, {1, 1, 1, colour.a});
+        const TextCache::Text around = drawnIn(dark, TextStyle{ring});
+        if (around.texture) {
+            const float grow = static_cast<float>(ring) * ratio;
+            SDL_FRect at{dst.x - grow, dst.y - grow, static_cast<float>(around.width) * ratio,
+                         static_cast<float>(around.height) * ratio};
+            SDL_FPoint turn{pivot.x + grow, pivot.y + grow};
+            list_.copy(around.texture, around.id, mod(dark), SDL_BLENDMODE_BLEND, at, -box.rotation, &turn);
+        }
+    }
     if (label.shadow) {
         const float offset = std::max(1.0f, fit_.pixels(2.0f));
         SDL_FRect under{dst.x + offset, dst.y + offset, dst.w, dst.h};
@@ -486,35 +501,39 @@ void SceneRenderer::fillRect(const CanvasBox& box, float u0, float v0, float u1,
     list_.fill(rect, toSdl(colour));
 }
 
-// Upright: the straight parts as three rectangles (a translucent colour must not overlap itself) and
-// the four corners as fans; turned: one polygon.
+std::vector<Vec2> SceneRenderer::roundedOutline(const CanvasBox& box, float radius) const {
+    radius = std::min({radius, box.half.x, box.half.y});
+    const float ru = radius / box.half.x;
+    const float rv = radius / box.half.y;
+    // About one point every 3 pixels of arc, so a large corner stays round.
+    const int steps = std::clamp(static_cast<int>(fit_.pixels(radius) / 3.0f), 4, 32);
+    const Vec2 corners[] = {{1 - ru, 1 - rv}, {-1 + ru, 1 - rv}, {-1 + ru, -1 + rv}, {1 - ru, -1 + rv}};
+    std::vector<Vec2> points;
+    points.reserve(static_cast<std::size_t>(4 * (steps + 1)));
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= steps; ++i) {
+            const float a =
+                std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / steps);
+            points.push_back({corners[c].x + ru * std::cos(a), corners[c].y + rv * std::sin(a)});
+        }
+    }
+    return points;
+}
+
+// Turned: one polygon. Upright: one run of whole pixels per row, inset along the corners' arcs (none
+// overlaps another, so a translucent colour blends once and no seam opens at any scale, and rectangles are
+// far cheaper than triangles to fill).
 void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color colour) {
     if (radius <= 0.5f || box.half.x <= 0.0f || box.half.y <= 0.0f) {
         fillRect(box, -1, -1, 1, 1, colour);
         return;
     }
-    radius = std::min({radius, box.half.x, box.half.y});
-    float ru = radius / box.half.x;
-    float rv = radius / box.half.y;
-    constexpr int kSteps = 6;
-    const Vec2 corners[] = {{1 - ru, 1 - rv}, {-1 + ru, 1 - rv}, {-1 + ru, -1 + rv}, {1 - ru, -1 + rv}};
-    const auto arc = [&](int c, int i) {
-        const float a =
-            std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / kSteps);
-        return Vec2{corners[c].x + ru * std::cos(a), corners[c].y + rv * std::sin(a)};
-    };
+    if (colour.a <= 0.0f) return;
     if (box.rotation != 0.0f) {
-        std::vector<Vec2> points;
-        for (int c = 0; c < 4; ++c) {
-            for (int i = 0; i <= kSteps; ++i)
-                points.push_back(arc(c, i));
-        }
-        fillPolygon(box, points, colour);
+        fillPolygon(box, roundedOutline(box, radius), colour);
         return;
     }
-    if (colour.a <= 0.0f) return;
-    // Upright: one run of whole pixels per row, inset along the corners' arcs (none overlaps another, so
-    // a translucent colour blends once, and rectangles are far cheaper than triangles to fill).
+    radius = std::min({radius, box.half.x, box.half.y});
     const Vec2 topLeft = fit_.toPixels({box.centre.x - box.half.x, box.centre.y + box.half.y});
     const Vec2 bottomRight = fit_.toPixels({box.centre.x + box.half.x, box.centre.y - box.half.y});
     const float r = fit_.pixels(radius);
@@ -536,6 +555,24 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
         }
     }
     list_.fills(rows_, toSdl(colour));
+}
+
+void SceneRenderer::fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour) {
+    if (box.half.x <= 0.0f || box.half.y <= 0.0f || colour.a <= 0.0f) return;
+    std::vector<Vec2> outline =
+        radius <= 0.5f ? std::vector<Vec2>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}} : roundedOutline(box, radius);
+    // The convex outline cut by the line v = fromV, keeping what lies above.
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i];
+        const Vec2 b = outline[(i + 1) % outline.size()];
+        if (a.y >= fromV) kept.push_back(a);
+        if ((a.y >= fromV) != (b.y >= fromV)) {
+            const float t = (fromV - a.y) / (b.y - a.y);
+            kept.push_back({a.x + t * (b.x - a.x), fromV});
+        }
+    }
+    fillPolygon(box, kept, colour);
 }
 
 void SceneRenderer::fillEllipse(const CanvasBox& box, float cu, float cv, float ru, float rv, Color colour) {

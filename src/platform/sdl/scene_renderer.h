@@ -67,6 +67,11 @@ private:
     // Filled shapes in the unit coordinates of a box (-1..1 each way, y up).
     void fillRect(const CanvasBox& box, float u0, float v0, float u1, float v1, Color colour);
     void fillRoundedRect(const CanvasBox& box, float radius, Color colour);
+    // The part of a rounded box above the unit height `fromV` (-1 to 1): a highlight that keeps to the shape.
+    void fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour);
+    // The outline of a rounded box in unit coordinates, counter-clockwise, with enough points per corner
+    // for a smooth curve at the window's scale.
+    std::vector<Vec2> roundedOutline(const CanvasBox& box, float radius) const;
     void fillEllipse(const CanvasBox& box, float cu, float cv, float ru, float rv, Color colour);
     void fillPolygon(const CanvasBox& box, const std::vector<Vec2>& unitPoints, Color colour);
     // Sends the triangles gathered in vertices_ and indices_.

@@ -81,6 +81,7 @@ void feed(Digest& d, const Node& node, const Node* pressed) {
             d.colour(label->color);
             d.value(label->align);
             d.value(label->shadow);
+            d.colour(label->outline);
         } else if (auto* slider = node.as<Slider>()) {
             d.value(slider->value());
             d.value(slider->minValue);
