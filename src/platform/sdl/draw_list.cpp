@@ -389,6 +389,8 @@ void DrawList::replay(const Command& c, const SDL_Rect* area) {
                                 static_cast<int>(c.rectCount));
             break;
         case Kind::Geometry:
+            // Untextured triangles blend by the draw blend mode, which an opaque fill may have turned off.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer_, nullptr, previous_.vertices.data() + c.firstVertex,
                                static_cast<int>(c.vertexCount), previous_.indices.data() + c.firstIndex,
                                static_cast<int>(c.indexCount));
