@@ -26,6 +26,7 @@
 #include "platform/pref_store.h"
 #include "platform/rewarded_video.h"
 #include "platform/scene.h"
+#include "persistence/run_history.h"
 #include "platform/scripted_ad_service.h"
 #include "skills/factory.h"
 
@@ -208,6 +209,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
+        {"history", &Driver::history},
     };
     return table;
 }
@@ -234,6 +236,7 @@ Driver::Query Driver::start(const Args& args) {
     hostOptions.virtualTime = true;
     hostOptions.dataDir = options_.dataDir;
     hostOptions.presentation = options_.presentation;
+    hostOptions.date = options_.date;
     // Estimated only when `odds` asks, so no output depends on how fast the threads ran.
     hostOptions.odds = OddsMode::OnRequest;
     hostOptions.oddsThreads = defaultOddsThreads();
@@ -542,6 +545,16 @@ Driver::Query Driver::playFight(long long max) {
 }
 
 // Statistics and preferences.
+
+// The stored runs, newest first.
+Driver::Query Driver::history(const Args& args) {
+    expectWords(args.words, 0, 0, "history");
+    const std::vector<RunRecord>& runs = game().game().runHistory();
+    Json rows = Json::array();
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+        rows.push_back(history::toJson(*it));
+    return rows;
+}
 
 Driver::Query Driver::census(const Args& args) {
     expectWords(args.words, 2, 2, "census SIDE KIND");

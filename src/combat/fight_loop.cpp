@@ -256,6 +256,7 @@ void C_Fight::show_FightTime() {
 
 void C_Fight::click_GiveUp() {
     close_Setting();
+    givingUp = true;
     FightLose();
 }
 
@@ -279,6 +280,7 @@ void C_Fight::FightWin() {
         return;
     }
 
+    noteRunEnd(RunResult::Cleared);
     if (whichWorld == 1) {
         tGold = sat::add(tGold, 4000);
         num_otherWorld_TongGuan[0] = sat::add(num_otherWorld_TongGuan[0], 1);
@@ -325,6 +327,7 @@ void C_Fight::FightWin() {
     play_Sound_BGM_Main();
     if (whichWorld == 0) GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();
+    recordRunEnd();
     Save();
 }
 
@@ -337,6 +340,8 @@ void C_Fight::FightLose() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
+    noteRunEnd(givingUp ? RunResult::GiveUp : RunResult::Lost);
+    givingUp = false;
     int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);
     if (whichWorld == 1) {
         gold = sat::mul(EnemyLv, 10);
@@ -349,6 +354,7 @@ void C_Fight::FightLose() {
     if (image_Main) image_Main->visible = true;
     show_MapName();
     play_Sound_Gold();
+    recordRunEnd();
     Save();
     if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();

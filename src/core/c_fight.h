@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
+#include "persistence/run_record.h"
 #include "platform/scene.h"
 #include "platform/sprite_layer.h"
 
@@ -470,6 +472,34 @@ public:
     void click_Save();
     // Clears saveIsTooMuch once the wall clock reaches dueTicks, however fast the scheduler runs.
     void endSaveCoolDown(std::int64_t dueTicks);
+
+    // The run history (persistence/history.cpp): the stored runs, oldest first, read from the store on
+    // first use; the count of runs ever recorded; the runs recorded since the last landed save, written by
+    // the next save in its transaction. noteRunEnd takes what the run ended with (before the fighter is
+    // rebuilt) and recordRunEnd, once the run's gold is paid, adds the record; givingUp marks a give-up.
+    std::vector<RunRecord> historyRuns;
+    std::int64_t historyCount = 0;
+    bool historyLoaded = false;
+    std::vector<std::pair<std::int64_t, RunRecord>> historyPending;
+    RunRecord runEnding;
+    std::int32_t runEndingGold = 0;
+    bool givingUp = false;
+    const std::vector<RunRecord>& runHistory();
+    void noteRunEnd(RunResult result);
+    void recordRunEnd();
+    void Save_History();
+
+    // The history window (progression/history_window.cpp): its list of the last runs, newest first, a
+    // run's skills and the replay of its last fight, and the page of charts.
+    std::int32_t historyShowing = -1;
+    void click_Show_History();
+    void click_CloseShow_History();
+    void click_History_Page(int which);
+    void click_History_Run(int which);
+    void click_CloseShow_HistoryRun();
+    void click_History_Replay();
+    // Plays a fight again from its start in place of the run's (set by the host; false where it cannot).
+    std::function<bool(const FightStart&)> replayInHost;
 
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();

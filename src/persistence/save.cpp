@@ -94,6 +94,7 @@ void C_Fight::Save() {
         prefs.begin();
         for (const auto& [key, value] : saveEntries())
             put(*this, key, value);
+        Save_History();
         Save_Time();
         Save_Equip();
         prefs.commit();
@@ -114,6 +115,7 @@ void C_Fight::Save() {
         return;
     }
     lastSaveLanded = true;
+    historyPending.clear();
     saveFailureLogged = false;
     unkeptEquipTexts.clear();
 }

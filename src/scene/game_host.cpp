@@ -1,6 +1,7 @@
 #include "scene/game_host.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/log.h"
 #include "scene/game_scene.h"
@@ -34,6 +35,12 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         ownedPrefs_ = std::move(store);
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
+    if (!options.date.empty()) {
+        const std::optional<std::int64_t> midnight =
+            options.date.size() == 10 ? platform::parseDateTime(options.date + "T00:00:00Z") : std::nullopt;
+        if (!midnight) throw std::invalid_argument("the date must be YYYY-MM-DD, not \"" + options.date + "\"");
+        fixedWall_.set(*midnight);
+    }
     const platform::Clock& clock =
         virtualTime_ ? static_cast<const platform::Clock&>(virtualClock_) : gameClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
@@ -64,6 +71,11 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       *clipboard_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
+    game_->replayInHost = [this](const FightStart& start) {
+        if (!replay(start)) return false;
+        game_->click_StartFight();
+        return true;
+    };
     if (oddsMode_ != OddsMode::Off)
         odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
 }

@@ -53,6 +53,9 @@ struct HostOptions {
     // Threads that play the odds' fights (the browser build plays them on its one thread).
     int oddsThreads = 1;
     int oddsFights = OddsEstimator::kFightsPerFigure;
+    // With virtual time, the UTC date ("YYYY-MM-DD") the wall clock starts on, at midnight; empty: now.
+    // The host throws std::invalid_argument for a text that is not such a date.
+    std::string date{};
 };
 
 class GameHost {

@@ -15,6 +15,7 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildTrainingWindow(scene);
     buildRosterWindow(scene);
     buildMapStartOffer(scene);
+    buildHistoryWindow(scene);
     buildConsentWindow(scene);
     buildMainScreenButtons(scene);
     // Every top-level panel is a screen or a window (the sound sources hold no picture and stay put).
@@ -36,6 +37,7 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindTrainingWindow(scene, game);
     bindRosterWindow(scene, game);
     bindMapStartOffer(scene, game);
+    bindHistoryWindow(scene, game);
     bindConsentWindow(scene, game);
     // One portrait per roster entry, painted by the art on first use.
     game.sprite_Minion.clear();

@@ -25,6 +25,8 @@ void buildWorldChooser(platform::Scene& scene);
 void buildTrainingWindow(platform::Scene& scene);
 void buildRosterWindow(platform::Scene& scene);
 void buildMapStartOffer(platform::Scene& scene);
+// The history window and its button on the main screen.
+void buildHistoryWindow(platform::Scene& scene);
 // The main screen's row of window buttons, laid out once every window is built.
 void buildMainScreenButtons(platform::Scene& scene);
 
@@ -40,3 +42,4 @@ void bindWorldChooser(platform::Scene& scene, C_Fight& game);
 void bindTrainingWindow(platform::Scene& scene, C_Fight& game);
 void bindRosterWindow(platform::Scene& scene, C_Fight& game);
 void bindMapStartOffer(platform::Scene& scene, C_Fight& game);
+void bindHistoryWindow(platform::Scene& scene, C_Fight& game);

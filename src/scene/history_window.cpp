@@ -1,0 +1,112 @@
+// The history window (战绩): the main screen's button, two tabs (the list of the last runs and the charts),
+// the list's row template, the charts' two areas, and the window of one run's skills with its replay.
+// Index: the main-screen button; the window and its pages; the row template; the run window; bindings.
+
+#include <memory>
+
+#include "core/c_fight.h"
+#include "scene/game_scene.h"
+#include "scene/palette.h"
+#include "scene/scene_builder.h"
+
+using platform::Node;
+namespace palette = scene::palette;
+
+namespace {
+
+// Rows and the charts' tracks: a shade of the panel, so they read as parts of it.
+const platform::Color kRowColor = platform::Color::rgb255(236, 226, 206);
+
+void buildRowTemplate(platform::Scene& scene) {
+    auto row = std::make_unique<Node>("pf_HistoryRow");
+    auto button = std::make_unique<platform::Button>();
+    button->size = {580, 100};
+    button->color = kRowColor;
+    button->radius = palette::kButtonRadius;
+    row->setWidget(std::move(button));
+    scene::addLabel(*row, "text_HistoryTitle", "", {-110, 20}, {340, 40}, palette::kBodySize, palette::kInk,
+                    platform::Align::Left);
+    scene::addLabel(*row, "text_HistoryDate", "", {-110, -24}, {340, 32}, palette::kSmallSize,
+                    palette::kMuted, platform::Align::Left);
+    scene::addLabel(*row, "text_HistoryPosition", "", {170, 20}, {200, 40}, palette::kBodySize, palette::kInk,
+                    platform::Align::Right);
+    scene::addLabel(*row, "text_HistoryGold", "", {170, -24}, {200, 32}, palette::kSmallSize, palette::kMuted,
+                    platform::Align::Right);
+    scene.addTemplate(std::move(row));
+}
+
+void buildRunWindow(platform::Scene& scene) {
+    Node* card = scene::addWindow(scene, "image_HistoryRun", {0, 0}, {600, 900});
+    card->as<platform::Image>()->radius = palette::kPanelRadius;
+    card->as<platform::Image>()->shadow = true;
+    scene::addLabel(*card, "text_HistoryRunTitle", "", {0, 380}, {540, 56}, palette::kHeadingSize,
+                    palette::kInk);
+    scene::addLabel(*card, "text_HistoryRunInfo", "", {0, 320}, {540, 40}, palette::kSmallSize,
+                    palette::kMuted);
+    scene::addLabel(*card, "text_HistoryRunSkills", "", {0, 10}, {536, 560}, palette::kBodySize,
+                    palette::kInk, platform::Align::Left);
+    scene::addButton(*card, "btn_History_Replay", "重播", {-130, -370}, {220, 96}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
+    scene::addButton(*card, "btn_CloseShow_HistoryRun", "关闭", {130, -370}, {220, 96}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
+}
+
+}  // namespace
+
+void buildHistoryWindow(platform::Scene& scene) {
+    if (Node* main = scene.find("image_Main")) {
+        scene::addButton(*main, "btn_Show_History", "战绩", {260, 425}, {160, 88}, palette::kSlate,
+                         palette::kButtonSize, palette::kPaper);
+    }
+    Node* card = scene::addWindow(scene, "image_History", {0, 0}, {640, 1120});
+    card->as<platform::Image>()->radius = palette::kPanelRadius;
+    card->as<platform::Image>()->shadow = true;
+    scene::addLabel(*card, "text_History_Title", "战绩", {0, 495}, {300, 60}, palette::kHeadingSize,
+                    palette::kInk);
+    scene::addButton(*card, "btn_History_Page", "记录", {-110, 410}, {200, 80}, palette::kGold,
+                     palette::kButtonSize, palette::kInk);
+    scene::addButton(*card, "btn_History_Page", "图表", {110, 410}, {200, 80}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
+
+    Node* list = card->addChild("image_HistoryList");
+    Node* content = list->addChild("content_History");
+    content->position = {0, -30};
+    auto scroll = std::make_unique<platform::ScrollContent>();
+    scroll->size = {600, 800};
+    content->setWidget(std::move(scroll));
+    scene::addLabel(*list, "text_HistoryEmpty", "还没有战绩，去打一局吧", {0, 0}, {560, 50},
+                    palette::kBodySize, palette::kMuted);
+
+    Node* charts = card->addChild("image_HistoryCharts");
+    charts->visible = false;
+    scene::addLabel(*charts, "text_HistoryPositions_Title", "到达位置", {0, 330}, {560, 44},
+                    palette::kBodySize, palette::kInk);
+    scene::addPanel(*charts, "node_HistoryPositions", {0, 170}, {580, 270}, kRowColor)
+        ->as<platform::Image>()
+        ->radius = palette::kButtonRadius;
+    scene::addLabel(*charts, "text_HistoryPositions_Caption", "", {0, 10}, {560, 36}, palette::kSmallSize,
+                    palette::kMuted);
+    scene::addLabel(*charts, "text_HistorySkills_Title", "技能胜率", {0, -45}, {560, 44}, palette::kBodySize,
+                    palette::kInk);
+    charts->addChild("node_HistorySkills")->position = {0, -270};
+    scene::addLabel(*charts, "text_HistoryCharts_Empty", "还没有战绩，去打一局吧", {0, 0}, {560, 50},
+                    palette::kBodySize, palette::kMuted);
+
+    scene::addButton(*card, "btn_CloseShow_History", "关闭", {0, -500}, {240, 88}, palette::kSlate,
+                     palette::kButtonSize, palette::kPaper);
+    buildRowTemplate(scene);
+    buildRunWindow(scene);
+}
+
+void bindHistoryWindow(platform::Scene& scene, C_Fight& game) {
+    scene::onClick(scene, "btn_Show_History", [&game] { game.click_Show_History(); });
+    scene::onClick(scene, "btn_CloseShow_History", [&game] { game.click_CloseShow_History(); });
+    const std::vector<Node*> pages = scene.findAll("btn_History_Page");
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (auto* button = pages[i]->as<platform::Button>()) {
+            button->onClick = [&game, i] { game.click_History_Page(static_cast<int>(i)); };
+        }
+    }
+    scene::onClick(scene, "btn_History_Replay", [&game] { game.click_History_Replay(); });
+    scene::onClick(scene, "btn_CloseShow_HistoryRun", [&game] { game.click_CloseShow_HistoryRun(); });
+}
