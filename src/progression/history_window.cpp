@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
@@ -62,13 +63,13 @@ void addBar(platform::Node& parent, platform::Vec2 pos, platform::Vec2 size, pla
 }
 
 void addText(platform::Node& parent, const std::string& text, platform::Vec2 pos, float width,
-             platform::Align align) {
+             platform::Align align, float fontSize = palette::kSmallSize) {
     platform::Node* node = parent.addChild("text_HistoryBar");
     node->position = pos;
     auto label = std::make_unique<platform::Label>();
     label->text = text;
-    label->size = {width, 34};
-    label->fontSize = palette::kSmallSize;
+    label->size = {width, fontSize * 1.4f};
+    label->fontSize = fontSize;
     label->color = palette::kInk;
     label->align = align;
     node->setWidget(std::move(label));
@@ -103,15 +104,14 @@ void C_Fight::click_CloseShow_History() {
 // Page 0 the list, any other the charts; the current tab is gold.
 void C_Fight::click_History_Page(int which) {
     const bool list = which == 0;
-    const std::vector<platform::Node*> tabs = svc.scene.findAll("btn_History_Page");
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const bool current = (i == 0) == list;
-        if (auto* button = tabs[i]->as<platform::Button>())
+    for (const auto& [name, current] :
+         {std::pair{"btn_History_List", list}, std::pair{"btn_History_Charts", !list}}) {
+        platform::Node* tab = svc.scene.find(name);
+        if (auto* button = tab ? tab->as<platform::Button>() : nullptr)
             button->color = current ? palette::kGold : palette::kSlate;
-        if (platform::Node* caption = tabs[i]->find("text")) {
-            if (auto* label = caption->as<platform::Label>())
-                label->color = current ? palette::kInk : palette::kPaper;
-        }
+        platform::Node* caption = tab ? tab->find("text") : nullptr;
+        if (auto* label = caption ? caption->as<platform::Label>() : nullptr)
+            label->color = current ? palette::kInk : palette::kPaper;
     }
     setShown(svc.scene.find("image_HistoryList"), list);
     setShown(svc.scene.find("image_HistoryCharts"), !list);
@@ -141,11 +141,11 @@ void C_Fight::click_History_Page(int which) {
         for (std::size_t i = 0; i < n; ++i) {
             const RunRecord& run = *(first + static_cast<std::ptrdiff_t>(i));
             const float height =
-                std::max(4.0f, 230.0f * static_cast<float>(run.position) / static_cast<float>(best));
+                std::max(4.0f, 180.0f * static_cast<float>(run.position) / static_cast<float>(best));
             const platform::Color color = run.result == RunResult::Cleared ? palette::kGold
                                           : run.result == RunResult::Lost  ? palette::kPlayer
                                                                            : palette::kMuted;
-            addBar(*positions, {-270.0f + slot * (static_cast<float>(i) + 0.5f), -115.0f + height / 2},
+            addBar(*positions, {-270.0f + slot * (static_cast<float>(i) + 0.5f), -90.0f + height / 2},
                    {width, height}, color);
         }
         setText(svc.scene.find("image_HistoryCharts"), "text_HistoryPositions_Caption",
@@ -156,7 +156,7 @@ void C_Fight::click_History_Page(int which) {
         const std::vector<history::SkillFights> bySkill = history::fightsBySkill(runs, 10);
         for (std::size_t i = 0; i < bySkill.size(); ++i) {
             const history::SkillFights& entry = bySkill[i];
-            const float y = 207.0f - 46.0f * static_cast<float>(i);
+            const float y = 180.0f - 40.0f * static_cast<float>(i);
             const double rate = static_cast<double>(entry.wins) / entry.fights;
             addText(*skills, entry.name, {-200, y}, 170, platform::Align::Left);
             addBar(*skills, {20, y}, {250, 22}, palette::kSlate);
@@ -200,15 +200,25 @@ void C_Fight::click_History_Run(int which) {
     const RunRecord& run = runs[static_cast<std::size_t>(historyShowing)];
     platform::Node* window = svc.scene.find("image_HistoryRun");
     if (!window) return;
-    std::string skills;
-    for (const auto& [name, lv] : run.skills)
-        skills += (skills.empty() ? "" : "、") + name + " " + std::to_string(lv) + "级";
     setText(window, "text_HistoryRunTitle",
             placeOf(run) + " · " + endOf(run.result) + " · 位置 " + std::to_string(run.position));
     setText(window, "text_HistoryRunInfo",
             shownDate(run.date) + " · 角色 " + std::to_string(run.fighter) + " · 金币 +" +
                 std::to_string(run.gold));
-    setText(window, "text_HistoryRunSkills", skills.empty() ? "没有学会技能" : skills);
+    // Two columns from the top; what does not fit is counted on the last place.
+    platform::Node* grid = window->find("node_HistoryRunSkills");
+    clearChildren(svc.scene, grid);
+    setShown(window->find("text_HistoryRunNoSkills"), run.skills.empty());
+    constexpr std::size_t kPlaces = 28;
+    for (std::size_t i = 0; grid && i < run.skills.size() && i < kPlaces; ++i) {
+        const auto& [name, lv] = run.skills[i];
+        const bool last = i + 1 == kPlaces && run.skills.size() > kPlaces;
+        addText(*grid,
+                last ? "还有 " + std::to_string(run.skills.size() - kPlaces + 1) + " 个"
+                     : name + " " + std::to_string(lv) + "级",
+                {i % 2 == 0 ? -135.0f : 135.0f, -40.0f * static_cast<float>(i / 2)}, 260,
+                platform::Align::Left, palette::kBodySize);
+    }
     if (platform::Node* replay = window->find("btn_History_Replay")) {
         if (auto* button = replay->as<platform::Button>()) button->interactable = !run.code.empty();
     }

@@ -43,8 +43,9 @@ void buildRunWindow(platform::Scene& scene) {
                     palette::kInk);
     scene::addLabel(*card, "text_HistoryRunInfo", "", {0, 320}, {540, 40}, palette::kSmallSize,
                     palette::kMuted);
-    scene::addLabel(*card, "text_HistoryRunSkills", "", {0, 10}, {536, 560}, palette::kBodySize,
-                    palette::kInk, platform::Align::Left);
+    card->addChild("node_HistoryRunSkills")->position = {0, 250};
+    scene::addLabel(*card, "text_HistoryRunNoSkills", "没有学会技能", {0, 100}, {536, 50}, palette::kBodySize,
+                    palette::kMuted);
     scene::addButton(*card, "btn_History_Replay", "重播", {-130, -370}, {220, 96}, palette::kGold,
                      palette::kButtonSize, palette::kInk);
     scene::addButton(*card, "btn_CloseShow_HistoryRun", "关闭", {130, -370}, {220, 96}, palette::kSlate,
@@ -63,9 +64,9 @@ void buildHistoryWindow(platform::Scene& scene) {
     card->as<platform::Image>()->shadow = true;
     scene::addLabel(*card, "text_History_Title", "战绩", {0, 495}, {300, 60}, palette::kHeadingSize,
                     palette::kInk);
-    scene::addButton(*card, "btn_History_Page", "记录", {-110, 410}, {200, 80}, palette::kGold,
+    scene::addButton(*card, "btn_History_List", "记录", {-110, 410}, {200, 80}, palette::kGold,
                      palette::kButtonSize, palette::kInk);
-    scene::addButton(*card, "btn_History_Page", "图表", {110, 410}, {200, 80}, palette::kSlate,
+    scene::addButton(*card, "btn_History_Charts", "图表", {110, 410}, {200, 80}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
 
     Node* list = card->addChild("image_HistoryList");
@@ -79,16 +80,16 @@ void buildHistoryWindow(platform::Scene& scene) {
 
     Node* charts = card->addChild("image_HistoryCharts");
     charts->visible = false;
-    scene::addLabel(*charts, "text_HistoryPositions_Title", "到达位置", {0, 330}, {560, 44},
+    scene::addLabel(*charts, "text_HistoryPositions_Title", "到达位置", {0, 345}, {560, 44},
                     palette::kBodySize, palette::kInk);
-    scene::addPanel(*charts, "node_HistoryPositions", {0, 170}, {580, 270}, kRowColor)
+    scene::addPanel(*charts, "node_HistoryPositions", {0, 200}, {580, 220}, kRowColor)
         ->as<platform::Image>()
         ->radius = palette::kButtonRadius;
-    scene::addLabel(*charts, "text_HistoryPositions_Caption", "", {0, 10}, {560, 36}, palette::kSmallSize,
+    scene::addLabel(*charts, "text_HistoryPositions_Caption", "", {0, 65}, {560, 36}, palette::kSmallSize,
                     palette::kMuted);
-    scene::addLabel(*charts, "text_HistorySkills_Title", "技能胜率", {0, -45}, {560, 44}, palette::kBodySize,
+    scene::addLabel(*charts, "text_HistorySkills_Title", "技能胜率", {0, 15}, {560, 44}, palette::kBodySize,
                     palette::kInk);
-    charts->addChild("node_HistorySkills")->position = {0, -270};
+    charts->addChild("node_HistorySkills")->position = {0, -215};
     scene::addLabel(*charts, "text_HistoryCharts_Empty", "还没有战绩，去打一局吧", {0, 0}, {560, 50},
                     palette::kBodySize, palette::kMuted);
 
@@ -101,12 +102,8 @@ void buildHistoryWindow(platform::Scene& scene) {
 void bindHistoryWindow(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_Show_History", [&game] { game.click_Show_History(); });
     scene::onClick(scene, "btn_CloseShow_History", [&game] { game.click_CloseShow_History(); });
-    const std::vector<Node*> pages = scene.findAll("btn_History_Page");
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (auto* button = pages[i]->as<platform::Button>()) {
-            button->onClick = [&game, i] { game.click_History_Page(static_cast<int>(i)); };
-        }
-    }
+    scene::onClick(scene, "btn_History_List", [&game] { game.click_History_Page(0); });
+    scene::onClick(scene, "btn_History_Charts", [&game] { game.click_History_Page(1); });
     scene::onClick(scene, "btn_History_Replay", [&game] { game.click_History_Replay(); });
     scene::onClick(scene, "btn_CloseShow_HistoryRun", [&game] { game.click_CloseShow_HistoryRun(); });
 }
