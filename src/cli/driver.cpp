@@ -21,12 +21,12 @@
 #include "core/c_fight.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
+#include "persistence/run_history.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/rewarded_video.h"
 #include "platform/scene.h"
-#include "persistence/run_history.h"
 #include "platform/scripted_ad_service.h"
 #include "skills/factory.h"
 
@@ -200,6 +200,7 @@ int Driver::run(std::istream& in) {
 }
 
 const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
+    // clang-format off
     static const std::map<std::string, Command, std::less<>> table{
         {"start", &Driver::start},     {"frames", &Driver::frames},   {"seconds", &Driver::seconds},
         {"press", &Driver::press},     {"call", &Driver::call},       {"get", &Driver::get},
@@ -209,8 +210,9 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
-        {"history", &Driver::history},
+        {"history", &Driver::history}, {"duel", &Driver::duel},       {"build-code", &Driver::buildCode},
     };
+    // clang-format on
     return table;
 }
 
@@ -497,6 +499,21 @@ Driver::Query Driver::replay(const Args& args) {
     }
     if (!host.replay(start)) throw CommandError("a fight code replays only on a seeded gameplay stream");
     return playFight(kDefaultFightFrames);
+}
+
+// The duel against a build code's fighter, played as a replay is: it pays nothing and saves nothing.
+Driver::Query Driver::duel(const Args& args) {
+    expectWords(args.words, 1, 1, "duel CODE");
+    C_Fight& g = game().game();
+    std::string why;
+    if (!g.startBuildDuel(args.words[0], why)) throw CommandError("not a build code: " + why);
+    return playFight(kDefaultFightFrames);
+}
+
+Driver::Query Driver::buildCode(const Args& args) {
+    expectWords(args.words, 0, 0, "build-code");
+    const std::string code = game().game().buildCode();
+    return code.empty() ? Json(nullptr) : Json(code);
 }
 
 Driver::Query Driver::odds(const Args& args) {

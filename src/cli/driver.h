@@ -89,6 +89,8 @@ private:
     Query ads(const Args& args);
     Query dump(const Args& args);
     Query history(const Args& args);
+    Query buildCode(const Args& args);
+    Query duel(const Args& args);
     Query quit(const Args& args);
 
     // The running game, or a CommandError before `start`.

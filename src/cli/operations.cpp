@@ -190,6 +190,12 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"click_History_Run", op(&C_Fight::click_History_Run)},
         {"click_CloseShow_HistoryRun", op(&C_Fight::click_CloseShow_HistoryRun)},
         {"click_History_Replay", op(&C_Fight::click_History_Replay)},
+        // Build codes and the duel against one.
+        {"click_Copy_Build", op(&C_Fight::click_Copy_Build)},
+        {"click_Show_BuildDuel", op(&C_Fight::click_Show_BuildDuel)},
+        {"click_CloseShow_BuildDuel", op(&C_Fight::click_CloseShow_BuildDuel)},
+        {"click_BuildDuel_Paste", op(&C_Fight::click_BuildDuel_Paste)},
+        {"click_BuildDuel_Start", op(&C_Fight::click_BuildDuel_Start)},
     };
     return table;
 }

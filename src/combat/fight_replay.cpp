@@ -116,6 +116,7 @@ void C_Fight::finishReplay() {
     }
     // The windows of the run come back first, so the statistics open over them.
     svc.scene.raiseShownWindows();
-    show_News("复盘结束");
+    show_News(duelling ? "挑战结束" : "复盘结束");
+    duelling = false;
     click_show_DamageCensus();
 }

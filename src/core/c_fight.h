@@ -501,6 +501,22 @@ public:
     // Plays a fight again from its start in place of the run's (set by the host; false where it cannot).
     std::function<bool(const FightStart&)> replayInHost;
 
+    // Build codes and the duel against one (progression/build_duel.cpp). fighterEquipped says whether the
+    // player's fighter was last built wearing its pieces (setU); buildCode is its code now, empty without
+    // a fighter. startBuildDuel puts the code's fighter in as the enemy of the player's fighter as a run
+    // builds it, ready to start, and plays it as a replay plays (no gold, no line-up change, no save);
+    // false with the reason when the code cannot be read or a fight runs. duelling marks that fight.
+    bool fighterEquipped = true;
+    bool duelling = false;
+    std::string buildDuelCode;
+    std::string buildCode() const;
+    bool startBuildDuel(const std::string& code, std::string& why);
+    void click_Copy_Build();
+    void click_Show_BuildDuel();
+    void click_CloseShow_BuildDuel();
+    void click_BuildDuel_Paste();
+    void click_BuildDuel_Start();
+
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();
     int Set_color_GameTitle_FangXiang();

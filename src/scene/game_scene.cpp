@@ -16,6 +16,7 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildRosterWindow(scene);
     buildMapStartOffer(scene);
     buildHistoryWindow(scene);
+    buildBuildDuelWindow(scene);
     buildConsentWindow(scene);
     buildMainScreenButtons(scene);
     // Every top-level panel is a screen or a window (the sound sources hold no picture and stay put).
@@ -38,6 +39,7 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindRosterWindow(scene, game);
     bindMapStartOffer(scene, game);
     bindHistoryWindow(scene, game);
+    bindBuildDuelWindow(scene, game);
     bindConsentWindow(scene, game);
     // One portrait per roster entry, painted by the art on first use.
     game.sprite_Minion.clear();

@@ -27,6 +27,8 @@ void buildRosterWindow(platform::Scene& scene);
 void buildMapStartOffer(platform::Scene& scene);
 // The history window and its button on the main screen.
 void buildHistoryWindow(platform::Scene& scene);
+// The duel against a build code, its button on the main screen, and 复制阵容 in the skill-list window.
+void buildBuildDuelWindow(platform::Scene& scene);
 // The main screen's row of window buttons, laid out once every window is built.
 void buildMainScreenButtons(platform::Scene& scene);
 
@@ -43,3 +45,4 @@ void bindTrainingWindow(platform::Scene& scene, C_Fight& game);
 void bindRosterWindow(platform::Scene& scene, C_Fight& game);
 void bindMapStartOffer(platform::Scene& scene, C_Fight& game);
 void bindHistoryWindow(platform::Scene& scene, C_Fight& game);
+void bindBuildDuelWindow(platform::Scene& scene, C_Fight& game);
