@@ -18,6 +18,10 @@ std::string packCode(const std::string& prefix, const std::string& json);
 platform::Json unpackCode(const std::string& prefix, const std::string& kind, const std::string& holds,
                           const std::string& code);
 
+// A code as a row of a window shows it: the prefix and the code's end around an ellipsis (what follows the
+// prefix is much the same in every code); the whole code is far wider than the window.
+std::string shortenedCode(const std::string& code);
+
 // A fighter as codes hold it: its stats, status and skills with their levels and counters.
 platform::Json fighterJson(const BaseMan& m);
 // The fighter of `value` on `side` (0 the player); every field checked, with its place in the message.

@@ -188,6 +188,13 @@ ManPtr fighterOf(const Json& value, int side) {
     return m;
 }
 
+std::string shortenedCode(const std::string& code) {
+    constexpr std::size_t kHead = 4;
+    constexpr std::size_t kTail = 6;
+    if (code.size() <= kHead + kTail + 1) return code;
+    return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
+}
+
 std::string encodeFightCode(const FightStart& start) {
     if (!start.replayable) throw std::invalid_argument("a fight with forced draws has no fight code");
     Json fighters = Json::array();

@@ -256,7 +256,7 @@ void C_Fight::show_FightTime() {
 
 void C_Fight::click_GiveUp() {
     close_Setting();
-    givingUp = true;
+    givingUp = !replaying;
     FightLose();
 }
 

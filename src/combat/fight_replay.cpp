@@ -4,21 +4,12 @@
 
 #include <string>
 
+#include "combat/code_text.h"
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
 #include "platform/log.h"
 
 namespace {
-
-// The code row shows the version prefix and the code's end around an ellipsis (what follows the prefix
-// is much the same in every code): the whole code is far wider than the window, and the copy button
-// carries all of it.
-std::string shortened(const std::string& code) {
-    constexpr std::size_t kHead = 4;
-    constexpr std::size_t kTail = 6;
-    if (code.size() <= kHead + kTail + 1) return code;
-    return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
-}
 
 void setShown(platform::Node* node, bool shown) {
     if (node) node->visible = shown;
@@ -47,7 +38,7 @@ std::string C_Fight::lastFightCode() const {
 void C_Fight::show_FightCode() {
     const std::string code = lastFightCode();
     setShown(node_FightCode, !code.empty());
-    if (text_FightCode) text_FightCode->text = shortened(code);
+    if (text_FightCode) text_FightCode->text = shortenedCode(code);
 }
 
 void C_Fight::click_Copy_FightCode() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/build_code.h"
+#include "combat/code_text.h"
 #include "core/c_fight.h"
 #include "equipment/base_equip.h"
 
@@ -14,14 +15,6 @@ namespace {
 
 void setText(C_Fight& f, const char* name, const std::string& text) {
     if (auto* label = f.svc.scene.findAs<platform::Label>(name)) label->text = text;
-}
-
-// The code's head and end around an ellipsis: a whole code is far wider than the window.
-std::string shortened(const std::string& code) {
-    constexpr std::size_t kHead = 4;
-    constexpr std::size_t kTail = 6;
-    if (code.size() <= kHead + kTail + 1) return code;
-    return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ void C_Fight::click_BuildDuel_Paste() {
         std::string items;
         for (const auto& [name, star] : build.items)
             items += (items.empty() ? " · " : "、") + name;
-        setText(*this, "text_BuildDuel_Code", shortened(code));
+        setText(*this, "text_BuildDuel_Code", shortenedCode(code));
         setText(*this, "text_BuildDuel_Info",
                 "生命 " + std::to_string(build.fighter->HpMax) + " · 攻击 " +
                     std::to_string(build.fighter->Power) + " · 技能 " +
