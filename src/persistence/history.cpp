@@ -19,7 +19,9 @@ const std::vector<RunRecord>& C_Fight::runHistory() {
     return historyRuns;
 }
 
+// Games that keep nothing (the simulator's, the odds') record nothing either.
 void C_Fight::noteRunEnd(RunResult result) {
+    if (!saving) return;
     runEnding = RunRecord{};
     runEnding.result = result;
     runEnding.world = whichWorld;
@@ -34,7 +36,6 @@ void C_Fight::noteRunEnd(RunResult result) {
     runEndingGold = tGold;
 }
 
-// Games that keep nothing (the simulator's, the odds') record nothing either.
 void C_Fight::recordRunEnd() {
     if (!saving) return;
     runHistory();
