@@ -18,7 +18,6 @@
 #include "cli/driver.h"
 #include "cli/simulate.h"
 #include "combat/fight_code.h"
-#include "platform/clock.h"
 #include "startup/command_line.h"
 
 namespace {
@@ -110,9 +109,8 @@ int main(int argc, char** argv) {
     app.add_option("--date", driver.date, "the UTC date the game sees, YYYY-MM-DD (default: today)")
         ->check(CLI::Validator(
             [](const std::string& text) {
-                return text.size() == 10 && platform::parseDateTime(text + "T00:00:00Z")
-                           ? std::string()
-                           : "must be a date YYYY-MM-DD, not \"" + text + "\"";
+                return midnightOfDate(text) ? std::string()
+                                            : "must be a date YYYY-MM-DD, not \"" + text + "\"";
             },
             "YYYY-MM-DD"))
         ->type_name("YYYY-MM-DD");

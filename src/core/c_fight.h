@@ -3,8 +3,9 @@
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
 // Index: construction and services; static values; game state; screen positions; widgets by screen;
-// start-up and the player's fighter (core); save and load (persistence); consent, title, settings, sounds
-// and help (shell); trigger walks (combat);
+// start-up and the player's fighter (core); save and load (persistence); the run history and its window,
+// build codes and their duel (persistence, progression); consent, title, settings, sounds and help
+// (shell); trigger walks (combat);
 // learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
 // (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
 // (equipment); fight loop, damage and stat changes, census and presentation (combat).

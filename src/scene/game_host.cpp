@@ -6,6 +6,11 @@
 #include "platform/log.h"
 #include "scene/game_scene.h"
 
+std::optional<std::int64_t> midnightOfDate(const std::string& date) {
+    if (date.size() != 10) return std::nullopt;
+    return platform::parseDateTime(date + "T00:00:00Z");
+}
+
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     : virtualTime_(options.virtualTime),
       presentation_(options.presentation),
@@ -36,9 +41,9 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
     if (!options.date.empty()) {
-        const std::optional<std::int64_t> midnight =
-            options.date.size() == 10 ? platform::parseDateTime(options.date + "T00:00:00Z") : std::nullopt;
-        if (!midnight) throw std::invalid_argument("the date must be YYYY-MM-DD, not \"" + options.date + "\"");
+        const std::optional<std::int64_t> midnight = midnightOfDate(options.date);
+        if (!midnight)
+            throw std::invalid_argument("the date must be YYYY-MM-DD, not \"" + options.date + "\"");
         fixedWall_.set(*midnight);
     }
     const platform::Clock& clock =

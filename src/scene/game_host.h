@@ -58,6 +58,9 @@ struct HostOptions {
     std::string date{};
 };
 
+// The instant of midnight UTC of a date "YYYY-MM-DD"; nothing for any other text.
+std::optional<std::int64_t> midnightOfDate(const std::string& date);
+
 class GameHost {
 public:
     // Throws std::runtime_error with a one-line cause and remedy when the store cannot be opened.
