@@ -78,6 +78,11 @@ TEST(RunHistory, TheRingKeepsTheLastThousandRunsAndSkipsADamagedOne) {
         record.position = run;
         history::write(prefs, run, record);
     }
+    // The store itself keeps a thousand rows: a new run takes the oldest one's slot.
+    int rows = 0;
+    for (const auto& [key, value] : prefs.entries())
+        rows += key.rfind("history_run", 0) == 0 && key != history::kCountKey ? 1 : 0;
+    EXPECT_EQ(rows, history::kMaxRuns);
     prefs.setString(history::slotKey(10), "not json");
     std::vector<std::string> warnings;
     const platform::LogSink previous =
