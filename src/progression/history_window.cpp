@@ -4,16 +4,12 @@
 // Index: texts of a run; the window and its pages; the list; a run; the charts.
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
 #include "persistence/run_history.h"
-#include "scene/palette.h"
-
-namespace palette = scene::palette;
 
 namespace {
 
@@ -51,28 +47,38 @@ void setShown(platform::Node* node, bool shown) {
     if (node) node->visible = shown;
 }
 
-// A bar of the charts: a plain panel of that colour, centred at `pos`.
-void addBar(platform::Node& parent, platform::Vec2 pos, platform::Vec2 size, platform::Color color) {
-    platform::Node* bar = parent.addChild("image_HistoryBar");
-    bar->position = pos;
-    auto image = std::make_unique<platform::Image>();
-    image->size = size;
-    image->color = color;
-    image->radius = std::min(size.x, size.y) / 4;
-    bar->setWidget(std::move(image));
+// A copy of one of the window's templates (a bar, a label) under `parent`, centred at `pos`, `size` large;
+// with `text`, the label's text.
+platform::Node* place(platform::Scene& scene, const char* name, platform::Node& parent, platform::Vec2 pos,
+                      platform::Vec2 size, const std::string& text = "") {
+    const platform::Node* tmpl = scene.getTemplate(name);
+    if (!tmpl) return nullptr;
+    platform::Node* node = scene.instantiate(*tmpl, parent);
+    node->position = pos;
+    if (auto* image = node->as<platform::Image>()) {
+        image->size = size;
+        image->radius = std::min(size.x, size.y) / 4;
+    }
+    if (auto* label = node->as<platform::Label>()) {
+        label->size = size;
+        label->text = text;
+    }
+    return node;
 }
 
-void addText(platform::Node& parent, const std::string& text, platform::Vec2 pos, float width,
-             platform::Align align, float fontSize = palette::kSmallSize) {
-    platform::Node* node = parent.addChild("text_HistoryBar");
-    node->position = pos;
-    auto label = std::make_unique<platform::Label>();
-    label->text = text;
-    label->size = {width, fontSize * 1.4f};
-    label->fontSize = fontSize;
-    label->color = palette::kInk;
-    label->align = align;
-    node->setWidget(std::move(label));
+// A tab takes the look of the template of a current or another tab.
+void tintTab(platform::Scene& scene, const char* tab, bool current) {
+    const platform::Node* look = scene.getTemplate(current ? "pf_HistoryTab_Current" : "pf_HistoryTab_Other");
+    platform::Node* node = scene.find(tab);
+    if (!look || !node) return;
+    auto* button = node->as<platform::Button>();
+    const auto* lookButton = look->as<platform::Button>();
+    if (button && lookButton) button->color = lookButton->color;
+    platform::Node* caption = node->find("text");
+    auto* label = caption ? caption->as<platform::Label>() : nullptr;
+    const platform::Node* lookCaption = look->children().empty() ? nullptr : look->children().front().get();
+    const auto* lookLabel = lookCaption ? lookCaption->as<platform::Label>() : nullptr;
+    if (label && lookLabel) label->color = lookLabel->color;
 }
 
 void clearChildren(platform::Scene& scene, platform::Node* node) {
@@ -104,15 +110,8 @@ void C_Fight::click_CloseShow_History() {
 // Page 0 the list, any other the charts; the current tab is gold.
 void C_Fight::click_History_Page(int which) {
     const bool list = which == 0;
-    for (const auto& [name, current] :
-         {std::pair{"btn_History_List", list}, std::pair{"btn_History_Charts", !list}}) {
-        platform::Node* tab = svc.scene.find(name);
-        if (auto* button = tab ? tab->as<platform::Button>() : nullptr)
-            button->color = current ? palette::kGold : palette::kSlate;
-        platform::Node* caption = tab ? tab->find("text") : nullptr;
-        if (auto* label = caption ? caption->as<platform::Label>() : nullptr)
-            label->color = current ? palette::kInk : palette::kPaper;
-    }
+    tintTab(svc.scene, "btn_History_List", list);
+    tintTab(svc.scene, "btn_History_Charts", !list);
     setShown(svc.scene.find("image_HistoryList"), list);
     setShown(svc.scene.find("image_HistoryCharts"), !list);
     const std::vector<RunRecord>& runs = runHistory();
@@ -142,11 +141,11 @@ void C_Fight::click_History_Page(int which) {
             const RunRecord& run = *(first + static_cast<std::ptrdiff_t>(i));
             const float height =
                 std::max(4.0f, 180.0f * static_cast<float>(run.position) / static_cast<float>(best));
-            const platform::Color color = run.result == RunResult::Cleared ? palette::kGold
-                                          : run.result == RunResult::Lost  ? palette::kPlayer
-                                                                           : palette::kMuted;
-            addBar(*positions, {-270.0f + slot * (static_cast<float>(i) + 0.5f), -90.0f + height / 2},
-                   {width, height}, color);
+            const char* bar = run.result == RunResult::Cleared ? "image_HistoryBar_Cleared"
+                              : run.result == RunResult::Lost  ? "image_HistoryBar_Lost"
+                                                               : "image_HistoryBar_GiveUp";
+            place(svc.scene, bar, *positions,
+                  {-270.0f + slot * (static_cast<float>(i) + 0.5f), -90.0f + height / 2}, {width, height});
         }
         setText(svc.scene.find("image_HistoryCharts"), "text_HistoryPositions_Caption",
                 "最近 " + std::to_string(n) + " 局 · 最远 " + std::to_string(best) + " · 通关 " +
@@ -158,14 +157,13 @@ void C_Fight::click_History_Page(int which) {
             const history::SkillFights& entry = bySkill[i];
             const float y = 180.0f - 40.0f * static_cast<float>(i);
             const double rate = static_cast<double>(entry.wins) / entry.fights;
-            addText(*skills, entry.name, {-200, y}, 170, platform::Align::Left);
-            addBar(*skills, {20, y}, {250, 22}, palette::kSlate);
+            place(svc.scene, "text_HistorySkill_Name", *skills, {-200, y}, {170, 32}, entry.name);
+            place(svc.scene, "image_HistorySkill_Track", *skills, {20, y}, {250, 22});
             const float filled = std::max(2.0f, static_cast<float>(250.0 * rate));
-            addBar(*skills, {20 - 125 + filled / 2, y}, {filled, 22}, palette::kGold);
-            addText(*skills,
-                    std::to_string(static_cast<int>(rate * 100 + 0.5)) + "% " + std::to_string(entry.fights) +
-                        "战",
-                    {220, y}, 140, platform::Align::Right);
+            place(svc.scene, "image_HistorySkill_Won", *skills, {20 - 125 + filled / 2, y}, {filled, 22});
+            place(svc.scene, "text_HistorySkill_Figures", *skills, {220, y}, {140, 32},
+                  std::to_string(static_cast<int>(rate * 100 + 0.5)) + "% " + std::to_string(entry.fights) +
+                      "战");
         }
         return;
     }
@@ -213,11 +211,10 @@ void C_Fight::click_History_Run(int which) {
     for (std::size_t i = 0; grid && i < run.skills.size() && i < kPlaces; ++i) {
         const auto& [name, lv] = run.skills[i];
         const bool last = i + 1 == kPlaces && run.skills.size() > kPlaces;
-        addText(*grid,
-                last ? "还有 " + std::to_string(run.skills.size() - kPlaces + 1) + " 个"
-                     : name + " " + std::to_string(lv) + "级",
-                {i % 2 == 0 ? -135.0f : 135.0f, -40.0f * static_cast<float>(i / 2)}, 260,
-                platform::Align::Left, palette::kBodySize);
+        place(svc.scene, "text_HistoryRunSkill", *grid,
+              {i % 2 == 0 ? -135.0f : 135.0f, -40.0f * static_cast<float>(i / 2)}, {260, 40},
+              last ? "还有 " + std::to_string(run.skills.size() - kPlaces + 1) + " 个"
+                   : name + " " + std::to_string(lv) + "级");
     }
     if (platform::Node* replay = window->find("btn_History_Replay")) {
         if (auto* button = replay->as<platform::Button>()) button->interactable = !run.code.empty();

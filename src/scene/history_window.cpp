@@ -35,6 +35,44 @@ void buildRowTemplate(platform::Scene& scene) {
     scene.addTemplate(std::move(row));
 }
 
+// The pieces the controller places on the charts and in a run's window, and the looks of the tabs.
+void buildPieceTemplates(platform::Scene& scene) {
+    const auto bar = [&scene](const char* name, platform::Color color) {
+        auto node = std::make_unique<Node>(name);
+        auto image = std::make_unique<platform::Image>();
+        image->color = color;
+        node->setWidget(std::move(image));
+        scene.addTemplate(std::move(node));
+    };
+    bar("image_HistoryBar_Cleared", palette::kGold);
+    bar("image_HistoryBar_Lost", palette::kPlayer);
+    bar("image_HistoryBar_GiveUp", palette::kMuted);
+    bar("image_HistorySkill_Track", palette::kSlate);
+    bar("image_HistorySkill_Won", palette::kGold);
+    const auto text = [&scene](const char* name, float size, platform::Align align) {
+        auto node = std::make_unique<Node>(name);
+        auto label = std::make_unique<platform::Label>();
+        label->fontSize = size;
+        label->color = palette::kInk;
+        label->align = align;
+        node->setWidget(std::move(label));
+        scene.addTemplate(std::move(node));
+    };
+    text("text_HistorySkill_Name", palette::kSmallSize, platform::Align::Left);
+    text("text_HistorySkill_Figures", palette::kSmallSize, platform::Align::Right);
+    text("text_HistoryRunSkill", palette::kBodySize, platform::Align::Left);
+    const auto tab = [&scene](const char* name, platform::Color color, platform::Color caption) {
+        auto node = std::make_unique<Node>(name);
+        auto button = std::make_unique<platform::Button>();
+        button->color = color;
+        node->setWidget(std::move(button));
+        scene::addLabel(*node, "text", "", {0, 0}, {0, 0}, palette::kButtonSize, caption);
+        scene.addTemplate(std::move(node));
+    };
+    tab("pf_HistoryTab_Current", palette::kGold, palette::kInk);
+    tab("pf_HistoryTab_Other", palette::kSlate, palette::kPaper);
+}
+
 void buildRunWindow(platform::Scene& scene) {
     Node* card = scene::addWindow(scene, "image_HistoryRun", {0, 0}, {600, 900});
     card->as<platform::Image>()->radius = palette::kPanelRadius;
@@ -96,6 +134,7 @@ void buildHistoryWindow(platform::Scene& scene) {
     scene::addButton(*card, "btn_CloseShow_History", "关闭", {0, -500}, {240, 88}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
     buildRowTemplate(scene);
+    buildPieceTemplates(scene);
     buildRunWindow(scene);
 }
 

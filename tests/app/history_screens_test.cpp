@@ -91,14 +91,21 @@ TEST_F(HistoryScreens, TheListTheRunAndTheCharts) {
 
     g.click_History_Run(0);
     EXPECT_EQ(text("text_HistoryRunTitle"), "第 1 世界 · 失败 · 位置 5");
-    EXPECT_EQ(shown("text_HistoryBar"), 6);
+    EXPECT_EQ(shown("text_HistoryRunSkill"), 6);
     shoot("history_run");
     g.click_CloseShow_HistoryRun();
 
     g.click_History_Page(1);
     EXPECT_EQ(shown("pf_HistoryRow"), 0);
     // Twelve position bars, and a track and a fill for each of the six skills.
-    EXPECT_EQ(shown("image_HistoryBar"), 12 + 6 * 2);
+    EXPECT_EQ(
+        shown("image_HistoryBar_Cleared") + shown("image_HistoryBar_Lost") + shown("image_HistoryBar_GiveUp"),
+        12);
+    EXPECT_EQ(shown("image_HistoryBar_Cleared"), 2);
+    EXPECT_EQ(shown("image_HistorySkill_Track"), 6);
+    EXPECT_EQ(shown("image_HistorySkill_Won"), 6);
+    EXPECT_EQ(host_->scene().findAs<platform::Button>("btn_History_Charts")->color,
+              host_->scene().getTemplate("pf_HistoryTab_Current")->as<platform::Button>()->color);
     EXPECT_EQ(text("text_HistoryPositions_Caption"), "最近 12 局 · 最远 30 · 通关 2 局");
     shoot("history_charts");
 }
