@@ -1,7 +1,6 @@
 #include "combat/build_code.h"
 
 #include "combat/code_text.h"
-#include "equipment/base_equip.h"
 #include "platform/json.h"
 
 namespace {
@@ -16,10 +15,11 @@ constexpr std::size_t kMaxItemName = 200;
 
 }  // namespace
 
-std::string encodeBuildCode(const BaseMan& fighter, const std::vector<const BaseEquip*>& worn) {
+std::string encodeBuildCode(const BaseMan& fighter,
+                            const std::vector<std::pair<std::string, std::int32_t>>& worn) {
     Json items = Json::array();
-    for (const BaseEquip* piece : worn)
-        if (piece) items.push_back(Json::array({piece->Name, piece->Star}));
+    for (const auto& [name, star] : worn)
+        items.push_back(Json::array({name, star}));
     return packCode(kPrefix,
                     Json{{"v", kVersion}, {"m", fighterJson(fighter)}, {"e", std::move(items)}}.dump());
 }

@@ -4,6 +4,7 @@
 // Index: the code of the player's fighter; the duel; the window.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/build_code.h"
@@ -21,10 +22,10 @@ void setText(C_Fight& f, const char* name, const std::string& text) {
 
 std::string C_Fight::buildCode() const {
     if (!tFighter[0]) return {};
-    std::vector<const BaseEquip*> worn;
+    std::vector<std::pair<std::string, std::int32_t>> worn;
     if (fighterEquipped) {
         for (const EquipPtr& piece : tEquipIn)
-            if (piece) worn.push_back(piece.get());
+            if (piece) worn.emplace_back(piece->Name, piece->Star);
     }
     return encodeBuildCode(*tFighter[0], worn);
 }

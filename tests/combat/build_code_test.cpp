@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "combat/code_text.h"
-#include "equipment/base_equip.h"
 #include "skills/factory.h"
 
 namespace {
@@ -34,14 +33,8 @@ BaseMan craftedFighter() {
 }
 
 TEST(BuildCode, HoldsTheFighterAndItsWornPieces) {
-    BaseEquip helmet;
-    helmet.Name = "皮帽";
-    helmet.Star = 2;
-    BaseEquip ring;
-    ring.Name = "戒指";
-    ring.Star = 6;
     const BaseMan fighter = craftedFighter();
-    const std::string code = encodeBuildCode(fighter, {&helmet, &ring});
+    const std::string code = encodeBuildCode(fighter, {{"皮帽", 2}, {"戒指", 6}});
     EXPECT_EQ(code.rfind("DB1-", 0), 0u);
     const BuildCode back = decodeBuildCode(code);
     EXPECT_EQ(fighterJson(*back.fighter), fighterJson(fighter));
