@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/driver.h"
+#include "combat/build_code.h"
 #include "combat/fight_code.h"
 #include "platform/json.h"
 
@@ -32,13 +33,23 @@ TEST(BuildDuel, ACopiedBuildFightsTheTrainedFighterAndTheDuelPaysAndSavesNothing
     std::ostringstream out, err;
     {
         cli::Driver driver({1, dir.string()}, out, err);
+        // A helmet worn at home (50 life), then a first-world run, fought without it.
         std::istringstream in(
-            "start\npress toggle_YSZC\npress btn_YinSiZhengCe_JinRu\nset XunLian_Lv.0 50\n"
+            "start\npress toggle_YSZC\npress btn_YinSiZhengCe_JinRu\nset XunLian_Lv.0 50\nset tMap_ZuiQian "
+            "3\n"
+            "set tMap_Select 0\nitem 皮帽\npress btn_Show_Window_Equip\npress pf_Btn_Equip 0\n"
+            "press btn_Equip_equipInOrOut\npress btn_CloseShowAllEquipBtn\nbuild-code\n"
             "call click_Map_Start\npress btn_LearnSkill 0\nseconds 40\npress btn_LearnSkill 1\nseconds 40\n"
             "build-code\ncall click_Copy_Build\n");
         ASSERT_EQ(driver.run(in), 0) << err.str();
-        const std::string code = Json::parse(lines(out.str()).back()).get<std::string>();
+        const std::vector<std::string> codes = lines(out.str());
+        ASSERT_EQ(codes.size(), 2u) << out.str();
+        const BuildCode home = decodeBuildCode(Json::parse(codes[0]).get<std::string>());
+        EXPECT_EQ(home.items, (std::vector<std::pair<std::string, std::int32_t>>{{"皮帽", 1}}));
+        EXPECT_EQ(home.fighter->HpMax, 900 + 50 + 50);
+        const std::string code = Json::parse(codes[1]).get<std::string>();
         ASSERT_EQ(code.rfind("DB1-", 0), 0u);
+        EXPECT_TRUE(decodeBuildCode(code).items.empty());
         EXPECT_EQ(driver.host()->recordingClipboard().text(), code);
 
         out.str("");
@@ -55,10 +66,10 @@ TEST(BuildDuel, ACopiedBuildFightsTheTrainedFighterAndTheDuelPaysAndSavesNothing
         EXPECT_EQ(seen[12], "true");
 
         // The duel's fight code holds both builds: the code's fighter as the enemy, the chosen fighter with
-        // its 50 levels of life training and none of the run's skills as the player.
+        // its 50 levels of life training, its helmet and none of the run's skills as the player.
         const Json result = Json::parse(seen[5]);
         const FightStart start = decodeFightCode(result["code"].get<std::string>());
-        EXPECT_EQ(start.fighters[0]->HpMax, 900 + 50);
+        EXPECT_EQ(start.fighters[0]->HpMax, 900 + 50 + 50);
         EXPECT_TRUE(start.fighters[0]->Skills.empty());
         EXPECT_EQ(start.fighters[1]->Skills.size(), 2u);
     }
