@@ -22,6 +22,7 @@
 #include "core/c_fight.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
+#include "persistence/run_history.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
@@ -199,6 +200,7 @@ int Driver::run(std::istream& in) {
 }
 
 const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
+    // clang-format off
     static const std::map<std::string, Command, std::less<>> table{
         {"start", &Driver::start},     {"frames", &Driver::frames},   {"seconds", &Driver::seconds},
         {"press", &Driver::press},     {"call", &Driver::call},       {"get", &Driver::get},
@@ -208,8 +210,10 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"pref", &Driver::pref},       {"dump", &Driver::dump},       {"quit", &Driver::quit},
         {"restart", &Driver::restart}, {"slide", &Driver::slide},     {"ad", &Driver::ad},
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
-        {"back", &Driver::back},       {"layout", &Driver::layoutOf},
+        {"back", &Driver::back},       {"layout", &Driver::layoutOf}, {"history", &Driver::history},
+        {"duel", &Driver::duel},       {"build-code", &Driver::buildCode},
     };
+    // clang-format on
     return table;
 }
 
@@ -238,6 +242,7 @@ Driver::Query Driver::start(const Args& args) {
     hostOptions.log = [this](platform::LogLevel level, const std::string& message) {
         logged(level, message);
     };
+    hostOptions.date = options_.date;
     // Estimated only when `odds` asks, so no output depends on how fast the threads ran.
     hostOptions.odds = OddsMode::OnRequest;
     hostOptions.oddsThreads = defaultOddsThreads();
@@ -513,6 +518,21 @@ Driver::Query Driver::replay(const Args& args) {
     return playFight(kDefaultFightFrames);
 }
 
+// The duel against a build code's fighter, played as a replay is: it pays nothing and saves nothing.
+Driver::Query Driver::duel(const Args& args) {
+    expectWords(args.words, 1, 1, "duel CODE");
+    C_Fight& g = game().game();
+    std::string why;
+    if (!g.startBuildDuel(args.words[0], why)) throw CommandError("not a build code: " + why);
+    return playFight(kDefaultFightFrames);
+}
+
+Driver::Query Driver::buildCode(const Args& args) {
+    expectWords(args.words, 0, 0, "build-code");
+    const std::string code = game().game().buildCode();
+    return code.empty() ? Json(nullptr) : Json(code);
+}
+
 Driver::Query Driver::odds(const Args& args) {
     expectWords(args.words, 0, 0, "odds");
     C_Fight& g = game().game();
@@ -559,6 +579,16 @@ Driver::Query Driver::playFight(long long max) {
 }
 
 // Statistics and preferences.
+
+// The stored runs, newest first.
+Driver::Query Driver::history(const Args& args) {
+    expectWords(args.words, 0, 0, "history");
+    const std::vector<RunRecord>& runs = game().game().runHistory();
+    Json rows = Json::array();
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+        rows.push_back(history::toJson(*it));
+    return rows;
+}
 
 Driver::Query Driver::census(const Args& args) {
     expectWords(args.words, 2, 2, "census SIDE KIND");

@@ -32,6 +32,8 @@ struct DriverOptions {
     std::string dataDir;
     // Off: the game is built without its scene (no widgets to press or read).
     bool presentation = true;
+    // The UTC date the game sees ("YYYY-MM-DD"): its wall clock starts at that midnight. Empty: today.
+    std::string date{};
 };
 
 class Driver {
@@ -89,6 +91,9 @@ private:
     Query ad(const Args& args);
     Query ads(const Args& args);
     Query dump(const Args& args);
+    Query history(const Args& args);
+    Query buildCode(const Args& args);
+    Query duel(const Args& args);
     Query quit(const Args& args);
 
     // The running game, or a CommandError before `start`.

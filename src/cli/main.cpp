@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
+    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation] [--date YYYY-MM-DD]\n"
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] [--seed S]\n"
@@ -106,6 +106,14 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "read commands from FILE instead of standard input")
         ->check(startup::kNotEmpty)
         ->type_name("FILE");
+    app.add_option("--date", driver.date, "the UTC date the game sees, YYYY-MM-DD (default: today)")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return midnightOfDate(text) ? std::string()
+                                            : "must be a date YYYY-MM-DD, not \"" + text + "\"";
+            },
+            "YYYY-MM-DD"))
+        ->type_name("YYYY-MM-DD");
     app.add_flag("--no-presentation", noPresentation,
                  "build no scene: no widgets, tweens or floating texts (outcomes stay the same)");
 

@@ -182,6 +182,20 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"vel_load_AD_FirstAD", op(&C_Fight::vel_load_AD_FirstAD)},
         {"vel_load_AD_RandomLearn", op(&C_Fight::vel_load_AD_RandomLearn)},
         {"vel_load_AD_GetGold", op(&C_Fight::vel_load_AD_GetGold)},
+        // The run history and its window.
+        {"Save_History", op(&C_Fight::Save_History)},
+        {"click_Show_History", op(&C_Fight::click_Show_History)},
+        {"click_CloseShow_History", op(&C_Fight::click_CloseShow_History)},
+        {"click_History_Page", op(&C_Fight::click_History_Page)},
+        {"click_History_Run", op(&C_Fight::click_History_Run)},
+        {"click_CloseShow_HistoryRun", op(&C_Fight::click_CloseShow_HistoryRun)},
+        {"click_History_Replay", op(&C_Fight::click_History_Replay)},
+        // Build codes and the duel against one.
+        {"click_Copy_Build", op(&C_Fight::click_Copy_Build)},
+        {"click_Show_BuildDuel", op(&C_Fight::click_Show_BuildDuel)},
+        {"click_CloseShow_BuildDuel", op(&C_Fight::click_CloseShow_BuildDuel)},
+        {"click_BuildDuel_Paste", op(&C_Fight::click_BuildDuel_Paste)},
+        {"click_BuildDuel_Start", op(&C_Fight::click_BuildDuel_Start)},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/code_text.h"
 #include "platform/json.h"
 #include "skills/factory.h"
 
@@ -73,7 +74,9 @@ Json skillJson(const BaseSkill& s) {
     return Json::array({s.Name, s.Lv, s.SpellCount, s.SpellCount_Two});
 }
 
-Json manJson(const BaseMan& m) {
+}  // namespace
+
+Json fighterJson(const BaseMan& m) {
     Json skills = Json::array();
     for (const SkillPtr& s : m.Skills)
         if (s) skills.push_back(skillJson(*s));
@@ -95,6 +98,8 @@ Json manJson(const BaseMan& m) {
                 {"ChangeShuXing_YiChu_Attack_CD", m.ChangeShuXing_YiChu_Attack_CD},
                 {"Skills", std::move(skills)}};
 }
+
+namespace {
 
 // Reading with the place of the fault in the message.
 const Json& member(const Json& object, const char* name, const std::string& where) {
@@ -141,7 +146,9 @@ SkillPtr skillOf(const Json& value, const std::string& where) {
     return skill;
 }
 
-ManPtr manOf(const Json& value, int side) {
+}  // namespace
+
+ManPtr fighterOf(const Json& value, int side) {
     const std::string where = side == 0 ? "the player" : "the enemy";
     if (!value.is_object()) throw FightCodeError(where + " is not a fighter");
     auto m = std::make_shared<BaseMan>();
@@ -181,14 +188,19 @@ ManPtr manOf(const Json& value, int side) {
     return m;
 }
 
-}  // namespace
+std::string shortenedCode(const std::string& code) {
+    constexpr std::size_t kHead = 4;
+    constexpr std::size_t kTail = 6;
+    if (code.size() <= kHead + kTail + 1) return code;
+    return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
+}
 
 std::string encodeFightCode(const FightStart& start) {
     if (!start.replayable) throw std::invalid_argument("a fight with forced draws has no fight code");
     Json fighters = Json::array();
     for (const ManPtr& m : start.fighters) {
         if (!m) throw std::invalid_argument("a fight code needs both fighters");
-        fighters.push_back(manJson(*m));
+        fighters.push_back(fighterJson(*m));
     }
     Json random = Json::array();
     for (std::uint64_t word : start.random)
@@ -198,25 +210,29 @@ std::string encodeFightCode(const FightStart& start) {
         {"f", std::move(fighters)},
         {"r", std::move(random)},
         {"k", start.phase}}.dump();
+    return packCode(kPrefix, json);
+}
 
+std::string packCode(const std::string& prefix, const std::string& json) {
     uLongf packedSize = compressBound(static_cast<uLong>(json.size()));
     std::string packed(4 + packedSize, '\0');
     const int rc = compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &packedSize,
                              reinterpret_cast<const Bytef*>(json.data()), static_cast<uLong>(json.size()), 9);
-    if (rc != Z_OK) throw std::runtime_error("compressing a fight code failed");
+    if (rc != Z_OK) throw std::runtime_error("compressing a code failed");
     packed.resize(4 + packedSize);
     const auto n = static_cast<std::uint32_t>(json.size());
     for (int i = 0; i < 4; ++i)
         packed[static_cast<std::size_t>(i)] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-    return kPrefix + toBase64Url(packed);
+    return prefix + toBase64Url(packed);
 }
 
-FightStart decodeFightCode(const std::string& code) {
-    const std::string prefix = kPrefix;
-    if (code.rfind("DR", 0) == 0 && code.size() > 3 && code[3] == '-' && code.compare(0, 4, prefix) != 0)
+Json unpackCode(const std::string& prefix, const std::string& kind, const std::string& holds,
+                const std::string& code) {
+    if (code.compare(0, 2, prefix, 0, 2) == 0 && code.size() > 3 && code[3] == '-' &&
+        code.compare(0, 4, prefix) != 0)
         throw FightCodeError("the code was made by another version of the game");
-    if (code.compare(0, prefix.size(), prefix) != 0) throw FightCodeError("this is not a duelrun fight code");
-    if (code.size() > 4 * kMaxJsonBytes) throw FightCodeError("the code is far too long to be a fight code");
+    if (code.compare(0, prefix.size(), prefix) != 0) throw FightCodeError("this is not a duelrun " + kind);
+    if (code.size() > 4 * kMaxJsonBytes) throw FightCodeError("the code is far too long to be a " + kind);
     const std::string packed = fromBase64Url(code.substr(prefix.size()));
     if (packed.size() < 5) throw FightCodeError("the code is cut off or damaged");
     std::uint32_t size = 0;
@@ -231,7 +247,12 @@ FightStart decodeFightCode(const std::string& code) {
     if (rc != Z_OK || jsonSize != size) throw FightCodeError("the code is cut off or damaged");
 
     const Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) throw FightCodeError("the code holds no fight");
+    if (root.is_discarded() || !root.is_object()) throw FightCodeError("the code holds no " + holds);
+    return root;
+}
+
+FightStart decodeFightCode(const std::string& code) {
+    const Json root = unpackCode(kPrefix, "fight code", "fight", code);
     if (int32Of(root, "v", "the code") != kVersion)
         throw FightCodeError("the code was made by another version of the game");
     FightStart start;
@@ -240,7 +261,7 @@ FightStart decodeFightCode(const std::string& code) {
         throw FightCodeError("the code does not hold two fighters");
     for (int side = 0; side < 2; ++side)
         start.fighters[static_cast<std::size_t>(side)] =
-            manOf(fighters[static_cast<std::size_t>(side)], side);
+            fighterOf(fighters[static_cast<std::size_t>(side)], side);
     const Json& random = member(root, "r", "the code");
     if (!random.is_array() || random.size() != 4) throw FightCodeError("the code has no random state");
     bool anyBit = false;

@@ -265,6 +265,7 @@ void C_Fight::show_FightTime() {
 
 void C_Fight::click_GiveUp() {
     close_Setting();
+    givingUp = !replaying;
     FightLose();
 }
 
@@ -288,6 +289,7 @@ void C_Fight::FightWin() {
         return;
     }
 
+    noteRunEnd(RunResult::Cleared);
     if (whichWorld == 1) {
         tGold = sat::add(tGold, 4000);
         num_otherWorld_TongGuan[0] = sat::add(num_otherWorld_TongGuan[0], 1);
@@ -334,6 +336,7 @@ void C_Fight::FightWin() {
     play_Sound_BGM_Main();
     if (whichWorld == 0) GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();
+    recordRunEnd();
     Save();
 }
 
@@ -346,6 +349,8 @@ void C_Fight::FightLose() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
+    noteRunEnd(givingUp ? RunResult::GiveUp : RunResult::Lost);
+    givingUp = false;
     int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);
     if (whichWorld == 1) {
         gold = sat::mul(EnemyLv, 10);
@@ -358,6 +363,7 @@ void C_Fight::FightLose() {
     if (image_Main) image_Main->visible = true;
     show_MapName();
     play_Sound_Gold();
+    recordRunEnd();
     Save();
     if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();

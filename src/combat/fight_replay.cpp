@@ -4,21 +4,12 @@
 
 #include <string>
 
+#include "combat/code_text.h"
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
 #include "platform/log.h"
 
 namespace {
-
-// The code row shows the version prefix and the code's end around an ellipsis (what follows the prefix
-// is much the same in every code): the whole code is far wider than the window, and the copy button
-// carries all of it.
-std::string shortened(const std::string& code) {
-    constexpr std::size_t kHead = 4;
-    constexpr std::size_t kTail = 6;
-    if (code.size() <= kHead + kTail + 1) return code;
-    return code.substr(0, kHead) + "…" + code.substr(code.size() - kTail);
-}
 
 void setShown(platform::Node* node, bool shown) {
     if (node) node->visible = shown;
@@ -49,7 +40,7 @@ void C_Fight::show_FightCode() {
     if (!node_FightCode && !text_FightCode) return;
     const std::string code = lastFightCode();
     setShown(node_FightCode, !code.empty());
-    if (text_FightCode) text_FightCode->text = shortened(code);
+    if (text_FightCode) text_FightCode->text = shortenedCode(code);
 }
 
 void C_Fight::click_Copy_FightCode() {
@@ -118,6 +109,7 @@ void C_Fight::finishReplay() {
     }
     // The windows of the run come back first, so the statistics open over them.
     svc.scene.raiseShownWindows();
-    show_News("复盘结束");
+    show_News(duelling ? "挑战结束" : "复盘结束");
+    duelling = false;
     click_show_DamageCensus();
 }

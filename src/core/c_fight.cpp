@@ -119,6 +119,7 @@ void C_Fight::setU(int ifEquip) {
             if (piece) tEquip_In(piece);
         }
     }
+    fighterEquipped = ifEquip != 0;
 }
 
 void C_Fight::FirstSetU(int ifEquip) {

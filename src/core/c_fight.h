@@ -3,8 +3,9 @@
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
 // Index: construction and services; static values; game state; screen positions; widgets by screen;
-// start-up and the player's fighter (core); save and load (persistence); consent, title, settings, sounds
-// and help (shell); trigger walks (combat);
+// start-up and the player's fighter (core); save and load (persistence); the run history and its window,
+// build codes and their duel (persistence, progression); consent, title, settings, sounds and help
+// (shell); trigger walks (combat);
 // learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
 // (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
 // (equipment); fight loop, damage and stat changes, census and presentation (combat).
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 #include "core/records.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
+#include "persistence/run_record.h"
 #include "platform/scene.h"
 #include "platform/sprite_layer.h"
 
@@ -493,6 +496,50 @@ public:
                    const std::optional<platform::PrefValue>& value = std::nullopt);
     // Clears saveIsTooMuch once the wall clock reaches dueTicks, however fast the scheduler runs.
     void endSaveCoolDown(std::int64_t dueTicks);
+
+    // The run history (persistence/history.cpp): the stored runs, oldest first, read from the store on
+    // first use; the count of runs ever recorded; the runs recorded since the last landed save, written by
+    // the next save in its transaction. noteRunEnd takes what the run ended with (before the fighter is
+    // rebuilt) and recordRunEnd, once the run's gold is paid, adds the record; givingUp marks a give-up.
+    std::vector<RunRecord> historyRuns;
+    std::int64_t historyCount = 0;
+    bool historyLoaded = false;
+    std::vector<std::pair<std::int64_t, RunRecord>> historyPending;
+    RunRecord runEnding;
+    std::int32_t runEndingGold = 0;
+    bool givingUp = false;
+    const std::vector<RunRecord>& runHistory();
+    void noteRunEnd(RunResult result);
+    void recordRunEnd();
+    void Save_History();
+
+    // The history window (progression/history_window.cpp): its list of the last runs, newest first, a
+    // run's skills and the replay of its last fight, and the page of charts.
+    std::int32_t historyShowing = -1;
+    void click_Show_History();
+    void click_CloseShow_History();
+    void click_History_Page(int which);
+    void click_History_Run(int which);
+    void click_CloseShow_HistoryRun();
+    void click_History_Replay();
+    // Plays a fight again from its start in place of the run's (set by the host; false where it cannot).
+    std::function<bool(const FightStart&)> replayInHost;
+
+    // Build codes and the duel against one (progression/build_duel.cpp). fighterEquipped says whether the
+    // player's fighter was last built wearing its pieces (setU); buildCode is its code now, empty without
+    // a fighter. startBuildDuel puts the code's fighter in as the enemy of the player's fighter as a run
+    // builds it, ready to start, and plays it as a replay plays (no gold, no line-up change, no save);
+    // false with the reason when the code cannot be read or a fight runs. duelling marks that fight.
+    bool fighterEquipped = true;
+    bool duelling = false;
+    std::string buildDuelCode;
+    std::string buildCode() const;
+    bool startBuildDuel(const std::string& code, std::string& why);
+    void click_Copy_Build();
+    void click_Show_BuildDuel();
+    void click_CloseShow_BuildDuel();
+    void click_BuildDuel_Paste();
+    void click_BuildDuel_Start();
 
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();

@@ -120,6 +120,7 @@ void C_Fight::Save() {
             }
             for (const auto& [key, value] : saveEntries())
                 put(*this, key, value);
+            Save_History();
             Save_Time();
             Save_Equip();
             prefs.commit();
@@ -143,6 +144,7 @@ void C_Fight::Save() {
         }
     }
     lastSaveLanded = true;
+    historyPending.clear();
     saveFailureLogged = false;
     unkeptCopies.clear();
     if (storeVanished) {

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/log.h"
 #include "scene/game_scene.h"
+
+std::optional<std::int64_t> midnightOfDate(const std::string& date) {
+    if (date.size() != 10) return std::nullopt;
+    return platform::parseDateTime(date + "T00:00:00Z");
+}
 
 GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     : log_(options.log),
@@ -44,6 +50,12 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
 #endif
     }
     if (!prefs_) prefs_ = ownedPrefs_.get();
+    if (!options.date.empty()) {
+        const std::optional<std::int64_t> midnight = midnightOfDate(options.date);
+        if (!midnight)
+            throw std::invalid_argument("the date must be YYYY-MM-DD, not \"" + options.date + "\"");
+        fixedWall_.set(*midnight);
+    }
     const platform::Clock& clock = virtualClock_;
     platform::WallClock& wall = virtualTime_ ? static_cast<platform::WallClock&>(fixedWall_) : systemWall_;
     if (presentation_) {
@@ -74,6 +86,11 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
                       log_};
     game_ = std::make_unique<C_Fight>(services);
     if (presentation_) bindScene(scene_, *game_);
+    game_->replayInHost = [this](const FightStart& start) {
+        if (!replay(start)) return false;
+        game_->click_StartFight();
+        return true;
+    };
     if (oddsMode_ != OddsMode::Off)
         odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
 }

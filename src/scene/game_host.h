@@ -56,7 +56,13 @@ struct HostOptions {
     // Threads that play the odds' fights (the browser build plays them on its one thread).
     int oddsThreads = 1;
     int oddsFights = OddsEstimator::kFightsPerFigure;
+    // With virtual time, the UTC date ("YYYY-MM-DD") the wall clock starts on, at midnight; empty: now.
+    // The host throws std::invalid_argument for a text that is not such a date.
+    std::string date{};
 };
+
+// The instant of midnight UTC of a date "YYYY-MM-DD"; nothing for any other text.
+std::optional<std::int64_t> midnightOfDate(const std::string& date);
 
 class GameHost {
 public:

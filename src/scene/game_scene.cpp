@@ -12,7 +12,7 @@ namespace {
 
 // The button that closes each window, which Escape and the Back key press too. The learn window (a choice
 // must be made) and the consent window (its refusal quits) have none.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kCloseButtons{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCloseButtons{{
     {"image_Setting", "btn_close_Setting"},
     {"image_Help", "btn_CloseHelp"},
     {"image_DamageCensus", "btn_CloseDamageCensus"},
@@ -28,6 +28,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kCloseBu
     {"image_XunLian", "btn_XunLian_Close"},
     {"image_SelectWorld", "btn_SelectWorld_OK"},
     {"image_FirstADS", "btn_show_AD_FirstADS_No"},
+    {"image_History", "btn_CloseShow_History"},
+    {"image_HistoryRun", "btn_CloseShow_HistoryRun"},
+    {"image_BuildDuel", "btn_CloseShow_BuildDuel"},
 }};
 
 std::string closeButtonOf(std::string_view window) {
@@ -50,6 +53,8 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildTrainingWindow(scene);
     buildRosterWindow(scene);
     buildMapStartOffer(scene);
+    buildHistoryWindow(scene);
+    buildBuildDuelWindow(scene);
     buildConsentWindow(scene);
     buildMainScreenButtons(scene);
     // Every top-level panel is a screen or a window (the sound sources hold no picture and stay put).
@@ -72,6 +77,8 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindTrainingWindow(scene, game);
     bindRosterWindow(scene, game);
     bindMapStartOffer(scene, game);
+    bindHistoryWindow(scene, game);
+    bindBuildDuelWindow(scene, game);
     bindConsentWindow(scene, game);
     bindWindowMotion(scene, game);
     bindMapCleared(scene, game);

@@ -25,6 +25,10 @@ void buildWorldChooser(platform::Scene& scene);
 void buildTrainingWindow(platform::Scene& scene);
 void buildRosterWindow(platform::Scene& scene);
 void buildMapStartOffer(platform::Scene& scene);
+// The history window and its button on the main screen.
+void buildHistoryWindow(platform::Scene& scene);
+// The duel against a build code, its button on the main screen, and 复制阵容 in the skill-list window.
+void buildBuildDuelWindow(platform::Scene& scene);
 // The main screen's row of window buttons, laid out once every window is built.
 void buildMainScreenButtons(platform::Scene& scene);
 
@@ -45,3 +49,5 @@ void bindMapStartOffer(platform::Scene& scene, C_Fight& game);
 void bindMapCleared(platform::Scene& scene, C_Fight& game);
 // Windows fade and grow in as they come on screen.
 void bindWindowMotion(platform::Scene& scene, C_Fight& game);
+void bindHistoryWindow(platform::Scene& scene, C_Fight& game);
+void bindBuildDuelWindow(platform::Scene& scene, C_Fight& game);

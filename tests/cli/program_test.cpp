@@ -52,7 +52,8 @@ protected:
 };
 
 constexpr const char* kUsage =
-    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation]\n"
+    "usage: duelrun-cli [--seed N] [--data-dir DIR] [--script FILE] [--no-presentation] [--date "
+    "YYYY-MM-DD]\n"
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] "
@@ -70,7 +71,8 @@ TEST_F(ProgramTest, BadArgumentsPrintTheFaultAndTheUsageAndExit2) {
           "extra", "simulate --count 3", "simulate --fight f --count 0",
           "simulate --fight f --count 2 --threads 1.5", "simulate --fight f --count -5",
           "simulate --fight f --run --count 2", "simulate --run --policy best --count 2",
-          "simulate --run --world 3 --count 2", "simulate --fight f --world 1 --count 2"}) {
+          "simulate --run --world 3 --count 2", "simulate --fight f --world 1 --count 2", "--date 2027-02-30",
+          "--date 2027-3-4", "--date today"}) {
         const Outcome outcome = run(args, "start\nget tGold\n");
         EXPECT_EQ(outcome.status, 2) << args;
         EXPECT_TRUE(outcome.err.starts_with("duelrun-cli: ")) << args << ": " << outcome.err;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,26 @@ TEST(SaveFailureTest, DamagedEquipmentTextThatCannotBeKeptAtLoadLandsWithTheNext
     }
     EXPECT_EQ(kept, 1);
     EXPECT_TRUE(t->unkeptCopies.empty());
+}
+
+TEST(SaveFailureTest, ARunsHistoryRowLandsWithTheSaveAtItsEndOrWithTheNextOneThatLands) {
+    FaultyStore store;
+    TestGame t(store);
+    t.start();
+    ErrorCount errors;
+    store.arm(0, true);
+    t->FightLose();
+    EXPECT_FALSE(t->lastSaveLanded);
+    EXPECT_FALSE(store.hasKey("history_run0"));
+    EXPECT_FALSE(store.hasKey("history_runs"));
+    t->Save();
+    EXPECT_TRUE(t->lastSaveLanded);
+    EXPECT_TRUE(store.hasKey("history_run0"));
+    EXPECT_EQ(store.getInt("history_runs"), 1);
+    // Landed once: the next save does not write it again.
+    store.written.clear();
+    t->Save();
+    EXPECT_EQ(std::count(store.written.begin(), store.written.end(), "history_run0"), 0);
 }
 
 }  // namespace

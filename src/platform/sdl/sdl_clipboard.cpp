@@ -12,4 +12,13 @@ bool SdlClipboard::setText(const std::string& text) {
     return false;
 }
 
+std::optional<std::string> SdlClipboard::paste() {
+    if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
 }  // namespace platform::sdl

@@ -8,6 +8,7 @@ namespace platform::sdl {
 class SdlClipboard : public Clipboard {
 public:
     bool setText(const std::string& text) override;
+    std::optional<std::string> paste() override;
 };
 
 }  // namespace platform::sdl
