@@ -200,10 +200,10 @@ std::vector<std::string> clockOrder(bool again) {
     std::vector<std::function<void()>> clocks(std::size(periods));
     for (std::size_t c = 0; c < clocks.size(); ++c) {
         clocks[c] = [&, c] {
-            fired.push_back("c" + std::to_string(c) + "@" + std::to_string(clock.frame()));
+            fired.push_back(std::string("c") + std::to_string(c) + "@" + std::to_string(clock.frame()));
             if (c % 2 == 0)
                 timer.Wait(0.005 * static_cast<double>(c),
-                           [&, c] { fired.push_back("o" + std::to_string(c)); });
+                           [&, c] { fired.push_back(std::string("o") + std::to_string(c)); });
             if (again) {
                 EXPECT_TRUE(timer.Again(periods[c]));
                 EXPECT_FALSE(timer.Again(periods[c])) << "once a run";
