@@ -60,6 +60,7 @@ protected:
     }
     void shoot(const std::string& name) {
         frames(20);
+        letWindowsSettle(*host_);
         drawer_->draw(host_->scene());
         SDL_RenderPresent(renderer_);
         const std::string path = (screensDir() / (name + ".png")).string();

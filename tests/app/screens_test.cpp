@@ -105,6 +105,7 @@ protected:
     }
     // Draws the scene and writes it as NAME.png in the screens folder.
     void shoot(const std::string& name) {
+        letWindowsSettle(*host_);
         drawer_->draw(host_->scene());
         SDL_RenderPresent(renderer_);
         const std::filesystem::path dir = screensDir();

@@ -7,3 +7,9 @@
 #include <filesystem>
 
 std::filesystem::path screensDir();
+
+class GameHost;
+
+// Plays frames as the window would, settling the scene after each, until no window is still growing in or
+// fading out (a quarter of a second at the most), so a picture shows windows as they stand.
+void letWindowsSettle(GameHost& host);
