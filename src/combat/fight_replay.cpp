@@ -6,6 +6,7 @@
 
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/log.h"
 
 namespace {
@@ -89,7 +90,7 @@ void C_Fight::endReplay(bool won) {
     FightIsEnd = true;
     ifCanStartFight = false;
     const auto* row = currentLineUp();
-    const bool midRun = row && replayAsideLv + 1 < (*row)[0];
+    const bool midRun = row && sat::add(replayAsideLv, 1) < (*row)[0];
     if (won && midRun && tPlayer_YuanBen) {
         tFighter[0] = tPlayer_YuanBen->Clone();
     } else {

@@ -737,6 +737,19 @@ public:
     // flightTicket counts an item that was let through, or one that only replaces itself (a periodic step).
     static constexpr int kMaxInFlight = 4000;
     std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
+
+    // The spending of "生命溢击" banks (skills/heal_debuff_modifiers.cpp): a heal that one of its blows
+    // causes spends inside that blow. Spendings nest at most kMaxOverflowNesting deep; a deeper heal only
+    // banks, and the spending under way goes on with it. At most kMaxOverflowBlowsPerInstant blows land at
+    // one instant of the game clock; the rest of a bank waits for its owner's next heal at a later instant.
+    struct OverflowStrikes {
+        int depth = 0;
+        std::int64_t instant = -1;
+        int blows = 0;
+    };
+    static constexpr int kMaxOverflowNesting = 64;
+    static constexpr int kMaxOverflowBlowsPerInstant = 1000000000;
+    OverflowStrikes overflowStrikes;
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "equipment/base_equip.h"
 
 namespace {
@@ -58,9 +59,9 @@ void C_Fight::tEquip_In(const EquipPtr& tEquip) {
     const ManPtr& man = tFighter[0];
     if (!man) return;
     if (tEquip->HpMax != 0) change_HPMax_Main(man, tEquip->HpMax);
-    if (tEquip->Power != 0) man->Power = std::max(man->Power + tEquip->Power, 1);
-    if (tEquip->Crt != 0) man->Crt = std::max(man->Crt + tEquip->Crt, 0);
-    if (tEquip->Evd != 0) man->Evd = std::max(man->Evd + tEquip->Evd, 0);
+    if (tEquip->Power != 0) man->Power = std::max(sat::add(man->Power, tEquip->Power), 1);
+    if (tEquip->Crt != 0) man->Crt = std::max(sat::add(man->Crt, tEquip->Crt), 0);
+    if (tEquip->Evd != 0) man->Evd = std::max(sat::add(man->Evd, tEquip->Evd), 0);
     for (const SkillPtr& skill : tEquip->Skills) {
         if (skill) LearnSkill(man, skill);
     }
@@ -76,8 +77,8 @@ void C_Fight::tEquip_Out(const EquipPtr& tEquip) {
     if (text_InEquipStar[slot]) text_InEquipStar[slot]->text.clear();
     const ManPtr& man = tFighter[0];
     if (!man) return;
-    if (tEquip->HpMax != 0) change_HPMax_Main(man, -tEquip->HpMax);
-    if (tEquip->Power != 0) man->Power = std::max(man->Power - tEquip->Power, 1);
-    if (tEquip->Crt != 0) man->Crt = std::max(man->Crt - tEquip->Crt, 0);
-    if (tEquip->Evd != 0) man->Evd = std::max(man->Evd - tEquip->Evd, 0);
+    if (tEquip->HpMax != 0) change_HPMax_Main(man, sat::neg(tEquip->HpMax));
+    if (tEquip->Power != 0) man->Power = std::max(sat::sub(man->Power, tEquip->Power), 1);
+    if (tEquip->Crt != 0) man->Crt = std::max(sat::sub(man->Crt, tEquip->Crt), 0);
+    if (tEquip->Evd != 0) man->Evd = std::max(sat::sub(man->Evd, tEquip->Evd), 0);
 }
