@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -30,9 +31,9 @@ using platform::Json;
 int intAt(const Json& object, const std::string& key, const std::string& where, const FieldRange& range) {
     const Json& value = object.at(key);
     if (!value.is_number_integer()) fault(where + "." + key, "must be an integer");
-    if (value.is_number_unsigned()
-            ? value.get<unsigned long long>() > static_cast<unsigned long long>(range.max)
-            : !range.contains(value.get<long long>())) {
+    // A non-negative integer reads as unsigned, and one past 2^63 - 1 fits no signed type.
+    if ((value.is_number_unsigned() && value.get<unsigned long long>() > INT64_MAX) ||
+        !range.contains(value.get<long long>())) {
         fault(where + "." + key, range.mustBe());
     }
     return static_cast<int>(value.get<long long>());

@@ -106,9 +106,9 @@ const Json& member(const Json& object, const char* name, const std::string& wher
 
 std::int32_t int32At(const Json& value, const std::string& where, const FieldRange& range = {}) {
     if (!value.is_number_integer()) throw FightCodeError(where + " is not an integer");
-    const bool inRange = value.is_number_unsigned()
-                             ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.max)
-                             : range.contains(value.get<std::int64_t>());
+    // A non-negative integer reads as unsigned, and one past 2^63 - 1 fits no signed type.
+    const bool inRange = (!value.is_number_unsigned() || value.get<std::uint64_t>() <= INT64_MAX) &&
+                         range.contains(value.get<std::int64_t>());
     if (!inRange) throw FightCodeError(where + " is out of range: " + range.mustBe());
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }

@@ -748,7 +748,7 @@ public:
         int blows = 0;
     };
     static constexpr int kMaxOverflowNesting = 64;
-    static constexpr int kMaxOverflowBlowsPerInstant = 1000000000;
+    static constexpr int kMaxOverflowBlowsPerInstant = 10000;
     OverflowStrikes overflowStrikes;
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
