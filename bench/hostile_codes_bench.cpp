@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -55,10 +56,14 @@ long long codeCount() {
     return n > 0 ? n : 1000;
 }
 
-Share playShare(long long from, long long to) {
+// The code each worker is playing, in memory the workers share with the harness, so a crash names it.
+long long* playing = nullptr;
+
+Share playShare(long long from, long long to, int workerIndex = 0) {
     DuelWorker worker;
     Share share;
     for (long long i = from; i < to; ++i) {
+        if (playing) playing[workerIndex] = i;
         platform::SeededRandom draw(static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ULL + 26);
         std::array<std::uint8_t, kCodeBytes> bytes{};
         for (std::uint8_t& b : bytes)
@@ -94,6 +99,8 @@ void BM_HostileCodes(benchmark::State& state) {
     const long long count = codeCount();
     Share total;
     int crashed = 0;
+    playing = static_cast<long long*>(
+        mmap(nullptr, sizeof(long long) * kWorkers, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     for (auto _ : state) {
         std::vector<std::pair<pid_t, int>> children;
         for (int w = 0; w < kWorkers; ++w) {
@@ -102,14 +109,15 @@ void BM_HostileCodes(benchmark::State& state) {
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
-                const Share share = playShare(count * w / kWorkers, count * (w + 1) / kWorkers);
+                const Share share = playShare(count * w / kWorkers, count * (w + 1) / kWorkers, w);
                 const ssize_t written = write(fds[1], &share, sizeof share);
                 _exit(written == static_cast<ssize_t>(sizeof share) ? 0 : 1);
             }
             close(fds[1]);
             children.emplace_back(pid, fds[0]);
         }
-        for (const auto& [pid, fd] : children) {
+        for (int w = 0; w < kWorkers; ++w) {
+            const auto& [pid, fd] = children[static_cast<std::size_t>(w)];
             Share share;
             const bool read_ = read(fd, &share, sizeof share) == static_cast<ssize_t>(sizeof share);
             close(fd);
@@ -117,6 +125,7 @@ void BM_HostileCodes(benchmark::State& state) {
             waitpid(pid, &status, 0);
             if (!read_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 ++crashed;
+                state.counters["crashed_at_code"] = static_cast<double>(playing[w]);
                 continue;
             }
             total.codes += share.codes;

@@ -96,8 +96,15 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
             strikes.instant = now;
             strikes.blows = 0;
         }
-        if (strikes.blows >= C_Fight::kMaxOverflowBlowsPerInstant) return;
+        if (!tFight.isCurrentFight(strikes.fight)) {
+            strikes.fight = tFight.fightStamp();
+            strikes.fightBlows = 0;
+        }
+        if (strikes.blows >= C_Fight::kMaxOverflowBlowsPerInstant ||
+            strikes.fightBlows >= C_Fight::kMaxOverflowBlowsPerFight)
+            return;
         ++strikes.blows;
+        ++strikes.fightBlows;
         tSkill->SpellCount = sat::sub(tSkill->SpellCount, 100);
         const int dam = stepped(tSkill->Lv, sat::mul(20, tSkill->Lv));
         addSkillCensus(tFight, *tSkill, dam, CensusKind::Damage, "", BeHealer->Where);

@@ -84,16 +84,16 @@ TEST(OverflowChain, ChainsOfPlayKeepTheirRecordedResults) {
     }
 }
 
-// The chain that overflowed the stack: it runs to its end, every blow of its banks dealt, in the driver
-// and again from its fight code.
+// The chain that overflowed the stack: the fight runs to its end, in the driver and again, the same, from
+// its fight code.
 TEST(OverflowChain, TheChainThatOverflowedTheStackEnds) {
     const std::string setup =
         "start\nfighter 0\nfighter 1\nset tFighter.1.HpMax 5000000\nset tFighter.1.Hp 5000000\n"
         "give 0 生命溢击 1\ngive 0 刺疗 50\ngive 0 回血 1\n";
     int status = -1;
-    const std::string out = drive(1, setup + "fight 3600\ncensus 0 0\n", &status);
+    const std::string out = drive(1, setup + "fight\ncensus 0 0\n", &status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out.rfind("{\"winner\":0,", 0), 0u) << out;
+    EXPECT_EQ(out.rfind("{\"winner\":", 0), 0u) << out;
     const std::size_t at = out.find("\"code\":\"") + 8;
     const std::string code = out.substr(at, out.find('"', at) - at);
     const std::string replayed = drive(1, "start\nreplay " + code + "\ncensus 0 0\n", &status);
@@ -102,3 +102,24 @@ TEST(OverflowChain, TheChainThatOverflowedTheStackEnds) {
 }
 
 }  // namespace
+
+// Two "复仇反击" whose counts are set far past 30 answered each other's counters without end; each now
+// answers once and goes on counting from its remainder.
+TEST(OverflowChain, CountersSetPastTheirCountAnswerOnce) {
+    int status = -1;
+    const std::string out = drive(1,
+                                  "start\nfighter 0\nfighter 1\ngive 0 复仇反击 1\ngive 1 复仇反击 1\n"
+                                  "set tFighter.0.Skills.0.SpellCount 2147483647\n"
+                                  "set tFighter.1.Skills.0.SpellCount 2147483647\nfight 120\n"
+                                  "get tFighter.0.Skills.0.SpellCount\nget tFighter.1.Skills.0.SpellCount\n",
+                                  &status);
+    EXPECT_EQ(status, 0) << out;
+    std::istringstream lines(out);
+    std::string result;
+    int player = -1, enemy = -1;
+    std::getline(lines, result);
+    lines >> player >> enemy;
+    EXPECT_EQ(result.rfind("{\"winner\":null,\"frames\":120,", 0), 0u) << out;
+    EXPECT_TRUE(player >= 7 && player < 30) << out;
+    EXPECT_TRUE(enemy >= 7 && enemy < 30) << out;
+}
