@@ -99,8 +99,8 @@ void BM_HostileCodes(benchmark::State& state) {
     const long long count = codeCount();
     Share total;
     int crashed = 0;
-    playing = static_cast<long long*>(
-        mmap(nullptr, sizeof(long long) * kWorkers, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    playing = static_cast<long long*>(mmap(nullptr, sizeof(long long) * kWorkers, PROT_READ | PROT_WRITE,
+                                           MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     for (auto _ : state) {
         std::vector<std::pair<pid_t, int>> children;
         for (int w = 0; w < kWorkers; ++w) {
