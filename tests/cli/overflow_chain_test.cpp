@@ -123,3 +123,20 @@ TEST(OverflowChain, CountersSetPastTheirCountAnswerOnce) {
     EXPECT_TRUE(player >= 7 && player < 30) << out;
     EXPECT_TRUE(enemy >= 7 && enemy < 30) << out;
 }
+
+// Learning stops at the top level, so the code of a fight the game played always reads back: a skill given
+// at 999 twice holds 999, not 1998, and its fight replays.
+TEST(OverflowChain, AFightOfTopLevelsReplaysFromItsCode) {
+    int status = -1;
+    const std::string out = drive(1,
+                                  "start\nfighter 0\nfighter 1\ngive 0 回血 999\ngive 0 回血 999\n"
+                                  "get tFighter.0.Skills.0.Lv\nfight 60\n",
+                                  &status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.rfind("999\n", 0), 0u) << out;
+    const std::size_t at = out.find("\"code\":\"") + 8;
+    const std::string code = out.substr(at, out.find('"', at) - at);
+    const std::string replayed = drive(1, "start\nreplay " + code + "\n", &status);
+    EXPECT_EQ(status, 0) << replayed;
+    EXPECT_EQ(replayed.rfind("{\"winner\":", 0), 0u) << replayed;
+}
