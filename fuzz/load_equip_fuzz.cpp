@@ -65,7 +65,7 @@ void checkPiece(const EquipPtr& piece, const std::string& text) {
     if (piece->Star < 1 || piece->Star > 6) fail("a piece of grade outside 1 to 6 was loaded", text);
     if (piece->whichBuWei < 0 || piece->whichBuWei > 5) fail("a piece of no body slot was loaded", text);
     for (const SkillPtr& skill : piece->Skills)
-        if (skill && !field_ranges::kSkillLv.holds(skill->Lv))
+        if (skill && !field_range::kSkillLv.contains(skill->Lv))
             fail("a piece skill of a level outside 1 to 999 was loaded", text);
 }
 

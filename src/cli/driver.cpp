@@ -20,6 +20,7 @@
 #include "cli/snapshot.h"
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
+#include "core/field_ranges.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
 #include "persistence/run_history.h"
@@ -468,7 +469,8 @@ Driver::Query Driver::give(const Args& args) {
     expectWords(args.words, 3, 3, "give SIDE NAME LV");
     C_Fight& g = game().game();
     const int where = side(args.words[0]);
-    const auto lv = static_cast<int>(integer(args.words[2], "LV", 1, kTopSkillLv));
+    const auto lv =
+        static_cast<int>(integer(args.words[2], "LV", field_range::kSkillLv.min, field_range::kSkillLv.max));
     const ManPtr& man = g.tFighter[where];
     if (!man) throw CommandError("no fighter on side " + args.words[0] + ": `fighter SIDE` first");
     SkillPtr skill = makeSkill(args.words[1], lv);

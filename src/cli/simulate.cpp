@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/c_fight.h"
+#include "core/field_ranges.h"
 #include "platform/audio.h"
 #include "platform/frame_loop.h"
 #include "platform/share_out.h"
@@ -26,14 +28,15 @@ using platform::Json;
     throw std::invalid_argument(where + ": " + what);
 }
 
-int intAt(const Json& object, const std::string& key, const std::string& where, int min, int max) {
+int intAt(const Json& object, const std::string& key, const std::string& where, const FieldRange& range) {
     const Json& value = object.at(key);
     if (!value.is_number_integer()) fault(where + "." + key, "must be an integer");
-    const auto n = value.get<long long>();
-    if (n < min || n > max) {
-        fault(where + "." + key, "must be " + std::to_string(min) + " to " + std::to_string(max));
+    // A non-negative integer reads as unsigned, and one past 2^63 - 1 fits no signed type.
+    if ((value.is_number_unsigned() && value.get<unsigned long long>() > INT64_MAX) ||
+        !range.contains(value.get<long long>())) {
+        fault(where + "." + key, range.mustBe());
     }
-    return static_cast<int>(n);
+    return static_cast<int>(value.get<long long>());
 }
 
 void onlyKeys(const Json& object, const std::string& where, std::initializer_list<const char*> keys) {
@@ -57,7 +60,7 @@ std::vector<SkillLevel> skillsAt(const Json& object, const std::string& where) {
         if (!list[i].contains("name") || !list[i].at("name").is_string())
             fault(place + ".name", "must be a text");
         SkillLevel skill{list[i].at("name").get<std::string>(), 1};
-        if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, 1, kTopSkillLv);
+        if (list[i].contains("lv")) skill.lv = intAt(list[i], "lv", place, field_range::kSkillLv);
         skills.push_back(std::move(skill));
     }
     return skills;
@@ -67,19 +70,19 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
     if (!json.contains(where)) fault(where, "is missing");
     const Json& object = json.at(where);
     onlyKeys(object, where, {"roster", "HpMax", "Power", "Attack_CD", "Crt", "Evd", "skills", "items"});
-    constexpr int kMax = std::numeric_limits<int>::max();
     FighterBuild build;
     if (object.contains("roster")) {
         for (const char* stat : {"HpMax", "Power", "Attack_CD", "Crt", "Evd"}) {
             if (object.contains(stat)) fault(where, "takes a roster entry or stats, not both");
         }
-        build.roster = intAt(object, "roster", where, 0, C_Fight::kRosterSize - 1);
+        build.roster = intAt(object, "roster", where, FieldRange{0, C_Fight::kRosterSize - 1});
     }
-    if (object.contains("HpMax")) build.HpMax = intAt(object, "HpMax", where, 10, kMax);
-    if (object.contains("Power")) build.Power = intAt(object, "Power", where, 1, kMax);
-    if (object.contains("Attack_CD")) build.Attack_CD = intAt(object, "Attack_CD", where, 1, kMax);
-    if (object.contains("Crt")) build.Crt = intAt(object, "Crt", where, 0, kMax);
-    if (object.contains("Evd")) build.Evd = intAt(object, "Evd", where, 0, kMax);
+    if (object.contains("HpMax")) build.HpMax = intAt(object, "HpMax", where, field_range::kHpMax);
+    if (object.contains("Power")) build.Power = intAt(object, "Power", where, field_range::kPower);
+    if (object.contains("Attack_CD"))
+        build.Attack_CD = intAt(object, "Attack_CD", where, field_range::kAttackCD);
+    if (object.contains("Crt")) build.Crt = intAt(object, "Crt", where, field_range::kCrt);
+    if (object.contains("Evd")) build.Evd = intAt(object, "Evd", where, field_range::kEvd);
     build.skills = skillsAt(object, where);
     if (object.contains("items")) {
         const Json& items = object.at("items");
@@ -88,13 +91,12 @@ FighterBuild buildAt(const Json& json, const std::string& where) {
             const std::string place = where + ".items." + std::to_string(i);
             onlyKeys(items[i], place, {"HpMax", "Power", "Attack_CD", "Crt", "Evd", "skills"});
             ItemBuild item;
-            constexpr int kMin = std::numeric_limits<int>::min();
-            if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, kMin, kMax);
-            if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, kMin, kMax);
-            if (items[i].contains("Attack_CD"))
-                item.Attack_CD = intAt(items[i], "Attack_CD", place, kMin, kMax);
-            if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, kMin, kMax);
-            if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, kMin, kMax);
+            constexpr FieldRange any{};
+            if (items[i].contains("HpMax")) item.HpMax = intAt(items[i], "HpMax", place, any);
+            if (items[i].contains("Power")) item.Power = intAt(items[i], "Power", place, any);
+            if (items[i].contains("Attack_CD")) item.Attack_CD = intAt(items[i], "Attack_CD", place, any);
+            if (items[i].contains("Crt")) item.Crt = intAt(items[i], "Crt", place, any);
+            if (items[i].contains("Evd")) item.Evd = intAt(items[i], "Evd", place, any);
             item.skills = skillsAt(items[i], place);
             build.items.push_back(std::move(item));
         }

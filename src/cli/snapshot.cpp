@@ -10,6 +10,7 @@
 
 #include "cli/command_error.h"
 #include "core/c_fight.h"
+#include "core/field_ranges.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
 
@@ -39,6 +40,9 @@ constexpr Rule atLeast(Int min) {
 }
 constexpr Rule between(Int min, Int max) {
     return Rule{true, min, max};
+}
+constexpr Rule within(const FieldRange& range) {
+    return between(range.min, range.max);
 }
 
 // One walk along a path: it reads the value at the end of the path, or writes `value` there.
@@ -82,8 +86,8 @@ void fieldsOf(BaseSkill& s, V&& field) {
     field("Name", s.Name, kReadOnly);
     field("Id", s.Id, kReadOnly);
     field("Type", s.Type, kReadOnly);
-    field("Lv", s.Lv, between(1, kTopSkillLv));
-    field("MaxLv", s.MaxLv, between(1, kTopSkillLv));
+    field("Lv", s.Lv, within(field_range::kSkillLv));
+    field("MaxLv", s.MaxLv, within(field_range::kSkillLv));
     field("SpellCount", s.SpellCount, kWritable);
     field("SpellCount_Two", s.SpellCount_Two, kWritable);
     field("Info", s.Info, kReadOnly);
@@ -95,15 +99,15 @@ void fieldsOf(BaseMan& m, V&& field) {
     field("Id", m.Id, kWritable);
     field("Info", m.Info, kWritable);
     field("Lv", m.Lv, kWritable);
-    field("HpMax", m.HpMax, atLeast(10));
-    field("Hp", m.Hp, atLeast(0));
-    field("Power", m.Power, atLeast(1));
-    field("Attack_CD", m.Attack_CD, atLeast(1));
-    field("Crt", m.Crt, atLeast(0));
-    field("Evd", m.Evd, atLeast(0));
+    field("HpMax", m.HpMax, within(field_range::kHpMax));
+    field("Hp", m.Hp, within(field_range::kHp));
+    field("Power", m.Power, within(field_range::kPower));
+    field("Attack_CD", m.Attack_CD, within(field_range::kAttackCD));
+    field("Crt", m.Crt, within(field_range::kCrt));
+    field("Evd", m.Evd, within(field_range::kEvd));
     field("Energy", m.Energy, kWritable);
     field("XuanYun", m.XuanYun, kWritable);
-    field("Buffs", m.Buffs, atLeast(0));
+    field("Buffs", m.Buffs, within(field_range::kBuff));
     // The side indexes every per-side display and list; `fighter SIDE` is the way to place a fighter.
     field("Where", m.Where, kReadOnly);
     field("isLive", m.isLive, kWritable);
@@ -119,7 +123,7 @@ void fieldsOf(BaseEquip& e, V&& field) {
     field("Name", e.Name, kReadOnly);
     field("Id", e.Id, kReadOnly);
     field("Info", e.Info, kReadOnly);
-    field("Star", e.Star, between(1, 6));
+    field("Star", e.Star, within(field_range::kStar));
     field("HpMax", e.HpMax, kWritable);
     field("Power", e.Power, kWritable);
     field("Attack_CD", e.Attack_CD, kWritable);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "combat/code_text.h"
+#include "core/field_ranges.h"
 #include "platform/json.h"
 #include "skills/factory.h"
 
@@ -107,28 +109,29 @@ const Json& member(const Json& object, const char* name, const std::string& wher
     return object[name];
 }
 
-std::int32_t int32At(const Json& value, const std::string& where, std::int64_t low = INT32_MIN) {
+std::int32_t int32At(const Json& value, const std::string& where, const FieldRange& range = {}) {
     if (!value.is_number_integer()) throw FightCodeError(where + " is not an integer");
-    const auto v = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
-        throw FightCodeError(where + " is out of range");
-    if (v < low || v > INT32_MAX) throw FightCodeError(where + " is out of range");
-    return static_cast<std::int32_t>(v);
+    // A non-negative integer reads as unsigned, and one past 2^63 - 1 fits no signed type.
+    const bool inRange = (!value.is_number_unsigned() || value.get<std::uint64_t>() <= INT64_MAX) &&
+                         range.contains(value.get<std::int64_t>());
+    if (!inRange) throw FightCodeError(where + " is out of range: " + range.mustBe());
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
 std::int32_t int32Of(const Json& object, const char* name, const std::string& where,
-                     std::int64_t low = INT32_MIN) {
-    return int32At(member(object, name, where), where + "." + name, low);
+                     const FieldRange& range = {}) {
+    return int32At(member(object, name, where), where + "." + name, range);
 }
 
 template <std::size_t N>
-std::array<std::int32_t, N> int32ArrayOf(const Json& object, const char* name, const std::string& where) {
+std::array<std::int32_t, N> int32ArrayOf(const Json& object, const char* name, const std::string& where,
+                                         const FieldRange& range = {}) {
     const Json& value = member(object, name, where);
     if (!value.is_array() || value.size() != N)
         throw FightCodeError(where + "." + name + " does not have " + std::to_string(N) + " entries");
     std::array<std::int32_t, N> out{};
     for (std::size_t i = 0; i < N; ++i)
-        out[i] = int32At(value[i], where + "." + name + "." + std::to_string(i));
+        out[i] = int32At(value[i], where + "." + name + "." + std::to_string(i), range);
     return out;
 }
 
@@ -138,8 +141,9 @@ SkillPtr skillOf(const Json& value, const std::string& where) {
     const std::string name = value[0].get<std::string>();
     SkillPtr skill = makeSkill(name, 1);
     if (!skill) throw FightCodeError(where + " names no skill of this game: " + name);
-    // Levels past a skill's own cap are real (learning adds without a cap), so the level is set, not made.
-    skill->Lv = int32At(value[1], where + ".Lv", 1);
+    // Levels past a skill's own cap are real (learning adds without a cap), so the level is set, not made;
+    // it stays within the levels any skill reaches.
+    skill->Lv = int32At(value[1], where + ".Lv", field_range::kSkillLv);
     skill->SpellCount = int32At(value[2], where + ".SpellCount");
     skill->SpellCount_Two = int32At(value[3], where + ".SpellCount_Two");
     skill->setInfo();
@@ -159,20 +163,20 @@ ManPtr fighterOf(const Json& value, int side) {
     m->Info = info.get<std::string>();
     m->Id = int32Of(value, "Id", where);
     m->Lv = int32Of(value, "Lv", where);
-    // The floors the game keeps for a fighter: a fight needs life, attack and an attack interval.
-    m->HpMax = int32Of(value, "HpMax", where, 10);
-    m->Hp = int32Of(value, "Hp", where, 1);
-    m->Power = int32Of(value, "Power", where, 1);
-    m->Attack_CD = int32Of(value, "Attack_CD", where, 1);
-    m->Crt = int32Of(value, "Crt", where);
-    m->Evd = int32Of(value, "Evd", where);
+    // The ranges the game keeps a fighter's stats in; a fight also needs life to start.
+    m->HpMax = int32Of(value, "HpMax", where, field_range::kHpMax);
+    m->Hp = int32Of(value, "Hp", where, FieldRange{1, field_range::kHp.max});
+    m->Power = int32Of(value, "Power", where, field_range::kPower);
+    m->Attack_CD = int32Of(value, "Attack_CD", where, field_range::kAttackCD);
+    m->Crt = int32Of(value, "Crt", where, field_range::kCrt);
+    m->Evd = int32Of(value, "Evd", where, field_range::kEvd);
     m->Energy = int32Of(value, "Energy", where);
     const Json& stun = member(value, "XuanYun", where);
     if (!stun.is_number() || !std::isfinite(stun.get<double>()) || stun.get<double>() < 0 ||
         stun.get<double>() > 1e6)
         throw FightCodeError(where + ".XuanYun is out of range");
     m->XuanYun = stun.get<double>();
-    m->Buffs = int32ArrayOf<4>(value, "Buffs", where);
+    m->Buffs = int32ArrayOf<4>(value, "Buffs", where, field_range::kBuff);
     const Json& player = member(value, "isPlayerMan", where);
     if (!player.is_boolean()) throw FightCodeError(where + ".isPlayerMan is not true or false");
     m->isPlayerMan = player.get<bool>();
@@ -181,8 +185,15 @@ ManPtr fighterOf(const Json& value, int side) {
     const Json& skills = member(value, "Skills", where);
     if (!skills.is_array() || skills.size() > kMaxSkills)
         throw FightCodeError(where + ".Skills is not a list of at most " + std::to_string(kMaxSkills));
-    for (std::size_t i = 0; i < skills.size(); ++i)
-        m->Skills.push_back(skillOf(skills[i], where + ".Skills." + std::to_string(i)));
+    // Learning merges a skill with the one of the same name, so a fighter holds each skill once.
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        const std::string place = where + ".Skills." + std::to_string(i);
+        SkillPtr skill = skillOf(skills[i], place);
+        if (!names.insert(skill->Name).second)
+            throw FightCodeError(place + " holds " + skill->Name + " twice");
+        m->Skills.push_back(std::move(skill));
+    }
     m->Where = side;
     m->isLive = true;
     return m;

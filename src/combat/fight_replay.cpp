@@ -7,6 +7,7 @@
 #include "combat/code_text.h"
 #include "combat/fight_code.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "platform/log.h"
 
 namespace {
@@ -82,7 +83,7 @@ void C_Fight::endReplay(bool won) {
     FightIsEnd = true;
     ifCanStartFight = false;
     const auto* row = currentLineUp();
-    const bool midRun = row && replayAsideLv + 1 < (*row)[0];
+    const bool midRun = row && sat::add(replayAsideLv, 1) < (*row)[0];
     if (won && midRun && tPlayer_YuanBen) {
         tFighter[0] = tPlayer_YuanBen->Clone();
     } else {

@@ -807,6 +807,23 @@ public:
     // flightTicket counts an item that was let through, or one that only replaces itself (a periodic step).
     static constexpr int kMaxInFlight = 4000;
     std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
+
+    // The spending of "生命溢击" banks (skills/heal_debuff_modifiers.cpp): a heal that one of its blows
+    // causes spends inside that blow. Spendings nest at most kMaxOverflowNesting deep; a deeper heal only
+    // banks, and the spending under way goes on with it. At most kMaxOverflowBlowsPerInstant blows land at
+    // one instant of the game clock; the rest of a bank waits for its owner's next heal at a later instant.
+    // After kMaxOverflowBlowsPerFight blows in one fight, banks only fill.
+    struct OverflowStrikes {
+        int depth = 0;
+        std::int64_t instant = -1;
+        int blows = 0;
+        FightStamp fight{0, 0};
+        int fightBlows = 0;
+    };
+    static constexpr int kMaxOverflowNesting = 64;
+    static constexpr int kMaxOverflowBlowsPerInstant = 10000;
+    static constexpr int kMaxOverflowBlowsPerFight = 100000;
+    OverflowStrikes overflowStrikes;
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
     // The records of hits in flight (damage records, flight seats) come from this pool (combat/flight.cpp).

@@ -77,7 +77,7 @@ void C_Fight::tEquip_Out(const EquipPtr& tEquip) {
     if (text_InEquipStar[slot]) text_InEquipStar[slot]->text.clear();
     const ManPtr& man = tFighter[0];
     if (!man) return;
-    if (tEquip->HpMax != 0) change_HPMax_Main(man, sat::sub(0, tEquip->HpMax));
+    if (tEquip->HpMax != 0) change_HPMax_Main(man, sat::neg(tEquip->HpMax));
     if (tEquip->Power != 0) man->Power = std::max(sat::sub(man->Power, tEquip->Power), 1);
     if (tEquip->Crt != 0) man->Crt = std::max(sat::sub(man->Crt, tEquip->Crt), 0);
     if (tEquip->Evd != 0) man->Evd = std::max(sat::sub(man->Evd, tEquip->Evd), 0);

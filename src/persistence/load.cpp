@@ -211,7 +211,7 @@ void C_Fight::Load_Equip() {
     std::string firstClamp;
     const auto clamp = [&clamped, &firstClamp](std::int32_t& value, FieldRange range,
                                                const std::string& what) {
-        if (range.holds(value)) return;
+        if (range.contains(value)) return;
         const std::int32_t kept = range.clamp(value);
         if (clamped++ == 0) {
             firstClamp = what + " " + std::to_string(value) + " is outside " + std::to_string(range.min) +
@@ -232,7 +232,7 @@ void C_Fight::Load_Equip() {
         piece->Id = e.Id;
         piece->Info = e.Info;
         piece->Star = e.Star;
-        clamp(piece->Star, field_ranges::kEquipStar, "the grade (Star) of " + platform::quoteForLog(e.Name));
+        clamp(piece->Star, field_range::kStar, "the grade (Star) of " + platform::quoteForLog(e.Name));
         piece->HpMax = e.HpMax;
         piece->Power = e.Power;
         piece->Attack_CD = e.Attack_CD;
@@ -250,7 +250,7 @@ void C_Fight::Load_Equip() {
             }
             SkillPtr skill = All_Equip_Skills[static_cast<std::size_t>(id)]->Clone();
             skill->Lv = e.Skills_Lv[j];
-            clamp(skill->Lv, field_ranges::kSkillLv,
+            clamp(skill->Lv, field_range::kSkillLv,
                   "the level of skill " + skill->Name + " on " + platform::quoteForLog(e.Name));
             skill->setInfo();
             piece->Skills[j] = std::move(skill);

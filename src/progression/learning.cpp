@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "core/c_fight.h"
 #include "core/saturating.h"
 
-// A skill already owned (the last of that Name) gains the learned levels, with no cap here; otherwise the
-// fighter gets its own copy. The learn-time trigger then runs once for the learned record itself, so a
+// A skill already owned (the last of that Name) gains the learned levels, past its own cap but never past
+// kTopSkillLv, so a fighter's levels stay those a fight code or a save may hold; otherwise the fighter gets
+// its own copy. The learn-time trigger then runs once for the learned record itself, so a
 // skill offered at level 3 applies its per-learn amount once while the owned record gains 3 levels.
 void C_Fight::LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill) {
     if (!tMan || !tSkill) return;
@@ -14,7 +17,7 @@ void C_Fight::LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill) {
         }
     }
     if (owned) {
-        owned->Lv = sat::add(owned->Lv, tSkill->Lv);
+        owned->Lv = std::min(sat::add(owned->Lv, tSkill->Lv), kTopSkillLv);
     } else {
         tMan->Skills.push_back(tSkill->Clone());
     }

@@ -12,11 +12,13 @@ using std::to_string;
 
 namespace {
 
-// Counts one routed hit in SpellCount; true on every n-th, when the count starts again from 0.
+// Counts one routed hit in SpellCount; true on every n-th, when the count starts again from 0. A count set
+// far past n (by a fight code or the driver) acts once and keeps only its remainder: otherwise it would act
+// on every hit, and two fighters countering each other's counters would never stop.
 bool countHit(BaseSkill& tSkill, int n) {
     tSkill.SpellCount = sat::add(tSkill.SpellCount, 1);
     if (tSkill.SpellCount < n) return false;
-    tSkill.SpellCount = sat::sub(tSkill.SpellCount, n);
+    tSkill.SpellCount %= n;
     return true;
 }
 

@@ -381,7 +381,7 @@ int Skill_DiKangGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
 Skill_YuanGuKangTi::Skill_YuanGuKangTi(int tLv)
     : SkillOf({.Id = 124, .Type = SkillType::BeDam, .Name = "远古抗体", .MaxLv = 1, .CapLv = true}, tLv) {}
 void Skill_YuanGuKangTi::setInfo() {
-    Info = "受到的大招伤害降为1，并在" + std::to_string(Lv + 1) + "秒后以80%其他伤害承受";
+    Info = "受到的大招伤害降为1，并在" + std::to_string(sat::add(Lv, 1)) + "秒后以80%其他伤害承受";
 }
 // The delayed hit is guarded like a periodic step: it lands only while the owner lives, the fight goes on
 // and it is still the same fight.

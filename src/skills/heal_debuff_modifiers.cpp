@@ -6,6 +6,7 @@
 
 #include "core/c_fight.h"
 #include "core/saturating.h"
+#include "platform/clock.h"
 #include "skills/catalogue.h"
 
 Skill_ZhiLiaoJiaCheng::Skill_ZhiLiaoJiaCheng()
@@ -75,12 +76,35 @@ int Skill_ShengMingYiJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     return 0;
 }
 // Each blow is recorded before it lands, and spending stops once a blow has ended the fight: nothing is
-// recorded after a fight is over.
+// recorded after a fight is over. A blow may heal its owner again (through "刺疗", say), and that heal spends
+// inside the blow, so a long chain nests; the nesting and the blows of one instant are bounded (see
+// C_Fight::OverflowStrikes), which leaves every chain of play as it is.
 void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPtr& tSkill,
                                                   const ManPtr& BeHealer) {
     const ManPtr opponent = tFight.GetThe_DuiShou(BeHealer);
     if (!opponent) return;
+    C_Fight::OverflowStrikes& strikes = tFight.overflowStrikes;
+    if (strikes.depth >= C_Fight::kMaxOverflowNesting) return;
+    ++strikes.depth;
+    struct Unnest {
+        int& depth;
+        ~Unnest() { --depth; }
+    } unnest{strikes.depth};
     while (tSkill->SpellCount >= 100 && !tFight.FightIsEnd) {
+        const std::int64_t now = tFight.svc.clock.nowTicks();
+        if (now != strikes.instant) {
+            strikes.instant = now;
+            strikes.blows = 0;
+        }
+        if (!tFight.isCurrentFight(strikes.fight)) {
+            strikes.fight = tFight.fightStamp();
+            strikes.fightBlows = 0;
+        }
+        if (strikes.blows >= C_Fight::kMaxOverflowBlowsPerInstant ||
+            strikes.fightBlows >= C_Fight::kMaxOverflowBlowsPerFight)
+            return;
+        ++strikes.blows;
+        ++strikes.fightBlows;
         tSkill->SpellCount = sat::sub(tSkill->SpellCount, 100);
         const int dam = stepped(tSkill->Lv, sat::mul(20, tSkill->Lv));
         addSkillCensus(tFight, *tSkill, dam, CensusKind::Damage, "", BeHealer->Where);

@@ -229,7 +229,7 @@ void Skill_ChaoMoFaPao_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, c
         if (!opponent) return;
         const bool critical = chance(tFight, tMan->Crt);
         int n = stepped(tSkill->Lv, sat::mul(200, tSkill->Lv));
-        if (critical) n *= 2;
+        if (critical) n = sat::mul(n, 2);
         skillHit(tFight, opponent, tMan, n);
         Action(tFight, tSkill, tMan);
         addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);

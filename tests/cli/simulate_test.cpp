@@ -47,6 +47,11 @@ TEST(SimulatePlan, NamesThePlaceOfTheFirstFault) {
         {R"({"player": {"roster": 1, "Crt": 5}, "enemy": {}})", "roster entry or stats"},
         {R"({"player": {}, "enemy": {"skills": [{"name": "没有这个"}]}})", "no skill is named"},
         {R"({"player": {}, "enemy": {"skills": [{"name": "吸血", "lv": 0}]}})", "enemy.skills.0.lv"},
+        {R"({"player": {}, "enemy": {"skills": [{"name": "回血", "lv": 2147483647}]}})",
+         "enemy.skills.0.lv: must be 1 to 999"},
+        {R"({"player": {"Evd": -1}, "enemy": {}})", "player.Evd: must be 0 to 2147483647"},
+        {R"({"player": {"items": [{"Power": 18446744073709551615}]}, "enemy": {}})",
+         "player.items.0.Power: must be -2147483648 to 2147483647"},
         {R"({"player": {"items": [{"skills": 3}]}, "enemy": {}})", "player.items.0.skills: must be an array"},
         {R"([1, 2])", "fight: must be an object"},
     };

@@ -27,7 +27,7 @@ FightStart craftedStart() {
         m->Hp = 1200 - side;
         m->Power = 17;
         m->Attack_CD = 85;
-        m->Crt = -3;
+        m->Crt = 3;
         m->Evd = 40;
         m->Energy = 990;
         m->XuanYun = 0.75;
@@ -190,6 +190,23 @@ TEST(FightCode, RefusesHostileContent) {
         {"an endless stun", [](Json& j) { j["f"][0]["XuanYun"] = 1e300; }, "XuanYun is out of range"},
         {"an unknown skill", [](Json& j) { j["f"][0]["Skills"][0][0] = "无名"; }, "names no skill"},
         {"a skill at level 0", [](Json& j) { j["f"][0]["Skills"][0][1] = 0; }, "Skills.0.Lv is out of range"},
+        // The ranges `set` and `give` keep: levels 1 to 999, no negative critical, evasion or stacks.
+        {"a skill at level 1000", [](Json& j) { j["f"][1]["Skills"][0][1] = 1000; },
+         "the enemy.Skills.0.Lv is out of range: must be 1 to 999"},
+        {"a skill at the largest level", [](Json& j) { j["f"][0]["Skills"][0][1] = 2147483647; },
+         "the player.Skills.0.Lv is out of range: must be 1 to 999"},
+        {"a negative critical rate", [](Json& j) { j["f"][0]["Crt"] = -1; },
+         "the player.Crt is out of range: must be 0 to 2147483647"},
+        {"the least evasion", [](Json& j) { j["f"][1]["Evd"] = -2147483648LL; },
+         "the enemy.Evd is out of range"},
+        {"negative armour", [](Json& j) { j["f"][0]["Buffs"][0] = -5; },
+         "the player.Buffs.0 is out of range"},
+        {"a skill held twice",
+         [](Json& j) {
+             j["f"][0]["Skills"] =
+                 Json::array({Json::array({"回血", 1, 0, 0}), Json::array({"回血", 2, 0, 0})});
+         },
+         "the player.Skills.1 holds 回血 twice"},
         {"too many skills",
          [](Json& j) {
              j["f"][0]["Skills"] = Json::array();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "equipment/base_equip.h"
 #include "support/skill_fixture.h"
 
 namespace {
@@ -119,12 +120,69 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
              EXPECT_EQ(f.u->HpMax, kMax);
              EXPECT_EQ(f.amountOf(0, CensusKind::Other, "以攻取守"), kMax);
          }},
-        {"a level learned past the maximum",
+        {"wearing a piece of maximal stats, then one of minimal stats",
+         [](SkillFight& f) {
+             f.t->tFighter[0] = f.u;
+             for (int stat : {kMax, kMin}) {
+                 auto piece = std::make_shared<BaseEquip>();
+                 piece->whichBuWei = stat == kMax ? 0 : 1;
+                 piece->HpMax = piece->Power = piece->Crt = piece->Evd = stat;
+                 f.t->tEquip_In(piece);
+             }
+             f.t->tEquipIn = {};
+         },
+         [](SkillFight& f) {
+             EXPECT_EQ(f.u->HpMax, 10);
+             EXPECT_EQ(f.u->Power, 1);
+             EXPECT_EQ(f.u->Crt, 0);
+             EXPECT_EQ(f.u->Evd, 0);
+         }},
+        {"taking off pieces of minimal and maximal stats",
+         [](SkillFight& f) {
+             f.t->tFighter[0] = f.u;
+             for (int stat : {kMin, kMax}) {
+                 auto piece = std::make_shared<BaseEquip>();
+                 piece->whichBuWei = stat == kMax ? 0 : 1;
+                 piece->HpMax = piece->Power = piece->Crt = piece->Evd = stat;
+                 f.t->tEquipIn[static_cast<std::size_t>(piece->whichBuWei)] = piece;
+                 f.t->tEquip_Out(piece);
+             }
+         },
+         [](SkillFight& f) {
+             EXPECT_EQ(f.u->HpMax, 10) << "taking off -2^31 adds 2^31 - 1, then 2^31 - 1 is taken off";
+             EXPECT_EQ(f.u->Power, 1);
+             EXPECT_EQ(f.u->Crt, 0);
+             EXPECT_EQ(f.u->Evd, 0);
+         }},
+        {"远古抗体's text at the largest level",
+         [](SkillFight& f) {
+             const SkillPtr skill = knownSkill("远古抗体");
+             skill->Lv = kMax;
+             skill->setInfo();
+             f.u->Info = skill->Info;
+         },
+         [](SkillFight& f) {
+             EXPECT_NE(f.u->Info.find("并在2147483647秒后"), std::string::npos) << f.u->Info;
+         }},
+        {"超魔法炮's critical hit at the largest level",
+         [](SkillFight& f) {
+             f.u->Crt = 100;
+             f.e->HpMax = f.e->Hp = kMax;
+             f.learn(f.e, "岩石身躯", 5);
+             f.learn(f.u, "超魔法炮", kMax);
+             f.t->Spell_EveryTime_All(f.u);
+             f.t.seconds(2.1);
+         },
+         [](SkillFight& f) {
+             EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "超魔法炮"), kMax);
+             EXPECT_EQ(f.e->Hp, 5) << "the doubled blow stops at the maximum, less 5 prevented";
+         }},
+        {"a level learned past the top level stops there",
          [](SkillFight& f) {
              f.learn(f.u, "生命提升", kMax);
              f.learn(f.u, "生命提升", kMax);
          },
-         [](SkillFight& f) { EXPECT_EQ(f.u->Skills.back()->Lv, kMax); }},
+         [](SkillFight& f) { EXPECT_EQ(f.u->Skills.back()->Lv, kTopSkillLv); }},
         {"进攻大招 of a maximal level: its count saturates and its attacks stop at the ceiling",
          [](SkillFight& f) {
              f.learn(f.u, "进攻大招", kMax);

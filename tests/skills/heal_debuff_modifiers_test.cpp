@@ -103,6 +103,40 @@ TEST_F(HealDebuffTest, LifeOverflowStopsSpendingOnceABlowEndsTheFight) {
     EXPECT_EQ(bank->SpellCount, 800);
 }
 
+// The bounds of a chain: a heal nested past kMaxOverflowNesting only banks, and the spending under way goes
+// on with it; past the blows of an instant or of a fight, the rest of the bank waits.
+TEST_F(HealDebuffTest, LifeOverflowSpendsWithinItsBounds) {
+    const SkillPtr bank = learn(u, "生命溢击");
+    u->Hp = 100;
+    t->overflowStrikes.depth = C_Fight::kMaxOverflowNesting;
+    t->HealHP(u, 250);
+    EXPECT_EQ(bank->SpellCount, 250) << "a heal past the nesting banks";
+    EXPECT_EQ(e->Hp, 900);
+    t->overflowStrikes.depth = 0;
+    t->HealHP(u, 0);
+    EXPECT_EQ(bank->SpellCount, 50) << "the next spending spends it";
+    EXPECT_EQ(e->Hp, 860);
+    EXPECT_EQ(t->overflowStrikes.depth, 0);
+
+    // One blow left at this instant: the rest waits for a heal at a later instant.
+    t->overflowStrikes.blows = C_Fight::kMaxOverflowBlowsPerInstant - 1;
+    t->HealHP(u, 250);
+    EXPECT_EQ(bank->SpellCount, 200);
+    EXPECT_EQ(e->Hp, 840);
+    t.frames(1);
+    t->HealHP(u, 0);
+    EXPECT_EQ(bank->SpellCount, 0);
+    EXPECT_EQ(e->Hp, 800);
+
+    // One blow left in this fight: from then on the bank only fills.
+    t->overflowStrikes.fightBlows = C_Fight::kMaxOverflowBlowsPerFight - 1;
+    t->HealHP(u, 300);
+    t.frames(1);
+    t->HealHP(u, 0);
+    EXPECT_EQ(bank->SpellCount, 200);
+    EXPECT_EQ(e->Hp, 780);
+}
+
 TEST_F(HealDebuffTest, FirmnessCutsPoisonAndWoundOnly) {
     const SkillPtr firm = learn(u, "坚定");
     struct Case {
