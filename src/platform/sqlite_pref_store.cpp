@@ -297,6 +297,13 @@ struct SqlitePrefStore::Impl {
             throw Unreadable{"integrity check: " +
                              (check.empty() ? std::string("no answer") : check.front())};
         }
+        // A file whose header asks for a later SQLite to write it reads, but takes no write: known only once
+        // its first page has been read. It stays as it is, as a read-only file does.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            throw std::runtime_error("the preference store " + path +
+                                     " can be read but not written (it was written by a later SQLite); "
+                                     "choose another folder with --data-dir");
+        }
         const std::vector<std::string> appId = run("PRAGMA application_id");
         const long id = appId.empty() ? 0 : std::strtol(appId.front().c_str(), nullptr, 10);
         if (id != 0 && id != kApplicationId) throw Unreadable{"the file belongs to another program"};

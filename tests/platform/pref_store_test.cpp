@@ -510,6 +510,26 @@ TEST(SqlitePrefStore, AReadOnlyStoreIsAClearErrorAndStaysAsItIs) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A header that asks for a later SQLite to write the file (write version above 2) leaves it readable but
+// takes no write: refused at the start, never moved aside or written over.
+TEST(SqlitePrefStore, AStoreOnlyALaterSqliteMayWriteIsAClearErrorAndStaysAsItIs) {
+    TempDir dir;
+    const std::string path = dir.file("duelrun.db");
+    {
+        SqlitePrefStore store(path);
+        store.setInt("tGold", 5);
+    }
+    for (const char* suffix : {"-wal", "-shm"})
+        fs::remove(path + suffix);
+    std::string bytes = readFile(path);
+    ASSERT_GT(bytes.size(), 19u);
+    bytes[18] = 34;
+    writeFile(path, bytes);
+    expectOneLineError(path, "written by a later SQLite");
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
 TEST(SqlitePrefStore, AnEmptyFileWithAJournalBesideItIsMovedAside) {
     TempDir dir;
     const std::string path = dir.file("duelrun.db");
