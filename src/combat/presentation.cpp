@@ -14,6 +14,7 @@
 
 #include "combat/fight_time_text.h"
 #include "core/c_fight.h"
+#include "core/saturating.h"
 #include "core/timer.h"
 #include "platform/random.h"
 #include "platform/tween.h"
@@ -189,7 +190,7 @@ void C_Fight::show_Energy(const ManPtr& tMan) {
 void C_Fight::show_GuanQia() {
     const auto* row = currentLineUp();
     const int count = whichWorld == 1 ? 200 : row ? (*row)[0] : 0;
-    setText(text_GuanQia, std::to_string(EnemyLv + 1) + "/" + std::to_string(count));
+    setText(text_GuanQia, std::to_string(sat::add(EnemyLv, 1)) + "/" + std::to_string(count));
 }
 
 void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {

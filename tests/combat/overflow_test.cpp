@@ -61,6 +61,12 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
              f.hit(f.e, f.u, DamKind::Attack, 100, {99, kNoDodge});
          },
          [](SkillFight& f) { EXPECT_EQ(f.amountOf(0, CensusKind::Damage, "普通攻击"), 250); }},
+        {"the line-up position shown at the maximal position",
+         [](SkillFight& f) {
+             f.t->EnemyLv = kMax;
+             f.t->show_GuanQia();
+         },
+         [](SkillFight& f) { EXPECT_TRUE(f.t->text_GuanQia->text.starts_with(std::to_string(kMax) + "/")); }},
         {"a statistics total past the maximum",
          [](SkillFight& f) {
              f.t->addDamageConsus_Attack(kMax, 0);
