@@ -14,20 +14,6 @@ namespace {
 
 constexpr int kMax = std::numeric_limits<int>::max();
 
-// Captures the warnings of a load, so a test can see that a clamp was reported.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = platform::setLogSink(
-            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { platform::setLogSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    platform::LogSink previous_;
-};
-
 // A saved game with open advert windows, so their counts survive the load's catch-up.
 void saveBase(platform::MemoryPrefStore& store) {
     TestGame t(store);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stores for the save tests: one that records the order of its writes, and one that fails its k-th write
-// or its commit, as a full or broken disk would.
+// For the save tests: a capture of what a load logs, a store that records the order of its writes, and one
+// that fails its k-th write or its commit, as a full or broken disk would.
 
 #include <stdlib.h>
 
@@ -11,8 +11,23 @@
 #include <vector>
 
 #include "equipment/base_equip.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 #include "support/test_game.h"
+
+// Captures the warnings of a load, so a test can see what was reported.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = platform::setLogSink(
+            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogCapture() { platform::setLogSink(previous_); }
+    std::vector<std::string> lines;
+
+private:
+    platform::LogSink previous_;
+};
 
 class RecordingStore : public platform::MemoryPrefStore {
 public:

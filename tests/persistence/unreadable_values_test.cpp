@@ -12,20 +12,6 @@
 
 namespace {
 
-// Captures the warnings of a load.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = platform::setLogSink(
-            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { platform::setLogSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    platform::LogSink previous_;
-};
-
 // Runs SQL on the store file from outside the game, as another program would.
 void exec(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
