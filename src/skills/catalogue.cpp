@@ -99,19 +99,24 @@ int censusSourceId(const std::string& name) {
     return routesOfName(name).censusSource;
 }
 
+SkillCatalogue registeredSkills() {
+    SkillCatalogue c;
+    registerLearnTimeSkills(c);
+    registerFightStartSkills(c);
+    registerPeriodicSelfSkills(c);
+    registerPeriodicOpponentSkills(c);
+    registerKillBigAttackSkills(c);
+    registerAfterDamageSkills(c);
+    registerAfterBeingDamagedSkills(c);
+    registerDamageModifierSkills(c);
+    registerHealDebuffModifierSkills(c);
+    registerMultiTriggerSkills(c);
+    return c;
+}
+
 const SkillCatalogue& skillCatalogue() {
     static const SkillCatalogue catalogue = [] {
-        SkillCatalogue c;
-        registerLearnTimeSkills(c);
-        registerFightStartSkills(c);
-        registerPeriodicSelfSkills(c);
-        registerPeriodicOpponentSkills(c);
-        registerKillBigAttackSkills(c);
-        registerAfterDamageSkills(c);
-        registerAfterBeingDamagedSkills(c);
-        registerDamageModifierSkills(c);
-        registerHealDebuffModifierSkills(c);
-        registerMultiTriggerSkills(c);
+        SkillCatalogue c = registeredSkills();
         c.resolve();
         return c;
     }();

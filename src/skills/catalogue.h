@@ -67,6 +67,8 @@ struct SkillCatalogue {
     void resolve();
 };
 
+// Every skill family registered, not yet resolved or checked: what the start-up check is run on.
+SkillCatalogue registeredSkills();
 // The catalogue, built, resolved and checked on first use (the game's start-up makes that use).
 const SkillCatalogue& skillCatalogue();
 // The routes of a Name; a Name the catalogue does not know has none.

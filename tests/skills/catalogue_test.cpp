@@ -199,22 +199,6 @@ public:
 
 void noAction(C_Fight&, const SkillPtr&, const ManPtr&) {}
 
-// The whole catalogue as the game builds it, before it is checked.
-SkillCatalogue registered() {
-    SkillCatalogue c;
-    registerLearnTimeSkills(c);
-    registerFightStartSkills(c);
-    registerPeriodicSelfSkills(c);
-    registerPeriodicOpponentSkills(c);
-    registerKillBigAttackSkills(c);
-    registerAfterDamageSkills(c);
-    registerAfterBeingDamagedSkills(c);
-    registerDamageModifierSkills(c);
-    registerHealDebuffModifierSkills(c);
-    registerMultiTriggerSkills(c);
-    return c;
-}
-
 // A fault in the catalogue stops it being built, with the skill at fault named.
 TEST(SkillCatalogue, RefusesRepeatsAndMissingRoutesNamingTheSkill) {
     const auto refused = [](const std::function<void()>& build, const std::string& named) {
@@ -225,25 +209,25 @@ TEST(SkillCatalogue, RefusesRepeatsAndMissingRoutesNamingTheSkill) {
             EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
         }
     };
-    EXPECT_NO_THROW(registered().resolve());
-    refused([] { registered().fightStart.route("追风", &noAction); }, "追风");
+    EXPECT_NO_THROW(registeredSkills().resolve());
+    refused([] { registeredSkills().fightStart.route("追风", &noAction); }, "追风");
     refused(
         [] {
-            SkillCatalogue c = registered();
+            SkillCatalogue c = registeredSkills();
             c.add<Skill_WuLu>();
             c.add<Skill_WuLu>();
         },
         "无路");
     refused(
         [] {
-            SkillCatalogue c = registered();
+            SkillCatalogue c = registeredSkills();
             c.add<Skill_WuLu>();
             c.resolve();
         },
         "无路");
     refused(
         [] {
-            SkillCatalogue c = registered();
+            SkillCatalogue c = registeredSkills();
             c.fightStart.route("无名之技", &noAction);
             c.resolve();
         },
