@@ -533,12 +533,16 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
         fillPolygon(box, roundedOutline(box, radius), colour);
         return;
     }
+    fillRoundedRows(box, radius, -1.0f, colour);
+}
+
+void SceneRenderer::fillRoundedRows(const CanvasBox& box, float radius, float fromV, Color colour) {
     radius = std::min({radius, box.half.x, box.half.y});
     const Vec2 topLeft = fit_.toPixels({box.centre.x - box.half.x, box.centre.y + box.half.y});
     const Vec2 bottomRight = fit_.toPixels({box.centre.x + box.half.x, box.centre.y - box.half.y});
     const float r = fit_.pixels(radius);
     const int top = static_cast<int>(std::lround(topLeft.y));
-    const int bottom = static_cast<int>(std::lround(bottomRight.y));
+    const int bottom = static_cast<int>(std::lround(fit_.toPixels(box.at(0, fromV)).y));
     rows_.clear();
     for (int y = top; y < bottom; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
@@ -559,6 +563,10 @@ void SceneRenderer::fillRoundedRect(const CanvasBox& box, float radius, Color co
 
 void SceneRenderer::fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour) {
     if (box.half.x <= 0.0f || box.half.y <= 0.0f || colour.a <= 0.0f) return;
+    if (box.rotation == 0.0f) {
+        fillRoundedRows(box, std::max(radius, 0.0f), fromV, colour);
+        return;
+    }
     std::vector<Vec2> outline =
         radius <= 0.5f ? std::vector<Vec2>{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}} : roundedOutline(box, radius);
     // The convex outline cut by the line v = fromV, keeping what lies above.

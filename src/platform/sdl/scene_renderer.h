@@ -69,6 +69,9 @@ private:
     void fillRoundedRect(const CanvasBox& box, float radius, Color colour);
     // The part of a rounded box above the unit height `fromV` (-1 to 1): a highlight that keeps to the shape.
     void fillRoundedTop(const CanvasBox& box, float radius, float fromV, Color colour);
+    // An upright rounded box as runs of whole pixels, one a row, from its top down to the unit height
+    // `fromV` (-1: the whole box).
+    void fillRoundedRows(const CanvasBox& box, float radius, float fromV, Color colour);
     // The outline of a rounded box in unit coordinates, counter-clockwise, with enough points per corner
     // for a smooth curve at the window's scale.
     std::vector<Vec2> roundedOutline(const CanvasBox& box, float radius) const;
