@@ -155,7 +155,6 @@ private:
     std::uint64_t cursor_ = 0;
     // The current run of equal frame times: its frame time and the n-fold sums of it.
     double runDt_ = -1.0;
-    std::int64_t runStart_ = 0;
     std::vector<double> sums_;
     std::vector<std::pair<double, std::size_t>> reached_;
     mutable std::map<double, std::vector<double>> loopTables_;

@@ -114,7 +114,8 @@ TEST(SkillCatalogue, EverySkillTheGameHandsOutIsMadeByNameAsItsOwnClass) {
             missing.insert(held.Name);
             continue;
         }
-        EXPECT_TRUE(typeid(*made) == typeid(held)) << "the game holds another class under this name";
+        const BaseSkill& madeSkill = *made;
+        EXPECT_TRUE(typeid(madeSkill) == typeid(held)) << "the game holds another class under this name";
         EXPECT_EQ(made->Name, held.Name);
         EXPECT_EQ(made->Lv, 1);
         EXPECT_TRUE(validType(made->Type)) << made->Type;
@@ -123,7 +124,8 @@ TEST(SkillCatalogue, EverySkillTheGameHandsOutIsMadeByNameAsItsOwnClass) {
         EXPECT_EQ(made->SpellCount_Two, 0);
         const SkillPtr copy = made->Clone();
         EXPECT_NE(copy, made);
-        EXPECT_TRUE(typeid(*copy) == typeid(*made)) << "a clone keeps the class";
+        const BaseSkill& copied = *copy;
+        EXPECT_TRUE(typeid(copied) == typeid(madeSkill)) << "a clone keeps the class";
         EXPECT_EQ(copy->Name, held.Name);
     }
     std::string text;
@@ -148,7 +150,8 @@ TEST(SkillCatalogue, HoldsExactlyTheSkillsTheGameHandsOut) {
         const SkillPtr skill = makeSkill(name, 1);
         ASSERT_NE(skill, nullptr);
         EXPECT_EQ(skill->Name, name);
-        classes.insert(typeid(*skill));
+        const BaseSkill& made = *skill;
+        classes.insert(typeid(made));
     }
     EXPECT_EQ(classes.size(), known.size()) << "every Name is its own class";
     EXPECT_EQ(makeSkill("", 1), nullptr);
