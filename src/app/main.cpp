@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -39,18 +38,15 @@
 #include "platform/simulated_ad_service.h"
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
-#include "startup/command_line.h"
+#include "startup/common_options.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser.h"
+#else
+#include "startup/command_line.h"
 #endif
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--replay CODE]\n"
-    "               [--screenshot FILE --frames N [--click NAME ...]] [--bench-frames N]";
-constexpr int kMaxFrames = 1'000'000;
 
 struct Options {
     startup::CommonOptions common;
@@ -61,6 +57,18 @@ struct Options {
     int benchFrames = 0;
     std::optional<std::string> replay;
 };
+
+#ifdef __EMSCRIPTEN__
+// The page is started without a command line, so it plays with the defaults; leaving the parser out of it
+// keeps the parser and the C++ streams it prints with out of the page's download.
+std::variant<Options, int> parse(int, char**) {
+    return Options{};
+}
+#else
+constexpr const char* kUsage =
+    "usage: duelrun [--data-dir DIR] [--seed N] [--ads ok|fail-load|fail-show] [--replay CODE]\n"
+    "               [--screenshot FILE --frames N [--click NAME ...]] [--bench-frames N]";
+constexpr int kMaxFrames = 1'000'000;
 
 // The options, or the status to exit with (after --help, or a bad command line).
 std::variant<Options, int> parse(int argc, char** argv) {
@@ -118,6 +126,7 @@ std::variant<Options, int> parse(int argc, char** argv) {
     if (replayOption->count() > 0) options.replay = replay;
     return options;
 }
+#endif
 
 // Presses a shown button, or flips a shown toggle, of that name; false when
 // there is none.
@@ -231,7 +240,7 @@ private:
 int run(const Options& options, const std::optional<FightStart>& replay) {
     std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
     if (!font) {
-        std::cerr << platform::sdl::kNoChineseFontMessage << '\n';
+        std::fprintf(stderr, "%s\n", platform::sdl::kNoChineseFontMessage);
         return 1;
     }
     const bool bench = options.benchFrames > 0;
@@ -244,10 +253,12 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
                             : platform::sdl::SdlWindow::openWindow(*font);
     } catch (const std::runtime_error& e) {
         if (screenshot) {
-            std::cerr << "duelrun: cannot start offscreen rendering (" << e.what() << ")\n";
+            std::fprintf(stderr, "duelrun: cannot start offscreen rendering (%s)\n", e.what());
         } else {
-            std::cerr << "duelrun: cannot open a window (" << e.what()
-                      << "); run it in a desktop session, or under xvfb-run\n";
+            std::fprintf(
+                stderr,
+                "duelrun: cannot open a window (%s); run it in a desktop session, or under xvfb-run\n",
+                e.what());
         }
         return 1;
     }
@@ -297,12 +308,13 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     try {
         host = std::make_unique<GameHost>(hostOptions, *audio);
     } catch (const std::runtime_error& e) {
-        std::cerr << "duelrun: " << e.what() << '\n';
+        std::fprintf(stderr, "duelrun: %s\n", e.what());
         return 1;
     }
     if (!host->movedAsideStore().empty()) {
-        std::cerr << "duelrun: the save could not be read; it was kept at " << host->movedAsideStore()
-                  << " and a new one was started\n";
+        std::fprintf(stderr,
+                     "duelrun: the save could not be read; it was kept at %s and a new one was started\n",
+                     host->movedAsideStore().c_str());
     }
     if (sound) sound->start();
 
@@ -332,7 +344,7 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         host->prefs().setInt("agreeYSZC", 1);
         host->start();
         if (!host->replay(*replay)) {
-            std::cerr << "duelrun: the fight code could not be played\n";
+            std::fputs("duelrun: the fight code could not be played\n", stderr);
             return 1;
         }
         host->game().click_StartFight();
@@ -341,7 +353,8 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
     }
     for (const std::string& name : options.clicks) {
         if (!clickWidget(host->scene(), name)) {
-            std::cerr << "duelrun: --click " << name << ": no shown button or toggle of that name\n";
+            std::fprintf(stderr, "duelrun: --click %s: no shown button or toggle of that name\n",
+                         name.c_str());
             return 1;
         }
     }
@@ -386,7 +399,7 @@ int main(int argc, char** argv) {
         try {
             replay = decodeFightCode(*options->replay);
         } catch (const FightCodeError& e) {
-            std::cerr << "duelrun: not a fight code: " << e.what() << '\n';
+            std::fprintf(stderr, "duelrun: not a fight code: %s\n", e.what());
             return 1;
         }
     }
@@ -394,7 +407,7 @@ int main(int argc, char** argv) {
     try {
         code = run(*options, replay);
     } catch (const std::exception& e) {
-        std::cerr << "duelrun: " << e.what() << '\n';
+        std::fprintf(stderr, "duelrun: %s\n", e.what());
     }
 #ifdef __EMSCRIPTEN__
     // The reason is on the console; the page must not stay blank.

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
@@ -260,9 +260,13 @@ struct SqlitePrefStore::Impl {
                 throw Unreadable{"it is empty but has a journal"};
             return;
         }
-        std::ifstream in(path, std::ios::binary);
         char header[16] = {};
-        if (!in.read(header, sizeof header) && size >= sizeof header) {
+        std::size_t got = 0;
+        if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+            got = std::fread(header, 1, sizeof header, in);
+            std::fclose(in);
+        }
+        if (got < sizeof header && size >= sizeof header) {
             throw std::runtime_error("cannot read the preference store " + path +
                                      " (make it readable, or choose another folder with --data-dir)");
         }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "startup/common_options.h"
+
 namespace startup {
 
 // Refuses an empty value.
@@ -16,12 +18,6 @@ extern const CLI::Validator kNotEmpty;
 // Plain decimal digits that fit in 64 bits: a sign, a fraction or an overflow is refused before the value is
 // converted.
 extern const CLI::Validator kDigits;
-
-// The options both programs take; empty where the command line does not give them.
-struct CommonOptions {
-    std::optional<std::string> dataDir;
-    std::optional<std::uint64_t> seed;
-};
 
 // A program's command line: its parser, with --seed N and --data-dir DIR read into `common` once parsed.
 class CommandLine {

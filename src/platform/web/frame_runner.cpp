@@ -3,8 +3,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <utility>
 
 #include "platform/web/browser.h"
@@ -29,7 +29,7 @@ void tick(void* arg) {
         more = loop->frame(dt);
     } catch (const std::exception& e) {
         // What ends the desktop program with a message ends the page's loop with one.
-        std::cerr << "duelrun: " << e.what() << '\n';
+        std::fprintf(stderr, "duelrun: %s\n", e.what());
         web::showEndScreen("出错了，请刷新页面重试");
     }
     if (!more) emscripten_cancel_main_loop();
