@@ -29,8 +29,11 @@ async function shown(page, name) {
       JSON.parse(Module.ccall('duelrun_node', 'string', ['string'], [n]))?.shown === true,
     { timeout: 30000, polling: 100 }, name);
 }
+// A control takes a tap once it has been on show, still, for 0.3 s (a window moves as it opens), so the
+// finger waits well past that.
 async function tap(page, name) {
   await shown(page, name);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
   const found = await node(page, name);
   const scale = Math.min(PHONE.width / CANVAS.width, PHONE.height / CANVAS.height);
   await page.touchscreen.tap(PHONE.width / 2 + found.x * scale, PHONE.height / 2 - found.y * scale);

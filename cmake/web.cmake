@@ -4,7 +4,7 @@
 
 set(DUELRUN_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "The libraries built for the browser by scripts/build-web-deps.sh")
-if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-6")
+if(NOT EXISTS "${DUELRUN_WEB_DEPS}/.complete-7")
     message(FATAL_ERROR "no browser libraries in ${DUELRUN_WEB_DEPS}: run scripts/build-web-deps.sh (make web does)")
 endif()
 
@@ -48,7 +48,9 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/web-node")
 
 # The font of the page: the installed CJK font cut down to the characters the game's texts use, which
 # scripts/collect_glyphs.py gathers from the sources (the full font would be most of the download). The cut
-# is pyftsubset's, run as the module of Debian's python3-fonttools.
+# is pyftsubset's, run as the module of Debian's python3-fonttools; it keeps no hinting and no vertical
+# metrics (the game writes its lines across), and the test page_font.covers_texts checks that it has every
+# character gathered.
 set(DUELRUN_WEB_FONT "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc" CACHE FILEPATH
     "The CJK font the page's font is cut from")
 find_program(DUELRUN_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -69,6 +71,7 @@ function(duelrun_web_page target)
                 "${PROJECT_SOURCE_DIR}/src" "${glyphs}"
         COMMAND "${DUELRUN_PYTHON3}" -m fontTools.subset "${DUELRUN_WEB_FONT}" --font-number=0 "--text-file=${glyphs}"
                 "--output-file=${font}" --layout-features= --no-hinting --desubroutinize --name-IDs=*
+                --drop-tables+=vhea,vmtx
         DEPENDS ${text_sources} "${PROJECT_SOURCE_DIR}/scripts/collect_glyphs.py"
         COMMENT "Cutting the page's font to the game's characters"
         VERBATIM)

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 root=$PWD/build/web-deps
 prefix=$root/prefix
-stamp=$prefix/.complete-6
+stamp=$prefix/.complete-7
 # JOBS (as make passes it) bounds the parallel compilers; else every core.
 jobs=${JOBS:-$(nproc)}
 
@@ -125,9 +125,6 @@ build_sdl2() {
         events/SDL_quit.c events/SDL_scancode_tables.c events/SDL_touch.c events/SDL_windowevents.c
         events/imKStoUCS.c
         file/SDL_rwops.c filesystem/emscripten/SDL_sysfilesystem.c
-        haptic/SDL_haptic.c haptic/dummy/SDL_syshaptic.c
-        joystick/SDL_gamecontroller.c joystick/SDL_joystick.c joystick/controller_type.c
-        joystick/emscripten/SDL_sysjoystick.c joystick/virtual/SDL_virtualjoystick.c
         loadso/dlopen/SDL_sysloadso.c locale/SDL_locale.c locale/emscripten/SDL_syslocale.c
         misc/SDL_url.c misc/emscripten/SDL_sysurl.c power/SDL_power.c power/emscripten/SDL_syspower.c
         render/SDL_d3dmath.c render/SDL_render.c render/SDL_yuv_sw.c
@@ -135,7 +132,6 @@ build_sdl2() {
         render/software/SDL_blendfillrect.c render/software/SDL_blendline.c render/software/SDL_blendpoint.c
         render/software/SDL_drawline.c render/software/SDL_drawpoint.c render/software/SDL_render_sw.c
         render/software/SDL_rotate.c render/software/SDL_triangle.c
-        sensor/SDL_sensor.c sensor/dummy/SDL_dummysensor.c
         stdlib/SDL_crc16.c stdlib/SDL_crc32.c stdlib/SDL_getenv.c stdlib/SDL_iconv.c stdlib/SDL_malloc.c
         stdlib/SDL_qsort.c stdlib/SDL_stdlib.c stdlib/SDL_string.c stdlib/SDL_strtokr.c
         thread/SDL_thread.c thread/generic/SDL_syscond.c thread/generic/SDL_sysmutex.c
@@ -150,11 +146,23 @@ build_sdl2() {
         video/emscripten/SDL_emscriptenmouse.c video/emscripten/SDL_emscriptenopengles.c
         video/emscripten/SDL_emscriptenvideo.c
     )
-    compile_lib SDL2 "$sdl/src" "${cflags[@]}" -I"$sdl/include" -DSDL_STATIC_LIB -- "${sources[@]}"
+    # The game takes touch, mouse and keys only, and draws no YUV video: without joysticks (and their
+    # controller database), sensors and the YUV conversions the page is some 80 KB smaller.
+    compile_lib SDL2 "$sdl/src" "${cflags[@]}" -I"$sdl/include" -DSDL_STATIC_LIB -DSDL_JOYSTICK_DISABLED=1 \
+        -DSDL_SENSOR_DISABLED=1 -DSDL_HAVE_YUV=0 -- "${sources[@]}"
     cp "$sdl"/include/*.h "$prefix/include/SDL2/"
 }
 
 build_freetype() {
+    # Only the modules the page's TrueType face needs: its driver and the SFNT tables, the anti-aliasing
+    # renderer, and the autohinter (the cut font has no hinting instructions, so FreeType hints it itself).
+    # The other font formats and renderers would be a sixth of the page's WebAssembly.
+    cat >"$freetype/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
     emcmake cmake -S "$freetype" -B "$root/build/freetype" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" \
         -DZLIB_LIBRARY="$prefix/lib/libz.a" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -165,16 +173,25 @@ build_freetype() {
 }
 
 # SQLite's source package has no amalgamation: make sqlite3.c natively, then compile that one file.
+# Built for size: a save is one small transaction at the end of a fight, never in a frame's hot path. What
+# the store does not use is left out: the parts of the SQL language its one table and its statements never
+# need (their grammar too, so they go to configure, which makes the parser) and the interfaces it never
+# calls. A store file holding anything else is not the game's and is refused as before.
 build_sqlite() {
+    local grammar=(-DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_CTE -DSQLITE_OMIT_EXPLAIN
+        -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_RETURNING
+        -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_VIRTUALTABLE
+        -DSQLITE_OMIT_WINDOWFUNC)
+    local unused=(-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_UNTESTABLE
+        -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_COMPLETE
+        -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_GET_TABLE
+        -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_JSON -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_PROGRESS_CALLBACK
+        -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_UTF16)
     mkdir -p "$root/build/sqlite"
-    (cd "$root/build/sqlite" && "$sqlite/configure" --disable-tcl >configure.log 2>&1 &&
+    (cd "$root/build/sqlite" && CFLAGS="${grammar[*]}" "$sqlite/configure" --disable-tcl >configure.log 2>&1 &&
         make sqlite3.c >make.log 2>&1) || { echo "build-web-deps: making sqlite3.c failed" >&2; return 1; }
     cp "$root/build/sqlite/sqlite3.h" "$prefix/include/"
-    # Built for size: a save is one small transaction at the end of a fight, never in a frame's hot path.
-    # What the store does not use is left out (JSON functions, shared cache, progress and trace hooks).
-    compile_lib sqlite3 "$root/build/sqlite" "${sizeflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
-        -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK \
-        -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_DECLTYPE -DSQLITE_DEFAULT_MEMSTATUS=0 -- sqlite3.c
+    compile_lib sqlite3 "$root/build/sqlite" "${sizeflags[@]}" "${grammar[@]}" "${unused[@]}" -- sqlite3.c
 }
 
 build_zlib() {
@@ -200,11 +217,12 @@ build_satellites() {
     local smallflags=("${sizeflags[@]}" -I"$prefix/include/SDL2" -DSDL_STATIC_LIB)
     compile_lib SDL2_ttf "$ttf" "${sdlflags[@]}" -I"$prefix/include/freetype2" -- SDL_ttf.c
     cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
-    # Wave sounds only: the game synthesises its clips.
-    compile_lib SDL2_mixer "$mixer/src" "${smallflags[@]}" -DMUSIC_WAV -I"$mixer/include" -I"$mixer/src" \
+    # Sound clips only, no music formats: the game synthesises its clips. (The wave music reader alone
+    # would bring the C library's character set tables, for its tags, into the page: 100 KB with brotli.)
+    compile_lib SDL2_mixer "$mixer/src" "${smallflags[@]}" -I"$mixer/include" -I"$mixer/src" \
         -I"$mixer/src/codecs" -- \
         mixer.c music.c effects_internal.c effect_position.c effect_stereoreverse.c utils.c \
-        codecs/load_aiff.c codecs/load_voc.c codecs/mp3utils.c codecs/music_wav.c
+        codecs/load_aiff.c codecs/load_voc.c
     cp "$mixer/include/SDL_mixer.h" "$prefix/include/SDL2/"
     # PNG through stb (no libpng, no JPEG): the game only writes screenshots.
     local imgs=()

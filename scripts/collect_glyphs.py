@@ -10,12 +10,10 @@ import pathlib
 import sys
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__.splitlines()[2].strip())
-    source_dir, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+def gather(source_dir):
+    """The characters the game can show, as a set; exits naming a source that is not UTF-8."""
     chars = {chr(c) for c in range(0x20, 0x7F)}
-    for path in sorted(source_dir.rglob("*")):
+    for path in sorted(pathlib.Path(source_dir).rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         try:
@@ -23,8 +21,15 @@ def main():
         except UnicodeDecodeError as error:
             sys.exit(f"collect_glyphs: {path} is not UTF-8 ({error})")
         chars.update(c for c in text if ord(c) > 0x7F and c.isprintable())
+    return chars
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.splitlines()[2].strip())
+    output = pathlib.Path(sys.argv[2])
     output.parent.mkdir(parents=True, exist_ok=True)
-    output.write_text("".join(sorted(chars)), encoding="utf-8")
+    output.write_text("".join(sorted(gather(sys.argv[1]))), encoding="utf-8")
 
 
 if __name__ == "__main__":

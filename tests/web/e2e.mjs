@@ -287,6 +287,8 @@ async function run() {
     await savesSettled(first);
     await checkManifest(first);
     const brotliBytes = await checkResponses(server.url);
+    check('the whole page is at most 1.2 MB on the wire with brotli', brotliBytes <= 1.2e6,
+      `${(brotliBytes / 1e6).toFixed(3)} MB`);
     console.log(`     the page is ${(brotliBytes / 1e6).toFixed(2)} MB with brotli`);
 
     // The service worker installs on the first visit and serves the page from the next load on.
