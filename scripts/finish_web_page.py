@@ -3,7 +3,7 @@
 page's own files from WEB_DIR, writes the build's version (a digest of every file of the page) into the
 page and its service worker, and writes a brotli (.br, with the BROTLI program) and a gzip (.gz) copy
 beside each file for the server to send to browsers that take them. Prints the page's size raw, with gzip
-and with brotli.
+and with brotli, file by file and by what the files are for.
 
     finish_web_page.py WEB_DIR PAGE_DIR BROTLI
 """
@@ -94,6 +94,14 @@ def main():
         print(f"  {name:24} {size_text(sent['raw']):>9} raw {size_text(sent['gzip']):>9} gzip {size_text(sent['brotli']):>9} brotli")
     print(f"page {version}: {size_text(totals['raw'])} raw, {size_text(totals['gzip'])} with gzip, "
           f"{size_text(totals['brotli'])} with brotli")
+    # The same figures by what they are for, as the README gives them.
+    brotli_of = {name: sent["brotli"] for name, sent in rows}
+    wasm, script, data = brotli_of["duelrun.wasm"], brotli_of["duelrun.js"], brotli_of["duelrun.data"]
+    own = sum(brotli_of[name] for name in ["index.html", SERVICE_WORKER] + PLAIN)
+    pictures = sum(brotli_of[name] for name in PICTURES)
+    print(f"  with brotli: WebAssembly {size_text(wasm)}, the game's JavaScript {size_text(script)}, font data "
+          f"{size_text(data)}, the page's own files {size_text(own)} ({size_text(wasm + script + data + own)} "
+          f"before the game starts); manifest and icons {size_text(pictures)}")
 
 
 if __name__ == "__main__":
