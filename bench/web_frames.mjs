@@ -1,7 +1,7 @@
 // Frame times of the game page in headless Chromium: a phone-sized page plays its first fights at ×4 and
 // every animation frame's callback (the game's frame steps and its drawing) is timed.
 //   node bench/web_frames.mjs PAGE_DIR [SECONDS]
-// Prints "frames N mean X ms p95 Y ms". Needs the page test's node modules (make web-test installs them).
+// Prints "frames N mean X ms p50 Y ms p95 Z ms". Needs the page test's node modules (make web-test installs them).
 
 import { createRequire } from 'node:module';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -76,8 +76,9 @@ try {
   }
   const ms = (await page.evaluate(() => window.duelrunFrameMs)).sort((a, b) => a - b);
   const mean = ms.reduce((a, b) => a + b, 0) / ms.length;
-  const p95 = ms[Math.max(Math.ceil(ms.length * 0.95), 1) - 1];
-  console.log(`frames ${ms.length} mean ${mean.toFixed(3)} ms p95 ${p95.toFixed(3)} ms`);
+  const percentile = (p) => ms[Math.max(Math.ceil(ms.length * p), 1) - 1];
+  console.log(`frames ${ms.length} mean ${mean.toFixed(3)} ms p50 ${percentile(0.5).toFixed(3)} ms ` +
+    `p95 ${percentile(0.95).toFixed(3)} ms`);
 } finally {
   await browser.close();
   await server.stop();

@@ -243,8 +243,14 @@ int run(const Options& options, const std::optional<FightStart>& replay) {
         std::fprintf(stderr, "%s\n", platform::sdl::kNoChineseFontMessage);
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page has no command line to ask for a benchmark or a screenshot, so their code stays out of it.
+    constexpr bool bench = false;
+    constexpr bool screenshot = false;
+#else
     const bool bench = options.benchFrames > 0;
-    bool screenshot = !options.screenshot.empty() || bench;
+    const bool screenshot = !options.screenshot.empty() || bench;
+#endif
 
     std::unique_ptr<platform::Audio> audio;
     std::unique_ptr<platform::sdl::SdlWindow> window;
