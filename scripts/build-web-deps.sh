@@ -147,7 +147,7 @@ build_sdl2() {
         video/emscripten/SDL_emscriptenvideo.c
     )
     # The game takes touch, mouse and keys only, and draws no YUV video: without joysticks (and their
-    # controller database), sensors and the YUV conversions the page is some 80 KB smaller.
+    # controller database), sensors and the YUV conversions the page is some 20 KB smaller with brotli.
     compile_lib SDL2 "$sdl/src" "${cflags[@]}" -I"$sdl/include" -DSDL_STATIC_LIB -DSDL_JOYSTICK_DISABLED=1 \
         -DSDL_SENSOR_DISABLED=1 -DSDL_HAVE_YUV=0 -- "${sources[@]}"
     cp "$sdl"/include/*.h "$prefix/include/SDL2/"
@@ -156,7 +156,7 @@ build_sdl2() {
 build_freetype() {
     # Only the modules the page's TrueType face needs: its driver and the SFNT tables, the anti-aliasing
     # renderer, and the autohinter (the cut font has no hinting instructions, so FreeType hints it itself).
-    # The other font formats and renderers would be a sixth of the page's WebAssembly.
+    # The other font formats and renderers would add some 110 KB with brotli to the page's WebAssembly.
     cat >"$freetype/include/freetype/config/ftmodule.h" <<'MODULES'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -176,7 +176,8 @@ MODULES
 # Built for size: a save is one small transaction at the end of a fight, never in a frame's hot path. What
 # the store does not use is left out: the parts of the SQL language its one table and its statements never
 # need (their grammar too, so they go to configure, which makes the parser) and the interfaces it never
-# calls. A store file holding anything else is not the game's and is refused as before.
+# calls. A store file holding anything else is not the game's and is kept aside as before (the reason it
+# logs is then the schema SQLite cannot read).
 build_sqlite() {
     local grammar=(-DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_CTE -DSQLITE_OMIT_EXPLAIN
         -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_RETURNING
