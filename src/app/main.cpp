@@ -9,8 +9,6 @@
 // With --replay it plays a fight code's fight on virtual time, one game frame per shown frame, so it runs
 // frame for frame as headless; that game lives in memory, and closing its statistics ends the program.
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -29,9 +27,11 @@
 
 #include "combat/fight_code.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/font_finder.h"
+#include "platform/frame_runner.h"
+#include "platform/front_end.h"
 #include "platform/pref_store.h"
-#include "platform/sdl/font_finder.h"
-#include "platform/sdl/frame_runner.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clipboard.h"
@@ -40,10 +40,6 @@
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
 #include "startup/command_line.h"
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/browser.h"
-#endif
 
 namespace {
 
@@ -158,14 +154,10 @@ bool replayOver(GameHost& host) {
     return game.FightIsEnd && !game.replaying && game.image_DamageCensus && !game.image_DamageCensus->visible;
 }
 
-#ifdef __EMSCRIPTEN__
-// The page's consent key: a game that ended without it was refused the privacy
-// policy.
+// The page's consent key: a game that ended without it was refused the privacy policy.
 constexpr const char* kConsentKey = "agreeYSZC";
-#endif
 
-// One frame of the interactive game; false once it has ended (closed, or quit
-// by the game).
+// One frame of the interactive game; false once it has ended (closed, or quit by the game).
 bool frame(Session& s, double dt) {
     const bool open = s.window->pollEvents(*s.input);
     if (open && !s.host->quitRequested()) {
@@ -177,12 +169,11 @@ bool frame(Session& s, double dt) {
     }
     if (s.replay && replayOver(*s.host)) return false;
     if (s.host->quitRequested()) {
-#ifdef __EMSCRIPTEN__
         // A page cannot close itself: it says how the game ended instead of freezing its last frame.
-        platform::web::showEndScreen(s.host->prefs().hasKey(kConsentKey)
-                                         ? "游戏已退出，关闭页面即可"
-                                         : "已拒绝隐私政策，关闭页面即可退出");
-#endif
+        platform::showEndScreen([&s] {
+            return s.host->prefs().hasKey(kConsentKey) ? "游戏已退出，关闭页面即可"
+                                                       : "已拒绝隐私政策，关闭页面即可退出";
+        });
         return false;
     }
     if (!open) return false;
@@ -228,149 +219,187 @@ private:
     std::string path_;
 };
 
-int run(const Options& options, const std::optional<FightStart>& replay) {
-    std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
-    if (!font) {
-        std::cerr << platform::sdl::kNoChineseFontMessage << '\n';
-        return 1;
-    }
-    const bool bench = options.benchFrames > 0;
-    bool screenshot = !options.screenshot.empty() || bench;
-
-    std::unique_ptr<platform::Audio> audio;
-    std::unique_ptr<platform::sdl::SdlWindow> window;
+// The drawing target of a mode: a canvas-sized surface offscreen, or a window on the desktop; nullptr once
+// the reason it cannot open is told.
+std::unique_ptr<platform::sdl::SdlWindow> openTarget(bool offscreen, const platform::FontFace& font) {
     try {
-        window = screenshot ? platform::sdl::SdlWindow::openOffscreen(*font)
-                            : platform::sdl::SdlWindow::openWindow(*font);
+        return offscreen ? platform::sdl::SdlWindow::openOffscreen(font)
+                         : platform::sdl::SdlWindow::openWindow(font);
     } catch (const std::runtime_error& e) {
-        if (screenshot) {
+        if (offscreen) {
             std::cerr << "duelrun: cannot start offscreen rendering (" << e.what() << ")\n";
         } else {
             std::cerr << "duelrun: cannot open a window (" << e.what()
                       << "); run it in a desktop session, or under xvfb-run\n";
         }
-        return 1;
+        return nullptr;
     }
-    // The window's sound device opens once the store is open, so a data folder that cannot be used is told
-    // before the sound library says anything. The page mixes its sound in an AudioWorklet where the browser
-    // has one.
-    platform::sdl::SdlAudio* sound = nullptr;
-    if (screenshot) {
-        audio = std::make_unique<platform::NullAudio>();
-    } else {
-#ifdef __EMSCRIPTEN__
-        audio = platform::web::openPageAudio();
-#endif
-        if (!audio) {
-            auto sdl = std::make_unique<platform::sdl::SdlAudio>();
-            sound = sdl.get();
-            audio = std::move(sdl);
-        }
-    }
+}
 
-    // An offscreen target has no desktop to copy to.
-    auto clipboard = std::make_unique<platform::sdl::SdlClipboard>();
-    HostOptions hostOptions;
-    hostOptions.seed = options.common.seed.value_or(screenshot || replay ? 1 : freshSeed());
-    hostOptions.virtualTime = screenshot || replay;
-    if (!screenshot) hostOptions.clipboard = clipboard.get();
-    hostOptions.simulatedAds = platform::SimulatedAdOptions{options.ads};
-    // A screenshot shows the odds of an open offer once they are all in, so the picture is the same every
-    // time; the window shows them as they come.
-    hostOptions.odds = replay ? OddsMode::Off : screenshot ? OddsMode::OnRequest : OddsMode::Background;
-    hostOptions.oddsThreads = defaultOddsThreads();
-#ifdef __EMSCRIPTEN__
-    // The page keeps the save folder in IndexedDB: every committed write is copied there at once.
-    hostOptions.dataDir = options.common.dataDir.value_or(platform::web::kSaveDir);
-    hostOptions.onStoreCommitted = platform::web::flushSaves;
-#else
-    hostOptions.dataDir =
-        options.common.dataDir.value_or(screenshot || replay ? std::string() : platform::defaultDataDir());
-#endif
-    // The benchmark saves as a game does, into a store of its own that it leaves nothing of.
-    std::optional<TemporaryFolder> benchStore;
-    if (bench && !options.common.dataDir) {
-        benchStore.emplace();
-        hostOptions.dataDir = benchStore->path();
-    }
+// What the host of a mode is built with. An offscreen mode (screenshot, benchmark) and a replay run on
+// virtual time from seed 1 and keep nothing unless a data folder is given. A screenshot shows the odds of an
+// open offer once they are all in, so the picture is the same every time; the window shows them as they
+// come.
+HostOptions hostOptionsFor(const Options& options, bool offscreen, bool replaying) {
+    HostOptions host;
+    host.seed = options.common.seed.value_or(offscreen || replaying ? 1 : freshSeed());
+    host.virtualTime = offscreen || replaying;
+    host.simulatedAds = platform::SimulatedAdOptions{options.ads};
+    host.odds = replaying ? OddsMode::Off : offscreen ? OddsMode::OnRequest : OddsMode::Background;
+    host.oddsThreads = defaultOddsThreads();
+    host.dataDir = options.common.dataDir.value_or(platform::frontEndDataDir(offscreen || replaying));
+    host.onStoreCommitted = platform::frontEndStoreCommitted();
+    return host;
+}
+
+// The game's host; nullptr once the reason it cannot start is told. A store that could not be read was
+// moved aside, and the player is told where.
+std::unique_ptr<GameHost> openHost(const HostOptions& options, platform::Audio& audio) {
     std::unique_ptr<GameHost> host;
     try {
-        host = std::make_unique<GameHost>(hostOptions, *audio);
+        host = std::make_unique<GameHost>(options, audio);
     } catch (const std::runtime_error& e) {
         std::cerr << "duelrun: " << e.what() << '\n';
-        return 1;
+        return nullptr;
     }
     if (!host->movedAsideStore().empty()) {
         std::cerr << "duelrun: the save could not be read; it was kept at " << host->movedAsideStore()
                   << " and a new one was started\n";
     }
-    if (sound) sound->start();
+    return host;
+}
 
-    if (bench) {
-        // Each frame is timed whole: the player's part, the game's frame and its drawing. The first frame,
-        // which makes every picture and text of the screen for the first time, belongs to the start-up.
-        platform::sdl::PointerInput input(host->scene());
-        BusyRun run(*host);
-        window->drawAndPresent(host->scene(), input.pressed());
-        std::vector<double> ms;
-        const Uint64 frequency = SDL_GetPerformanceFrequency();
-        for (int frame = 0; frame < options.benchFrames; ++frame) {
-            const Uint64 start = SDL_GetPerformanceCounter();
-            window->pollEvents(input);
-            run.tend();
-            host->frame();
-            input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
-            window->drawAndPresent(host->scene(), input.pressed());
-            ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                         static_cast<double>(frequency));
-        }
-        printFrameTimes(std::move(ms));
-        return 0;
+// The game started: a replay's own game asks no consent (it keeps nothing) and starts the code's fight at
+// once; false when the code cannot be played.
+bool startGame(GameHost& host, const std::optional<FightStart>& replay) {
+    if (!replay) {
+        host.start();
+        return true;
     }
-    if (replay) {
-        // The replay's own game asks no consent: it keeps nothing.
-        host->prefs().setInt("agreeYSZC", 1);
-        host->start();
-        if (!host->replay(*replay)) {
-            std::cerr << "duelrun: the fight code could not be played\n";
-            return 1;
-        }
-        host->game().click_StartFight();
-    } else {
-        host->start();
+    host.prefs().setInt("agreeYSZC", 1);
+    host.start();
+    if (!host.replay(*replay)) {
+        std::cerr << "duelrun: the fight code could not be played\n";
+        return false;
     }
+    host.game().click_StartFight();
+    return true;
+}
+
+// The window (the player's game, or a fight code's fight played back): the frame loop owns the running
+// game, and in the browser it outlives this call. The sound device opens once the store is open, so a data
+// folder that cannot be used is told before the sound library says anything.
+int interactive(const Options& options, const platform::FontFace& font,
+                const std::optional<FightStart>& replay) {
+    auto session = std::make_shared<Session>();
+    session->window = openTarget(false, font);
+    if (!session->window) return 1;
+    session->audio = platform::openFrontEndAudio();
+    platform::sdl::SdlAudio* sound = nullptr;
+    if (!session->audio) {
+        auto sdl = std::make_unique<platform::sdl::SdlAudio>();
+        sound = sdl.get();
+        session->audio = std::move(sdl);
+    }
+    session->clipboard = std::make_unique<platform::sdl::SdlClipboard>();
+    HostOptions hostOptions = hostOptionsFor(options, false, replay.has_value());
+    hostOptions.clipboard = session->clipboard.get();
+    session->host = openHost(hostOptions, *session->audio);
+    if (!session->host) return 1;
+    if (sound) sound->start();
+    if (!startGame(*session->host, replay)) return 1;
+    platform::exposeScene(session->host->scene());
+    session->replay = replay.has_value();
+    session->input = std::make_unique<platform::sdl::PointerInput>(session->host->scene());
+    platform::runFrameLoop([session](double dt) { return frame(*session, dt); });
+    return 0;
+}
+
+// Play mode: the player's game in a window.
+int play(const Options& options, const platform::FontFace& font) {
+    return interactive(options, font, std::nullopt);
+}
+
+// Replay mode: a fight code's fight in a window, one game frame per shown frame, so it runs frame for frame
+// as headless; closing its statistics ends the program.
+int replay(const Options& options, const platform::FontFace& font, const FightStart& start) {
+    return interactive(options, font, start);
+}
+
+// Screenshot mode: N frames offscreen (of the game after the clicks, or of a fight code's fight), the last
+// one written as a PNG.
+int screenshot(const Options& options, const platform::FontFace& font,
+               const std::optional<FightStart>& replay) {
+    const auto window = openTarget(true, font);
+    if (!window) return 1;
+    platform::NullAudio audio;
+    const auto host = openHost(hostOptionsFor(options, true, replay.has_value()), audio);
+    if (!host) return 1;
+    if (!startGame(*host, replay)) return 1;
     for (const std::string& name : options.clicks) {
         if (!clickWidget(host->scene(), name)) {
             std::cerr << "duelrun: --click " << name << ": no shown button or toggle of that name\n";
             return 1;
         }
     }
-    if (screenshot) {
-        platform::sdl::PointerInput input(host->scene());
-        for (int frame = 0; frame < options.frames && !host->quitRequested(); ++frame) {
-            window->pollEvents(input);
-            host->frame();
-            host->waitForOdds();
-            input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
-            window->drawAndPresent(host->scene(), input.pressed());
-        }
-        window->savePng(options.screenshot);
-        return 0;
+    platform::sdl::PointerInput input(host->scene());
+    for (int frame = 0; frame < options.frames && !host->quitRequested(); ++frame) {
+        window->pollEvents(input);
+        host->frame();
+        host->waitForOdds();
+        input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
+        window->drawAndPresent(host->scene(), input.pressed());
     }
-
-#ifdef __EMSCRIPTEN__
-    platform::web::exposeScene(host->scene());
-#endif
-    // The frame loop owns the running game: in the browser it outlives this call.
-    auto session = std::make_shared<Session>();
-    session->audio = std::move(audio);
-    session->window = std::move(window);
-    session->clipboard = std::move(clipboard);
-    session->host = std::move(host);
-    session->replay = replay.has_value();
-    session->input = std::make_unique<platform::sdl::PointerInput>(session->host->scene());
-    platform::sdl::runFrameLoop([session](double dt) { return frame(*session, dt); });
+    window->savePng(options.screenshot);
     return 0;
+}
+
+// Bench mode: busy fights at x4 for N frames, drawn offscreen, saving as a game does into a store of its own
+// that it leaves nothing of. Each frame is timed whole: the player's part, the game's frame and its drawing.
+// The first frame, which makes every picture and text of the screen for the first time, belongs to the
+// start-up.
+int bench(const Options& options, const platform::FontFace& font) {
+    const auto window = openTarget(true, font);
+    if (!window) return 1;
+    platform::NullAudio audio;
+    HostOptions hostOptions = hostOptionsFor(options, true, false);
+    std::optional<TemporaryFolder> benchStore;
+    if (!options.common.dataDir) {
+        benchStore.emplace();
+        hostOptions.dataDir = benchStore->path();
+    }
+    const auto host = openHost(hostOptions, audio);
+    if (!host) return 1;
+    platform::sdl::PointerInput input(host->scene());
+    BusyRun run(*host);
+    window->drawAndPresent(host->scene(), input.pressed());
+    const platform::BootClock clock;
+    std::vector<double> ms;
+    for (int frame = 0; frame < options.benchFrames; ++frame) {
+        const std::int64_t start = clock.nowTicks();
+        window->pollEvents(input);
+        run.tend();
+        host->frame();
+        input.observe(1.0 / platform::FrameLoop::kFramesPerSecond);
+        window->drawAndPresent(host->scene(), input.pressed());
+        ms.push_back(static_cast<double>(clock.nowTicks() - start) * 1000.0 /
+                     static_cast<double>(platform::kTicksPerSecond));
+    }
+    printFrameTimes(std::move(ms));
+    return 0;
+}
+
+// The mode the command line asks for; the font comes first, as every mode draws text.
+int run(const Options& options, const std::optional<FightStart>& code) {
+    const std::optional<platform::FontFace> font = platform::findChineseFont();
+    if (!font) {
+        std::cerr << platform::kNoChineseFontMessage << '\n';
+        return 1;
+    }
+    if (options.benchFrames > 0) return bench(options, *font);
+    if (!options.screenshot.empty()) return screenshot(options, *font, code);
+    if (code) return replay(options, *font, *code);
+    return play(options, *font);
 }
 
 }  // namespace
@@ -396,10 +425,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "duelrun: " << e.what() << '\n';
     }
-#ifdef __EMSCRIPTEN__
     // The reason is on the console; the page must not stay blank.
-    if (code != 0) platform::web::showEndScreen("游戏无法启动，请刷新页面重试");
-#endif
-    SDL_Quit();
+    if (code != 0) platform::showEndScreen([] { return "游戏无法启动，请刷新页面重试"; });
+    platform::sdl::shutDown();
     return code;
 }

@@ -1,8 +1,8 @@
-#include "platform/sdl/font_face.h"
+#include "platform/font_face.h"
 
 #include <fstream>
 
-namespace platform::sdl {
+namespace platform {
 
 // One read of the whole file (a CJK face is several megabytes).
 std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string& path) {
@@ -16,4 +16,4 @@ std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string&
     return data;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
