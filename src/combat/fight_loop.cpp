@@ -1,7 +1,6 @@
-// The fight loop: starting a fight, its clocks, one attack, one poison tick, and the end of a fight with
-// its rewards.
-// Index: helpers (clock guard, line-up count); starting a fight; attack and poison; the clocks; the end of
-// a fight (win, loss, give-up).
+// The fight loop: starting a fight, its clocks, one attack, one poison tick, and the fight's own end (the
+// run moves on in game/fight_end.cpp).
+// Index: helpers (clock guard); starting a fight; attack and poison; the clocks; the end of a fight.
 
 #include <string>
 #include <utility>
@@ -26,12 +25,6 @@ void fightClock(C_Fight& fight, double delay, Step&& step) {
         const double next = step();
         if (!fight.FightIsEnd) fight.svc.timer.Again(next);
     });
-}
-
-// Number of enemies in the line-up of the world being played; a row that is not loaded counts as 0.
-int lineUpCount(const C_Fight& fight) {
-    const auto* row = fight.currentLineUp();
-    return row ? (*row)[0] : 0;
 }
 
 // The sudden-death clock on the two fighters of the fight: the enemy is struck first.
@@ -99,7 +92,7 @@ void C_Fight::click_StartFight() {
     hide(btn_Help);
     hide(btn_Setting_inFight);
     hide(btn_show_DamageCensus);
-    close_Setting();
+    hooks.close_Setting();
     StartFight();
     click_CloseShowManAllSkill();
 }
@@ -263,12 +256,9 @@ void C_Fight::show_FightTime() {
     shownNumbers.timeDirty = text_FightTime != nullptr;
 }
 
-void C_Fight::click_GiveUp() {
-    close_Setting();
-    givingUp = !replaying;
-    FightLose();
-}
-
+// The fight's own end: it stops (every clock and delayed step of it with it), the speed buttons go, the
+// timeline takes its last sample and the effects in flight are hidden; the run then moves on through the
+// hook game/ set. A replayed fight ends as a replay does, without the run.
 void C_Fight::FightWin() {
     if (replaying) {
         if (!FightIsEnd) endReplay(true);
@@ -278,66 +268,7 @@ void C_Fight::FightWin() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
-    if (tPlayer_YuanBen) tFighter[0] = tPlayer_YuanBen->Clone();
-    EnemyLv = sat::add(EnemyLv, 1);
-
-    if (EnemyLv < lineUpCount(*this)) {
-        if (tFighter[0]) Spell_AfterKill_All(tFighter[0]);
-        show_Learn();
-        if (whichWorld == 0 && tMap_Select == tMap_ZuiQian) tMapPass_ZuiQian = sat::add(tMapPass_ZuiQian, 1);
-        Save();
-        return;
-    }
-
-    noteRunEnd(RunResult::Cleared);
-    if (whichWorld == 1) {
-        tGold = sat::add(tGold, 4000);
-        num_otherWorld_TongGuan[0] = sat::add(num_otherWorld_TongGuan[0], 1);
-        setU(1);
-        show_News("通关破碎世界！\n金币 + " + std::to_string(4000));
-    } else if (whichWorld == 2) {
-        const int n = num_otherWorld_TongGuan[1];
-        const int gold = sat::add(sat::mul(n, 2), 500);
-        tGold = sat::add(tGold, gold);
-        int fragments = 1;
-        if (n <= 499) {
-            num_otherWorld_TongGuan[1] = n + 1;
-            fragments = svc.random.range(0, 100) <= 9 ? 3 : 2;
-        }
-        tEquipSuiPian = sat::add(tEquipSuiPian, fragments);
-        setU(1);
-        show_News("胜利！\n金币 + " + std::to_string(gold) + "\n装备碎片 + " + std::to_string(fragments));
-    } else {
-        const int m = tMap_Select;
-        const int a = sat::mul(EnemyLv, sat::add(sat::mul(m, 2), 15));
-        if (m != tMap_ZuiQian) {
-            const int gold = sat::add(sat::add(a, sat::mul(m, 20)), 20);
-            tGold = sat::add(tGold, gold);
-            show_News("通关！\n金币 + " + std::to_string(gold));
-        } else if (m < kFirstWorldMaps - 1) {
-            const int gold = sat::add(a, sat::mul(sat::add(m, 1), 100));
-            tGold = sat::add(tGold, gold);
-            tMap_Select = m + 1;
-            tMap_ZuiQian = m + 1;
-            tMapPass_ZuiQian = 0;
-            show_News("通关！已解锁新地图\n金币 + " + std::to_string(gold) + "\n解锁了新技能！");
-        } else if (m == kFirstWorldMaps - 1) {
-            const int gold = sat::add(sat::mul(EnemyLv, 35), 3100);
-            tGold = sat::add(tGold, gold);
-            tMap_ZuiQian = kFirstWorldMaps;
-            show_News("全通关！\n金币 + " + std::to_string(gold));
-        }
-        setU(1);
-    }
-    if (image_Main) image_Main->visible = true;
-    show_MapName();
-    play_Sound_Gold();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
-    play_Sound_BGM_Main();
-    if (whichWorld == 0) GameTitle_TimeByTimeChangeColor();
-    click_show_DamageCensus();
-    recordRunEnd();
-    Save();
+    hooks.fightEnded(true);
 }
 
 void C_Fight::FightLose() {
@@ -349,24 +280,5 @@ void C_Fight::FightLose() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
-    noteRunEnd(givingUp ? RunResult::GiveUp : RunResult::Lost);
-    givingUp = false;
-    int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);
-    if (whichWorld == 1) {
-        gold = sat::mul(EnemyLv, 10);
-    } else if (whichWorld == 2) {
-        gold = sat::mul(EnemyLv, 5);
-    }
-    tGold = sat::add(tGold, gold);
-    setU(1);
-    show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
-    if (image_Main) image_Main->visible = true;
-    show_MapName();
-    play_Sound_Gold();
-    recordRunEnd();
-    Save();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
-    play_Sound_BGM_Main();
-    GameTitle_TimeByTimeChangeColor();
-    click_show_DamageCensus();
+    hooks.fightEnded(false);
 }

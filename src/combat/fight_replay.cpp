@@ -71,7 +71,7 @@ void C_Fight::replayFight(const FightStart& start) {
         setShown(cover, false);
     }
     if (tSound_BGM_Main) tSound_BGM_Main->stop();
-    play_Sound_BGM_Fight();
+    if (tSound_BGM_Fight) tSound_BGM_Fight->play();
     // Ready to start as after a picked offer.
     ifCanStartFight = true;
 }
@@ -87,7 +87,7 @@ void C_Fight::endReplay(bool won) {
     if (won && midRun && tPlayer_YuanBen) {
         tFighter[0] = tPlayer_YuanBen->Clone();
     } else {
-        setU(1);
+        hooks.setU(1);
     }
     svc.timer.Wait(0.0, [this] { finishReplay(); });
 }
@@ -106,7 +106,7 @@ void C_Fight::finishReplay() {
         setShown(button, true);
     if (replayCovered[0]) {
         if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
-        play_Sound_BGM_Main();
+        if (tSound_BGM_Main) tSound_BGM_Main->play();
     }
     // The windows of the run come back first, so the statistics open over them.
     svc.scene.raiseShownWindows();

@@ -2,13 +2,13 @@
 
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
-// Index: construction and services; static values; game state; screen positions; widgets by screen;
-// start-up and the player's fighter (core); save and load (persistence); the run history and its window,
-// build codes and their duel (persistence, progression); consent, title, settings, sounds and help
-// (shell); trigger walks (combat);
-// learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
-// (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
-// (equipment); fight loop, damage and stat changes, census and presentation (combat).
+// Index: construction, services and the hooks up; static values; game state; screen positions; widgets
+// by screen; start-up, the player's fighter and the end of a run's fight (game); save and load
+// (persistence); the run history and its window, build codes and their duel (persistence, progression);
+// consent, title, settings, sounds and help (shell); trigger walks (combat); learning, roster, enemies,
+// pools, offers, removal, worlds and maps, training and the roster window (progression); the map-start
+// offer and the re-roll label (ads); equipment catalogue and workshop (equipment); fight loop, damage and
+// stat changes, census and presentation (combat).
 
 #include <array>
 #include <cstdint>
@@ -23,12 +23,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/equip_save_image.h"
 #include "core/fight_start.h"
 #include "core/hit_pool.h"
 #include "core/records.h"
+#include "core/run_record.h"
 #include "core/services.h"
-#include "persistence/equip_save_data.h"
-#include "persistence/run_record.h"
 #include "platform/scene.h"
 #include "platform/sprite_layer.h"
 
@@ -116,6 +116,18 @@ public:
     C_Fight& operator=(const C_Fight&) = delete;
 
     Services svc;
+
+    // What the layers below game/ reach above them: a layer calls only itself, what is below it, and these.
+    // game/ sets them as the controller is built (to its own flows and to operations of the layers between):
+    // the end of a run's fight moving the run on, the player's fighter rebuilt, the game's start once the
+    // consent is given, the settings window closed as a fight starts.
+    struct Hooks {
+        std::function<void(bool won)> fightEnded;
+        std::function<void(int ifEquip)> setU;
+        std::function<void()> GameStart;
+        std::function<void()> close_Setting;
+    };
+    Hooks hooks;
 
     // Level-step multiplier of skill amounts: levels per step and bonus per step. Constants shared by every
     // game of the process.
@@ -466,12 +478,17 @@ public:
     platform::Label* text_AD_GetGold = nullptr;
     platform::Label* text_AD_GetGold_CD = nullptr;
 
-    // Start-up, new game and the player's fighter (core/).
+    // Start-up, new game and the player's fighter (game/start_up.cpp); FirstSetU, the fighter shown at a
+    // run's start (progression/worlds.cpp).
     void Start();
     void FirstSet();
     void GameStart();
     void setU(int ifEquip);
     void FirstSetU(int ifEquip);
+
+    // A run's fight ended (game/fight_end.cpp): the pay, the learn window or the run's end, the save.
+    void moveRunOnAfterWin();
+    void moveRunOnAfterLoss();
 
     // Save of all progress (persistence/): every key in its order, the time stamp and the equipment, as
     // one transaction of the store; Load reads them back, clamps every value to its field's range and
@@ -618,7 +635,14 @@ public:
     void SetLittleBoss();
     void SetBoss();
     // The line-up row of the world being played; nullptr when it is not loaded.
-    const std::array<std::int32_t, 5>* currentLineUp() const;
+    const std::array<std::int32_t, 5>* currentLineUp() const {
+        if (whichWorld == 1 || whichWorld == 2) {
+            const auto index = static_cast<std::size_t>(whichWorld - 1);
+            return index < tEnemySet_All_OtherWorld.size() ? &tEnemySet_All_OtherWorld[index] : nullptr;
+        }
+        if (tMap_Select < 0 || static_cast<std::size_t>(tMap_Select) >= tEnemySet_All.size()) return nullptr;
+        return &tEnemySet_All[static_cast<std::size_t>(tMap_Select)];
+    }
 
     // Learn pools, offers and the removal window (progression/learn_pools.cpp, offers.cpp, removal.cpp).
     void FirstSet_AllLearnSkill();

@@ -45,7 +45,7 @@ void C_Fight::click_Equip_equipInOrOut() {
 // Taking an item off leaves its skills merged into the fighter's; rebuilding from the roster, training and
 // what is still worn takes them away, so the stats shown are those of the fighter that will fight.
 void C_Fight::rebuildFighterWithEquipment() {
-    setU(1);
+    hooks.setU(1);
 }
 
 void C_Fight::tEquip_In(const EquipPtr& tEquip) {

@@ -58,7 +58,7 @@ void C_Fight::Click_Show_Window_Equip() {
         return;
     }
     if (image_MainWindow_Equip) image_MainWindow_Equip->visible = true;
-    setU(1);
+    hooks.setU(1);
     if (Image_Equip_tMan) Image_Equip_tMan->picture = portraitOf(which_isU);
     show_All_u_Equip();
     show_how_EquipSuiPian();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/run_record.h"
+#include "core/run_record.h"
 #include "platform/json.h"
 #include "platform/pref_store.h"
 

@@ -12,6 +12,7 @@
 #include "core/c_fight.h"
 #include "core/timer.h"
 #include "equipment/base_equip.h"
+#include "persistence/equip_save_data.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 

@@ -51,7 +51,7 @@ bool C_Fight::startBuildDuel(const std::string& code, std::string& why) {
     // The player's fighter as a run builds it; the run's own waits aside through the duel.
     const ManPtr aside = tFighter[0];
     const bool asideEquipped = fighterEquipped;
-    setU(1);
+    hooks.setU(1);
     const ManPtr player = tFighter[0];
     tFighter[0] = aside;
     fighterEquipped = asideEquipped;

@@ -17,15 +17,6 @@ void C_Fight::FirstSetEnemySet_All() {
     tEnemySet_All_OtherWorld = {{200, -200, 0, 30, 3}, {40, -100, 0, 15, 1}};
 }
 
-const std::array<std::int32_t, 5>* C_Fight::currentLineUp() const {
-    if (whichWorld == 1 || whichWorld == 2) {
-        const auto index = static_cast<std::size_t>(whichWorld - 1);
-        return index < tEnemySet_All_OtherWorld.size() ? &tEnemySet_All_OtherWorld[index] : nullptr;
-    }
-    if (tMap_Select < 0 || static_cast<std::size_t>(tMap_Select) >= tEnemySet_All.size()) return nullptr;
-    return &tEnemySet_All[static_cast<std::size_t>(tMap_Select)];
-}
-
 namespace {
 
 // Growth is summed in double precision, exact for every value of play; a line-up row or a position far

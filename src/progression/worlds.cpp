@@ -1,7 +1,7 @@
 // Worlds and maps: the map panel on the main screen, browsing the first world's maps, the world chooser,
 // and the start of a run with its unlock rules.
-// Index: helpers; the map panel; browsing and the main-screen windows; the world chooser; starting a run;
-// widget binding.
+// Index: helpers; the map panel; browsing and the main-screen windows; the world chooser; the player's
+// fighter at a run's start; starting a run; widget binding.
 
 #include <algorithm>
 #include <string>
@@ -116,6 +116,18 @@ void C_Fight::click_SelectWorld_OK() {
     setShown(image_SelectWorld, false);
     show_MapName();
     Save();
+}
+
+// The player's fighter as a run starts, with its portrait and bars.
+void C_Fight::FirstSetU(int ifEquip) {
+    hooks.setU(ifEquip);
+    const ManPtr& man = tFighter[0];
+    if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
+    if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
+    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
+    show_Hp(man);
+    show_Energy(man);
+    show_GuanQia();
 }
 
 void C_Fight::click_Map_Start() {

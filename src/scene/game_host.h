@@ -44,7 +44,9 @@ struct HostOptions {
     // Off: no scene content, so no widgets, tweens or floating texts; outcomes stay the same.
     bool presentation = true;
     // The simulated advertising service with its overlay (the window); absent, the scripted one that
-    // reports nothing by itself (headless runs and tests).
+    // reports nothing by itself (headless runs and tests). A report reaches the game at the start of the
+    // next game step (frame), never inside the service's call; only the driver's `ad` command, which queues
+    // a report on the scripted service and delivers it at once, makes it arrive between steps.
     std::optional<platform::SimulatedAdOptions> simulatedAds;
     // Called after every change that reached the SQLite store (a commit, or a write outside one).
     std::function<void()> onStoreCommitted;
@@ -77,11 +79,11 @@ public:
     void reseed(std::uint64_t seed);
     // One shown frame of dt seconds of real time. The game runs on the frame clock: each 1/60 s period runs
     // the game steps the controller asks for (fightSteps: 1 outside a fight, the fight speed during one, 0
-    // while paused), each a scheduler tick, tweens and destroys on a clock moved on by exactly one frame, so
-    // a fight seen at any speed is the fight its code replays. On virtual time every call is one period;
-    // otherwise real time accumulates and only its whole periods run, at most kMaxPeriodsPerFrame of them
-    // (the rest of a stall is let go, so a slow frame never makes the next one slower). The wall clock (and
-    // what counts real time by it) advances by dt.
+    // while paused), each on a clock moved on by exactly one frame: first the advert reports queued since the
+    // step before, then a scheduler tick, tweens and destroys, so a fight seen at any speed is the fight its
+    // code replays. On virtual time every call is one period; otherwise real time accumulates and only its
+    // whole periods run, at most kMaxPeriodsPerFrame of them (the rest of a stall is let go, so a slow frame
+    // never makes the next one slower). The wall clock (and what counts real time by it) advances by dt.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
     static constexpr long long kMaxPeriodsPerFrame = 4;
     // Called after every game step, for traces.

@@ -4,7 +4,7 @@
 void C_Fight::firstShow_YSZC() {
     if (svc.prefs.hasKey("agreeYSZC")) {
         if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
-        GameStart();
+        hooks.GameStart();
         return;
     }
     if (image_YinSiZhengCe) image_YinSiZhengCe->visible = true;
@@ -20,7 +20,7 @@ void C_Fight::click_closeShow_YinSiZhengCe() {
     // Start-up held the advertising service back until now.
     FirstSet_ADS();
     if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
-    GameStart();
+    hooks.GameStart();
 }
 
 void C_Fight::click_YSZC_NoAgree() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/clip_synth.h"
+#include "platform/clip_synth.h"
 
 namespace {
 
@@ -30,20 +30,20 @@ TEST(ClipSynth, EveryClipOfTheSceneIsAudibleAndOnlyMusicLoops) {
           Clip{"sfx_upgrade", false}, Clip{"sfx_buy_man", false}, Clip{"sfx_map_win", false},
           Clip{"sfx_fight_win", false}, Clip{"sfx_attack", false}, Clip{"sfx_dam_boom", false}}) {
         SCOPED_TRACE(c.name);
-        const std::vector<float> samples = platform::sdl::synthesizeClip(c.name, kRate);
+        const std::vector<float> samples = platform::synthesizeClip(c.name, kRate);
         ASSERT_FALSE(samples.empty());
         EXPECT_GT(peak(samples), 0.1f);
         EXPECT_LE(peak(samples), 1.0f);
-        EXPECT_EQ(platform::sdl::isMusicClip(c.name), c.music);
+        EXPECT_EQ(platform::isMusicClip(c.name), c.music);
     }
 }
 
 TEST(ClipSynth, TheFightMusicIsItsOwnFasterPiece) {
-    const std::vector<float> main = platform::sdl::synthesizeClip("bgm_main", kRate);
-    const std::vector<float> fight = platform::sdl::synthesizeClip("bgm_fight", kRate);
+    const std::vector<float> main = platform::synthesizeClip("bgm_main", kRate);
+    const std::vector<float> fight = platform::synthesizeClip("bgm_fight", kRate);
     EXPECT_EQ(main.size(), static_cast<std::size_t>(6.4 * kRate));
     EXPECT_EQ(fight.size(), static_cast<std::size_t>(4.0 * kRate));
-    EXPECT_EQ(platform::sdl::synthesizeClip("bgm_fight", kRate), fight);
+    EXPECT_EQ(platform::synthesizeClip("bgm_fight", kRate), fight);
 }
 
 }  // namespace

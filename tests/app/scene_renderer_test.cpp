@@ -236,7 +236,7 @@ TEST_F(SceneRendererTest, PartialRedrawsLeaveWhatAWholeDrawGives) {
     ASSERT_NE(wholeTarget, nullptr) << SDL_GetError();
     SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(wholeTarget);
     ASSERT_NE(wholeRenderer, nullptr) << SDL_GetError();
-    auto font = platform::sdl::findChineseFont();
+    auto font = platform::findChineseFont();
     ASSERT_TRUE(font);
     {
         platform::sdl::SceneRenderer whole(wholeRenderer, *font);

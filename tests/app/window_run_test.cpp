@@ -17,7 +17,7 @@
 #include "combat/fight_code.h"
 #include "platform/audio.h"
 #include "platform/sdl/canvas_geometry.h"
-#include "platform/sdl/font_finder.h"
+#include "platform/font_finder.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "scene/game_host.h"
@@ -31,7 +31,7 @@ namespace {
 class WindowRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
+        std::optional<platform::FontFace> font = platform::findChineseFont();
         if (!font) GTEST_SKIP() << "no Chinese font installed";
         window_ = platform::sdl::SdlWindow::openOffscreen(*font);
         HostOptions options;

@@ -17,7 +17,7 @@
 #include "core/c_fight.h"
 #include "equipment/base_equip.h"
 #include "platform/audio.h"
-#include "platform/sdl/font_finder.h"
+#include "platform/font_finder.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "scene/game_host.h"
@@ -32,7 +32,7 @@ namespace {
 class WorkshopScreens : public testing::Test {
 protected:
     void SetUp() override {
-        std::optional<platform::sdl::FontFace> font = platform::sdl::findChineseFont();
+        std::optional<platform::FontFace> font = platform::findChineseFont();
         if (!font) GTEST_SKIP() << "no Chinese font";
         try {
             window_ = platform::sdl::SdlWindow::openOffscreen(*font);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/equip_save_data.h"
 #include "persistence/persistence_fixture.h"
 #include "platform/clock.h"
 #include "platform/log.h"

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "persistence/equip_save_data.h"
 #include "persistence/faulty_vfs.h"
 #include "persistence/persistence_fixture.h"
 #include "platform/log.h"

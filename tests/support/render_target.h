@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/scene.h"
-#include "platform/sdl/font_finder.h"
+#include "platform/font_finder.h"
 #include "platform/sdl/scene_renderer.h"
 
 class RenderTargetTest : public testing::Test {
@@ -19,8 +19,8 @@ protected:
     void openTarget(int width, int height) {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         ttfOpen_ = true;
-        auto font = platform::sdl::findChineseFont();
-        ASSERT_TRUE(font) << platform::sdl::kNoChineseFontMessage;
+        auto font = platform::findChineseFont();
+        ASSERT_TRUE(font) << platform::kNoChineseFontMessage;
         target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(target_, nullptr) << SDL_GetError();
         renderer_ = SDL_CreateSoftwareRenderer(target_);

@@ -1,10 +1,10 @@
-#include "platform/sdl/font_finder.h"
+#include "platform/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::optional<FontFace> findChineseFont() {
     return face;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_runner.h"
+#include "platform/frame_runner.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/frame_loop.h"
 
-namespace platform::sdl {
+namespace platform {
 
 void runFrameLoop(std::function<bool(double dt)> frame) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -23,4 +23,4 @@ void runFrameLoop(std::function<bool(double dt)> frame) {
     }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

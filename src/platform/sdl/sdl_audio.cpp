@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clip_synth.h"
 #include "platform/log.h"
-#include "platform/sdl/clip_synth.h"
 
 namespace platform::sdl {
 

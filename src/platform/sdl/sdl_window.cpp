@@ -242,4 +242,8 @@ void SdlWindow::savePng(const std::string& path) const {
     if (!ok) fail("cannot write " + path + ": ");
 }
 
+void shutDown() {
+    SDL_Quit();
+}
+
 }  // namespace platform::sdl

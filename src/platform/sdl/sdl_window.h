@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/font_finder.h"
 #include "platform/scene.h"
-#include "platform/sdl/font_finder.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/scene_renderer.h"
 
@@ -61,5 +61,8 @@ private:
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
 };
+
+// Ends SDL, once the program's windows, sounds and clipboard are gone.
+void shutDown();
 
 }  // namespace platform::sdl

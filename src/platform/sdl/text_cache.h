@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/font_face.h"
 #include "platform/scene.h"
-#include "platform/sdl/font_face.h"
 
 namespace platform::sdl {
 

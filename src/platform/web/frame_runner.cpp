@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_runner.h"
+#include "platform/frame_runner.h"
 
 #include <emscripten.h>
 
@@ -9,7 +9,7 @@
 
 #include "platform/web/browser.h"
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -43,4 +43,4 @@ void runFrameLoop(std::function<bool(double dt)> frame) {
     emscripten_set_main_loop_arg(tick, loop, 0, 1);
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/clip_synth.h"
+#include "platform/clip_synth.h"
 #include "platform/web/browser.h"
 
 namespace platform::web {
@@ -44,8 +44,8 @@ public:
         auto key = std::make_pair(name, step);
         if (auto it = numbers_.find(key); it != numbers_.end()) return it->second;
         auto base = clips_.find(name);
-        if (base == clips_.end()) base = clips_.emplace(name, sdl::synthesizeClip(name, rate_)).first;
-        std::vector<float> samples = sdl::pitched(base->second, static_cast<float>(step) / 20);
+        if (base == clips_.end()) base = clips_.emplace(name, synthesizeClip(name, rate_)).first;
+        std::vector<float> samples = pitched(base->second, static_cast<float>(step) / 20);
         // The 16-bit samples the window plays, as the browser's mixer takes them.
         for (float& s : samples)
             s = static_cast<float>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767)) / 32768.0f;
@@ -75,7 +75,7 @@ public:
         stop();
         const int clip = audio_.clip(clip_, pitch_);
         if (clip < 0) return;
-        voice_ = pageAudioPlay(clip, gainOf(volume_), sdl::isMusicClip(clip_) ? 1 : 0);
+        voice_ = pageAudioPlay(clip, gainOf(volume_), isMusicClip(clip_) ? 1 : 0);
     }
     void stop() override {
         if (playing()) pageAudioStop(voice_);

@@ -1,7 +1,7 @@
-#include "platform/sdl/font_finder.h"
+#include "platform/font_finder.h"
 #include "platform/web/browser.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // The browser has no font configuration: the page preloads the game's own font at a fixed path.
 std::optional<FontFace> findChineseFont() {
@@ -10,4 +10,4 @@ std::optional<FontFace> findChineseFont() {
     return FontFace{web::kFontPath, 0, std::move(data)};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

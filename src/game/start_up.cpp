@@ -1,3 +1,7 @@
+// Start-up: the controller built with its hooks, the widgets bound, the catalogues and tables filled, the
+// consent asked or the game started (a saved one loaded, or a new one); the player's fighter built from the
+// roster entry, training and what is worn.
+
 #include "core/c_fight.h"
 
 #include "ads/reward_ad.h"
@@ -11,6 +15,10 @@
 
 C_Fight::C_Fight(Services services) : svc(std::move(services)) {
     ints_AllCanApearEquipSkill = canAppearEquipSkillIds();
+    hooks.fightEnded = [this](bool won) { won ? moveRunOnAfterWin() : moveRunOnAfterLoss(); };
+    hooks.setU = [this](int ifEquip) { setU(ifEquip); };
+    hooks.GameStart = [this] { GameStart(); };
+    hooks.close_Setting = [this] { close_Setting(); };
 }
 
 C_Fight::~C_Fight() {
@@ -120,15 +128,4 @@ void C_Fight::setU(int ifEquip) {
         }
     }
     fighterEquipped = ifEquip != 0;
-}
-
-void C_Fight::FirstSetU(int ifEquip) {
-    setU(ifEquip);
-    const ManPtr& man = tFighter[0];
-    if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
-    if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
-    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
-    show_Hp(man);
-    show_Energy(man);
-    show_GuanQia();
 }

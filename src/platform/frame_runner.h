@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace platform::sdl {
+namespace platform {
 
 // Drives the program's frames, about 60 a second, until `frame` returns false. `frame` gets the seconds
 // since the previous frame, at most 0.1: a long stall (a dragged window, a suspended machine, a hidden tab)
@@ -12,4 +12,4 @@ namespace platform::sdl {
 // `frame` must own everything it uses, since the caller's stack is reused.
 void runFrameLoop(std::function<bool(double dt)> frame);
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/font_face.h"
+#include "platform/font_face.h"
 
 #include <cstdio>
 
-namespace platform::sdl {
+namespace platform {
 
 // One read of the whole file (a CJK face is several megabytes), through C's stdio: the C++ streams would
 // bring their locale machinery into the page.
@@ -16,4 +16,4 @@ std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string&
     return data;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 // A font file, the face inside it (collections such as .ttc hold several) and the file's bytes, read once
 // at start-up: every size of the face is opened from them, so drawing never reads the file.
@@ -18,4 +18,4 @@ struct FontFace {
 // The whole file, or nullptr when it cannot be read or is empty.
 std::shared_ptr<const std::vector<std::uint8_t>> readFontFile(const std::string& path);
 
-}  // namespace platform::sdl
+}  // namespace platform

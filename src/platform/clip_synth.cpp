@@ -1,4 +1,4 @@
-#include "platform/sdl/clip_synth.h"
+#include "platform/clip_synth.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::vector<float> pitched(const std::vector<float>& samples, float pitch) {
     return out;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 // The procedural sounds behind clip names: mono samples in [-1, 1] at `rate` samples per second.
 // The name picks the kind by what it contains: "bgm" or "music" a looping melody of a few seconds (faster
@@ -16,4 +16,4 @@ bool isMusicClip(const std::string& clip);
 // The samples played at a pitch: resampled by |pitch| (faster and higher above 1), reversed when negative.
 std::vector<float> pitched(const std::vector<float>& samples, float pitch);
 
-}  // namespace platform::sdl
+}  // namespace platform
