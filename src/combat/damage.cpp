@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/energy.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/random.h"
@@ -21,8 +22,7 @@ constexpr double kEvdCutPerPoint = 0.01;
 constexpr double kEvdCutCap = 0.8;
 constexpr double kDodgeCap = 80.0;
 
-// The big attack is released at 1000 energy, costs 650 of it and deals 7 × power + 230.
-constexpr int kBigAttackEnergy = 1000;
+// The big attack is released at kBigAttackEnergy, costs 650 of it and deals 7 × power + 230.
 constexpr int kBigAttackCost = 650;
 constexpr int kBigAttackPerPower = 7;
 constexpr int kBigAttackBase = 230;

@@ -67,11 +67,12 @@ std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
     return passed;
 }
 
-void Timer::enter(double time, std::uint32_t slot) {
+void Timer::enter(double time, std::uint32_t slot, bool near) {
     const std::int64_t now = readClock();
     if (trace_) trace_->added(nextSeq_, firing_, now, time);
     const Key key{dueAt(now, time), nextSeq_++, slot};
-    if (key.due - now < kNearTicks) {
+    // A cadence stays in the near list, where a quiet tick finds it, whatever its delay.
+    if (near || key.due - now < kNearTicks) {
         near_.push_back(key);
     } else {
         far_.push_back(key);
@@ -79,11 +80,155 @@ void Timer::enter(double time, std::uint32_t slot) {
     }
 }
 
-bool Timer::Again(double time) {
+bool Timer::Again(double time, TimerCadence* cadence) {
     if (firingSlot_ == kFired || again_) return false;
     again_ = true;
-    enter(time, firingSlot_);
+    if (cadence || firingSlot_ < cadences_.size()) {
+        if (cadences_.size() <= firingSlot_) cadences_.resize(firingSlot_ + 1);
+        CadenceOf& c = cadences_[firingSlot_];
+        if (!c.hooks && cadence) ++cadenceCount_;
+        if (c.hooks && !cadence) --cadenceCount_;
+        if (cadence && (!c.hooks || c.delay != time)) c.period = framesBetween(time);
+        c.hooks = cadence;
+        c.delay = time;
+    }
+    enter(time, firingSlot_, cadence != nullptr);
     return true;
+}
+
+std::int64_t Timer::framesBetween(double delay) {
+    std::int64_t period = 0;
+    for (std::int64_t frame = 3; frame < 6; ++frame) {
+        const std::int64_t due = dueAt(platform::VirtualClock::ticksAtFrame(frame), delay);
+        if (due == kNever) return 0;
+        const std::int64_t next = platform::VirtualClock::frameAtTicks(due + 1) - frame;
+        if (period != 0 && next != period) return 0;
+        period = next;
+    }
+    return period;
+}
+
+namespace {
+
+// The first frame whose instant is strictly past `due`.
+std::int64_t frameAfter(std::int64_t due) {
+    return due == kNever ? kNever : platform::VirtualClock::frameAtTicks(due + 1);
+}
+
+}  // namespace
+
+std::int64_t Timer::nextBusyFrame() const {
+    std::int64_t best = far_.empty() ? kNever : frameAfter(far_.front().due);
+    for (const Key& key : near_) {
+        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
+        if (!c || !c->hooks) {
+            best = std::min(best, frameAfter(key.due));
+            continue;
+        }
+        // A cadence whose fight is over only goes at its next run.
+        if (c->hooks->over()) continue;
+        const std::int64_t quiet = c->hooks->quietPasses();
+        if (quiet == TimerCadence::kForever) continue;
+        const std::int64_t first = frameAfter(key.due);
+        if (c->period == 0) {
+            best = std::min(best, first);
+        } else if (quiet <= (kNever - first) / c->period) {
+            best = std::min(best, first + quiet * c->period);
+        }
+    }
+    return best;
+}
+
+// Drops the cadence in `slot`, as its last run would.
+void Timer::drop(std::uint32_t slot) {
+    CadenceOf& c = cadences_[slot];
+    if (c.hooks) --cadenceCount_;
+    c = CadenceOf{};
+    funcOf(slot) = nullptr;
+    freeSlots_.push_back(slot);
+}
+
+void Timer::replace(std::vector<std::size_t>& passed) {
+    if (passed.empty()) return;
+    arrived_.clear();
+    for (const std::size_t index : passed) {
+        arrived_.push_back(near_[index]);
+        arrived_.back().seq = nextSeq_++;
+        near_[index].slot = kFired;
+    }
+    std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
+    near_.insert(near_.end(), arrived_.begin(), arrived_.end());
+    passed.clear();
+}
+
+bool Timer::tickQuietly(std::int64_t now) {
+    if (!far_.empty() && far_.front().due < now) return false;
+    bool any = false;
+    for (const Key& key : near_) {
+        if (key.due >= now) continue;
+        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
+        if (!c || !c->hooks) return false;
+        if (!c->hooks->over() && c->hooks->quietPasses() == 0) return false;
+        any = true;
+    }
+    if (!any) return true;
+    passed_.clear();
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+        Key& key = near_[i];
+        if (key.due >= now) continue;
+        CadenceOf& c = cadences_[key.slot];
+        if (c.hooks->over()) {
+            drop(key.slot);
+            key.slot = kFired;
+            continue;
+        }
+        c.hooks->passQuietly(1);
+        key.due = dueAt(now, c.delay);
+        passed_.push_back(i);
+    }
+    if (passed_.empty()) {
+        std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
+    } else {
+        replace(passed_);
+    }
+    return true;
+}
+
+// Each cadence passes at its first frame in the span and every `period` frames after; those that passed
+// take their new places in the order of their last passes (and of their places before, within a frame).
+void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
+    if (last < first || cadenceCount_ == 0) return;
+    using Pass = QuietPass;
+    std::vector<Pass>& passes = quietPasses_;
+    passes.clear();
+    for (std::size_t i = 0; i < near_.size(); ++i) {
+        Key& key = near_[i];
+        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
+        if (!c || !c->hooks || c->period == 0) continue;
+        const std::int64_t from = std::max(first, frameAfter(key.due));
+        if (from > last) continue;
+        if (c->hooks->over()) {
+            drop(key.slot);
+            key.slot = kFired;
+            continue;
+        }
+        const std::int64_t count = std::min((last - from) / c->period + 1, c->hooks->quietPasses());
+        c->hooks->passQuietly(count);
+        const std::int64_t lastFrame = from + (count - 1) * c->period;
+        key.due = dueAt(platform::VirtualClock::ticksAtFrame(lastFrame), c->delay);
+        passes.push_back({lastFrame, key.seq, i});
+    }
+    std::sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) {
+        return a.lastFrame != b.lastFrame ? a.lastFrame < b.lastFrame : a.seq < b.seq;
+    });
+    passed_.clear();
+    for (const Pass& pass : passes)
+        passed_.push_back(pass.index);
+    if (passed_.empty()) {
+        std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
+    } else {
+        replace(passed_);
+    }
 }
 
 // Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere,
@@ -109,6 +254,10 @@ void Timer::fire(const Key& key) {
         again_ = false;
         return;
     }
+    if (key.slot < cadences_.size() && cadences_[key.slot].hooks) {
+        drop(key.slot);
+        return;
+    }
     func = nullptr;
     freeSlots_.push_back(key.slot);
 }
@@ -117,6 +266,7 @@ void Timer::fire(const Key& key) {
 // scheduled from here on sort after every older one, so the walk stops at the first of them.
 void Timer::Tick() {
     const std::int64_t start = readClock();
+    if (cadenceCount_ > 0 && !trace_ && tickQuietly(start)) return;
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;

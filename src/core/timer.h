@@ -38,6 +38,25 @@ public:
     virtual void fired(std::uint64_t seq) = 0;
 };
 
+// A call that runs again and again at one delay and whose runs mostly change only what it can catch up on
+// by itself (a fight's clock, its energy): the scheduler may pass it quietly, without running it, for as
+// long as it says its runs would change nothing else. A quiet pass keeps its place among the calls exactly
+// as a run that scheduled itself again would, so whether a run is skipped never changes the order of
+// anything. It lives in the callback it belongs to and is handed over by that callback's Again.
+class TimerCadence {
+public:
+    static constexpr std::int64_t kForever = INT64_MAX;
+    // The next run would do nothing and not schedule itself again (its fight has ended).
+    virtual bool over() const = 0;
+    // How many of the coming runs would only do what passQuietly does (kForever: all of them).
+    virtual std::int64_t quietPasses() const = 0;
+    // What `count` quiet runs change, at once (count is at most quietPasses()).
+    virtual void passQuietly(std::int64_t count) = 0;
+
+protected:
+    ~TimerCadence() = default;
+};
+
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
 // during a tick wait for the next one. A tick costs what is due, not what is pending: calls due within a
 // few frames sit in a short list in scheduling order, later ones in a min-heap keyed by (due instant,
@@ -65,9 +84,18 @@ public:
     // From inside a running call only: the same call is scheduled once more, `time` seconds from now, exactly
     // as if it had been scheduled anew at this point (its place among the others is taken now), but without
     // building it again. Returns false (and does nothing) outside a running call or when called twice in one.
-    bool Again(double time);
+    // With a cadence, the call becomes (or stays) that cadence: a tick at which only quiet cadences are due
+    // passes them without running anything. Cadences assume the frame clock (ticks at frame instants).
+    bool Again(double time, TimerCadence* cadence = nullptr);
     // The per-frame tick.
     void Tick();
+    // The first frame of the frame clock at which a tick would run a call (a cadence at its first run
+    // that is not quiet); INT64_MAX when nothing would ever run.
+    std::int64_t nextBusyFrame() const;
+    // Exactly what ticks at the frames first to last would do when none of them is busy (nextBusyFrame()
+    // is later): every cadence due in them passes quietly, in bulk.
+    void TickQuietly(std::int64_t first, std::int64_t last);
+    bool traced() const { return trace_ != nullptr; }
     std::size_t PendingCount() const;
     // Reports every call and tick to `trace` from now on (nullptr stops).
     void setTrace(TimerTrace* trace) { trace_ = trace; }
@@ -108,7 +136,21 @@ private:
         enter(time, slot);
     }
     // Gives the call in `slot` its due instant and its place in scheduling order.
-    void enter(double time, std::uint32_t slot);
+    void enter(double time, std::uint32_t slot, bool near = false);
+    // A cadence's delay and the frames between its runs (0 when that depends on the clock's phase).
+    struct CadenceOf {
+        TimerCadence* hooks = nullptr;
+        double delay = 0.0;
+        std::int64_t period = 0;
+    };
+    // Frames between runs at `delay`, when the same from every phase of the frame clock; else 0.
+    static std::int64_t framesBetween(double delay);
+    // A tick at which every call due is a quiet cadence passes them; false (nothing done) otherwise.
+    bool tickQuietly(std::int64_t now);
+    // Gives each passed cadence (near list indices, in the order they passed) a new place after every
+    // other call, as Again would, and leaves the near list in scheduling order.
+    void replace(std::vector<std::size_t>& passed);
+    void drop(std::uint32_t slot);
     std::int64_t readClock() const;
     std::size_t bringDue(std::int64_t now, std::size_t walked);
     void fire(const Key& key);
@@ -126,6 +168,16 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::uint32_t slots_ = 0;
     std::vector<std::uint32_t> freeSlots_;
+    // Cadences by slot, and how many slots hold one.
+    std::vector<CadenceOf> cadences_;
+    std::size_t cadenceCount_ = 0;
+    std::vector<std::size_t> passed_;
+    struct QuietPass {
+        std::int64_t lastFrame;
+        std::uint64_t seq;
+        std::size_t index;
+    };
+    std::vector<QuietPass> quietPasses_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
     // The slot of the running call, and whether it was scheduled again (Again) while it ran.
