@@ -134,14 +134,16 @@ void GameHost::frame(double dt) {
 
 long long GameHost::quietFrames() const {
     if (!virtualTime_ || presentation_ || stepObserver_ || oddsMode_ == OddsMode::Background) return 0;
-    if (timer_.traced() || ads_->pendingReports() > 0 || !scriptedAds_ || tweens_.activeCount() > 0) return 0;
+    if (timer_.traced() || ads_->pendingReports() > 0 || !scriptedAds_) return 0;
     const long long steps = game_->fightSteps();
     if (steps <= 0) return 0;
     const std::int64_t busy = timer_.nextBusyFrame();
     const std::int64_t now = virtualClock_.frame();
     if (busy <= now + 1) return 0;
-    // Frames before the one whose steps reach the busy frame.
-    return (busy - now - 1) / steps;
+    // Frames before the one whose steps reach the busy frame, and in which no tween starts or ends.
+    const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
+    const long long frames = (busy - now - 1) / steps;
+    return tweens_.idleAdvances(dt, frames * steps) / steps;
 }
 
 long long GameHost::advance(long long limit) {
@@ -153,6 +155,7 @@ long long GameHost::advance(long long limit) {
         const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
         timer_.TickQuietly(now + 1, now + quiet * steps);
         virtualClock_.setFrame(now + quiet * steps);
+        tweens_.advanceIdle(quiet * steps, dt);
         for (long long i = 0; i < quiet; ++i)
             fixedWall_.advanceSeconds(dt);
         game_->tendSaves();
