@@ -118,11 +118,13 @@ std::int64_t frameAfter(std::int64_t due) {
 }  // namespace
 
 std::int64_t Timer::nextBusyFrame() const {
-    std::int64_t best = far_.empty() ? kNever : frameAfter(far_.front().due);
+    // The earliest call that is no cadence is found by its instant, and its frame worked out once.
+    std::int64_t due = far_.empty() ? kNever : far_.front().due;
+    std::int64_t best = kNever;
     for (const Key& key : near_) {
         const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
         if (!c || !c->hooks) {
-            best = std::min(best, frameAfter(key.due));
+            due = std::min(due, key.due);
             continue;
         }
         // A cadence whose fight is over only goes at its next run.
@@ -136,7 +138,7 @@ std::int64_t Timer::nextBusyFrame() const {
             best = std::min(best, first + quiet * c->period);
         }
     }
-    return best;
+    return std::min(best, frameAfter(due));
 }
 
 // Drops the cadence in `slot`, as its last run would.
