@@ -117,13 +117,17 @@ std::int64_t frameAfter(std::int64_t due) {
 
 }  // namespace
 
-std::int64_t Timer::nextBusyFrame() const {
-    // The earliest call that is no cadence is found by its instant, and its frame worked out once.
+std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
+    // The earliest call that is no cadence is found by its instant, and its frame worked out once; one due
+    // by the next frame ends the search.
+    const std::int64_t soon = platform::VirtualClock::ticksAtFrame(after + 1);
     std::int64_t due = far_.empty() ? kNever : far_.front().due;
+    if (due < soon) return after + 1;
     std::int64_t best = kNever;
     for (const Key& key : near_) {
         const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
         if (!c || !c->hooks) {
+            if (key.due < soon) return after + 1;
             due = std::min(due, key.due);
             continue;
         }
@@ -161,39 +165,6 @@ void Timer::replace(std::vector<std::size_t>& passed) {
     std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
     near_.insert(near_.end(), arrived_.begin(), arrived_.end());
     passed.clear();
-}
-
-bool Timer::tickQuietly(std::int64_t now) {
-    if (!far_.empty() && far_.front().due < now) return false;
-    bool any = false;
-    for (const Key& key : near_) {
-        if (key.due >= now) continue;
-        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
-        if (!c || !c->hooks) return false;
-        if (!c->hooks->over() && c->hooks->quietPasses() == 0) return false;
-        any = true;
-    }
-    if (!any) return true;
-    passed_.clear();
-    for (std::size_t i = 0; i < near_.size(); ++i) {
-        Key& key = near_[i];
-        if (key.due >= now) continue;
-        CadenceOf& c = cadences_[key.slot];
-        if (c.hooks->over()) {
-            drop(key.slot);
-            key.slot = kFired;
-            continue;
-        }
-        c.hooks->passQuietly(1);
-        key.due = dueAt(now, c.delay);
-        passed_.push_back(i);
-    }
-    if (passed_.empty()) {
-        std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
-    } else {
-        replace(passed_);
-    }
-    return true;
 }
 
 // Each cadence passes at its first frame in the span and every `period` frames after; those that passed
@@ -268,7 +239,6 @@ void Timer::fire(const Key& key) {
 // scheduled from here on sort after every older one, so the walk stops at the first of them.
 void Timer::Tick() {
     const std::int64_t start = readClock();
-    if (cadenceCount_ > 0 && !trace_ && tickQuietly(start)) return;
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
@@ -279,6 +249,20 @@ void Timer::Tick() {
         if (key.due >= now) continue;
         near_[i].slot = kFired;
         firedAny = true;
+        // A cadence whose run would be quiet passes without running, and takes its new place as its run
+        // would have by scheduling itself again (traced schedulers run every call).
+        if (!trace_ && key.slot < cadences_.size() && cadences_[key.slot].hooks) {
+            CadenceOf& c = cadences_[key.slot];
+            if (c.hooks->over()) {
+                drop(key.slot);
+                continue;
+            }
+            if (c.hooks->quietPasses() > 0) {
+                c.hooks->passQuietly(1);
+                near_.push_back(Key{dueAt(now, c.delay), nextSeq_++, key.slot});
+                continue;
+            }
+        }
         fire(key);
         // A clock that moved while the callback ran may have brought more calls due. The game's clocks move
         // only between ticks or from inside a callback, so a reading after each call sees every move.

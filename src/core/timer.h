@@ -84,14 +84,14 @@ public:
     // From inside a running call only: the same call is scheduled once more, `time` seconds from now, exactly
     // as if it had been scheduled anew at this point (its place among the others is taken now), but without
     // building it again. Returns false (and does nothing) outside a running call or when called twice in one.
-    // With a cadence, the call becomes (or stays) that cadence: a tick at which only quiet cadences are due
-    // passes them without running anything. Cadences assume the frame clock (ticks at frame instants).
+    // With a cadence, the call becomes (or stays) that cadence: a tick passes it without running it while
+    // its runs would be quiet. Cadences assume the frame clock (ticks at frame instants).
     bool Again(double time, TimerCadence* cadence = nullptr);
     // The per-frame tick.
     void Tick();
-    // The first frame of the frame clock at which a tick would run a call (a cadence at its first run
-    // that is not quiet); INT64_MAX when nothing would ever run.
-    std::int64_t nextBusyFrame() const;
+    // The first frame after frame `after` of the frame clock at which a tick would run a call (a cadence
+    // at its first run that is not quiet); INT64_MAX when nothing would ever run.
+    std::int64_t nextBusyFrame(std::int64_t after) const;
     // Exactly what ticks at the frames first to last would do when none of them is busy (nextBusyFrame()
     // is later): every cadence due in them passes quietly, in bulk.
     void TickQuietly(std::int64_t first, std::int64_t last);
@@ -145,8 +145,6 @@ private:
     };
     // Frames between runs at `delay`, when the same from every phase of the frame clock; else 0.
     static std::int64_t framesBetween(double delay);
-    // A tick at which every call due is a quiet cadence passes them; false (nothing done) otherwise.
-    bool tickQuietly(std::int64_t now);
     // Gives each passed cadence (near list indices, in the order they passed) a new place after every
     // other call, as Again would, and leaves the near list in scheduling order.
     void replace(std::vector<std::size_t>& passed);

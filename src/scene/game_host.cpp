@@ -137,8 +137,8 @@ long long GameHost::quietFrames() const {
     if (timer_.traced() || ads_->pendingReports() > 0 || !scriptedAds_) return 0;
     const long long steps = game_->fightSteps();
     if (steps <= 0) return 0;
-    const std::int64_t busy = timer_.nextBusyFrame();
     const std::int64_t now = virtualClock_.frame();
+    const std::int64_t busy = timer_.nextBusyFrame(now);
     if (busy <= now + 1) return 0;
     // Frames before the one whose steps reach the busy frame, and in which no tween starts or ends.
     const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
