@@ -34,7 +34,7 @@ std::int64_t Timer::readClock() const {
 }
 
 std::size_t Timer::PendingCount() const {
-    return near_.size() + far_.size();
+    return near_.size() + far_.size() + lane_.size();
 }
 
 // Moves every far call strictly past due at `now` into the near list at its place in scheduling order, and
@@ -67,12 +67,11 @@ std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
     return passed;
 }
 
-void Timer::enter(double time, std::uint32_t slot, bool near) {
+void Timer::enter(double time, std::uint32_t slot) {
     const std::int64_t now = readClock();
     if (trace_) trace_->added(nextSeq_, firing_, now, time);
     const Key key{dueAt(now, time), nextSeq_++, slot};
-    // A cadence stays in the near list, where a quiet tick finds it, whatever its delay.
-    if (near || key.due - now < kNearTicks) {
+    if (key.due - now < kNearTicks) {
         near_.push_back(key);
     } else {
         far_.push_back(key);
@@ -80,20 +79,36 @@ void Timer::enter(double time, std::uint32_t slot, bool near) {
     }
 }
 
+namespace {
+
+// The first frame whose instant is strictly past `due`.
+std::int64_t frameAfter(std::int64_t due) {
+    return due == kNever ? kNever : platform::VirtualClock::frameAtTicks(due + 1);
+}
+
+}  // namespace
+
 bool Timer::Again(double time, TimerCadence* cadence) {
     if (firingSlot_ == kFired || again_) return false;
     again_ = true;
-    if (cadence || firingSlot_ < cadences_.size()) {
-        if (cadences_.size() <= firingSlot_) cadences_.resize(firingSlot_ + 1);
-        CadenceOf& c = cadences_[firingSlot_];
-        if (!c.hooks && cadence) ++cadenceCount_;
-        if (c.hooks && !cadence) --cadenceCount_;
-        if (cadence && (!c.hooks || c.delay != time)) c.period = framesBetween(time);
-        c.hooks = cadence;
-        c.delay = time;
+    if (!cadence) {
+        if (isCadence(firingSlot_)) cadences_[firingSlot_] = CadenceOf{};
+        enter(time, firingSlot_);
+        return true;
     }
-    enter(time, firingSlot_, cadence != nullptr);
+    if (cadences_.size() <= firingSlot_) cadences_.resize(firingSlot_ + 1);
+    CadenceOf& c = cadences_[firingSlot_];
+    if (!c.hooks || c.delay != time) c.period = framesBetween(time);
+    c.hooks = cadence;
+    c.delay = time;
+    enterLane(time, firingSlot_);
     return true;
+}
+
+void Timer::enterLane(double time, std::uint32_t slot) {
+    const std::int64_t now = readClock();
+    if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    lane_.push_back(Lane{slot, nextSeq_++, frameAfter(dueAt(now, time))});
 }
 
 std::int64_t Timer::framesBetween(double delay) {
@@ -108,99 +123,107 @@ std::int64_t Timer::framesBetween(double delay) {
     return period;
 }
 
-namespace {
-
-// The first frame whose instant is strictly past `due`.
-std::int64_t frameAfter(std::int64_t due) {
-    return due == kNever ? kNever : platform::VirtualClock::frameAtTicks(due + 1);
-}
-
-}  // namespace
-
 std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
-    // The earliest call that is no cadence is found by its instant, and its frame worked out once; one due
-    // by the next frame ends the search.
+    // The earliest other call is found by its instant, and its frame worked out once; one due by the next
+    // frame ends the search.
     const std::int64_t soon = platform::VirtualClock::ticksAtFrame(after + 1);
     std::int64_t due = far_.empty() ? kNever : far_.front().due;
     if (due < soon) return after + 1;
-    std::int64_t best = kNever;
     for (const Key& key : near_) {
-        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
-        if (!c || !c->hooks) {
-            if (key.due < soon) return after + 1;
-            due = std::min(due, key.due);
-            continue;
-        }
-        // A cadence whose fight is over only goes at its next run.
-        if (c->hooks->over()) continue;
-        const std::int64_t quiet = c->hooks->quietPasses();
+        if (key.due < soon) return after + 1;
+        due = std::min(due, key.due);
+    }
+    std::int64_t best = frameAfter(due);
+    for (const Lane& e : lane_) {
+        const CadenceOf& c = cadences_[e.slot];
+        // A cadence whose fight is over only goes at its next turn.
+        if (c.hooks->over()) continue;
+        const std::int64_t quiet = c.hooks->quietPasses();
         if (quiet == TimerCadence::kForever) continue;
-        const std::int64_t first = frameAfter(key.due);
-        if (c->period == 0) {
-            best = std::min(best, first);
-        } else if (quiet <= (kNever - first) / c->period) {
-            best = std::min(best, first + quiet * c->period);
+        if (c.period == 0) {
+            best = std::min(best, e.frame);
+        } else if (quiet <= (kNever - e.frame) / c.period) {
+            best = std::min(best, e.frame + quiet * c.period);
         }
     }
-    return std::min(best, frameAfter(due));
+    return best;
 }
 
-// Drops the cadence in `slot`, as its last run would.
 void Timer::drop(std::uint32_t slot) {
-    CadenceOf& c = cadences_[slot];
-    if (c.hooks) --cadenceCount_;
-    c = CadenceOf{};
+    cadences_[slot] = CadenceOf{};
     funcOf(slot) = nullptr;
     freeSlots_.push_back(slot);
 }
 
-void Timer::replace(std::vector<std::size_t>& passed) {
-    if (passed.empty()) return;
-    arrived_.clear();
-    for (const std::size_t index : passed) {
-        arrived_.push_back(near_[index]);
-        arrived_.back().seq = nextSeq_++;
-        near_[index].slot = kFired;
-    }
-    std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
-    near_.insert(near_.end(), arrived_.begin(), arrived_.end());
-    passed.clear();
-}
-
-// Each cadence passes at its first frame in the span and every `period` frames after; those that passed
-// take their new places in the order of their last passes (and of their places before, within a frame).
-void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
-    if (last < first || cadenceCount_ == 0) return;
-    using Pass = QuietPass;
-    std::vector<Pass>& passes = quietPasses_;
-    passes.clear();
-    for (std::size_t i = 0; i < near_.size(); ++i) {
-        Key& key = near_[i];
-        const CadenceOf* c = key.slot < cadences_.size() ? &cadences_[key.slot] : nullptr;
-        if (!c || !c->hooks || c->period == 0) continue;
-        const std::int64_t from = std::max(first, frameAfter(key.due));
-        if (from > last) continue;
-        if (c->hooks->over()) {
-            drop(key.slot);
-            key.slot = kFired;
+bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
+    bool ran = false;
+    for (std::size_t j = 0; j < lane_.size() && lane_[j].seq < before;) {
+        const Lane e = lane_[j];
+        if (e.frame > frame) {
+            ++j;
             continue;
         }
-        const std::int64_t count = std::min((last - from) / c->period + 1, c->hooks->quietPasses());
-        c->hooks->passQuietly(count);
-        const std::int64_t lastFrame = from + (count - 1) * c->period;
-        key.due = dueAt(platform::VirtualClock::ticksAtFrame(lastFrame), c->delay);
-        passes.push_back({lastFrame, key.seq, i});
+        lane_.erase(lane_.begin() + static_cast<std::ptrdiff_t>(j));
+        const CadenceOf& c = cadences_[e.slot];
+        // A traced scheduler runs every turn, as the calls' own record.
+        if (!trace_) {
+            if (c.hooks->over()) {
+                drop(e.slot);
+                continue;
+            }
+            if (c.hooks->quietPasses() > 0) {
+                c.hooks->passQuietly(1);
+                const std::int64_t next =
+                    c.period > 0 ? frame + c.period : frameAfter(dueAt(readClock(), c.delay));
+                lane_.push_back(Lane{e.slot, nextSeq_++, next});
+                continue;
+            }
+        }
+        fire(Key{0, e.seq, e.slot});
+        ran = true;
     }
-    std::sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) {
-        return a.lastFrame != b.lastFrame ? a.lastFrame < b.lastFrame : a.seq < b.seq;
+    return ran;
+}
+
+// Each cadence passes at its first frame in the span and every `period` frames after. Those that passed
+// take new places after every other call, in the order their last passes came: by the frame of the last
+// pass, then of the one before (a cadence whose pass before was ahead of the span comes first), then by
+// their places before the span.
+void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
+    if (last < first || lane_.empty()) return;
+    quietPasses_.clear();
+    kept_.clear();
+    for (std::size_t j = 0; j < lane_.size(); ++j) {
+        Lane e = lane_[j];
+        const CadenceOf& c = cadences_[e.slot];
+        if (e.frame > last || c.period == 0) {
+            kept_.push_back(e);
+            continue;
+        }
+        if (c.hooks->over()) {
+            drop(e.slot);
+            continue;
+        }
+        const std::int64_t from = std::max(first, e.frame);
+        const std::int64_t count = std::min((last - from) / c.period + 1, c.hooks->quietPasses());
+        if (count <= 0) {
+            kept_.push_back(e);
+            continue;
+        }
+        c.hooks->passQuietly(count);
+        const std::int64_t lastPass = from + (count - 1) * c.period;
+        e.frame = lastPass + c.period;
+        quietPasses_.push_back({e, lastPass, count > 1 ? lastPass - c.period : INT64_MIN, j});
+    }
+    std::sort(quietPasses_.begin(), quietPasses_.end(), [](const QuietPass& a, const QuietPass& b) {
+        if (a.last != b.last) return a.last < b.last;
+        if (a.previous != b.previous) return a.previous < b.previous;
+        return a.place < b.place;
     });
-    passed_.clear();
-    for (const Pass& pass : passes)
-        passed_.push_back(pass.index);
-    if (passed_.empty()) {
-        std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
-    } else {
-        replace(passed_);
+    lane_.swap(kept_);
+    for (QuietPass& pass : quietPasses_) {
+        pass.lane.seq = nextSeq_++;
+        lane_.push_back(pass.lane);
     }
 }
 
@@ -227,7 +250,7 @@ void Timer::fire(const Key& key) {
         again_ = false;
         return;
     }
-    if (key.slot < cadences_.size() && cadences_[key.slot].hooks) {
+    if (isCadence(key.slot)) {
         drop(key.slot);
         return;
     }
@@ -236,40 +259,46 @@ void Timer::fire(const Key& key) {
 }
 
 // The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
-// scheduled from here on sort after every older one, so the walk stops at the first of them.
+// scheduled from here on sort after every older one, so the walk stops at the first of them. The cadences
+// due take their turns between, each before the first call scheduled after it.
 void Timer::Tick() {
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
+    std::int64_t frame = 0;
+    bool laneDue = false;
+    if (!lane_.empty()) {
+        frame = platform::VirtualClock::frameAtTicks(now);
+        for (const Lane& e : lane_)
+            laneDue = laneDue || e.frame <= frame;
+    }
+    // A clock that moved while a callback ran may have brought more calls due. The game's clocks move only
+    // between ticks or from inside a callback, so a reading after each call sees every move.
+    const auto moved = [&](std::size_t walked) {
+        const std::int64_t reading = readClock();
+        if (reading == now) return std::size_t{0};
+        now = reading;
+        if (!lane_.empty()) {
+            frame = platform::VirtualClock::frameAtTicks(now);
+            laneDue = true;
+        }
+        return bringDue(now, walked);
+    };
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
+        if (near_[i].due >= now) continue;
+        if (laneDue && passLane(near_[i].seq, frame)) {
+            i += moved(i);
+            if (near_[i].due >= now) continue;
+        }
         const Key key = near_[i];
-        if (key.due >= now) continue;
         near_[i].slot = kFired;
         firedAny = true;
-        // A cadence whose run would be quiet passes without running, and takes its new place as its run
-        // would have by scheduling itself again (traced schedulers run every call).
-        if (!trace_ && key.slot < cadences_.size() && cadences_[key.slot].hooks) {
-            CadenceOf& c = cadences_[key.slot];
-            if (c.hooks->over()) {
-                drop(key.slot);
-                continue;
-            }
-            if (c.hooks->quietPasses() > 0) {
-                c.hooks->passQuietly(1);
-                near_.push_back(Key{dueAt(now, c.delay), nextSeq_++, key.slot});
-                continue;
-            }
-        }
         fire(key);
-        // A clock that moved while the callback ran may have brought more calls due. The game's clocks move
-        // only between ticks or from inside a callback, so a reading after each call sees every move.
-        if (const std::int64_t reading = readClock(); reading != now) {
-            now = reading;
-            i += bringDue(now, i + 1);
-        }
+        i += moved(i + 1);
     }
+    if (laneDue) passLane(firstNew, frame);
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -58,10 +58,11 @@ protected:
 };
 
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
-// during a tick wait for the next one. A tick costs what is due, not what is pending: calls due within a
-// few frames sit in a short list in scheduling order, later ones in a min-heap keyed by (due instant,
-// scheduling sequence) that a tick only looks at the top of, so calls far in the future are never touched
-// until their time comes.
+// during a tick wait for the next one. Cadences wait in a lane of their own, by the frame of their next run
+// and their place in scheduling order, and a tick walks them in that order between the other calls. A tick
+// costs what is due, not what is pending: calls due within a few frames sit in a short list in scheduling
+// order, later ones in a min-heap keyed by (due instant, scheduling sequence) that a tick only looks at the
+// top of, so calls far in the future are never touched until their time comes.
 class Timer {
 public:
     explicit Timer(const platform::Clock& clock);
@@ -136,19 +137,31 @@ private:
         enter(time, slot);
     }
     // Gives the call in `slot` its due instant and its place in scheduling order.
-    void enter(double time, std::uint32_t slot, bool near = false);
-    // A cadence's delay and the frames between its runs (0 when that depends on the clock's phase).
+    void enter(double time, std::uint32_t slot);
+    // A cadence's hooks, its delay and the frames between its runs (0 when that depends on the clock's
+    // phase).
     struct CadenceOf {
         TimerCadence* hooks = nullptr;
         double delay = 0.0;
         std::int64_t period = 0;
     };
+    // A cadence waiting in the lane: its slot, its place in scheduling order (the sequence number its last
+    // scheduling took, as any call's) and the frame of its next run.
+    struct Lane {
+        std::uint32_t slot;
+        std::uint64_t seq;
+        std::int64_t frame;
+    };
     // Frames between runs at `delay`, when the same from every phase of the frame clock; else 0.
     static std::int64_t framesBetween(double delay);
-    // Gives each passed cadence (near list indices, in the order they passed) a new place after every
-    // other call, as Again would, and leaves the near list in scheduling order.
-    void replace(std::vector<std::size_t>& passed);
+    // Puts the running cadence in `slot` at the end of the lane, due `time` seconds from now.
+    void enterLane(double time, std::uint32_t slot);
+    // Every cadence due at `frame` whose place comes before `before` takes its turn, in scheduling order:
+    // a quiet pass, its run, or its end. True when a call ran.
+    bool passLane(std::uint64_t before, std::int64_t frame);
+    // Ends the cadence in `slot`, as its last run would.
     void drop(std::uint32_t slot);
+    bool isCadence(std::uint32_t slot) const { return slot < cadences_.size() && cadences_[slot].hooks; }
     std::int64_t readClock() const;
     std::size_t bringDue(std::int64_t now, std::size_t walked);
     void fire(const Key& key);
@@ -166,16 +179,17 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::uint32_t slots_ = 0;
     std::vector<std::uint32_t> freeSlots_;
-    // Cadences by slot, and how many slots hold one.
+    // Cadences by slot, the lane of those waiting in scheduling order, and room for a bulk pass.
     std::vector<CadenceOf> cadences_;
-    std::size_t cadenceCount_ = 0;
-    std::vector<std::size_t> passed_;
+    std::vector<Lane> lane_;
     struct QuietPass {
-        std::int64_t lastFrame;
-        std::uint64_t seq;
-        std::size_t index;
+        Lane lane;
+        std::int64_t last;      // its last pass in the span
+        std::int64_t previous;  // the one before, or INT64_MIN when that was before the span
+        std::size_t place;      // its place in the lane before the span
     };
     std::vector<QuietPass> quietPasses_;
+    std::vector<Lane> kept_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
     // The slot of the running call, and whether it was scheduled again (Again) while it ran.
