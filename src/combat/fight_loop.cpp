@@ -40,8 +40,9 @@ void fightCadence(C_Fight& fight, double delay, Step&& step, Quiet quiet) {
         Hooks(C_Fight& f, Quiet q) : fight_(f), stamp_(f.fightStamp()), quiet_(std::move(q)) {}
         Hooks(Hooks&&) noexcept = default;
         ~Hooks() = default;
-        bool over() const override { return fight_.FightIsEnd || !fight_.isCurrentFight(stamp_); }
-        std::int64_t quietPasses() const override { return quiet_.passes(); }
+        std::int64_t quietPasses() const override {
+            return fight_.FightIsEnd || !fight_.isCurrentFight(stamp_) ? kOver : quiet_.passes();
+        }
         void passQuietly(std::int64_t count) override { quiet_.pass(count); }
 
     private:

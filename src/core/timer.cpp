@@ -136,10 +136,9 @@ std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
     std::int64_t best = frameAfter(due);
     for (const Lane& e : lane_) {
         const CadenceOf& c = cadences_[e.slot];
-        // A cadence whose fight is over only goes at its next turn.
-        if (c.hooks->over()) continue;
         const std::int64_t quiet = c.hooks->quietPasses();
-        if (quiet == TimerCadence::kForever) continue;
+        // A cadence whose fight is over only goes at its next turn.
+        if (quiet == TimerCadence::kForever || quiet == TimerCadence::kOver) continue;
         if (c.period == 0) {
             best = std::min(best, e.frame);
         } else if (quiet <= (kNever - e.frame) / c.period) {
@@ -167,11 +166,12 @@ bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
         const CadenceOf& c = cadences_[e.slot];
         // A traced scheduler runs every turn, as the calls' own record.
         if (!trace_) {
-            if (c.hooks->over()) {
+            const std::int64_t quiet = c.hooks->quietPasses();
+            if (quiet == TimerCadence::kOver) {
                 drop(e.slot);
                 continue;
             }
-            if (c.hooks->quietPasses() > 0) {
+            if (quiet > 0) {
                 c.hooks->passQuietly(1);
                 const std::int64_t next =
                     c.period > 0 ? frame + c.period : frameAfter(dueAt(readClock(), c.delay));
@@ -200,12 +200,13 @@ void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
             kept_.push_back(e);
             continue;
         }
-        if (c.hooks->over()) {
+        const std::int64_t quiet = c.hooks->quietPasses();
+        if (quiet == TimerCadence::kOver) {
             drop(e.slot);
             continue;
         }
         const std::int64_t from = std::max(first, e.frame);
-        const std::int64_t count = std::min((last - from) / c.period + 1, c.hooks->quietPasses());
+        const std::int64_t count = std::min((last - from) / c.period + 1, quiet);
         if (count <= 0) {
             kept_.push_back(e);
             continue;
@@ -267,11 +268,19 @@ void Timer::Tick() {
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
     std::int64_t frame = 0;
-    bool laneDue = false;
+    // The place of the first cadence due (none: past every call), found again after each turn taken.
+    constexpr std::uint64_t kNone = UINT64_MAX;
+    std::uint64_t laneSeq = kNone;
+    const auto firstDue = [&] {
+        laneSeq = kNone;
+        for (const Lane& e : lane_) {
+            if (e.frame <= frame) return laneSeq = e.seq;
+        }
+        return laneSeq;
+    };
     if (!lane_.empty()) {
         frame = platform::VirtualClock::frameAtTicks(now);
-        for (const Lane& e : lane_)
-            laneDue = laneDue || e.frame <= frame;
+        firstDue();
     }
     // A clock that moved while a callback ran may have brought more calls due. The game's clocks move only
     // between ticks or from inside a callback, so a reading after each call sees every move.
@@ -281,7 +290,7 @@ void Timer::Tick() {
         now = reading;
         if (!lane_.empty()) {
             frame = platform::VirtualClock::frameAtTicks(now);
-            laneDue = true;
+            firstDue();
         }
         return bringDue(now, walked);
     };
@@ -289,9 +298,13 @@ void Timer::Tick() {
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
         if (near_[i].due >= now) continue;
-        if (laneDue && passLane(near_[i].seq, frame)) {
-            i += moved(i);
-            if (near_[i].due >= now) continue;
+        if (laneSeq < near_[i].seq) {
+            const bool ran = passLane(near_[i].seq, frame);
+            firstDue();
+            if (ran) {
+                i += moved(i);
+                if (near_[i].due >= now) continue;
+            }
         }
         const Key key = near_[i];
         near_[i].slot = kFired;
@@ -299,6 +312,6 @@ void Timer::Tick() {
         fire(key);
         i += moved(i + 1);
     }
-    if (laneDue) passLane(firstNew, frame);
+    if (laneSeq < firstNew) passLane(firstNew, frame);
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -47,8 +47,8 @@ class TimerCadence {
 public:
     static constexpr std::int64_t kForever = INT64_MAX;
     // The next run would do nothing and not schedule itself again (its fight has ended).
-    virtual bool over() const = 0;
-    // How many of the coming runs would only do what passQuietly does (kForever: all of them).
+    static constexpr std::int64_t kOver = -1;
+    // How many of the coming runs would only do what passQuietly does (kForever: all of them), or kOver.
     virtual std::int64_t quietPasses() const = 0;
     // What `count` quiet runs change, at once (count is at most quietPasses()).
     virtual void passQuietly(std::int64_t count) = 0;
