@@ -78,7 +78,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (d.HowDam <= 0) d.HowDam = 1;
 
     Coster->Hp = sat::sub(Coster->Hp, d.HowDam);
-    show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
+    // The floating number is only formatted where there is a fight screen to float it on.
+    if (hitSprites.bound())
+        show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
     if (d.Type == asInt(DamKind::Big)) {
         show_DamBoom_InMan(Coster, true);
         addDamageConsus_BigSkill(d.HowDam, Damer->Where);
@@ -116,7 +118,8 @@ void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     change_Buff(Healer, BuffSlot::Wound, sat::neg(wound));
     const int healed = sat::sub(healHow, wound);
     Healer->Hp = sat::add(Healer->Hp, healed);
-    show_TMP_InMan(Healer, std::string("+").append(std::to_string(healed)), false, DamKind::Heal);
+    if (hitSprites.bound())
+        show_TMP_InMan(Healer, std::string("+").append(std::to_string(healed)), false, DamKind::Heal);
     if (Healer->Hp > Healer->HpMax) Healer->Hp = Healer->HpMax;
     show_Hp(Healer);
 }

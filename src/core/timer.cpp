@@ -154,15 +154,17 @@ void Timer::drop(std::uint32_t slot) {
     freeSlots_.push_back(slot);
 }
 
+// A cadence taking its turn leaves its place at once (marked, and swept out at the end) and takes its new
+// one at the lane's end, where the walk, which only looks at the cadences there before it, does not meet it.
 bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
     bool ran = false;
-    for (std::size_t j = 0; j < lane_.size() && lane_[j].seq < before;) {
+    bool passed = false;
+    const std::size_t size = lane_.size();
+    for (std::size_t j = 0; j < size && lane_[j].seq < before; ++j) {
+        if (lane_[j].frame > frame || lane_[j].slot == kFired) continue;
         const Lane e = lane_[j];
-        if (e.frame > frame) {
-            ++j;
-            continue;
-        }
-        lane_.erase(lane_.begin() + static_cast<std::ptrdiff_t>(j));
+        lane_[j].slot = kFired;
+        passed = true;
         const CadenceOf& c = cadences_[e.slot];
         // A traced scheduler runs every turn, as the calls' own record.
         if (!trace_) {
@@ -182,6 +184,7 @@ bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
         fire(Key{0, e.seq, e.slot});
         ran = true;
     }
+    if (passed) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
     return ran;
 }
 
