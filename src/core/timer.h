@@ -117,8 +117,8 @@ private:
         return a.due != b.due ? a.due > b.due : a.seq > b.seq;
     }
 
-    // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the fight's
-    // own clocks, which fire every frame or two, and the attack clock.
+    // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the attack
+    // clock, landings of delayed steps, a cadence's first run.
     static constexpr std::int64_t kNearTicks = std::int64_t{1} << 20;
     // Marks a near entry that has fired in the running tick.
     static constexpr std::uint32_t kFired = 0xFFFFFFFFu;
