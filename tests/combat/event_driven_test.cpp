@@ -86,14 +86,17 @@ TEST(EventDriven, FightsPlayTheSameFromEventToEventAsFrameByFrame) {
     EXPECT_LT(steps * 10, frames * 8) << "the host jumps over frames where nothing is due";
 }
 
-// Between fights and while the driver changes a fighter, the quiet clocks keep what they catch up on
-// exact: energy read after every jump is the energy of the fight stepped frame by frame.
+// What the quiet clocks catch up on is exact whenever it can be read: energy, stun, life and the fight's
+// time after every jump are those of the fight stepped frame by frame, at x1 and at x4 (four game steps a
+// host frame).
 TEST(EventDriven, EnergyReadBetweenJumpsIsTheFrameByFrameEnergy) {
     SilentTrace trace;
     DuelHost everyTick(false, &trace);
     DuelHost jumping(false);
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
+        for (DuelHost* host : {&everyTick, &jumping})
+            (*host)->game().click_FightSpeed(seed % 2 == 0 ? 0 : 2);
         auto builds = buildsFor(seed);
         Duel a(*everyTick, builds, seed);
         Duel b(*jumping, builds, seed);
@@ -113,6 +116,7 @@ TEST(EventDriven, EnergyReadBetweenJumpsIsTheFrameByFrameEnergy) {
             ASSERT_EQ(everyTick->game().tFightTime, jumping->game().tFightTime);
         }
         EXPECT_TRUE(a.over());
+        EXPECT_TRUE(a.result() == b.result());
     }
 }
 
