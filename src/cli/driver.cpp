@@ -270,8 +270,8 @@ Driver::Query Driver::restart(const Args& args) {
 
 void Driver::runFrames(long long count) {
     GameHost& host = game();
-    for (long long i = 0; i < count && !host.quitRequested(); ++i)
-        host.frame();
+    for (long long i = 0; i < count && !host.quitRequested();)
+        i += host.advance(count - i);
 }
 
 Driver::Query Driver::frames(const Args& args) {
@@ -565,8 +565,8 @@ Driver::Query Driver::playFight(long long max) {
     if (!g.FightIsEnd) throw CommandError("a fight is already running");
     g.StartFight();
     long long count = 0;
-    for (; !g.FightIsEnd && count < max && !host.quitRequested(); ++count)
-        host.frame();
+    while (!g.FightIsEnd && count < max && !host.quitRequested())
+        count += host.advance(max - count);
     // Only a fight that ended has a winner; one cut off at MAX has none, whatever its fighters' state.
     Json winner = !g.FightIsEnd     ? Json(nullptr)
                   : !enemy->isLive  ? Json(0)

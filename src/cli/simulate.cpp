@@ -244,10 +244,8 @@ RunEnd playRun(GameHost& host, const RunPlan& plan, std::uint64_t seed, int maxF
         g.click_LearnSkill(pickOffer(g, plan.policy, draw));
         if (!g.FightIsEnd) {
             int frames = 0;
-            while (!g.FightIsEnd && frames < maxFrames) {
-                host.frame();
-                ++frames;
-            }
+            while (!g.FightIsEnd && frames < maxFrames)
+                frames += static_cast<int>(host.advance(maxFrames - frames));
             if (!g.FightIsEnd) g.click_GiveUp();
         }
         if (g.EnemyLv == before) return RunEnd{before, false};

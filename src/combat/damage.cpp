@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/energy.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/random.h"
@@ -21,8 +22,7 @@ constexpr double kEvdCutPerPoint = 0.01;
 constexpr double kEvdCutCap = 0.8;
 constexpr double kDodgeCap = 80.0;
 
-// The big attack is released at 1000 energy, costs 650 of it and deals 7 × power + 230.
-constexpr int kBigAttackEnergy = 1000;
+// The big attack is released at kBigAttackEnergy, costs 650 of it and deals 7 × power + 230.
 constexpr int kBigAttackCost = 650;
 constexpr int kBigAttackPerPower = 7;
 constexpr int kBigAttackBase = 230;
@@ -78,7 +78,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (d.HowDam <= 0) d.HowDam = 1;
 
     Coster->Hp = sat::sub(Coster->Hp, d.HowDam);
-    show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
+    // The floating number is only formatted where there is a fight screen to float it on.
+    if (hitSprites.bound())
+        show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
     if (d.Type == asInt(DamKind::Big)) {
         show_DamBoom_InMan(Coster, true);
         addDamageConsus_BigSkill(d.HowDam, Damer->Where);
@@ -116,7 +118,8 @@ void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     change_Buff(Healer, BuffSlot::Wound, sat::neg(wound));
     const int healed = sat::sub(healHow, wound);
     Healer->Hp = sat::add(Healer->Hp, healed);
-    show_TMP_InMan(Healer, std::string("+").append(std::to_string(healed)), false, DamKind::Heal);
+    if (hitSprites.bound())
+        show_TMP_InMan(Healer, std::string("+").append(std::to_string(healed)), false, DamKind::Heal);
     if (Healer->Hp > Healer->HpMax) Healer->Hp = Healer->HpMax;
     show_Hp(Healer);
 }

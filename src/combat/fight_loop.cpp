@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/energy.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/clock.h"
@@ -25,6 +26,35 @@ void fightClock(C_Fight& fight, double delay, Step&& step) {
         const double next = step();
         if (!fight.FightIsEnd) fight.svc.timer.Again(next);
     });
+}
+
+// A fight clock whose steps mostly change only what `Quiet` can catch up on: the scheduler passes it
+// quietly (Quiet::pass) for as long as Quiet::passes says a step would do nothing more, and runs `step`
+// otherwise. Quiet::pass must leave the game exactly as that many steps would.
+template <class Step, class Quiet>
+void fightCadence(C_Fight& fight, double delay, Step&& step, Quiet quiet) {
+    if (fight.FightIsEnd) return;
+    class Hooks final : public TimerCadence {
+    public:
+        Hooks(C_Fight& f, Quiet q) : fight_(f), stamp_(f.fightStamp()), quiet_(std::move(q)) {}
+        Hooks(Hooks&&) noexcept = default;
+        ~Hooks() = default;
+        std::int64_t quietPasses() const override {
+            return fight_.FightIsEnd || !fight_.isCurrentFight(stamp_) ? kOver : quiet_.passes();
+        }
+        void passQuietly(std::int64_t count) override { quiet_.pass(count); }
+
+    private:
+        C_Fight& fight_;
+        C_Fight::FightStamp stamp_;
+        Quiet quiet_;
+    };
+    fight.waitInFight(
+        delay, [&fight, step = std::forward<Step>(step), hooks = Hooks(fight, std::move(quiet))]() mutable {
+            if (fight.FightIsEnd) return;
+            const double next = step();
+            if (!fight.FightIsEnd) fight.svc.timer.Again(next, &hooks);
+        });
 }
 
 // The sudden-death clock on the two fighters of the fight: the enemy is struck first.
@@ -56,26 +86,85 @@ void attackClock(C_Fight& fight, const ManPtr* atter, const ManPtr* beAtter) {
     });
 }
 
+// Energy rises by kEnergyGain a step; a step that cannot reach the big attack only adds it (and shows it).
+constexpr int kEnergyGain = 4;
+
+struct EnergyQuiet {
+    C_Fight* fight;
+    const ManPtr* man;
+    std::int64_t passes() const {
+        if (!*man) return TimerCadence::kForever;
+        const std::int64_t energy = (*man)->Energy;
+        return energy + kEnergyGain >= kBigAttackEnergy ? 0 : (kBigAttackEnergy - 1 - energy) / kEnergyGain;
+    }
+    void pass(std::int64_t count) {
+        if (!*man) return;
+        (*man)->Energy = static_cast<std::int32_t>((*man)->Energy + count * kEnergyGain);
+        fight->show_Energy(*man);
+    }
+};
+
 void energyClock(C_Fight& fight, const ManPtr* man) {
-    fightClock(fight, 0.025, [&fight, man] {
-        fight.ChangeEnergy(*man, 4);
-        return 0.025;
-    });
+    fightCadence(
+        fight, 0.025,
+        [&fight, man] {
+            fight.ChangeEnergy(*man, kEnergyGain);
+            return 0.025;
+        },
+        EnergyQuiet{&fight, man});
 }
+
+// A step does nothing while its fighter is not stunned.
+struct StunQuiet {
+    const ManPtr* man;
+    std::int64_t passes() const { return *man && (*man)->XuanYun > 0 ? 0 : TimerCadence::kForever; }
+    void pass(std::int64_t) {}
+};
 
 void stunClock(C_Fight& fight, const ManPtr* man) {
-    fightClock(fight, 0.02, [&fight, man] {
-        if ((*man)->XuanYun > 0) fight.change_XuanYun(*man, -0.02);
-        return 0.02;
-    });
+    fightCadence(
+        fight, 0.02,
+        [&fight, man] {
+            if ((*man)->XuanYun > 0) fight.change_XuanYun(*man, -0.02);
+            return 0.02;
+        },
+        StunQuiet{man});
 }
 
+// A step does nothing while its fighter is not poisoned.
+struct PoisonQuiet {
+    const ManPtr* beDuer;
+    const ManPtr* makeDuer;
+    std::int64_t passes() const {
+        const bool idle = !*beDuer || !*makeDuer || (*beDuer)->Buffs[asInt(BuffSlot::Poison)] == 0;
+        return idle ? TimerCadence::kForever : 0;
+    }
+    void pass(std::int64_t) {}
+};
+
 void poisonClock(C_Fight& fight, const ManPtr* beDuer, const ManPtr* makeDuer) {
-    fightClock(fight, 0.5, [&fight, beDuer, makeDuer] {
-        fight.OneDuDam(*beDuer, *makeDuer);
-        return 0.5;
-    });
+    fightCadence(
+        fight, 0.5,
+        [&fight, beDuer, makeDuer] {
+            fight.OneDuDam(*beDuer, *makeDuer);
+            return 0.5;
+        },
+        PoisonQuiet{beDuer, makeDuer});
 }
+
+// What the fight's time counts up by at each step of its clock.
+constexpr double kFightTimeStep = 0.017;
+
+// The fight's time only counts up, one frame's worth a step, added step by step as ever.
+struct FightTimeQuiet {
+    C_Fight* fight;
+    std::int64_t passes() const { return TimerCadence::kForever; }
+    void pass(std::int64_t count) {
+        for (std::int64_t i = 0; i < count; ++i)
+            fight->tFightTime += kFightTimeStep;
+        fight->show_FightTime();
+    }
+};
 
 void hide(platform::Node* node) {
     if (node) node->visible = false;
@@ -236,11 +325,14 @@ void C_Fight::TimeByTime_TianLei() {
 }
 
 void C_Fight::TimeByTime_FightTime() {
-    fightClock(*this, 0.01, [this] {
-        tFightTime += 0.017;
-        show_FightTime();
-        return 0.01;
-    });
+    fightCadence(
+        *this, 0.01,
+        [this] {
+            tFightTime += kFightTimeStep;
+            show_FightTime();
+            return 0.01;
+        },
+        FightTimeQuiet{this});
 }
 
 // The interval is read at each step, so a timeline that thinned its samples also samples less often.

@@ -197,7 +197,8 @@ void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {
     const std::int32_t slot = asInt(whichbuff);
     if (!onScreenSide(tMan) || slot < 0 || slot >= static_cast<int>(tMan->Buffs.size())) return;
     const auto& counters = tMan->Where == 0 ? text_Buffs_U : text_Buffs_E;
-    setText(counters[slot], std::to_string(tMan->Buffs[slot]));
+    // Without a counter to write (presentation off) the number is not even formatted.
+    if (platform::Label* counter = counters[slot]) setText(counter, std::to_string(tMan->Buffs[slot]));
 }
 
 void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {

@@ -34,7 +34,7 @@ std::int64_t Timer::readClock() const {
 }
 
 std::size_t Timer::PendingCount() const {
-    return near_.size() + far_.size();
+    return near_.size() + far_.size() + lane_.size();
 }
 
 // Moves every far call strictly past due at `now` into the near list at its place in scheduling order, and
@@ -79,11 +79,156 @@ void Timer::enter(double time, std::uint32_t slot) {
     }
 }
 
-bool Timer::Again(double time) {
+namespace {
+
+// The first frame whose instant is strictly past `due`.
+std::int64_t frameAfter(std::int64_t due) {
+    return due == kNever ? kNever : platform::VirtualClock::frameAtTicks(due + 1);
+}
+
+}  // namespace
+
+bool Timer::Again(double time, TimerCadence* cadence) {
     if (firingSlot_ == kFired || again_) return false;
     again_ = true;
-    enter(time, firingSlot_);
+    if (!cadence) {
+        if (isCadence(firingSlot_)) cadences_[firingSlot_] = CadenceOf{};
+        enter(time, firingSlot_);
+        return true;
+    }
+    if (cadences_.size() <= firingSlot_) cadences_.resize(firingSlot_ + 1);
+    CadenceOf& c = cadences_[firingSlot_];
+    if (!c.hooks || c.delay != time) c.period = framesBetween(time);
+    c.hooks = cadence;
+    c.delay = time;
+    enterLane(time, firingSlot_);
     return true;
+}
+
+void Timer::enterLane(double time, std::uint32_t slot) {
+    const std::int64_t now = readClock();
+    if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    lane_.push_back(Lane{slot, nextSeq_++, frameAfter(dueAt(now, time))});
+}
+
+std::int64_t Timer::framesBetween(double delay) {
+    std::int64_t period = 0;
+    for (std::int64_t frame = 3; frame < 6; ++frame) {
+        const std::int64_t due = dueAt(platform::VirtualClock::ticksAtFrame(frame), delay);
+        if (due == kNever) return 0;
+        const std::int64_t next = platform::VirtualClock::frameAtTicks(due + 1) - frame;
+        if (period != 0 && next != period) return 0;
+        period = next;
+    }
+    return period;
+}
+
+std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
+    // The earliest other call is found by its instant, and its frame worked out once; one due by the next
+    // frame ends the search.
+    const std::int64_t soon = platform::VirtualClock::ticksAtFrame(after + 1);
+    std::int64_t due = far_.empty() ? kNever : far_.front().due;
+    if (due < soon) return after + 1;
+    for (const Key& key : near_) {
+        if (key.due < soon) return after + 1;
+        due = std::min(due, key.due);
+    }
+    std::int64_t best = frameAfter(due);
+    for (const Lane& e : lane_) {
+        const CadenceOf& c = cadences_[e.slot];
+        const std::int64_t quiet = c.hooks->quietPasses();
+        // A cadence whose fight is over only goes at its next turn.
+        if (quiet == TimerCadence::kForever || quiet == TimerCadence::kOver) continue;
+        if (c.period == 0) {
+            best = std::min(best, e.frame);
+        } else if (quiet <= (kNever - e.frame) / c.period) {
+            best = std::min(best, e.frame + quiet * c.period);
+        }
+    }
+    return best;
+}
+
+void Timer::drop(std::uint32_t slot) {
+    cadences_[slot] = CadenceOf{};
+    funcOf(slot) = nullptr;
+    freeSlots_.push_back(slot);
+}
+
+// A cadence taking its turn leaves its place at once (marked, and swept out at the end) and takes its new
+// one at the lane's end, where the walk, which only looks at the cadences there before it, does not meet it.
+bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
+    bool ran = false;
+    bool passed = false;
+    const std::size_t size = lane_.size();
+    for (std::size_t j = 0; j < size && lane_[j].seq < before; ++j) {
+        if (lane_[j].frame > frame || lane_[j].slot == kFired) continue;
+        const Lane e = lane_[j];
+        lane_[j].slot = kFired;
+        passed = true;
+        const CadenceOf& c = cadences_[e.slot];
+        // A traced scheduler runs every turn, as the calls' own record.
+        if (!trace_) {
+            const std::int64_t quiet = c.hooks->quietPasses();
+            if (quiet == TimerCadence::kOver) {
+                drop(e.slot);
+                continue;
+            }
+            if (quiet > 0) {
+                c.hooks->passQuietly(1);
+                const std::int64_t next =
+                    c.period > 0 ? frame + c.period : frameAfter(dueAt(readClock(), c.delay));
+                lane_.push_back(Lane{e.slot, nextSeq_++, next});
+                continue;
+            }
+        }
+        fire(Key{0, e.seq, e.slot});
+        ran = true;
+    }
+    if (passed) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
+    return ran;
+}
+
+// Each cadence passes at its first frame in the span and every `period` frames after. Those that passed
+// take new places after every other call, in the order their last passes came: by the frame of the last
+// pass, then of the one before (a cadence whose pass before was ahead of the span comes first), then by
+// their places before the span.
+void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
+    if (last < first || lane_.empty()) return;
+    quietPasses_.clear();
+    kept_.clear();
+    for (std::size_t j = 0; j < lane_.size(); ++j) {
+        Lane e = lane_[j];
+        const CadenceOf& c = cadences_[e.slot];
+        if (e.frame > last || c.period == 0) {
+            kept_.push_back(e);
+            continue;
+        }
+        const std::int64_t quiet = c.hooks->quietPasses();
+        if (quiet == TimerCadence::kOver) {
+            drop(e.slot);
+            continue;
+        }
+        const std::int64_t from = std::max(first, e.frame);
+        const std::int64_t count = std::min((last - from) / c.period + 1, quiet);
+        if (count <= 0) {
+            kept_.push_back(e);
+            continue;
+        }
+        c.hooks->passQuietly(count);
+        const std::int64_t lastPass = from + (count - 1) * c.period;
+        e.frame = lastPass + c.period;
+        quietPasses_.push_back({e, lastPass, count > 1 ? lastPass - c.period : INT64_MIN, j});
+    }
+    std::sort(quietPasses_.begin(), quietPasses_.end(), [](const QuietPass& a, const QuietPass& b) {
+        if (a.last != b.last) return a.last < b.last;
+        if (a.previous != b.previous) return a.previous < b.previous;
+        return a.place < b.place;
+    });
+    lane_.swap(kept_);
+    for (QuietPass& pass : quietPasses_) {
+        pass.lane.seq = nextSeq_++;
+        lane_.push_back(pass.lane);
+    }
 }
 
 // Runs the callback where it lies; its slot is freed only afterwards, so what it schedules lands elsewhere,
@@ -109,31 +254,67 @@ void Timer::fire(const Key& key) {
         again_ = false;
         return;
     }
+    if (isCadence(key.slot)) {
+        drop(key.slot);
+        return;
+    }
     func = nullptr;
     freeSlots_.push_back(key.slot);
 }
 
 // The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
-// scheduled from here on sort after every older one, so the walk stops at the first of them.
+// scheduled from here on sort after every older one, so the walk stops at the first of them. The cadences
+// due take their turns between, each before the first call scheduled after it.
 void Timer::Tick() {
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
+    std::int64_t frame = 0;
+    // The place of the first cadence due (none: past every call), found again after each turn taken.
+    constexpr std::uint64_t kNone = UINT64_MAX;
+    std::uint64_t laneSeq = kNone;
+    const auto firstDue = [&] {
+        laneSeq = kNone;
+        for (const Lane& e : lane_) {
+            if (e.frame <= frame) return laneSeq = e.seq;
+        }
+        return laneSeq;
+    };
+    if (!lane_.empty()) {
+        frame = platform::VirtualClock::frameAtTicks(now);
+        firstDue();
+    }
+    // A clock that moved while a callback ran may have brought more calls due. The game's clocks move only
+    // between ticks or from inside a callback, so a reading after each call sees every move.
+    const auto moved = [&](std::size_t walked) {
+        const std::int64_t reading = readClock();
+        if (reading == now) return std::size_t{0};
+        now = reading;
+        if (!lane_.empty()) {
+            frame = platform::VirtualClock::frameAtTicks(now);
+            firstDue();
+        }
+        return bringDue(now, walked);
+    };
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
+        if (near_[i].due >= now) continue;
+        if (laneSeq < near_[i].seq) {
+            const bool ran = passLane(near_[i].seq, frame);
+            firstDue();
+            if (ran) {
+                i += moved(i);
+                if (near_[i].due >= now) continue;
+            }
+        }
         const Key key = near_[i];
-        if (key.due >= now) continue;
         near_[i].slot = kFired;
         firedAny = true;
         fire(key);
-        // A clock that moved while the callback ran may have brought more calls due. The game's clocks move
-        // only between ticks or from inside a callback, so a reading after each call sees every move.
-        if (const std::int64_t reading = readClock(); reading != now) {
-            now = reading;
-            i += bringDue(now, i + 1);
-        }
+        i += moved(i + 1);
     }
+    if (laneSeq < firstNew) passLane(firstNew, frame);
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -38,11 +38,31 @@ public:
     virtual void fired(std::uint64_t seq) = 0;
 };
 
+// A call that runs again and again at one delay and whose runs mostly change only what it can catch up on
+// by itself (a fight's clock, its energy): the scheduler may pass it quietly, without running it, for as
+// long as it says its runs would change nothing else. A quiet pass keeps its place among the calls exactly
+// as a run that scheduled itself again would, so whether a run is skipped never changes the order of
+// anything. It lives in the callback it belongs to and is handed over by that callback's Again.
+class TimerCadence {
+public:
+    static constexpr std::int64_t kForever = INT64_MAX;
+    // The next run would do nothing and not schedule itself again (its fight has ended).
+    static constexpr std::int64_t kOver = -1;
+    // How many of the coming runs would only do what passQuietly does (kForever: all of them), or kOver.
+    virtual std::int64_t quietPasses() const = 0;
+    // What `count` quiet runs change, at once (count is at most quietPasses()).
+    virtual void passQuietly(std::int64_t count) = 0;
+
+protected:
+    ~TimerCadence() = default;
+};
+
 // Fires, on each tick, every call strictly past due, in the order the calls were scheduled; calls scheduled
-// during a tick wait for the next one. A tick costs what is due, not what is pending: calls due within a
-// few frames sit in a short list in scheduling order, later ones in a min-heap keyed by (due instant,
-// scheduling sequence) that a tick only looks at the top of, so calls far in the future are never touched
-// until their time comes.
+// during a tick wait for the next one. Cadences wait in a lane of their own, by the frame of their next run
+// and their place in scheduling order, and a tick walks them in that order between the other calls. A tick
+// costs what is due, not what is pending: calls due within a few frames sit in a short list in scheduling
+// order, later ones in a min-heap keyed by (due instant, scheduling sequence) that a tick only looks at the
+// top of, so calls far in the future are never touched until their time comes.
 class Timer {
 public:
     explicit Timer(const platform::Clock& clock);
@@ -65,9 +85,18 @@ public:
     // From inside a running call only: the same call is scheduled once more, `time` seconds from now, exactly
     // as if it had been scheduled anew at this point (its place among the others is taken now), but without
     // building it again. Returns false (and does nothing) outside a running call or when called twice in one.
-    bool Again(double time);
+    // With a cadence, the call becomes (or stays) that cadence: a tick passes it without running it while
+    // its runs would be quiet. Cadences assume the frame clock (ticks at frame instants).
+    bool Again(double time, TimerCadence* cadence = nullptr);
     // The per-frame tick.
     void Tick();
+    // The first frame after frame `after` of the frame clock at which a tick would run a call (a cadence
+    // at its first run that is not quiet); INT64_MAX when nothing would ever run.
+    std::int64_t nextBusyFrame(std::int64_t after) const;
+    // Exactly what ticks at the frames first to last would do when none of them is busy (nextBusyFrame()
+    // is later): every cadence due in them passes quietly, in bulk.
+    void TickQuietly(std::int64_t first, std::int64_t last);
+    bool traced() const { return trace_ != nullptr; }
     std::size_t PendingCount() const;
     // Reports every call and tick to `trace` from now on (nullptr stops).
     void setTrace(TimerTrace* trace) { trace_ = trace; }
@@ -88,8 +117,8 @@ private:
         return a.due != b.due ? a.due > b.due : a.seq > b.seq;
     }
 
-    // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the fight's
-    // own clocks, which fire every frame or two, and the attack clock.
+    // Calls due within 2^20 ticks (0.105 s, six frames) of their scheduling go to the near list: the attack
+    // clock, landings of delayed steps, a cadence's first run.
     static constexpr std::int64_t kNearTicks = std::int64_t{1} << 20;
     // Marks a near entry that has fired in the running tick.
     static constexpr std::uint32_t kFired = 0xFFFFFFFFu;
@@ -109,6 +138,30 @@ private:
     }
     // Gives the call in `slot` its due instant and its place in scheduling order.
     void enter(double time, std::uint32_t slot);
+    // A cadence's hooks, its delay and the frames between its runs (0 when that depends on the clock's
+    // phase).
+    struct CadenceOf {
+        TimerCadence* hooks = nullptr;
+        double delay = 0.0;
+        std::int64_t period = 0;
+    };
+    // A cadence waiting in the lane: its slot, its place in scheduling order (the sequence number its last
+    // scheduling took, as any call's) and the frame of its next run.
+    struct Lane {
+        std::uint32_t slot;
+        std::uint64_t seq;
+        std::int64_t frame;
+    };
+    // Frames between runs at `delay`, when the same from every phase of the frame clock; else 0.
+    static std::int64_t framesBetween(double delay);
+    // Puts the running cadence in `slot` at the end of the lane, due `time` seconds from now.
+    void enterLane(double time, std::uint32_t slot);
+    // Every cadence due at `frame` whose place comes before `before` takes its turn, in scheduling order:
+    // a quiet pass, its run, or its end. True when a call ran.
+    bool passLane(std::uint64_t before, std::int64_t frame);
+    // Ends the cadence in `slot`, as its last run would.
+    void drop(std::uint32_t slot);
+    bool isCadence(std::uint32_t slot) const { return slot < cadences_.size() && cadences_[slot].hooks; }
     std::int64_t readClock() const;
     std::size_t bringDue(std::int64_t now, std::size_t walked);
     void fire(const Key& key);
@@ -126,6 +179,17 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::uint32_t slots_ = 0;
     std::vector<std::uint32_t> freeSlots_;
+    // Cadences by slot, the lane of those waiting in scheduling order, and room for a bulk pass.
+    std::vector<CadenceOf> cadences_;
+    std::vector<Lane> lane_;
+    struct QuietPass {
+        Lane lane;
+        std::int64_t last;      // its last pass in the span
+        std::int64_t previous;  // the one before, or INT64_MIN when that was before the span
+        std::size_t place;      // its place in the lane before the span
+    };
+    std::vector<QuietPass> quietPasses_;
+    std::vector<Lane> kept_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
     // The slot of the running call, and whether it was scheduled again (Again) while it ran.

@@ -423,6 +423,24 @@ void Tweens::complete(std::uint32_t slot) {
     if (done) done();
 }
 
+std::int64_t Tweens::idleAdvances(double dt, std::int64_t limit) const {
+    if (!(std::max(dt, 0.0) == runDt_) || !pending_.empty() || !stepped_.empty() || inPass_) return 0;
+    const std::int64_t reach = std::min<std::int64_t>(limit, static_cast<std::int64_t>(kWheel) - 1);
+    for (std::int64_t k = 1; k <= reach; ++k) {
+        if (!wheel_[static_cast<std::size_t>(pass_ + k) % kWheel].empty()) return k - 1;
+        if (!heap_.empty() && heap_.front().pass <= pass_ + k) return k - 1;
+    }
+    return reach;
+}
+
+void Tweens::advanceIdle(std::int64_t count, double dt) {
+    const double d = std::max(dt, 0.0);
+    for (std::int64_t i = 0; i < count; ++i) {
+        ++pass_;
+        time_ += d;
+    }
+}
+
 void Tweens::advance(double dt) {
     const double d = std::max(dt, 0.0);
     if (!(d == runDt_)) newRun(d);

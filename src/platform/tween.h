@@ -73,6 +73,10 @@ public:
     std::size_t activeCount() const;
 
     void advance(double dt);
+    // How many of the coming advances of dt (at most `limit`) would start, complete and step nothing, and
+    // those advances, made at once.
+    std::int64_t idleAdvances(double dt, std::int64_t limit) const;
+    void advanceIdle(std::int64_t count, double dt);
     // The frame times of every advance so far, added up (the current advance's included while it runs):
     // the clock of what is worked out from when it began instead of tweened.
     double time() const { return time_; }

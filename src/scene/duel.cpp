@@ -129,8 +129,7 @@ bool Duel::over() const {
 }
 
 void Duel::frame() {
-    host_.frame();
-    ++frames_;
+    frames_ += static_cast<int>(host_.advance(maxFrames_ - frames_));
 }
 
 DuelResult Duel::result() const {

@@ -59,7 +59,7 @@ struct DuelResult {
 // outside the roster.
 void checkBuild(const FighterBuild& build);
 
-// One duel on a started host on the virtual clock, stepped frame by frame: the constructor reseeds both
+// One duel on a started host on the virtual clock, stepped from event to event: the constructor reseeds both
 // random streams with `seed`, puts fresh fighters of the two builds in the fight and starts it. The host's
 // earlier duels leave no trace in the result, so a seed and the builds decide everything.
 class Duel {
@@ -72,6 +72,7 @@ public:
     Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames = 36000);
     // The fight has ended, or the frame limit is reached.
     bool over() const;
+    // Runs the fight on to its next frame with something to do (GameHost::advance), within the limit.
     void frame();
     DuelResult result() const;
 

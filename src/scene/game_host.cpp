@@ -132,6 +132,38 @@ void GameHost::frame(double dt) {
     }
 }
 
+long long GameHost::quietFrames() const {
+    if (!virtualTime_ || presentation_ || stepObserver_ || oddsMode_ == OddsMode::Background) return 0;
+    if (timer_.traced() || ads_->pendingReports() > 0 || !scriptedAds_) return 0;
+    const long long steps = game_->fightSteps();
+    if (steps <= 0) return 0;
+    const std::int64_t now = virtualClock_.frame();
+    const std::int64_t busy = timer_.nextBusyFrame(now);
+    if (busy <= now + 1) return 0;
+    // Frames before the one whose steps reach the busy frame, and in which no tween starts or ends.
+    const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
+    const long long frames = (busy - now - 1) / steps;
+    return tweens_.idleAdvances(dt, frames * steps) / steps;
+}
+
+long long GameHost::advance(long long limit) {
+    if (limit <= 0) return 0;
+    const long long quiet = std::min(quietFrames(), limit - 1);
+    if (quiet > 0) {
+        const long long steps = game_->fightSteps();
+        const std::int64_t now = virtualClock_.frame();
+        const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
+        timer_.TickQuietly(now + 1, now + quiet * steps);
+        virtualClock_.setFrame(now + quiet * steps);
+        tweens_.advanceIdle(quiet * steps, dt);
+        for (long long i = 0; i < quiet; ++i)
+            fixedWall_.advanceSeconds(dt);
+        game_->tendSaves();
+    }
+    frame();
+    return quiet + 1;
+}
+
 void GameHost::period(double dt) {
     const int steps = game_->fightSteps();
     for (int i = 0; i < steps; ++i) {

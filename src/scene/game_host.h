@@ -86,6 +86,11 @@ public:
     // never makes the next one slower). The wall clock (and what counts real time by it) advances by dt.
     void frame(double dt = 1.0 / platform::FrameLoop::kFramesPerSecond);
     static constexpr long long kMaxPeriodsPerFrame = 4;
+    // At most `limit` (at least one) frames on virtual time, exactly as that many frame() calls would run
+    // them, stopping after the first frame in which the game has something to do: frames before it in
+    // which nothing is due are not stepped one by one but passed in one go (on a host without
+    // presentation, traces or background odds; elsewhere this is one frame()). Returns the frames run.
+    long long advance(long long limit);
     // Called after every game step, for traces.
     void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
     // Sets a fight code's fight up to be played from its start: the virtual clock at the next frame of the
@@ -130,6 +135,8 @@ private:
 
     // One frame period: the game steps the controller asks for.
     void period(double dt);
+    // How many whole frames from now on would do nothing but pass the game's quiet clocks.
+    long long quietFrames() const;
 
     platform::Log log_;
     bool virtualTime_;
