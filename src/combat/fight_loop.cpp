@@ -289,6 +289,7 @@ void C_Fight::FightWin() {
         return;
     }
 
+    if (dailyRun) return endDailyRun(RunResult::Cleared);
     noteRunEnd(RunResult::Cleared);
     if (whichWorld == 1) {
         tGold = sat::add(tGold, 4000);
@@ -349,6 +350,7 @@ void C_Fight::FightLose() {
     show_FightSpeed();
     recordTimelineSample();
     hideFightEffects();
+    if (dailyRun) return endDailyRun(givingUp ? RunResult::GiveUp : RunResult::Lost);
     noteRunEnd(givingUp ? RunResult::GiveUp : RunResult::Lost);
     givingUp = false;
     int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);

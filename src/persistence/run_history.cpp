@@ -138,6 +138,13 @@ std::string utcStamp(std::int64_t ticks) {
     return buf;
 }
 
+bool isUtcDay(const std::string& date) {
+    if (date.size() != 10) return false;
+    const std::optional<std::int64_t> midnight = platform::parseDateTime(date + "T00:00:00Z");
+    // A day past its month's end would read as one of the next month.
+    return midnight && utcStamp(*midnight).compare(0, 10, date) == 0;
+}
+
 Loaded load(const platform::PrefStore& prefs) {
     Loaded out;
     const int count = prefs.getInt(kCountKey, 0);

@@ -30,6 +30,8 @@ platform::Json toJson(const RunRecord& run);
 std::optional<RunRecord> fromText(const std::string& text, std::string& why);
 // UTC "YYYY-MM-DDTHH:MM:SSZ" of an instant in ticks since the epoch.
 std::string utcStamp(std::int64_t ticks);
+// Whether a text is a real UTC day "YYYY-MM-DD" (the daily challenge's days).
+bool isUtcDay(const std::string& date);
 
 // The stored runs, oldest first, and the count of runs ever recorded; damaged or missing rows are skipped
 // with a warning that names their slot.
