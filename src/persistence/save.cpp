@@ -93,8 +93,11 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     if (slider_musicVol_2) add("musicVol_2", slider_musicVol_2->value());
     add("showOdds", showOdds ? 1 : 0);
     add("whichWorld", whichWorld);
-    add("daily_date", dailyScoreDate);
-    add("daily_position", dailyScore);
+    // The day of the last scored daily challenge and the position it reached, once there is one.
+    if (!dailyScoreDate.empty()) {
+        add("daily_date", dailyScoreDate);
+        add("daily_position", dailyScore);
+    }
     add("tEquipSuiPian", tEquipSuiPian);
     add("ifHaveZengSongSuiPian", ifHaveZengSongSuiPian);
     for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
