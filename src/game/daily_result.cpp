@@ -47,12 +47,12 @@ void C_Fight::show_DailyResult(bool scored, RunResult result) {
     window->visible = true;
     const DailyResult& r = dailyLast;
     setText(*this, "text_Daily_Date", dayAndMap(r));
-    setText(*this, "text_Daily_Position",
-            std::to_string(r.position) + "/" + std::to_string(lineUpOf(*this, r.map)));
+    const std::string count = std::to_string(lineUpOf(*this, r.map));
+    setText(*this, "text_Daily_Position", std::to_string(r.position) + "/" + count);
     setText(*this, "text_Daily_Outcome",
             std::string(resultWord(result)) + " · " +
                 (scored ? std::string("今日首次完成，已计入成绩")
-                        : "今日成绩 " + std::to_string(dailyScore) + " 以首次为准"));
+                        : "今日成绩 " + std::to_string(dailyScore) + "/" + count + "，以首次为准"));
     setText(*this, "text_Daily_Code", shortenedCode(dailyCode));
     setText(*this, "text_Daily_Pasted", kPasteHint);
     setText(*this, "text_Daily_Verdict", "");

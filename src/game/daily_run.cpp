@@ -193,6 +193,9 @@ void C_Fight::endDailyRun(RunResult result) {
     setU(1);
     recordRunEnd();
 
+    // The run's cards and removal window go with it.
+    for (platform::Node* window : {image_LearnSkill, Image_DestroySkill, image_FirstADS})
+        if (window) window->visible = false;
     if (image_Main) image_Main->visible = true;
     show_MapName();
     if (tSound_BGM_Fight) tSound_BGM_Fight->stop();

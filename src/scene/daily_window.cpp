@@ -36,25 +36,25 @@ void buildDailyWindow(platform::Scene& scene) {
                         palette::kSmallSize, palette::kGold);
         button->node()->visible = false;
     }
-    Node* card = scene::addWindow(scene, "image_Daily", {0, 0}, {640, 880});
+    Node* card = scene::addWindow(scene, "image_Daily", {0, 0}, {640, 840});
     card->as<platform::Image>()->radius = palette::kPanelRadius;
     card->as<platform::Image>()->shadow = true;
-    scene::addLabel(*card, "text_Daily_Title", "每日挑战", {0, 375}, {560, 60}, palette::kHeadingSize,
+    scene::addLabel(*card, "text_Daily_Title", "每日挑战", {0, 355}, {560, 60}, palette::kHeadingSize,
                     palette::kInk);
-    scene::addLabel(*card, "text_Daily_Date", "", {0, 320}, {576, 36}, palette::kSmallSize, palette::kMuted);
-    scene::addLabel(*card, "text_Daily_Position", "", {0, 240}, {576, 84}, palette::kTitleSize,
+    scene::addLabel(*card, "text_Daily_Date", "", {0, 300}, {576, 36}, palette::kSmallSize, palette::kMuted);
+    scene::addLabel(*card, "text_Daily_Position", "", {0, 225}, {576, 84}, palette::kTitleSize,
                     palette::kInk);
-    scene::addLabel(*card, "text_Daily_Outcome", "", {0, 170}, {576, 40}, palette::kBodySize, palette::kInk);
-    scene::addLabel(*card, "text_Daily_CodeCaption", "成绩码", {-270, 110}, {200, 32}, palette::kSmallSize,
+    scene::addLabel(*card, "text_Daily_Outcome", "", {0, 160}, {576, 40}, palette::kBodySize, palette::kInk);
+    scene::addLabel(*card, "text_Daily_CodeCaption", "成绩码", {0, 112}, {576, 32}, palette::kSmallSize,
                     palette::kMuted, platform::Align::Left);
     addField(*card, "image_Daily_CodeField", "text_Daily_Code", "btn_Copy_DailyCode", "复制", 50);
-    scene::addLabel(*card, "text_Daily_PasteCaption", "验证好友的成绩", {-270, -30}, {300, 32},
+    scene::addLabel(*card, "text_Daily_PasteCaption", "验证好友的成绩", {0, -28}, {576, 32},
                     palette::kSmallSize, palette::kMuted, platform::Align::Left);
     addField(*card, "image_Daily_PasteField", "text_Daily_Pasted", "btn_Daily_Paste", "粘贴", -90);
-    scene::addLabel(*card, "text_Daily_Verdict", "", {0, -200}, {576, 80}, palette::kBodySize, palette::kInk);
-    scene::addLabel(*card, "text_Daily_Error", "", {0, -200}, {576, 40}, palette::kSmallSize,
+    scene::addLabel(*card, "text_Daily_Verdict", "", {0, -195}, {576, 80}, palette::kBodySize, palette::kInk);
+    scene::addLabel(*card, "text_Daily_Error", "", {0, -195}, {576, 40}, palette::kSmallSize,
                     palette::kEnemy);
-    scene::addButton(*card, "btn_CloseShow_Daily", "关闭", {0, -350}, {240, 88}, palette::kSlate,
+    scene::addButton(*card, "btn_CloseShow_Daily", "关闭", {0, -330}, {240, 88}, palette::kSlate,
                      palette::kButtonSize, palette::kPaper);
 }
 

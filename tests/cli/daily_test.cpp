@@ -271,7 +271,7 @@ TEST_F(DailyTest, TheFirstFinishedAttemptOfTheDayIsItsScore) {
     ASSERT_EQ(second[second.size() - 4], R"("2/40")");
     EXPECT_EQ(second[second.size() - 3], "0");
     EXPECT_EQ(second[second.size() - 2], R"("今日 0/40")");
-    EXPECT_EQ(second.back(), R"("放弃 · 今日成绩 0 以首次为准")");
+    EXPECT_EQ(second.back(), R"("放弃 · 今日成绩 0/40，以首次为准")");
 
     // The next day has no score until its own first attempt.
     const std::vector<std::string> nextDay =
