@@ -230,6 +230,11 @@ void C_Fight::Save_Equip() {
 }
 
 void C_Fight::click_Save() {
+    // A daily challenge saves nothing until its end: the store keeps the normal game as it was.
+    if (dailyRun) {
+        show_News("每日挑战中不存档，结束后自动保存");
+        return;
+    }
     if (saveIsTooMuch) {
         show_News("不用过多保存，请稍等再试（游戏也会自动保存的）");
         return;

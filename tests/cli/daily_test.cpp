@@ -229,11 +229,12 @@ TEST_F(DailyTest, TheNormalSaveComesOutOfADailyRunAsItWentIn) {
     const std::vector<std::string> before = play("start\n" + normal, "2027-01-05", dir);
     const std::map<std::string, std::string> saved = storeRows(dir);
 
-    // A run quit part way (the game closed mid-fight) leaves the store as the start-up's load left it
-    // (its save stamps the time of the start).
-    EXPECT_EQ(play("start\npress btn_Daily_Start\ncall click_LearnSkill 0\nframes 30\nget FightIsEnd\n",
+    // A run quit part way (the game closed mid-fight), its manual save refused, leaves the store as the
+    // start-up's load left it (its save stamps the time of the start).
+    EXPECT_EQ(play("start\npress btn_Daily_Start\ncall click_Save\ncall click_LearnSkill 0\nframes 30\n"
+                   "get FightIsEnd\nnews\n",
                    "2027-01-05", dir),
-              std::vector<std::string>{"false"});
+              (std::vector<std::string>{"false", R"(["每日挑战中不存档，结束后自动保存"])"}));
     std::map<std::string, std::string> quit = storeRows(dir);
     quit["string_dateTime"] = saved.at("string_dateTime");
     EXPECT_EQ(quit, saved);
