@@ -58,6 +58,11 @@ DailyResult replayDailyCode(const std::string& text) {
     // Choices that end at an offer: the run was given up there.
     if (g.dailyRun) g.click_GiveUp();
     const DailyResult& reached = g.dailyLast;
+    // The run played again records its own choices: they are the code's, or the code is not one the game
+    // wrote (strikes out of order, a fight that did not start at its phase).
+    DailyCode played = code;
+    played.position = reached.position;
+    if (encodeDailyCode(played) != g.dailyCode) throw FightCodeError("the code's choices do not fit its run");
     if (reached.position != code.position) {
         throw DailyCodeForged("its run reaches position " + std::to_string(reached.position) + ", not the " +
                               std::to_string(code.position) + " it claims");
