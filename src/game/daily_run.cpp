@@ -142,6 +142,8 @@ bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
     if_HaveWatchAd_ReadomLearn_Max = 0;
     show_text_if_HaveWatchAd_ReadomLearn();
     if (btn_if_HaveWatchAd_ReadomLearn) btn_if_HaveWatchAd_ReadomLearn->visible = false;
+    // The enemy's bar names the run until its first enemy comes.
+    if (text_Hp[1]) text_Hp[1]->text = "每日挑战";
     if (tMap_Select >= kFirstRemovalMap) {
         for (const SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
             const auto at = static_cast<std::size_t>(entry.isWhich);
