@@ -114,7 +114,7 @@ TEST_F(DailyTest, TheDateAloneMakesTheRunWhateverTheStoreHolds) {
         kConsent +
         "set tMap_ZuiQian 9\nset tMap_Select 8\nset whichWorld 1\nset tGold 50000\n"
         "set XunLian_Lv.0 40\nset XunLian_Lv.1 30\nset If_Buy_tMan.5 1\nset which_isU 5\n"
-        "call setU 1\n";
+        "set num_otherWorld_TongGuan.1 300\nset tEquipSuiPian 500\ncall setU 1\n";
     const std::string run = dailyFights(6) + "daily-code\nhistory\n";
     const std::vector<std::string> first = play(fresh + run, "2027-01-03", dir / "a");
     const std::vector<std::string> second = play(farOn + run, "2027-01-03", dir / "b", 99);
