@@ -136,6 +136,7 @@ bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
     XunLian_Lv.fill(0);
     ifCanClickLearnSkill = false;
     close_AllMainScene();
+    click_CloseShow_Daily();
     click_Map_Start();
     // No advert bonus and no re-roll: every player of the day meets the same run.
     if (tMap_Select != 0) close_Show_Image_FirstADS();
