@@ -17,8 +17,6 @@
 namespace {
 
 constexpr std::int32_t kStartingFighter = 70;
-// The first map from which a run opens on the removal window.
-constexpr std::int32_t kFirstRemovalMap = 5;
 
 // FNV-1a: the day's text is the whole seed.
 std::uint64_t daySeed(const std::string& date) {
@@ -137,6 +135,8 @@ bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
     ifCanClickLearnSkill = false;
     close_AllMainScene();
     click_CloseShow_Daily();
+    // Emptied first, the removal window holds entries after the start only when this run opened it.
+    cleanDestroyAllSkill();
     click_Map_Start();
     // No advert bonus and no re-roll: every player of the day meets the same run.
     if (tMap_Select != 0) close_Show_Image_FirstADS();
@@ -145,11 +145,11 @@ bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
     if (btn_if_HaveWatchAd_ReadomLearn) btn_if_HaveWatchAd_ReadomLearn->visible = false;
     // The enemy's bar names the run until its first enemy comes.
     if (text_Hp[1]) text_Hp[1]->text = "每日挑战";
-    if (tMap_Select >= kFirstRemovalMap) {
-        for (const SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
-            const auto at = static_cast<std::size_t>(entry.isWhich);
-            run->removalNames.push_back(at < allLearnSkill.size() ? allLearnSkill[at]->Name : std::string());
-        }
+    for (const SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
+        const auto at = static_cast<std::size_t>(entry.isWhich);
+        run->removalNames.push_back(at < allLearnSkill.size() ? allLearnSkill[at]->Name : std::string());
+    }
+    if (!run->removalNames.empty()) {
         for (const SkillPtr& skill : allLearnSkill)
             run->poolNames.push_back(skill ? skill->Name : std::string());
     }
