@@ -557,8 +557,10 @@ public:
     // without advert bonuses. While it runs, the normal game's progress waits aside in dailyRun and nothing
     // is saved; at its end the progress is back, the run joins the history (marked daily) and the day's
     // first finished attempt is its score (dailyScoreDate, dailyScore: saved). dailyLast and dailyCode are
-    // the last attempt's result and result code. noteDailyChoice takes each offer chosen while one runs,
-    // and endDailyRun a daily run's end in place of a normal one's.
+    // the last attempt's result and result code. startDailyRun begins the run of a day (false with the
+    // reason while a fight or a challenge runs, or where the gameplay stream cannot be set);
+    // noteDailyChoice takes each offer chosen while one runs, and endDailyRun a daily run's end in place of
+    // a normal one's.
     std::shared_ptr<DailyRun> dailyRun;
     std::string dailyScoreDate;
     std::int32_t dailyScore = 0;
@@ -581,7 +583,7 @@ public:
     void click_CloseShow_Daily();
     // Sets the gameplay stream to a state (set by the host; false where the stream cannot be set), and plays
     // a daily result code's run again in a game of its own, throwing FightCodeError for a code that cannot
-    // be read or whose run does not reach what it claims (set by the host).
+    // be read or does not fit its run, DailyCodeForged for a claim its run does not reach (set by the host).
     std::function<bool(const platform::Random::State&)> setRandomInHost;
     std::function<DailyResult(const std::string&)> replayDailyInHost;
 

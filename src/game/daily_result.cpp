@@ -8,23 +8,12 @@
 #include "combat/code_text.h"
 #include "core/c_fight.h"
 #include "game/daily_code.h"
+#include "persistence/run_history.h"
 
 namespace {
 
 void setText(C_Fight& f, const char* name, const std::string& text) {
     if (auto* label = f.svc.scene.findAs<platform::Label>(name)) label->text = text;
-}
-
-const char* resultWord(RunResult result) {
-    switch (result) {
-        case RunResult::Cleared:
-            return "通关";
-        case RunResult::Lost:
-            return "失败";
-        case RunResult::GiveUp:
-            break;
-    }
-    return "放弃";
 }
 
 // The length of a map's line-up, 0 when it is not loaded.
@@ -50,7 +39,7 @@ void C_Fight::show_DailyResult(bool scored, RunResult result) {
     const std::string count = std::to_string(lineUpOf(*this, r.map));
     setText(*this, "text_Daily_Position", std::to_string(r.position) + "/" + count);
     setText(*this, "text_Daily_Outcome",
-            std::string(resultWord(result)) + " · " +
+            std::string(history::resultWord(result)) + " · " +
                 (scored ? std::string("今日首次完成，已计入成绩")
                         : "今日成绩 " + std::to_string(dailyScore) + "/" + count + "，以首次为准"));
     setText(*this, "text_Daily_Code", shortenedCode(dailyCode));

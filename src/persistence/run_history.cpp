@@ -37,6 +37,17 @@ std::int32_t intIn(const Json& row, const char* name, std::int64_t low, std::int
 
 }  // namespace
 
+const char* resultWord(RunResult result) {
+    switch (result) {
+        case RunResult::Cleared:
+            return "通关";
+        case RunResult::GiveUp:
+            return "放弃";
+        default:
+            return "失败";
+    }
+}
+
 std::string slotKey(std::int64_t run) {
     return "history_run" + std::to_string(run % kMaxRuns);
 }

@@ -24,6 +24,8 @@ inline const std::string kCountKey = "history_runs";
 
 std::string slotKey(std::int64_t run);
 const char* resultName(RunResult result);
+// How a run ended as windows show it: 通关, 失败 or 放弃.
+const char* resultWord(RunResult result);
 // The record as the store and the driver's `history` query hold it.
 platform::Json toJson(const RunRecord& run);
 // The record of a stored text; the reason in words when a part is missing or out of range.
