@@ -288,4 +288,23 @@ TEST_F(DailyTest, TheFirstFinishedAttemptOfTheDayIsItsScore) {
         EXPECT_EQ(run["daily"], true);
 }
 
+// A fight the challenge did not start from one of its offers would make its code no run of its day.
+TEST(DailyDriver, FightsOfTheDriverAreRefusedWhileAChallengeRuns) {
+    std::ostringstream out, err;
+    cli::DriverOptions options;
+    options.date = "2027-01-01";
+    cli::Driver driver(options, out, err);
+    std::istringstream in(kConsent +
+                          "set tMap_ZuiQian 1\ncall click_Daily_Start\nfight\nreplay DR1-AAAA\n"
+                          "duel DB1-AAAA\nget tMap_Select\n");
+    EXPECT_EQ(driver.run(in), 1);
+    EXPECT_EQ(out.str(), "4\n");
+    for (int line : {6, 7, 8}) {
+        EXPECT_NE(err.str().find("error: " + std::to_string(line) +
+                                 ": a daily challenge is under way: its fights start from its offers"),
+                  std::string::npos)
+            << err.str();
+    }
+}
+
 }  // namespace
