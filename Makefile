@@ -63,7 +63,7 @@ web-test: web
 # Refreshes the pictures in docs/screens/ that the README shows: the screen tests of the window and the page
 # write there instead of a temporary folder.
 screens: build-debug web
-	@cd $(BUILD_DEBUG) && DUELRUN_SCREENS_DIR=$(CURDIR)/docs/screens ctest -R '^(WindowRun|Screens|WorkshopScreens)' -j $(JOBS)
+	@cd $(BUILD_DEBUG) && DUELRUN_SCREENS_DIR=$(CURDIR)/docs/screens ctest -R '^(WindowRun|Screens|WorkshopScreens|HistoryScreens|DailyScreens)' -j $(JOBS)
 	@DUELRUN_SCREENS_DIR=$(CURDIR)/docs/screens bash tests/web/run-e2e.sh $(WEB_PAGE)
 
 format:

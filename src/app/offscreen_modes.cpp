@@ -24,8 +24,9 @@
 namespace {
 
 // Presses a shown button, or flips a shown toggle, of that name; false when
-// there is none.
+// there is none. What is shown is what the scene shows once settled, as a player sees it.
 bool clickWidget(platform::Scene& scene, const std::string& name) {
+    scene.settle();
     for (platform::Node* node : scene.findAll(name)) {
         if (!node->shownInHierarchy()) continue;
         if (auto* button = node->as<platform::Button>(); button && button->interactable) {

@@ -108,6 +108,12 @@ int side(const std::string& text) {
     return static_cast<int>(integer(text, "SIDE", 0, 1));
 }
 
+// A fight the daily challenge did not start (or a code's, on its stream and clock) would make its run one
+// that its result code no longer plays.
+void noDailyRun(const C_Fight& g) {
+    if (g.dailyRun) throw CommandError("a daily challenge is under way: its fights start from its offers");
+}
+
 const platform::Label* firstLabel(const platform::Node& node) {
     if (const auto* label = node.as<platform::Label>()) return label;
     for (const auto& child : node.children()) {
@@ -213,6 +219,7 @@ const std::map<std::string, Driver::Command, std::less<>>& Driver::commands() {
         {"ads", &Driver::ads},         {"replay", &Driver::replay},   {"odds", &Driver::odds},
         {"back", &Driver::back},       {"layout", &Driver::layoutOf}, {"history", &Driver::history},
         {"duel", &Driver::duel},       {"build-code", &Driver::buildCode},
+        {"daily-code", &Driver::dailyCode},
     };
     // clang-format on
     return table;
@@ -509,6 +516,7 @@ Driver::Query Driver::replay(const Args& args) {
     expectWords(args.words, 1, 1, "replay CODE");
     GameHost& host = game();
     C_Fight& g = host.game();
+    noDailyRun(g);
     if (!g.FightIsEnd) throw CommandError("a fight is already running");
     FightStart start;
     try {
@@ -524,6 +532,7 @@ Driver::Query Driver::replay(const Args& args) {
 Driver::Query Driver::duel(const Args& args) {
     expectWords(args.words, 1, 1, "duel CODE");
     C_Fight& g = game().game();
+    noDailyRun(g);
     std::string why;
     if (!g.startBuildDuel(args.words[0], why)) throw CommandError("not a build code: " + why);
     return playFight(kDefaultFightFrames);
@@ -532,6 +541,13 @@ Driver::Query Driver::duel(const Args& args) {
 Driver::Query Driver::buildCode(const Args& args) {
     expectWords(args.words, 0, 0, "build-code");
     const std::string code = game().game().buildCode();
+    return code.empty() ? Json(nullptr) : Json(code);
+}
+
+// The result code of the last finished daily challenge of this game.
+Driver::Query Driver::dailyCode(const Args& args) {
+    expectWords(args.words, 0, 0, "daily-code");
+    const std::string& code = game().game().dailyCode;
     return code.empty() ? Json(nullptr) : Json(code);
 }
 
@@ -558,6 +574,7 @@ Driver::Query Driver::odds(const Args& args) {
 Driver::Query Driver::playFight(long long max) {
     GameHost& host = game();
     C_Fight& g = host.game();
+    noDailyRun(g);
     // The records that fight: the controller replaces its fighters when the fight ends.
     const ManPtr player = g.tFighter[0];
     const ManPtr enemy = g.tFighter[1];

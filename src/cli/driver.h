@@ -93,6 +93,7 @@ private:
     Query dump(const Args& args);
     Query history(const Args& args);
     Query buildCode(const Args& args);
+    Query dailyCode(const Args& args);
     Query duel(const Args& args);
     Query quit(const Args& args);
 

@@ -1,6 +1,7 @@
 // duelrun-cli: the headless driver (one command per line from --script FILE or standard input; the
-// protocol is in cli/driver.h and README.md), the balance simulator (`simulate`), and `replay CODE`, which
-// plays the fight of a fight code and prints its result line and its six statistics lists.
+// protocol is in cli/driver.h and README.md), the balance simulator (`simulate`), `replay CODE`, which
+// plays the fight of a fight code and prints its result line and its six statistics lists, and
+// `replay-daily CODE`, which plays the run of a daily result code and prints what it reaches.
 
 #include <unistd.h>
 
@@ -18,6 +19,9 @@
 #include "cli/driver.h"
 #include "cli/simulate.h"
 #include "combat/fight_code.h"
+#include "game/daily_code.h"
+#include "platform/json.h"
+#include "scene/daily_replay.h"
 #include "startup/command_line.h"
 
 namespace {
@@ -27,7 +31,8 @@ constexpr const char* kUsage =
     "       duelrun-cli simulate --fight FILE --count N [--threads T] [--seed S]\n"
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] [--seed S]\n"
-    "       duelrun-cli replay CODE";
+    "       duelrun-cli replay CODE\n"
+    "       duelrun-cli replay-daily CODE";
 
 struct SimulateArgs {
     std::string fight;
@@ -90,6 +95,25 @@ int replay(const std::string& code) {
     std::istringstream lines("start\nreplay " + code +
                              "\ncensus 0 0\ncensus 0 1\ncensus 0 2\ncensus 1 0\ncensus 1 1\ncensus 1 2\n");
     return driver.run(lines);
+}
+
+// A code that reads and whose run reaches what it claims prints its day, position and fights; any other is
+// one line on standard error.
+int replayDaily(const std::string& code) {
+    try {
+        const DailyResult reached = replayDailyCode(code);
+        std::cout << platform::Json{{"date", reached.date},
+                                    {"position", reached.position},
+                                    {"fights", reached.fights}}
+                         .dump()
+                  << '\n';
+        return 0;
+    } catch (const DailyCodeForged& e) {
+        std::cerr << "duelrun-cli: a forged daily result code: " << e.what() << '\n';
+    } catch (const FightCodeError& e) {
+        std::cerr << "duelrun-cli: not a daily result code: " << e.what() << '\n';
+    }
+    return 1;
 }
 
 }  // namespace
@@ -160,6 +184,13 @@ int main(int argc, char** argv) {
         app.add_subcommand("replay", "play the fight of a fight code and print its result and statistics");
     replayCommand->add_option("CODE", code, "the fight code (DR1-...)")->required()->type_name("CODE");
 
+    std::string dailyCode;
+    CLI::App* replayDailyCommand = app.add_subcommand(
+        "replay-daily", "play the run of a daily result code and print the position it really reaches");
+    replayDailyCommand->add_option("CODE", dailyCode, "the daily result code (DD1-...)")
+        ->required()
+        ->type_name("CODE");
+
     if (const std::optional<int> status = line.parse(argc, argv)) return *status;
     driver.seed = line.common.seed.value_or(driver.seed);
     driver.dataDir = line.common.dataDir.value_or(driver.dataDir);
@@ -171,6 +202,7 @@ int main(int argc, char** argv) {
         return simulate(sim);
     }
     if (replayCommand->parsed()) return replay(code);
+    if (replayDailyCommand->parsed()) return replayDaily(dailyCode);
     driver.presentation = !noPresentation;
     cli::Driver session(driver, std::cout, std::cerr);
     if (script.empty()) return session.run(std::cin);

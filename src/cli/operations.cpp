@@ -196,6 +196,11 @@ const std::map<std::string, Operation, std::less<>>& operations() {
         {"click_CloseShow_BuildDuel", op(&C_Fight::click_CloseShow_BuildDuel)},
         {"click_BuildDuel_Paste", op(&C_Fight::click_BuildDuel_Paste)},
         {"click_BuildDuel_Start", op(&C_Fight::click_BuildDuel_Start)},
+        // The daily challenge and its window.
+        {"click_Daily_Start", op(&C_Fight::click_Daily_Start)},
+        {"click_Copy_DailyCode", op(&C_Fight::click_Copy_DailyCode)},
+        {"click_Daily_Paste", op(&C_Fight::click_Daily_Paste)},
+        {"click_CloseShow_Daily", op(&C_Fight::click_CloseShow_Daily)},
     };
     return table;
 }

@@ -5,10 +5,10 @@
 // Index: construction, services and the hooks up; static values; game state; screen positions; widgets
 // by screen; start-up, the player's fighter and the end of a run's fight (game); save and load
 // (persistence); the run history and its window, build codes and their duel (persistence, progression);
-// consent, title, settings, sounds and help (shell); trigger walks (combat); learning, roster, enemies,
-// pools, offers, removal, worlds and maps, training and the roster window (progression); the map-start
-// offer and the re-roll label (ads); equipment catalogue and workshop (equipment); fight loop, damage and
-// stat changes, census and presentation (combat).
+// the daily challenge (game); consent, title, settings, sounds and help (shell); trigger walks (combat);
+// learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
+// (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
+// (equipment); fight loop, damage and stat changes, census and presentation (combat).
 
 #include <array>
 #include <cstdint>
@@ -48,6 +48,7 @@ struct BaseEquip;
 class RewardAd;
 class RewardAd_RandomLearn;
 class RewardAd_GetGold;
+struct DailyRun;
 using EquipPtr = std::shared_ptr<BaseEquip>;
 
 namespace platform {
@@ -77,6 +78,15 @@ struct SkillInfo_SelfUI {
 struct FightSample {
     double time = 0.0;
     std::array<std::int32_t, 2> Hp{}, HpMax{}, Energy{};
+};
+
+// A daily challenge's run as its end (or a replay of its result code) leaves it: its day and map, the
+// line-up position reached and the fights fought.
+struct DailyResult {
+    std::string date;
+    std::int32_t map = 0;
+    std::int32_t position = 0;
+    std::int32_t fights = 0;
 };
 
 // The rank of the enemy of a fight: its portrait frame, and the announcement of an elite or a boss.
@@ -231,7 +241,8 @@ public:
     // the next save writes them.
     std::vector<std::pair<std::string, platform::PrefValue>> unkeptCopies;
     // Off, Save() writes nothing: the worker games of the simulator and of the offer odds, which nobody
-    // keeps, skip a store write that would cost them a third of every fight.
+    // keeps, skip a store write that would cost them a third of every fight; a daily challenge keeps the
+    // store as it was until its end.
     bool saving = true;
 
     // Equipment.
@@ -557,6 +568,41 @@ public:
     void click_CloseShow_BuildDuel();
     void click_BuildDuel_Paste();
     void click_BuildDuel_Start();
+
+    // The daily challenge (game/daily_run.cpp, game/daily_result.cpp): one run a day, the same for every
+    // player, seeded by the UTC date alone and played by the starting fighter untrained and unequipped,
+    // without advert bonuses. While it runs, the normal game's progress waits aside in dailyRun and nothing
+    // is saved; at its end the progress is back, the run joins the history (marked daily) and the day's
+    // first finished attempt is its score (dailyScoreDate, dailyScore: saved). dailyLast and dailyCode are
+    // the last attempt's result and result code. startDailyRun begins the run of a day (false with the
+    // reason while a fight or a challenge runs, or where the gameplay stream cannot be set);
+    // noteDailyChoice takes each offer chosen while one runs, and endDailyRun a daily run's end in place of
+    // a normal one's.
+    std::shared_ptr<DailyRun> dailyRun;
+    std::string dailyScoreDate;
+    std::int32_t dailyScore = 0;
+    DailyResult dailyLast;
+    std::string dailyCode;
+    // The UTC date the game sees, "YYYY-MM-DD".
+    std::string todayDate() const;
+    bool startDailyRun(const std::string& date, std::string& why);
+    void noteDailyChoice(int which);
+    void endDailyRun(RunResult result);
+    // The main screen's button: shown once the first map is cleared, with the day's score.
+    bool dailyOpen() const;
+    std::string dailyScoreText() const;
+    void click_Daily_Start();
+    // The window at the end of an attempt: the position reached, the result code to copy, and the field
+    // that plays a pasted result code again to show what its run really reaches.
+    void show_DailyResult(bool scored, RunResult result);
+    void click_Copy_DailyCode();
+    void click_Daily_Paste();
+    void click_CloseShow_Daily();
+    // Sets the gameplay stream to a state (set by the host; false where the stream cannot be set), and plays
+    // a daily result code's run again in a game of its own, throwing FightCodeError for a code that cannot
+    // be read or does not fit its run, DailyCodeForged for a claim its run does not reach (set by the host).
+    std::function<bool(const platform::Random::State&)> setRandomInHost;
+    std::function<DailyResult(const std::string&)> replayDailyInHost;
 
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();

@@ -37,6 +37,7 @@ void C_Fight::moveRunOnAfterWin() {
         return;
     }
 
+    if (dailyRun) return endDailyRun(RunResult::Cleared);
     noteRunEnd(RunResult::Cleared);
     if (whichWorld == 1) {
         tGold = sat::add(tGold, 4000);
@@ -89,6 +90,7 @@ void C_Fight::moveRunOnAfterWin() {
 }
 
 void C_Fight::moveRunOnAfterLoss() {
+    if (dailyRun) return endDailyRun(givingUp ? RunResult::GiveUp : RunResult::Lost);
     noteRunEnd(givingUp ? RunResult::GiveUp : RunResult::Lost);
     givingUp = false;
     int gold = sat::mul(sat::add(sat::mul(tMap_Select, 2), 12), EnemyLv);

@@ -16,6 +16,7 @@
 #include "core/field_ranges.h"
 #include "equipment/base_equip.h"
 #include "persistence/equip_save_data.h"
+#include "persistence/run_history.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 
@@ -123,6 +124,15 @@ void C_Fight::Load() {
     showOdds = read.integer("showOdds", 0, 1, 1) == 1;
     if (toggle_ShowOdds) toggle_ShowOdds->setIsOn(showOdds);
     whichWorld = read.integer("whichWorld", 0, 2);
+    // The day of the last scored daily challenge and the position it reached; a text that is no day scores
+    // no day.
+    dailyScoreDate = read.text("daily_date").value_or("");
+    if (!dailyScoreDate.empty() && !history::isUtcDay(dailyScoreDate)) {
+        svc.log.warning("save value daily_date = " + platform::quoteForLog(dailyScoreDate) +
+                        " is not a day; no daily score");
+        dailyScoreDate.clear();
+    }
+    dailyScore = read.integer("daily_position", 0, kIntMax);
     tEquipSuiPian = read.integer("tEquipSuiPian", 0, kMaxFragments);
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.
     if (!svc.prefs.hasKey("ifHaveZengSongSuiPian")) {

@@ -37,6 +37,17 @@ std::int32_t intIn(const Json& row, const char* name, std::int64_t low, std::int
 
 }  // namespace
 
+const char* resultWord(RunResult result) {
+    switch (result) {
+        case RunResult::Cleared:
+            return "通关";
+        case RunResult::GiveUp:
+            return "放弃";
+        default:
+            return "失败";
+    }
+}
+
 std::string slotKey(std::int64_t run) {
     return "history_run" + std::to_string(run % kMaxRuns);
 }
@@ -136,6 +147,13 @@ std::string utcStamp(std::int64_t ticks) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return buf;
+}
+
+bool isUtcDay(const std::string& date) {
+    if (date.size() != 10) return false;
+    const std::optional<std::int64_t> midnight = platform::parseDateTime(date + "T00:00:00Z");
+    // A day past its month's end would read as one of the next month.
+    return midnight && utcStamp(*midnight).compare(0, 10, date) == 0;
 }
 
 Loaded load(const platform::PrefStore& prefs) {

@@ -24,12 +24,16 @@ inline const std::string kCountKey = "history_runs";
 
 std::string slotKey(std::int64_t run);
 const char* resultName(RunResult result);
+// How a run ended as windows show it: 通关, 失败 or 放弃.
+const char* resultWord(RunResult result);
 // The record as the store and the driver's `history` query hold it.
 platform::Json toJson(const RunRecord& run);
 // The record of a stored text; the reason in words when a part is missing or out of range.
 std::optional<RunRecord> fromText(const std::string& text, std::string& why);
 // UTC "YYYY-MM-DDTHH:MM:SSZ" of an instant in ticks since the epoch.
 std::string utcStamp(std::int64_t ticks);
+// Whether a text is a real UTC day "YYYY-MM-DD" (the daily challenge's days).
+bool isUtcDay(const std::string& date);
 
 // The stored runs, oldest first, and the count of runs ever recorded; damaged or missing rows are skipped
 // with a warning that names their slot.

@@ -94,6 +94,11 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     if (slider_musicVol_2) add("musicVol_2", slider_musicVol_2->value());
     add("showOdds", showOdds ? 1 : 0);
     add("whichWorld", whichWorld);
+    // The day of the last scored daily challenge and the position it reached, once there is one.
+    if (!dailyScoreDate.empty()) {
+        add("daily_date", dailyScoreDate);
+        add("daily_position", dailyScore);
+    }
     add("tEquipSuiPian", tEquipSuiPian);
     add("ifHaveZengSongSuiPian", ifHaveZengSongSuiPian);
     for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
@@ -226,6 +231,11 @@ void C_Fight::Save_Equip() {
 }
 
 void C_Fight::click_Save() {
+    // A daily challenge saves nothing until its end: the store keeps the normal game as it was.
+    if (dailyRun) {
+        show_News("每日挑战中不存档，结束后自动保存");
+        return;
+    }
     if (saveIsTooMuch) {
         show_News("不用过多保存，请稍等再试（游戏也会自动保存的）");
         return;

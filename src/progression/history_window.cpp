@@ -20,17 +20,6 @@ std::string placeOf(const RunRecord& run) {
     return run.daily ? "每日 · " + place : place;
 }
 
-const char* endOf(RunResult result) {
-    switch (result) {
-        case RunResult::Cleared:
-            return "通关";
-        case RunResult::GiveUp:
-            return "放弃";
-        default:
-            return "失败";
-    }
-}
-
 // "2027-01-01 04:15" of a stored "2027-01-01T04:15:20Z".
 std::string shownDate(const std::string& date) {
     std::string shown = date.substr(0, 16);
@@ -179,7 +168,7 @@ void C_Fight::click_History_Page(int which) {
         const RunRecord& run = runs[runs.size() - 1 - i];
         platform::Node* node = svc.scene.instantiate(*row, *content);
         node->position = {0.0f, scroll->size.y / 2 - 60.0f - static_cast<float>(i) * 112.0f};
-        setText(node, "text_HistoryTitle", placeOf(run) + " · " + endOf(run.result));
+        setText(node, "text_HistoryTitle", placeOf(run) + " · " + history::resultWord(run.result));
         setText(node, "text_HistoryDate", shownDate(run.date));
         setText(node, "text_HistoryPosition", "位置 " + std::to_string(run.position));
         setText(node, "text_HistoryGold", "金币 +" + std::to_string(run.gold));
@@ -198,8 +187,9 @@ void C_Fight::click_History_Run(int which) {
     const RunRecord& run = runs[static_cast<std::size_t>(historyShowing)];
     platform::Node* window = svc.scene.find("image_HistoryRun");
     if (!window) return;
-    setText(window, "text_HistoryRunTitle",
-            placeOf(run) + " · " + endOf(run.result) + " · 位置 " + std::to_string(run.position));
+    setText(
+        window, "text_HistoryRunTitle",
+        placeOf(run) + " · " + history::resultWord(run.result) + " · 位置 " + std::to_string(run.position));
     setText(window, "text_HistoryRunInfo",
             shownDate(run.date) + " · 角色 " + std::to_string(run.fighter) + " · 金币 +" +
                 std::to_string(run.gold));

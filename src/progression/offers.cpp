@@ -99,6 +99,7 @@ void C_Fight::click_LearnSkill(int which) {
     if (!ifCanClickLearnSkill) return;
     if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0]) return;
     ifCanClickLearnSkill = false;
+    noteDailyChoice(which);
     LearnSkill(tFighter[0], tLearnSkills[static_cast<std::size_t>(which)]);
     if (image_LearnSkill) image_LearnSkill->visible = false;
     ifCanStartFight = true;

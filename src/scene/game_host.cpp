@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/log.h"
+#include "scene/daily_replay.h"
 #include "scene/game_scene.h"
 
 std::optional<std::int64_t> midnightOfDate(const std::string& date) {
@@ -91,6 +92,12 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
         game_->click_StartFight();
         return true;
     };
+    game_->setRandomInHost = [this](const platform::Random::State& state) {
+        if (!seeded_) return false;
+        seeded_->setState(state);
+        return true;
+    };
+    game_->replayDailyInHost = [](const std::string& code) { return replayDailyCode(code); };
     if (oddsMode_ != OddsMode::Off)
         odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
 }

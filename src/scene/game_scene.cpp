@@ -12,7 +12,7 @@ namespace {
 
 // The button that closes each window, which Escape and the Back key press too. The learn window (a choice
 // must be made) and the consent window (its refusal quits) have none.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCloseButtons{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kCloseButtons{{
     {"image_Setting", "btn_close_Setting"},
     {"image_Help", "btn_CloseHelp"},
     {"image_DamageCensus", "btn_CloseDamageCensus"},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kCloseBu
     {"image_History", "btn_CloseShow_History"},
     {"image_HistoryRun", "btn_CloseShow_HistoryRun"},
     {"image_BuildDuel", "btn_CloseShow_BuildDuel"},
+    {"image_Daily", "btn_CloseShow_Daily"},
 }};
 
 std::string closeButtonOf(std::string_view window) {
@@ -55,6 +56,7 @@ void buildScene(platform::Scene& scene, platform::Audio& audio) {
     buildMapStartOffer(scene);
     buildHistoryWindow(scene);
     buildBuildDuelWindow(scene);
+    buildDailyWindow(scene);
     buildConsentWindow(scene);
     buildMainScreenButtons(scene);
     // Every top-level panel is a screen or a window (the sound sources hold no picture and stay put).
@@ -79,6 +81,7 @@ void bindScene(platform::Scene& scene, C_Fight& game) {
     bindMapStartOffer(scene, game);
     bindHistoryWindow(scene, game);
     bindBuildDuelWindow(scene, game);
+    bindDailyWindow(scene, game);
     bindConsentWindow(scene, game);
     bindWindowMotion(scene, game);
     bindMapCleared(scene, game);

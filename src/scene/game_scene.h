@@ -29,6 +29,8 @@ void buildMapStartOffer(platform::Scene& scene);
 void buildHistoryWindow(platform::Scene& scene);
 // The duel against a build code, its button on the main screen, and 复制阵容 in the skill-list window.
 void buildBuildDuelWindow(platform::Scene& scene);
+// The daily challenge's button on the main screen and its window at the end of an attempt.
+void buildDailyWindow(platform::Scene& scene);
 // The main screen's row of window buttons, laid out once every window is built.
 void buildMainScreenButtons(platform::Scene& scene);
 
@@ -51,3 +53,4 @@ void bindMapCleared(platform::Scene& scene, C_Fight& game);
 void bindWindowMotion(platform::Scene& scene, C_Fight& game);
 void bindHistoryWindow(platform::Scene& scene, C_Fight& game);
 void bindBuildDuelWindow(platform::Scene& scene, C_Fight& game);
+void bindDailyWindow(platform::Scene& scene, C_Fight& game);

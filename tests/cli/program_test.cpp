@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "combat/code_text.h"
+#include "game/daily_code.h"
 #include "platform/json.h"
 
 namespace {
@@ -58,7 +60,8 @@ constexpr const char* kUsage =
     "       duelrun-cli simulate --run --world W --map M --policy first|random|greedy --count N [--threads "
     "T] "
     "[--seed S]\n"
-    "       duelrun-cli replay CODE\n";
+    "       duelrun-cli replay CODE\n"
+    "       duelrun-cli replay-daily CODE\n";
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -72,12 +75,12 @@ TEST_F(ProgramTest, BadArgumentsPrintTheFaultAndTheUsageAndExit2) {
           "simulate --fight f --count 2 --threads 1.5", "simulate --fight f --count -5",
           "simulate --fight f --run --count 2", "simulate --run --policy best --count 2",
           "simulate --run --world 3 --count 2", "simulate --fight f --world 1 --count 2", "--date 2027-02-30",
-          "--date 2027-3-4", "--date today"}) {
+          "--date 2027-3-4", "--date today", "replay-daily"}) {
         const Outcome outcome = run(args, "start\nget tGold\n");
         EXPECT_EQ(outcome.status, 2) << args;
         EXPECT_TRUE(outcome.err.starts_with("duelrun-cli: ")) << args << ": " << outcome.err;
         EXPECT_TRUE(endsWith(outcome.err, kUsage)) << args << ": " << outcome.err;
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 5) << args << ": " << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 6) << args << ": " << outcome.err;
         EXPECT_EQ(outcome.out, "") << args;
     }
     const Outcome missing = run("--script " + (dir / "none.txt").string());
@@ -158,6 +161,31 @@ TEST_F(ProgramTest, TheSeedChoosesTheGame) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(run("--seed 5", script).out, first.out);
     EXPECT_NE(run("--seed 6", script).out, first.out);
+}
+
+TEST_F(ProgramTest, ReplayDailyPrintsWhatTheRunReachesAndRefusesABadOrForgedCodeInOneLine) {
+    const Outcome played =
+        run("--date 2027-01-01",
+            "start\npress toggle_YSZC\npress btn_YinSiZhengCe_JinRu\nset tMap_ZuiQian 1\n"
+            "press btn_Daily_Start\npress btn_LearnSkill 2\nframes 7200\ncall click_GiveUp\n"
+            "daily-code\n");
+    ASSERT_EQ(played.status, 0) << played.err;
+    const std::string code = platform::Json::parse(played.out).get<std::string>();
+    const int position = decodeDailyCode(code).position;
+    const Outcome replayed = run("replay-daily " + code);
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, R"({"date":"2027-01-01","position":)" + std::to_string(position) +
+                                R"(,"fights":)" + std::to_string(position) + "}\n");
+    platform::Json claim = unpackCode("DD1-", "daily result code", "daily challenge", code);
+    claim["p"] = position + 5;
+    for (const std::string& bad :
+         {packCode("DD1-", claim.dump()), code.substr(0, 12), std::string("DR1-AAAA")}) {
+        const Outcome refused = run("replay-daily " + bad);
+        EXPECT_EQ(refused.status, 1) << bad;
+        EXPECT_EQ(refused.out, "") << bad;
+        EXPECT_TRUE(refused.err.starts_with("duelrun-cli: ")) << refused.err;
+        EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    }
 }
 
 }  // namespace
