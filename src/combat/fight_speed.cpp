@@ -35,7 +35,7 @@ void C_Fight::loadFightSpeed() {
 void C_Fight::click_FightSpeed(int which) {
     if (which < 0 || which >= static_cast<int>(kSpeeds.size())) return;
     fightSpeed = kSpeeds[static_cast<std::size_t>(which)];
-    svc.prefs.setInt(kSpeedKey, fightSpeed);
+    Save();
     show_FightSpeed();
 }
 

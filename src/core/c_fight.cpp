@@ -75,10 +75,7 @@ void C_Fight::GameStart() {
         ifHaveZengSongSuiPian = 1;
         num_otherWorld_TongGuan.fill(0);
         which_isU = 70;
-        if (slider_musicVol) slider_musicVol->setValue(0.0f);
-        if (slider_musicVol_2) slider_musicVol_2->setValue(0.0f);
-        Music_ValueChangeCheck();
-        Music_ValueChangeCheck_2();
+        setVolumes(0.0f, 0.0f);
         Save();
     }
     show_MapName();

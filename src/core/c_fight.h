@@ -338,6 +338,10 @@ public:
     platform::Label* text_musicVol = nullptr;
     platform::Label* text_musicVol_2 = nullptr;
     platform::Toggle* toggle_ShowOdds = nullptr;
+    // The two volumes, 0 to 1 (music and event sounds; the fight's projectile and hit sounds): game state
+    // that the sliders set and the save keeps, so a game without the settings window keeps them too.
+    float musicVol = 0.0f;
+    float musicVol_2 = 0.0f;
     platform::Node* image_Help = nullptr;
     platform::Node* image_Help_Fight = nullptr;
     platform::Sound* tSound_BGM_Main = nullptr;
@@ -372,7 +376,7 @@ public:
     platform::Label* text_ManRank = nullptr;
     platform::Node* pf_Announce = nullptr;
 
-    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, remembered in the store)
+    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, saved with the game's state)
     // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
     std::int32_t fightSpeed = 1;
     bool fightPaused = false;
@@ -549,6 +553,8 @@ public:
     void click_close_Setting();
     void Music_ValueChangeCheck();
     void Music_ValueChangeCheck_2();
+    // Both volumes set at once (a load, a new game): the state, the sliders and the sounds.
+    void setVolumes(float music, float fight);
     void play_Sound_BGM_Main();
     void play_Sound_BGM_Fight();
     void play_Sound_Gold();

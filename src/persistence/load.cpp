@@ -93,10 +93,6 @@ private:
     const platform::PrefStore& prefs_;
 };
 
-void setVolume(platform::Slider* slider, float value) {
-    if (slider) slider->setValue(value);
-}
-
 }  // namespace
 
 void C_Fight::Load() {
@@ -112,11 +108,9 @@ void C_Fight::Load() {
     time_TodayHowTime_AD_GetGold = read.integer("time_TodayHowTime_AD_GetGold", 0, kGetGoldWindow);
     TodayHowTime_AD_FirstADS = read.integer("TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
     time_TodayHowTime_AD_FirstADS = read.integer("time_TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
-    setVolume(slider_musicVol, read.volume("musicVol"));
-    setVolume(slider_musicVol_2, read.volume("musicVol_2"));
-    // The value-changed handlers run even when a value stays as it was, so volumes and labels follow.
-    Music_ValueChangeCheck();
-    Music_ValueChangeCheck_2();
+    const float music = read.volume("musicVol");
+    const float fight = read.volume("musicVol_2");
+    setVolumes(music, fight);
     // The odds of each offer are shown unless the player turned them off (saves made before the setting
     // existed have no key: on).
     showOdds = read.integer("showOdds", 0, 1, 1) == 1;

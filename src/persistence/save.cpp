@@ -88,9 +88,9 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     add("time_TodayHowTime_AD_GetGold", time_TodayHowTime_AD_GetGold);
     add("TodayHowTime_AD_FirstADS", TodayHowTime_AD_FirstADS);
     add("time_TodayHowTime_AD_FirstADS", time_TodayHowTime_AD_FirstADS);
-    // Without the settings window (presentation off) the stored volumes stay as they are.
-    if (slider_musicVol) add("musicVol", slider_musicVol->value());
-    if (slider_musicVol_2) add("musicVol_2", slider_musicVol_2->value());
+    add("musicVol", musicVol);
+    add("musicVol_2", musicVol_2);
+    add("fightSpeed", fightSpeed);
     add("showOdds", showOdds ? 1 : 0);
     add("whichWorld", whichWorld);
     add("tEquipSuiPian", tEquipSuiPian);
