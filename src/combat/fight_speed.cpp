@@ -5,12 +5,12 @@
 #include <array>
 
 #include "core/c_fight.h"
+#include "core/save_keys.h"
 #include "platform/pref_store.h"
 
 namespace {
 
 constexpr std::array<int, 3> kSpeeds{1, 2, 4};
-const char* const kSpeedKey = "fightSpeed";
 
 int speedIndex(int speed) {
     for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
@@ -27,7 +27,8 @@ void C_Fight::loadFightSpeed() {
     for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i)
         btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
     svc.scene.bind("btn_PauseFight", btn_PauseFight);
-    fightSpeed = kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(kSpeedKey, 1)))];
+    fightSpeed =
+        kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(save_keys::kFightSpeed.name, 1)))];
     fightPaused = false;
     show_FightSpeed();
 }

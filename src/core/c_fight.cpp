@@ -2,6 +2,7 @@
 
 #include "ads/reward_ad.h"
 
+#include "core/save_keys.h"
 #include "core/timer.h"
 #include "equipment/catalogue.h"
 #include "platform/pref_store.h"
@@ -59,11 +60,11 @@ void C_Fight::FirstSet() {
     if (!tRewardAd_GetGold) tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
     // The advertising service receives data, so it starts only once the player has agreed to the privacy
     // policy; until then accepting the consent starts it.
-    if (svc.prefs.hasKey("agreeYSZC")) FirstSet_ADS();
+    if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) FirstSet_ADS();
 }
 
 void C_Fight::GameStart() {
-    if (svc.prefs.hasKey("IfHaveSaveData")) {
+    if (svc.prefs.hasKey(save_keys::kIfHaveSaveData.name)) {
         Load();
     } else {
         tMap_ZuiQian = 0;

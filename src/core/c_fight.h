@@ -26,6 +26,7 @@
 #include "core/fight_start.h"
 #include "core/hit_pool.h"
 #include "core/records.h"
+#include "core/save_keys.h"
 #include "core/services.h"
 #include "persistence/equip_save_data.h"
 #include "persistence/run_record.h"
@@ -206,7 +207,7 @@ public:
     // failed save empties it, so the next one writes every key); whether the last save landed, and whether
     // its failure was already logged.
     tEquipSaveData atEquipSaveData;
-    std::string SavePrefKey = "save_data";
+    std::string SavePrefKey = save_keys::kEquipData.name;
     bool saveIsTooMuch = false;
     std::map<std::string, platform::PrefValue> savedValues;
     bool lastSaveLanded = true;

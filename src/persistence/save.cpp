@@ -4,12 +4,14 @@
 // Index: the save's keys; Save; Save_Time; Save_Equip; the manual save.
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/c_fight.h"
+#include "core/save_keys.h"
 #include "core/timer.h"
 #include "equipment/base_equip.h"
 #include "platform/log.h"
@@ -71,38 +73,40 @@ constexpr const char* kStoreRemade = "存档文件在游戏运行时被删除或
 }  // namespace
 
 std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() {
+    namespace key = save_keys;
     std::vector<std::pair<std::string, platform::PrefValue>> out;
     out.reserve(720);
-    const auto add = [&out](std::string key, platform::PrefValue value) {
-        out.emplace_back(std::move(key), std::move(value));
+    const auto add = [&out](const SaveKey& k, platform::PrefValue value) {
+        assert(value.index() == static_cast<std::size_t>(k.kind) && "a save key written as another kind");
+        out.emplace_back(k.name, std::move(value));
     };
-    add("IfHaveSaveData", 1);
-    add("GameVar", GameVar);
-    add("tMap_ZuiQian", tMap_ZuiQian);
-    add("tMapPass_ZuiQian", tMapPass_ZuiQian);
-    add("tMap_Select", tMap_Select);
-    add("tGold", tGold);
-    add("which_isU", which_isU);
-    add("time_AD_GetGold", time_AD_GetGold);
-    add("TodayHowTime_AD_GetGold", TodayHowTime_AD_GetGold);
-    add("time_TodayHowTime_AD_GetGold", time_TodayHowTime_AD_GetGold);
-    add("TodayHowTime_AD_FirstADS", TodayHowTime_AD_FirstADS);
-    add("time_TodayHowTime_AD_FirstADS", time_TodayHowTime_AD_FirstADS);
-    add("musicVol", musicVol);
-    add("musicVol_2", musicVol_2);
-    add("fightSpeed", fightSpeed);
-    add("showOdds", showOdds ? 1 : 0);
-    add("whichWorld", whichWorld);
-    add("tEquipSuiPian", tEquipSuiPian);
-    add("ifHaveZengSongSuiPian", ifHaveZengSongSuiPian);
-    for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
-        add("XunLian_Lv" + std::to_string(i), XunLian_Lv[i]);
-    for (std::size_t i = 0; i < If_Buy_tMan.size(); ++i)
-        add("If_Buy_tMan" + std::to_string(i), If_Buy_tMan[i]);
-    for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)
-        add("If_Buy_tMan_Appear" + std::to_string(i), If_Buy_tMan_Appear[i]);
-    for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i)
-        add("num_otherWorld_TongGuan" + std::to_string(i), num_otherWorld_TongGuan[i]);
+    const auto addEach = [&out](const SaveKey& k, const auto& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out.emplace_back(k.at(i), values[i]);
+    };
+    add(key::kIfHaveSaveData, 1);
+    add(key::kGameVar, GameVar);
+    add(key::kMapZuiQian, tMap_ZuiQian);
+    add(key::kMapPassZuiQian, tMapPass_ZuiQian);
+    add(key::kMapSelect, tMap_Select);
+    add(key::kGold, tGold);
+    add(key::kWhichIsU, which_isU);
+    add(key::kTimeAdGetGold, time_AD_GetGold);
+    add(key::kTodayAdGetGold, TodayHowTime_AD_GetGold);
+    add(key::kTimeTodayAdGetGold, time_TodayHowTime_AD_GetGold);
+    add(key::kTodayAdFirstAds, TodayHowTime_AD_FirstADS);
+    add(key::kTimeTodayAdFirstAds, time_TodayHowTime_AD_FirstADS);
+    add(key::kMusicVol, musicVol);
+    add(key::kMusicVol2, musicVol_2);
+    add(key::kFightSpeed, fightSpeed);
+    add(key::kShowOdds, showOdds ? 1 : 0);
+    add(key::kWhichWorld, whichWorld);
+    add(key::kEquipSuiPian, tEquipSuiPian);
+    add(key::kZengSongSuiPian, ifHaveZengSongSuiPian);
+    addEach(key::kXunLianLv, XunLian_Lv);
+    addEach(key::kBuyMan, If_Buy_tMan);
+    addEach(key::kBuyManAppear, If_Buy_tMan_Appear);
+    addEach(key::kOtherWorldTongGuan, num_otherWorld_TongGuan);
     return out;
 }
 
@@ -116,7 +120,7 @@ void C_Fight::Save() {
             prefs.begin();
             if (storeVanished) {
                 // The consent the player gave lived in the vanished file too.
-                put(*this, "agreeYSZC", 1);
+                put(*this, save_keys::kAgreeYSZC.name, 1);
             }
             for (const auto& [key, value] : saveEntries())
                 put(*this, key, value);
@@ -207,7 +211,7 @@ void C_Fight::noteSaveFault(std::exception_ptr fault) {
 }
 
 void C_Fight::Save_Time() {
-    put(*this, "string_dateTime", platform::formatLocalDateTime(svc.wall.nowTicks()));
+    put(*this, save_keys::kDateTime.name, platform::formatLocalDateTime(svc.wall.nowTicks()));
 }
 
 void C_Fight::Save_Equip() {
