@@ -22,7 +22,6 @@ constexpr double kEvdCutCap = 0.8;
 constexpr double kDodgeCap = 80.0;
 
 // The big attack is released at 1000 energy, costs 650 of it and deals 7 × power + 230.
-constexpr int kBigAttackEnergy = 1000;
 constexpr int kBigAttackCost = 650;
 constexpr int kBigAttackPerPower = 7;
 constexpr int kBigAttackBase = 230;

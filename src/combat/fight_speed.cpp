@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/c_fight.h"
+#include "core/colours.h"
 #include "core/save_keys.h"
 #include "platform/pref_store.h"
 
@@ -49,8 +50,8 @@ void C_Fight::click_PauseFight() {
 
 void C_Fight::show_FightSpeed() {
     const int selected = speedIndex(fightSpeed);
-    const platform::Color gold = platform::Color::rgb255(242, 193, 78);
-    const platform::Color slate = platform::Color::rgb255(42, 48, 71);
+    const platform::Color gold = colours::kGold;
+    const platform::Color slate = colours::kSlate;
     for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i) {
         platform::Button* button = btn_FightSpeed[i];
         if (!button) continue;
@@ -58,8 +59,7 @@ void C_Fight::show_FightSpeed() {
         button->color = on ? gold : slate;
         if (platform::Node* caption = button->node()->find("text")) {
             if (auto* label = caption->as<platform::Label>()) {
-                label->color =
-                    on ? platform::Color::rgb255(43, 43, 51) : platform::Color::rgb255(244, 241, 234);
+                label->color = on ? colours::kInk : colours::kPaper;
             }
         }
     }
@@ -69,8 +69,7 @@ void C_Fight::show_FightSpeed() {
         if (platform::Node* caption = btn_PauseFight->node()->find("text")) {
             if (auto* label = caption->as<platform::Label>()) {
                 label->text = fightPaused ? "继续" : "暂停";
-                label->color = fightPaused ? platform::Color::rgb255(43, 43, 51)
-                                           : platform::Color::rgb255(244, 241, 234);
+                label->color = fightPaused ? colours::kInk : colours::kPaper;
             }
         }
     }

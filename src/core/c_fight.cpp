@@ -69,13 +69,13 @@ void C_Fight::GameStart() {
     } else {
         tMap_ZuiQian = 0;
         tMapPass_ZuiQian = 0;
-        tGold = 2000;
-        If_Buy_tMan[70] = 1;
-        If_Buy_tMan_Appear[70] = 1;
-        tEquipSuiPian = 70;
+        tGold = kNewGameGold;
+        If_Buy_tMan[kStartingFighter] = 1;
+        If_Buy_tMan_Appear[kStartingFighter] = 1;
+        tEquipSuiPian = kFragmentGift;
         ifHaveZengSongSuiPian = 1;
         num_otherWorld_TongGuan.fill(0);
-        which_isU = 70;
+        which_isU = kStartingFighter;
         setVolumes(0.0f, 0.0f);
         Save();
     }
@@ -97,7 +97,7 @@ void C_Fight::setU(int ifEquip) {
     man->isPlayerMan = true;
     tFighter[0] = man;
     // A roster entry outside the roster (a damaged save) falls back to the starting fighter.
-    const int t = which_isU >= 0 && which_isU < kRosterSize ? which_isU : 70;
+    const int t = which_isU >= 0 && which_isU < kRosterSize ? which_isU : kStartingFighter;
     man->HpMax = Man_HpMax[t];
     man->Hp = man->HpMax;
     man->Power = Man_Power[t];
@@ -125,7 +125,7 @@ void C_Fight::FirstSetU(int ifEquip) {
     const ManPtr& man = tFighter[0];
     if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
     if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
-    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
+    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(static_cast<float>(kBigAttackEnergy));
     show_Hp(man);
     show_Energy(man);
     show_GuanQia();

@@ -128,6 +128,11 @@ public:
     // Roster size: entries 0 to 196 are minions, 197 to 246 bosses.
     static constexpr int kRosterSize = 247;
     static constexpr int kFirstBoss = 197;
+    // A new game: the roster entry the player starts with (owned, met and played), its gold, and the
+    // fragment gift (which a save made before the gift existed also receives, once).
+    static constexpr int kStartingFighter = 70;
+    static constexpr std::int32_t kNewGameGold = 2000;
+    static constexpr std::int32_t kFragmentGift = 70;
 
     // Game state: progress, fight, run and catalogue fields.
     std::int32_t GameVar = 100;
@@ -140,6 +145,7 @@ public:
     std::int32_t tMap_Select = 0;
     std::int32_t tMap_ZuiQian = 0;
     std::int32_t tMapPass_ZuiQian = 0;
+    // Gold before a game is loaded or begun; a new game starts with kNewGameGold.
     std::int32_t tGold = 900;
     std::int32_t tEquipSuiPian = 0;
     std::int32_t if_HaveWatchAd_ReadomLearn = 0;
@@ -198,7 +204,7 @@ public:
     std::array<std::int32_t, kRosterSize> If_Buy_tMan{}, If_Buy_tMan_Appear{}, BuyMan_Price{};
     std::array<std::int32_t, kRosterSize> Man_HpMax{}, Man_Power{}, Man_AttCD{}, Man_Crt{}, Man_Evd{};
     std::array<SkillPtr, kRosterSize> Man_Skill_0{}, Man_Skill_1{};
-    std::int32_t which_isU = 70;
+    std::int32_t which_isU = kStartingFighter;
     std::int32_t BuyMan_isShowingWhich = 0;
     std::vector<std::vector<std::int32_t>> BuyBoss_needMan;
 
@@ -719,6 +725,9 @@ public:
     const std::vector<EquipPtr>& advertGradeList(int r) const;
     // The picture of an item: sprite_Equip at its Id, empty when the table has none.
     std::string equipPicture(const BaseEquip& tEquip) const;
+
+    // The energy at which a fighter releases its big attack: a full energy bar.
+    static constexpr std::int32_t kBigAttackEnergy = 1000;
 
     // Fight loop and clocks (combat/fight_loop.cpp).
     void click_StartFight();

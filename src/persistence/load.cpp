@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kMaxFragments = 900000;
-constexpr int kStartingFighter = 70;
 // The advert windows: cooldown and day window of the equipment advert, its count per window, and the day
 // window of the map-start bonus.
 constexpr int kGetGoldCooldown = 300;
@@ -137,7 +136,7 @@ void C_Fight::Load() {
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.
     if (!svc.prefs.hasKey(key::kZengSongSuiPian.name)) {
         ifHaveZengSongSuiPian = 1;
-        tEquipSuiPian = std::min(tEquipSuiPian + 70, kMaxFragments);
+        tEquipSuiPian = std::min(tEquipSuiPian + kFragmentGift, kMaxFragments);
     }
     for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
         XunLian_Lv[i] = read.integer(key::kXunLianLv, i, 0, XunLian_MaxLv[i]);
@@ -155,8 +154,8 @@ void C_Fight::Load() {
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
         if ((*flags)[kStartingFighter] == 1) continue;
         svc.log.warning(std::string("save value ") +
-                        (flags == &If_Buy_tMan ? key::kBuyMan : key::kBuyManAppear).name +
-                        "70 = 0 would drop the starting fighter; using 1");
+                        (flags == &If_Buy_tMan ? key::kBuyMan : key::kBuyManAppear).at(kStartingFighter) +
+                        " = 0 would drop the starting fighter; using 1");
         (*flags)[kStartingFighter] = 1;
     }
     which_isU = storedFighter;
