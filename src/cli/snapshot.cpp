@@ -215,12 +215,12 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("All_Equip_Skills", g.All_Equip_Skills, kReadOnly);
     field("ints_AllCanApearEquipSkill", g.ints_AllCanApearEquipSkill, kReadOnly);
     field("Equip_canBuy_All", g.Equip_canBuy_All, kReadOnly);
-    field("Equip_canBuy_One", g.Equip_canBuy_One, kReadOnly);
-    field("Equip_canBuy_Two", g.Equip_canBuy_Two, kReadOnly);
-    field("Equip_canBuy_Three", g.Equip_canBuy_Three, kReadOnly);
-    field("Equip_canBuy_Four", g.Equip_canBuy_Four, kReadOnly);
-    field("Equip_canBuy_Five", g.Equip_canBuy_Five, kReadOnly);
-    field("Equip_canBuy_Six", g.Equip_canBuy_Six, kReadOnly);
+    field("Equip_canBuy_One", g.Equip_canBuy_ByStar[0], kReadOnly);
+    field("Equip_canBuy_Two", g.Equip_canBuy_ByStar[1], kReadOnly);
+    field("Equip_canBuy_Three", g.Equip_canBuy_ByStar[2], kReadOnly);
+    field("Equip_canBuy_Four", g.Equip_canBuy_ByStar[3], kReadOnly);
+    field("Equip_canBuy_Five", g.Equip_canBuy_ByStar[4], kReadOnly);
+    field("Equip_canBuy_Six", g.Equip_canBuy_ByStar[5], kReadOnly);
     field("tEquipIn", g.tEquipIn, kWritable);
     field("U_AllEquip", g.U_AllEquip, kWritable);
     field("tEquip_Showing", g.tEquip_Showing, kWritable);
@@ -232,12 +232,12 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("time_TodayHowTime_AD_GetGold", g.time_TodayHowTime_AD_GetGold, kWritable);
     field("ifIsShowingAD_GetGoldJieMian", g.ifIsShowingAD_GetGoldJieMian, kWritable);
     field("isShowing_Setting", g.isShowing_Setting, kWritable);
-    field("DamageCensus_0", g.DamageCensus_0, kReadOnly);
-    field("DamageCensus_1", g.DamageCensus_1, kReadOnly);
-    field("DamageCensus_2", g.DamageCensus_2, kReadOnly);
-    field("DamageCensus_3", g.DamageCensus_3, kReadOnly);
-    field("DamageCensus_4", g.DamageCensus_4, kReadOnly);
-    field("DamageCensus_5", g.DamageCensus_5, kReadOnly);
+    field("DamageCensus_0", g.DamageCensus[0], kReadOnly);
+    field("DamageCensus_1", g.DamageCensus[1], kReadOnly);
+    field("DamageCensus_2", g.DamageCensus[2], kReadOnly);
+    field("DamageCensus_3", g.DamageCensus[3], kReadOnly);
+    field("DamageCensus_4", g.DamageCensus[4], kReadOnly);
+    field("DamageCensus_5", g.DamageCensus[5], kReadOnly);
     field("DamageCensus_isShowingWho", g.DamageCensus_isShowingWho, between(0, 1));
     field("tSelect_CensusBtn_color", g.tSelect_CensusBtn_color, kReadOnly);
 }

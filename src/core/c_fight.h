@@ -232,8 +232,10 @@ public:
     // Equipment.
     std::array<SkillPtr, 1000> All_Equip_Skills{};
     std::vector<std::int32_t> ints_AllCanApearEquipSkill;
-    std::vector<EquipPtr> Equip_canBuy_All, Equip_canBuy_One, Equip_canBuy_Two, Equip_canBuy_Three,
-        Equip_canBuy_Four, Equip_canBuy_Five, Equip_canBuy_Six;
+    // The whole forging catalogue, and its items by grade (entry 0 one star, ... entry 5 six stars; the
+    // driver shows them as Equip_canBuy_One to Equip_canBuy_Six).
+    std::vector<EquipPtr> Equip_canBuy_All;
+    std::array<std::vector<EquipPtr>, 6> Equip_canBuy_ByStar;
     std::array<EquipPtr, 6> tEquipIn{};
     std::vector<EquipPtr> U_AllEquip;
     EquipPtr tEquip_Showing;
@@ -250,8 +252,14 @@ public:
     std::unique_ptr<RewardAd_GetGold> tRewardAd_GetGold;
 
     // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
-    std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3,
-        DamageCensus_4, DamageCensus_5;
+    std::array<std::vector<BaseDamageCensus>, 6> DamageCensus;
+    // The six lists by the names the driver, the recorded fights' table and the tests read them by.
+    std::vector<BaseDamageCensus>& DamageCensus_0 = DamageCensus[0];
+    std::vector<BaseDamageCensus>& DamageCensus_1 = DamageCensus[1];
+    std::vector<BaseDamageCensus>& DamageCensus_2 = DamageCensus[2];
+    std::vector<BaseDamageCensus>& DamageCensus_3 = DamageCensus[3];
+    std::vector<BaseDamageCensus>& DamageCensus_4 = DamageCensus[4];
+    std::vector<BaseDamageCensus>& DamageCensus_5 = DamageCensus[5];
     // Where each source's line was last put in each of the six lists (position + 1, 0 none), by the source's
     // interned id; a line that is not there any more is looked for by name.
     std::array<std::vector<std::uint32_t>, 6> censusLineAt;
