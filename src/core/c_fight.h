@@ -151,7 +151,10 @@ public:
     std::int32_t if_HaveWatchAd_ReadomLearn = 0;
     std::int32_t if_HaveWatchAd_ReadomLearn_Max = 1;
     std::int32_t whichWorld = 0;
-    std::array<std::int32_t, 100> num_otherWorld_TongGuan{};
+    // Entry 0 counts clears of the second world, entry 1 wins in the third. The save keeps them among
+    // kOtherWorldKeys indexed keys, the others stored as 0: the layout of every earlier save.
+    static constexpr std::size_t kOtherWorldKeys = 100;
+    std::array<std::int32_t, 2> num_otherWorld_TongGuan{};
     std::int32_t ifHaveZengSongSuiPian = 0;
     bool ifCanStartFight = false;
     double tFightTime = 0.0;
@@ -230,7 +233,7 @@ public:
     bool saving = true;
 
     // Equipment.
-    std::array<SkillPtr, 1000> All_Equip_Skills{};
+    std::array<SkillPtr, kEquipSkillIds> All_Equip_Skills{};
     std::vector<std::int32_t> ints_AllCanApearEquipSkill;
     // The whole forging catalogue, and its items by grade (entry 0 one star, ... entry 5 six stars; the
     // driver shows them as Equip_canBuy_One to Equip_canBuy_Six).
@@ -587,7 +590,7 @@ public:
     void click_closeShow_YinSiZhengCe();
     void click_YSZC_NoAgree();
 
-    // Equipment skill registry (equipment/equip_skill_registry.cpp): places 0 to 130 filled at start-up.
+    // Equipment skill registry (equipment/equip_skill_registry.cpp): every place filled at start-up.
     void FirstSet_All_Equip_Skills();
 
     // Trigger dispatch (combat/triggers.cpp).

@@ -144,11 +144,12 @@ void C_Fight::Load() {
         If_Buy_tMan[i] = read.integer(key::kBuyMan, i, 0, 1);
     for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)
         If_Buy_tMan_Appear[i] = read.integer(key::kBuyManAppear, i, 0, 1);
-    for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i) {
-        // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); no other
-        // entry is used.
+    for (std::size_t i = 0; i < kOtherWorldKeys; ++i) {
+        // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); the keys
+        // beyond them hold 0.
         const int hi = i == 0 ? kIntMax : i == 1 ? 500 : 0;
-        num_otherWorld_TongGuan[i] = read.integer(key::kOtherWorldTongGuan, i, 0, hi);
+        const int stored = read.integer(key::kOtherWorldTongGuan, i, 0, hi);
+        if (i < num_otherWorld_TongGuan.size()) num_otherWorld_TongGuan[i] = stored;
     }
     // The starting fighter is always owned and met, and the player plays a fighter they own.
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {

@@ -76,13 +76,17 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     namespace key = save_keys;
     std::vector<std::pair<std::string, platform::PrefValue>> out;
     out.reserve(720);
-    const auto add = [&out](const SaveKey& k, platform::PrefValue value) {
+    // Every value is written as the kind its key holds.
+    const auto addAt = [&out](const SaveKey& k, std::string name, platform::PrefValue value) {
         assert(value.index() == static_cast<std::size_t>(k.kind) && "a save key written as another kind");
-        out.emplace_back(k.name, std::move(value));
+        out.emplace_back(std::move(name), std::move(value));
     };
-    const auto addEach = [&out](const SaveKey& k, const auto& values) {
+    const auto add = [&addAt](const SaveKey& k, platform::PrefValue value) {
+        addAt(k, k.name, std::move(value));
+    };
+    const auto addEach = [&addAt](const SaveKey& k, const auto& values) {
         for (std::size_t i = 0; i < values.size(); ++i)
-            out.emplace_back(k.at(i), values[i]);
+            addAt(k, k.at(i), values[i]);
     };
     add(key::kIfHaveSaveData, 1);
     add(key::kGameVar, GameVar);
@@ -106,7 +110,10 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     addEach(key::kXunLianLv, XunLian_Lv);
     addEach(key::kBuyMan, If_Buy_tMan);
     addEach(key::kBuyManAppear, If_Buy_tMan_Appear);
-    addEach(key::kOtherWorldTongGuan, num_otherWorld_TongGuan);
+    for (std::size_t i = 0; i < kOtherWorldKeys; ++i) {
+        addAt(key::kOtherWorldTongGuan, key::kOtherWorldTongGuan.at(i),
+              i < num_otherWorld_TongGuan.size() ? num_otherWorld_TongGuan[i] : 0);
+    }
     return out;
 }
 
