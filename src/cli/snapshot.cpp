@@ -11,6 +11,7 @@
 #include "cli/command_error.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
+#include "core/man_fields.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
 
@@ -95,26 +96,9 @@ void fieldsOf(BaseSkill& s, V&& field) {
 
 template <class V>
 void fieldsOf(BaseMan& m, V&& field) {
-    field("Name", m.Name, kWritable);
-    field("Id", m.Id, kWritable);
-    field("Info", m.Info, kWritable);
-    field("Lv", m.Lv, kWritable);
-    field("HpMax", m.HpMax, within(field_range::kHpMax));
-    field("Hp", m.Hp, within(field_range::kHp));
-    field("Power", m.Power, within(field_range::kPower));
-    field("Attack_CD", m.Attack_CD, within(field_range::kAttackCD));
-    field("Crt", m.Crt, within(field_range::kCrt));
-    field("Evd", m.Evd, within(field_range::kEvd));
-    field("Energy", m.Energy, kWritable);
-    field("XuanYun", m.XuanYun, kWritable);
-    field("Buffs", m.Buffs, within(field_range::kBuff));
-    // The side indexes every per-side display and list; `fighter SIDE` is the way to place a fighter.
-    field("Where", m.Where, kReadOnly);
-    field("isLive", m.isLive, kWritable);
-    field("isPlayerMan", m.isPlayerMan, kWritable);
-    field("Skills", m.Skills, kWritable);
-    field("ChangeShuXing_YiChu", m.ChangeShuXing_YiChu, kWritable);
-    field("ChangeShuXing_YiChu_Attack_CD", m.ChangeShuXing_YiChu_Attack_CD, kWritable);
+    forEachManField([&](const ManField& f, auto member) {
+        field(f.name, m.*member, f.settable ? within(f.range) : kReadOnly);
+    });
 }
 
 // Name, Id and Info make the item what it is; whether it is worn follows from tEquipIn.
