@@ -101,21 +101,11 @@ void fieldsOf(BaseMan& m, V&& field) {
     });
 }
 
-// Name, Id and Info make the item what it is; whether it is worn follows from tEquipIn.
 template <class V>
 void fieldsOf(BaseEquip& e, V&& field) {
-    field("Name", e.Name, kReadOnly);
-    field("Id", e.Id, kReadOnly);
-    field("Info", e.Info, kReadOnly);
-    field("Star", e.Star, within(field_range::kStar));
-    field("HpMax", e.HpMax, kWritable);
-    field("Power", e.Power, kWritable);
-    field("Attack_CD", e.Attack_CD, kWritable);
-    field("Crt", e.Crt, kWritable);
-    field("Evd", e.Evd, kWritable);
-    field("whichBuWei", e.whichBuWei, kReadOnly);
-    field("isEquiping", e.isEquiping, kReadOnly);
-    field("Skills", e.Skills, kWritable);
+    forEachEquipField([&](const EquipField& f, auto member) {
+        field(f.name, e.*member, f.settable ? within(f.range) : kReadOnly);
+    });
 }
 
 template <class V>

@@ -232,27 +232,18 @@ void C_Fight::Load_Equip() {
         value = kept;
     };
 
-    // A piece of a known shape, or nullptr when its identifier or body slot is out of range; its grade and
-    // skill levels are kept within their ranges.
-    const auto pieceOf = [this, &dropped, &clamp](const EquipData& e) -> EquipPtr {
-        if (e.Id >= kEquipIds || e.whichBuWei < 0 || e.whichBuWei >= kBodySlots) {
+    // The piece read, or nullptr when its identifier or body slot is out of range; its grade and skill
+    // levels are kept within their ranges, and its stored skill places become the skills they name.
+    const auto pieceOf = [this, &dropped, &clamp](const EquipPtr& piece) -> EquipPtr {
+        if (piece->Id >= kEquipIds || piece->whichBuWei < 0 || piece->whichBuWei >= kBodySlots) {
             ++dropped;
             return nullptr;
         }
-        auto piece = std::make_shared<BaseEquip>();
-        piece->Name = e.Name;
-        piece->Id = e.Id;
-        piece->Info = e.Info;
-        piece->Star = e.Star;
-        clamp(piece->Star, field_range::kStar, "the grade (Star) of " + platform::quoteForLog(e.Name));
-        piece->HpMax = e.HpMax;
-        piece->Power = e.Power;
-        piece->Attack_CD = e.Attack_CD;
-        piece->Crt = e.Crt;
-        piece->Evd = e.Evd;
-        piece->whichBuWei = e.whichBuWei;
-        for (std::size_t j = 0; j < piece->Skills.size(); ++j) {
-            const int id = e.Skills_ID[j];
+        clamp(piece->Star, field_range::kStar, "the grade (Star) of " + platform::quoteForLog(piece->Name));
+        for (SkillPtr& place : piece->Skills) {
+            const int id = place->Id;
+            const int lv = place->Lv;
+            place = nullptr;
             if (id < 0) continue;
             const bool known = id < static_cast<int>(All_Equip_Skills.size()) &&
                                All_Equip_Skills[static_cast<std::size_t>(id)];
@@ -261,18 +252,18 @@ void C_Fight::Load_Equip() {
                 continue;
             }
             SkillPtr skill = All_Equip_Skills[static_cast<std::size_t>(id)]->Clone();
-            skill->Lv = e.Skills_Lv[j];
+            skill->Lv = lv;
             clamp(skill->Lv, field_range::kSkillLv,
-                  "the level of skill " + skill->Name + " on " + platform::quoteForLog(e.Name));
+                  "the level of skill " + skill->Name + " on " + platform::quoteForLog(piece->Name));
             skill->setInfo();
-            piece->Skills[j] = std::move(skill);
+            place = std::move(skill);
         }
         return piece;
     };
 
-    const std::vector<EquipData>& worn = atEquipSaveData.tInEquipData;
+    const std::vector<EquipPtr>& worn = atEquipSaveData.tInEquipData;
     for (std::size_t i = 0; i < worn.size(); ++i) {
-        if (worn[i].Id < 0) continue;
+        if (worn[i]->Id < 0) continue;
         if (i >= tEquipIn.size()) {
             ++dropped;
             continue;
@@ -284,8 +275,8 @@ void C_Fight::Load_Equip() {
     // own, which the game can read back.
     const auto capacity = static_cast<std::size_t>(std::max(uCanGetHowMuchEquip, 0));
     tEquipSaveData beyond;
-    for (const EquipData& e : atEquipSaveData.AllUEquipData) {
-        if (e.Id < 0) continue;
+    for (const EquipPtr& e : atEquipSaveData.AllUEquipData) {
+        if (e->Id < 0) continue;
         if (U_AllEquip.size() >= capacity) {
             beyond.AllUEquipData.push_back(e);
             continue;

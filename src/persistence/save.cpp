@@ -19,30 +19,6 @@
 
 namespace {
 
-EquipData equipDataOf(const EquipPtr& piece) {
-    EquipData e;
-    if (!piece) {
-        e.Id = -1;
-        return e;
-    }
-    e.Name = piece->Name;
-    e.Id = piece->Id;
-    e.Info = piece->Info;
-    e.Star = piece->Star;
-    e.HpMax = piece->HpMax;
-    e.Power = piece->Power;
-    e.Attack_CD = piece->Attack_CD;
-    e.Crt = piece->Crt;
-    e.Evd = piece->Evd;
-    e.whichBuWei = piece->whichBuWei;
-    for (std::size_t j = 0; j < piece->Skills.size(); ++j) {
-        const SkillPtr& skill = piece->Skills[j];
-        e.Skills_ID[j] = skill ? skill->Id : -1;
-        e.Skills_Lv[j] = skill ? skill->Lv : 0;
-    }
-    return e;
-}
-
 // Writes one key unless the store already holds that value, and remembers what it holds.
 void put(C_Fight& game, const std::string& key, const platform::PrefValue& value) {
     const auto it = game.savedValues.find(key);
@@ -222,13 +198,8 @@ void C_Fight::Save_Time() {
 }
 
 void C_Fight::Save_Equip() {
-    atEquipSaveData = tEquipSaveData{};
-    atEquipSaveData.tInEquipData.reserve(tEquipIn.size());
-    for (const EquipPtr& piece : tEquipIn)
-        atEquipSaveData.tInEquipData.push_back(equipDataOf(piece));
-    atEquipSaveData.AllUEquipData.reserve(U_AllEquip.size());
-    for (const EquipPtr& piece : U_AllEquip)
-        atEquipSaveData.AllUEquipData.push_back(equipDataOf(piece));
+    atEquipSaveData.tInEquipData.assign(tEquipIn.begin(), tEquipIn.end());
+    atEquipSaveData.AllUEquipData = U_AllEquip;
     // A row that could not be kept aside at load lands with the save that replaces it, or not at all.
     for (const auto& [key, value] : unkeptCopies)
         put(*this, key, value);

@@ -258,8 +258,8 @@ TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndABagBeyondItsCapacityKeepsTheRe
         const ParsedEquipSave excess = parseEquipSave(std::get<std::string>(value));
         ASSERT_TRUE(excess.readable);
         ASSERT_EQ(excess.data.AllUEquipData.size(), 50u);
-        EXPECT_EQ(excess.data.AllUEquipData[0].Name, "剑150");
-        EXPECT_EQ(excess.data.AllUEquipData[49].Name, "剑199");
+        EXPECT_EQ(excess.data.AllUEquipData[0]->Name, "剑150");
+        EXPECT_EQ(excess.data.AllUEquipData[49]->Name, "剑199");
     }
     EXPECT_EQ(kept, 1);
 }
