@@ -249,6 +249,10 @@ public:
                  TodayHowTime_AD_GetGold = 0, time_TodayHowTime_AD_GetGold = 0;
     bool ifIsShowingAD_GetGoldJieMian = false;
     bool isShowing_Setting = false;
+    // The two volumes, 0 to 1 (music and event sounds; the fight's projectile and hit sounds): game state
+    // that the sliders set and the save keeps, so a game without the settings window keeps them too.
+    float musicVol = 0.0f;
+    float musicVol_2 = 0.0f;
     // The three advert wrappers (map-start bonus, skill re-roll, equipment advert), created by FirstSet.
     std::unique_ptr<RewardAd> tRewardAd;
     std::unique_ptr<RewardAd_RandomLearn> tRewardAd_RandomLearn;
@@ -356,10 +360,6 @@ public:
     platform::Label* text_musicVol = nullptr;
     platform::Label* text_musicVol_2 = nullptr;
     platform::Toggle* toggle_ShowOdds = nullptr;
-    // The two volumes, 0 to 1 (music and event sounds; the fight's projectile and hit sounds): game state
-    // that the sliders set and the save keeps, so a game without the settings window keeps them too.
-    float musicVol = 0.0f;
-    float musicVol_2 = 0.0f;
     platform::Node* image_Help = nullptr;
     platform::Node* image_Help_Fight = nullptr;
     platform::Sound* tSound_BGM_Main = nullptr;
