@@ -614,12 +614,8 @@ Driver::Query Driver::census(const Args& args) {
     C_Fight& g = game().game();
     const int who = side(args.words[0]);
     const auto kind = integer(args.words[1], "KIND", 0, 2);
-    const std::vector<BaseDamageCensus>* lists[2][3] = {
-        {&g.DamageCensus_0, &g.DamageCensus_1, &g.DamageCensus_2},
-        {&g.DamageCensus_3, &g.DamageCensus_4, &g.DamageCensus_5},
-    };
     Json rows = Json::array();
-    for (const BaseDamageCensus& entry : *lists[who][kind])
+    for (const BaseDamageCensus& entry : g.DamageCensus[static_cast<std::size_t>(who * 3 + kind)])
         rows.push_back(Json::array({entry.Name, entry.tNumber, entry.otherInfo}));
     return rows;
 }

@@ -11,6 +11,7 @@
 #include "cli/command_error.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
+#include "core/man_fields.h"
 #include "core/records.h"
 #include "equipment/base_equip.h"
 
@@ -95,43 +96,16 @@ void fieldsOf(BaseSkill& s, V&& field) {
 
 template <class V>
 void fieldsOf(BaseMan& m, V&& field) {
-    field("Name", m.Name, kWritable);
-    field("Id", m.Id, kWritable);
-    field("Info", m.Info, kWritable);
-    field("Lv", m.Lv, kWritable);
-    field("HpMax", m.HpMax, within(field_range::kHpMax));
-    field("Hp", m.Hp, within(field_range::kHp));
-    field("Power", m.Power, within(field_range::kPower));
-    field("Attack_CD", m.Attack_CD, within(field_range::kAttackCD));
-    field("Crt", m.Crt, within(field_range::kCrt));
-    field("Evd", m.Evd, within(field_range::kEvd));
-    field("Energy", m.Energy, kWritable);
-    field("XuanYun", m.XuanYun, kWritable);
-    field("Buffs", m.Buffs, within(field_range::kBuff));
-    // The side indexes every per-side display and list; `fighter SIDE` is the way to place a fighter.
-    field("Where", m.Where, kReadOnly);
-    field("isLive", m.isLive, kWritable);
-    field("isPlayerMan", m.isPlayerMan, kWritable);
-    field("Skills", m.Skills, kWritable);
-    field("ChangeShuXing_YiChu", m.ChangeShuXing_YiChu, kWritable);
-    field("ChangeShuXing_YiChu_Attack_CD", m.ChangeShuXing_YiChu_Attack_CD, kWritable);
+    forEachManField([&](const ManField& f, auto member) {
+        field(f.name, m.*member, f.settable ? within(f.range) : kReadOnly);
+    });
 }
 
-// Name, Id and Info make the item what it is; whether it is worn follows from tEquipIn.
 template <class V>
 void fieldsOf(BaseEquip& e, V&& field) {
-    field("Name", e.Name, kReadOnly);
-    field("Id", e.Id, kReadOnly);
-    field("Info", e.Info, kReadOnly);
-    field("Star", e.Star, within(field_range::kStar));
-    field("HpMax", e.HpMax, kWritable);
-    field("Power", e.Power, kWritable);
-    field("Attack_CD", e.Attack_CD, kWritable);
-    field("Crt", e.Crt, kWritable);
-    field("Evd", e.Evd, kWritable);
-    field("whichBuWei", e.whichBuWei, kReadOnly);
-    field("isEquiping", e.isEquiping, kReadOnly);
-    field("Skills", e.Skills, kWritable);
+    forEachEquipField([&](const EquipField& f, auto member) {
+        field(f.name, e.*member, f.settable ? within(f.range) : kReadOnly);
+    });
 }
 
 template <class V>
@@ -215,12 +189,12 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("All_Equip_Skills", g.All_Equip_Skills, kReadOnly);
     field("ints_AllCanApearEquipSkill", g.ints_AllCanApearEquipSkill, kReadOnly);
     field("Equip_canBuy_All", g.Equip_canBuy_All, kReadOnly);
-    field("Equip_canBuy_One", g.Equip_canBuy_One, kReadOnly);
-    field("Equip_canBuy_Two", g.Equip_canBuy_Two, kReadOnly);
-    field("Equip_canBuy_Three", g.Equip_canBuy_Three, kReadOnly);
-    field("Equip_canBuy_Four", g.Equip_canBuy_Four, kReadOnly);
-    field("Equip_canBuy_Five", g.Equip_canBuy_Five, kReadOnly);
-    field("Equip_canBuy_Six", g.Equip_canBuy_Six, kReadOnly);
+    field("Equip_canBuy_One", g.Equip_canBuy_ByStar[0], kReadOnly);
+    field("Equip_canBuy_Two", g.Equip_canBuy_ByStar[1], kReadOnly);
+    field("Equip_canBuy_Three", g.Equip_canBuy_ByStar[2], kReadOnly);
+    field("Equip_canBuy_Four", g.Equip_canBuy_ByStar[3], kReadOnly);
+    field("Equip_canBuy_Five", g.Equip_canBuy_ByStar[4], kReadOnly);
+    field("Equip_canBuy_Six", g.Equip_canBuy_ByStar[5], kReadOnly);
     field("tEquipIn", g.tEquipIn, kWritable);
     field("U_AllEquip", g.U_AllEquip, kWritable);
     field("tEquip_Showing", g.tEquip_Showing, kWritable);
@@ -232,12 +206,12 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("time_TodayHowTime_AD_GetGold", g.time_TodayHowTime_AD_GetGold, kWritable);
     field("ifIsShowingAD_GetGoldJieMian", g.ifIsShowingAD_GetGoldJieMian, kWritable);
     field("isShowing_Setting", g.isShowing_Setting, kWritable);
-    field("DamageCensus_0", g.DamageCensus_0, kReadOnly);
-    field("DamageCensus_1", g.DamageCensus_1, kReadOnly);
-    field("DamageCensus_2", g.DamageCensus_2, kReadOnly);
-    field("DamageCensus_3", g.DamageCensus_3, kReadOnly);
-    field("DamageCensus_4", g.DamageCensus_4, kReadOnly);
-    field("DamageCensus_5", g.DamageCensus_5, kReadOnly);
+    field("DamageCensus_0", g.DamageCensus[0], kReadOnly);
+    field("DamageCensus_1", g.DamageCensus[1], kReadOnly);
+    field("DamageCensus_2", g.DamageCensus[2], kReadOnly);
+    field("DamageCensus_3", g.DamageCensus[3], kReadOnly);
+    field("DamageCensus_4", g.DamageCensus[4], kReadOnly);
+    field("DamageCensus_5", g.DamageCensus[5], kReadOnly);
     field("DamageCensus_isShowingWho", g.DamageCensus_isShowingWho, between(0, 1));
     field("tSelect_CensusBtn_color", g.tSelect_CensusBtn_color, kReadOnly);
 }

@@ -3,14 +3,15 @@
 // fight is set up.
 
 #include "core/c_fight.h"
+#include "core/colours.h"
 #include "core/timer.h"
 #include "platform/tween.h"
 
 namespace {
 
-const platform::Color kPlayerFrame = platform::Color::rgb255(79, 163, 247);
-const platform::Color kEnemyFrame = platform::Color::rgb255(229, 83, 61);
-const platform::Color kGold = platform::Color::rgb255(242, 193, 78);
+const platform::Color kPlayerFrame = colours::kPlayer;
+const platform::Color kEnemyFrame = colours::kEnemy;
+const platform::Color kGold = colours::kGold;
 constexpr double kAnnounceSeconds = 1.8;
 constexpr platform::Vec2 kAnnounceAt{0.0f, -112.0f};
 

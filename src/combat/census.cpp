@@ -19,9 +19,7 @@ int censusListNumber(int who, CensusKind type) {
 }
 
 std::vector<BaseDamageCensus>& censusList(C_Fight& f, int number) {
-    std::vector<BaseDamageCensus>* lists[] = {&f.DamageCensus_0, &f.DamageCensus_1, &f.DamageCensus_2,
-                                              &f.DamageCensus_3, &f.DamageCensus_4, &f.DamageCensus_5};
-    return *lists[number];
+    return f.DamageCensus[static_cast<std::size_t>(number)];
 }
 
 void tintButton(platform::Node* node, platform::Color color) {

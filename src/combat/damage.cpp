@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/energy.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/random.h"

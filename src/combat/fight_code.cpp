@@ -8,6 +8,7 @@
 
 #include "combat/code_text.h"
 #include "core/field_ranges.h"
+#include "core/man_fields.h"
 #include "platform/json.h"
 #include "skills/factory.h"
 
@@ -78,27 +79,19 @@ Json skillJson(const BaseSkill& s) {
 
 }  // namespace
 
+// The fields in their order, the skills last (as every code recorded so far holds them).
 Json fighterJson(const BaseMan& m) {
+    Json out = Json::object();
+    forEachManField([&](const ManField& f, auto member) {
+        if constexpr (!isSkillsMember<decltype(member)>) {
+            if (f.inCode) out[f.name] = m.*member;
+        }
+    });
     Json skills = Json::array();
     for (const SkillPtr& s : m.Skills)
         if (s) skills.push_back(skillJson(*s));
-    return Json{{"Name", m.Name},
-                {"Id", m.Id},
-                {"Info", m.Info},
-                {"Lv", m.Lv},
-                {"HpMax", m.HpMax},
-                {"Hp", m.Hp},
-                {"Power", m.Power},
-                {"Attack_CD", m.Attack_CD},
-                {"Crt", m.Crt},
-                {"Evd", m.Evd},
-                {"Energy", m.Energy},
-                {"XuanYun", m.XuanYun},
-                {"Buffs", m.Buffs},
-                {"isPlayerMan", m.isPlayerMan},
-                {"ChangeShuXing_YiChu", m.ChangeShuXing_YiChu},
-                {"ChangeShuXing_YiChu_Attack_CD", m.ChangeShuXing_YiChu_Attack_CD},
-                {"Skills", std::move(skills)}};
+    out["Skills"] = std::move(skills);
+    return out;
 }
 
 namespace {
@@ -150,38 +143,34 @@ SkillPtr skillOf(const Json& value, const std::string& where) {
     return skill;
 }
 
-}  // namespace
+// A field of a code's fighter, checked against its kind and range.
+void readField(const Json& value, const std::string& where, const ManField& f, std::string& field) {
+    const Json& text = member(value, f.name, where);
+    if (!text.is_string()) throw FightCodeError(where + " has a name that is not text");
+    field = text.get<std::string>();
+}
+void readField(const Json& value, const std::string& where, const ManField& f, std::int32_t& field) {
+    field = int32Of(value, f.name, where, f.range);
+}
+void readField(const Json& value, const std::string& where, const ManField& f, double& field) {
+    const Json& real = member(value, f.name, where);
+    if (!real.is_number() || !std::isfinite(real.get<double>()) || real.get<double>() < 0 ||
+        real.get<double>() > 1e6)
+        throw FightCodeError(where + "." + f.name + " is out of range");
+    field = real.get<double>();
+}
+void readField(const Json& value, const std::string& where, const ManField& f, bool& field) {
+    const Json& flag = member(value, f.name, where);
+    if (!flag.is_boolean()) throw FightCodeError(where + "." + f.name + " is not true or false");
+    field = flag.get<bool>();
+}
+template <std::size_t N>
+void readField(const Json& value, const std::string& where, const ManField& f,
+               std::array<std::int32_t, N>& field) {
+    field = int32ArrayOf<N>(value, f.name, where, f.range);
+}
 
-ManPtr fighterOf(const Json& value, int side) {
-    const std::string where = side == 0 ? "the player" : "the enemy";
-    if (!value.is_object()) throw FightCodeError(where + " is not a fighter");
-    auto m = std::make_shared<BaseMan>();
-    const Json& name = member(value, "Name", where);
-    const Json& info = member(value, "Info", where);
-    if (!name.is_string() || !info.is_string()) throw FightCodeError(where + " has a name that is not text");
-    m->Name = name.get<std::string>();
-    m->Info = info.get<std::string>();
-    m->Id = int32Of(value, "Id", where);
-    m->Lv = int32Of(value, "Lv", where);
-    // The ranges the game keeps a fighter's stats in; a fight also needs life to start.
-    m->HpMax = int32Of(value, "HpMax", where, field_range::kHpMax);
-    m->Hp = int32Of(value, "Hp", where, FieldRange{1, field_range::kHp.max});
-    m->Power = int32Of(value, "Power", where, field_range::kPower);
-    m->Attack_CD = int32Of(value, "Attack_CD", where, field_range::kAttackCD);
-    m->Crt = int32Of(value, "Crt", where, field_range::kCrt);
-    m->Evd = int32Of(value, "Evd", where, field_range::kEvd);
-    m->Energy = int32Of(value, "Energy", where);
-    const Json& stun = member(value, "XuanYun", where);
-    if (!stun.is_number() || !std::isfinite(stun.get<double>()) || stun.get<double>() < 0 ||
-        stun.get<double>() > 1e6)
-        throw FightCodeError(where + ".XuanYun is out of range");
-    m->XuanYun = stun.get<double>();
-    m->Buffs = int32ArrayOf<4>(value, "Buffs", where, field_range::kBuff);
-    const Json& player = member(value, "isPlayerMan", where);
-    if (!player.is_boolean()) throw FightCodeError(where + ".isPlayerMan is not true or false");
-    m->isPlayerMan = player.get<bool>();
-    m->ChangeShuXing_YiChu = int32ArrayOf<3>(value, "ChangeShuXing_YiChu", where);
-    m->ChangeShuXing_YiChu_Attack_CD = int32Of(value, "ChangeShuXing_YiChu_Attack_CD", where);
+void readSkills(const Json& value, const std::string& where, SkillList& out) {
     const Json& skills = member(value, "Skills", where);
     if (!skills.is_array() || skills.size() > kMaxSkills)
         throw FightCodeError(where + ".Skills is not a list of at most " + std::to_string(kMaxSkills));
@@ -192,8 +181,26 @@ ManPtr fighterOf(const Json& value, int side) {
         SkillPtr skill = skillOf(skills[i], place);
         if (!names.insert(skill->Name).second)
             throw FightCodeError(place + " holds " + skill->Name + " twice");
-        m->Skills.push_back(std::move(skill));
+        out.push_back(std::move(skill));
     }
+}
+
+}  // namespace
+
+ManPtr fighterOf(const Json& value, int side) {
+    const std::string where = side == 0 ? "the player" : "the enemy";
+    if (!value.is_object()) throw FightCodeError(where + " is not a fighter");
+    auto m = std::make_shared<BaseMan>();
+    forEachManField([&](ManField f, auto member) {
+        if (!f.inCode) return;
+        if constexpr (isSkillsMember<decltype(member)>) {
+            readSkills(value, where, m->Skills);
+        } else {
+            // A fight also needs life to start.
+            if (std::string_view(f.name) == "Hp") f.range.min = 1;
+            readField(value, where, f, (*m).*member);
+        }
+    });
     m->Where = side;
     m->isLive = true;
     return m;

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "combat/energy.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/clock.h"
@@ -95,7 +94,7 @@ struct EnergyQuiet {
     std::int64_t passes() const {
         if (!*man) return TimerCadence::kForever;
         const std::int64_t energy = (*man)->Energy;
-        return energy + kEnergyGain >= kBigAttackEnergy ? 0 : (kBigAttackEnergy - 1 - energy) / kEnergyGain;
+        return energy + kEnergyGain >= C_Fight::kBigAttackEnergy ? 0 : (C_Fight::kBigAttackEnergy - 1 - energy) / kEnergyGain;
     }
     void pass(std::int64_t count) {
         if (!*man) return;

@@ -5,12 +5,13 @@
 #include <array>
 
 #include "core/c_fight.h"
+#include "core/colours.h"
+#include "core/save_keys.h"
 #include "platform/pref_store.h"
 
 namespace {
 
 constexpr std::array<int, 3> kSpeeds{1, 2, 4};
-const char* const kSpeedKey = "fightSpeed";
 
 int speedIndex(int speed) {
     for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
@@ -27,7 +28,8 @@ void C_Fight::loadFightSpeed() {
     for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i)
         btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
     svc.scene.bind("btn_PauseFight", btn_PauseFight);
-    fightSpeed = kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(kSpeedKey, 1)))];
+    fightSpeed =
+        kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(save_keys::kFightSpeed.name, 1)))];
     fightPaused = false;
     show_FightSpeed();
 }
@@ -35,7 +37,7 @@ void C_Fight::loadFightSpeed() {
 void C_Fight::click_FightSpeed(int which) {
     if (which < 0 || which >= static_cast<int>(kSpeeds.size())) return;
     fightSpeed = kSpeeds[static_cast<std::size_t>(which)];
-    svc.prefs.setInt(kSpeedKey, fightSpeed);
+    Save();
     show_FightSpeed();
 }
 
@@ -48,8 +50,8 @@ void C_Fight::click_PauseFight() {
 
 void C_Fight::show_FightSpeed() {
     const int selected = speedIndex(fightSpeed);
-    const platform::Color gold = platform::Color::rgb255(242, 193, 78);
-    const platform::Color slate = platform::Color::rgb255(42, 48, 71);
+    const platform::Color gold = colours::kGold;
+    const platform::Color slate = colours::kSlate;
     for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i) {
         platform::Button* button = btn_FightSpeed[i];
         if (!button) continue;
@@ -57,8 +59,7 @@ void C_Fight::show_FightSpeed() {
         button->color = on ? gold : slate;
         if (platform::Node* caption = button->node()->find("text")) {
             if (auto* label = caption->as<platform::Label>()) {
-                label->color =
-                    on ? platform::Color::rgb255(43, 43, 51) : platform::Color::rgb255(244, 241, 234);
+                label->color = on ? colours::kInk : colours::kPaper;
             }
         }
     }
@@ -68,8 +69,7 @@ void C_Fight::show_FightSpeed() {
         if (platform::Node* caption = btn_PauseFight->node()->find("text")) {
             if (auto* label = caption->as<platform::Label>()) {
                 label->text = fightPaused ? "继续" : "暂停";
-                label->color = fightPaused ? platform::Color::rgb255(43, 43, 51)
-                                           : platform::Color::rgb255(244, 241, 234);
+                label->color = fightPaused ? colours::kInk : colours::kPaper;
             }
         }
     }

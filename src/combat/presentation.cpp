@@ -14,6 +14,7 @@
 
 #include "combat/fight_time_text.h"
 #include "core/c_fight.h"
+#include "core/colours.h"
 #include "core/saturating.h"
 #include "core/timer.h"
 #include "platform/random.h"
@@ -232,8 +233,8 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
     number.text = tSay;
     const auto* original = tmpl->as<platform::Label>();
     number.textColour = original ? original->color : platform::kWhite;
-    if (isCrt) number.textColour = platform::Color::rgb255(242, 193, 78);
-    if (tSay == "0!") number.textColour = platform::Color::rgb255(154, 160, 180);
+    if (isCrt) number.textColour = colours::kGold;
+    if (tSay == "0!") number.textColour = colours::kMuted;
     if (isCrt) number.growth = {1.4f, 0.7};
     if (isWhichText == DamKind::Poison) {
         number.laterGrowth = {1.3f, 0.3};

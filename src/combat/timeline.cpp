@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/c_fight.h"
+#include "core/colours.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ constexpr float kPlotWidth = 500.0f;
 constexpr float kLifeHeight = 280.0f;
 constexpr float kEnergyHeight = 140.0f;
 constexpr float kPlotGap = 50.0f;
-constexpr float kMaxEnergy = 1000.0f;
+constexpr float kMaxEnergy = static_cast<float>(C_Fight::kBigAttackEnergy);
 // Marks are placed around the energy plot's centre, where their node sits; the life plot is above it.
 constexpr float kLifeBottom = kEnergyHeight / 2 + kPlotGap;
 
 platform::Color sideColour(int side) {
-    return side == 0 ? platform::Color::rgb255(79, 163, 247) : platform::Color::rgb255(229, 83, 61);
+    return side == 0 ? colours::kPlayer : colours::kEnemy;
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void C_Fight::show_Timeline() {
                 const float bottom = -kEnergyHeight / 2 - 10;
                 const float top = kLifeBottom + kLifeHeight + 10;
                 image->size = {4, top - bottom};
-                image->color = platform::Color::rgb255(242, 193, 78);
+                image->color = colours::kGold;
                 image->radius = 0;
                 node->position = {x(mark.time), (top + bottom) / 2};
             } else if (mark.kind == FightMarkKind::BigAttack) {
@@ -147,7 +148,7 @@ void C_Fight::show_Timeline() {
             } else {
                 image->size = {10, 10};
                 image->radius = 2;
-                image->color = platform::Color::rgb255(166, 107, 232);
+                image->color = colours::kPoison;
                 node->position = {x(mark.time), energyAt(mark.time, mark.side == 1 ? 1 : 0)};
             }
             node->setWidget(std::move(image));

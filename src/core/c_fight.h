@@ -28,6 +28,7 @@
 #include "core/hit_pool.h"
 #include "core/records.h"
 #include "core/run_record.h"
+#include "core/save_keys.h"
 #include "core/services.h"
 #include "platform/scene.h"
 #include "platform/sprite_layer.h"
@@ -149,6 +150,11 @@ public:
     // Roster size: entries 0 to 196 are minions, 197 to 246 bosses.
     static constexpr int kRosterSize = 247;
     static constexpr int kFirstBoss = 197;
+    // A new game: the roster entry the player starts with (owned, met and played), its gold, and the
+    // fragment gift (which a save made before the gift existed also receives, once).
+    static constexpr int kStartingFighter = 70;
+    static constexpr std::int32_t kNewGameGold = 2000;
+    static constexpr std::int32_t kFragmentGift = 70;
 
     // Game state: progress, fight, run and catalogue fields.
     std::int32_t GameVar = 100;
@@ -161,12 +167,16 @@ public:
     std::int32_t tMap_Select = 0;
     std::int32_t tMap_ZuiQian = 0;
     std::int32_t tMapPass_ZuiQian = 0;
+    // Gold before a game is loaded or begun; a new game starts with kNewGameGold.
     std::int32_t tGold = 900;
     std::int32_t tEquipSuiPian = 0;
     std::int32_t if_HaveWatchAd_ReadomLearn = 0;
     std::int32_t if_HaveWatchAd_ReadomLearn_Max = 1;
     std::int32_t whichWorld = 0;
-    std::array<std::int32_t, 100> num_otherWorld_TongGuan{};
+    // Entry 0 counts clears of the second world, entry 1 wins in the third. The save keeps them among
+    // kOtherWorldKeys indexed keys, the others stored as 0: the layout of every earlier save.
+    static constexpr std::size_t kOtherWorldKeys = 100;
+    std::array<std::int32_t, 2> num_otherWorld_TongGuan{};
     std::int32_t ifHaveZengSongSuiPian = 0;
     bool ifCanStartFight = false;
     double tFightTime = 0.0;
@@ -219,7 +229,7 @@ public:
     std::array<std::int32_t, kRosterSize> If_Buy_tMan{}, If_Buy_tMan_Appear{}, BuyMan_Price{};
     std::array<std::int32_t, kRosterSize> Man_HpMax{}, Man_Power{}, Man_AttCD{}, Man_Crt{}, Man_Evd{};
     std::array<SkillPtr, kRosterSize> Man_Skill_0{}, Man_Skill_1{};
-    std::int32_t which_isU = 70;
+    std::int32_t which_isU = kStartingFighter;
     std::int32_t BuyMan_isShowingWhich = 0;
     std::vector<std::vector<std::int32_t>> BuyBoss_needMan;
 
@@ -228,7 +238,7 @@ public:
     // failed save empties it, so the next one writes every key); whether the last save landed, and whether
     // its failure was already logged.
     tEquipSaveData atEquipSaveData;
-    std::string SavePrefKey = "save_data";
+    std::string SavePrefKey = save_keys::kEquipData.name;
     bool saveIsTooMuch = false;
     std::map<std::string, platform::PrefValue> savedValues;
     bool lastSaveLanded = true;
@@ -246,10 +256,12 @@ public:
     bool saving = true;
 
     // Equipment.
-    std::array<SkillPtr, 1000> All_Equip_Skills{};
+    std::array<SkillPtr, kEquipSkillIds> All_Equip_Skills{};
     std::vector<std::int32_t> ints_AllCanApearEquipSkill;
-    std::vector<EquipPtr> Equip_canBuy_All, Equip_canBuy_One, Equip_canBuy_Two, Equip_canBuy_Three,
-        Equip_canBuy_Four, Equip_canBuy_Five, Equip_canBuy_Six;
+    // The whole forging catalogue, and its items by grade (entry 0 one star, ... entry 5 six stars; the
+    // driver shows them as Equip_canBuy_One to Equip_canBuy_Six).
+    std::vector<EquipPtr> Equip_canBuy_All;
+    std::array<std::vector<EquipPtr>, 6> Equip_canBuy_ByStar;
     std::array<EquipPtr, 6> tEquipIn{};
     std::vector<EquipPtr> U_AllEquip;
     EquipPtr tEquip_Showing;
@@ -260,14 +272,24 @@ public:
                  TodayHowTime_AD_GetGold = 0, time_TodayHowTime_AD_GetGold = 0;
     bool ifIsShowingAD_GetGoldJieMian = false;
     bool isShowing_Setting = false;
+    // The two volumes, 0 to 1 (music and event sounds; the fight's projectile and hit sounds): game state
+    // that the sliders set and the save keeps, so a game without the settings window keeps them too.
+    float musicVol = 0.0f;
+    float musicVol_2 = 0.0f;
     // The three advert wrappers (map-start bonus, skill re-roll, equipment advert), created by FirstSet.
     std::unique_ptr<RewardAd> tRewardAd;
     std::unique_ptr<RewardAd_RandomLearn> tRewardAd_RandomLearn;
     std::unique_ptr<RewardAd_GetGold> tRewardAd_GetGold;
 
     // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
-    std::vector<BaseDamageCensus> DamageCensus_0, DamageCensus_1, DamageCensus_2, DamageCensus_3,
-        DamageCensus_4, DamageCensus_5;
+    std::array<std::vector<BaseDamageCensus>, 6> DamageCensus;
+    // The six lists by the names the driver, the recorded fights' table and the tests read them by.
+    std::vector<BaseDamageCensus>& DamageCensus_0 = DamageCensus[0];
+    std::vector<BaseDamageCensus>& DamageCensus_1 = DamageCensus[1];
+    std::vector<BaseDamageCensus>& DamageCensus_2 = DamageCensus[2];
+    std::vector<BaseDamageCensus>& DamageCensus_3 = DamageCensus[3];
+    std::vector<BaseDamageCensus>& DamageCensus_4 = DamageCensus[4];
+    std::vector<BaseDamageCensus>& DamageCensus_5 = DamageCensus[5];
     // Where each source's line was last put in each of the six lists (position + 1, 0 none), by the source's
     // interned id; a line that is not there any more is looked for by name.
     std::array<std::vector<std::uint32_t>, 6> censusLineAt;
@@ -395,7 +417,7 @@ public:
     platform::Label* text_ManRank = nullptr;
     platform::Node* pf_Announce = nullptr;
 
-    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, remembered in the store)
+    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, saved with the game's state)
     // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
     std::int32_t fightSpeed = 1;
     bool fightPaused = false;
@@ -612,6 +634,8 @@ public:
     void click_close_Setting();
     void Music_ValueChangeCheck();
     void Music_ValueChangeCheck_2();
+    // Both volumes set at once (a load, a new game): the state, the sliders and the sounds.
+    void setVolumes(float music, float fight);
     void play_Sound_BGM_Main();
     void play_Sound_BGM_Fight();
     void play_Sound_Gold();
@@ -629,7 +653,7 @@ public:
     void click_closeShow_YinSiZhengCe();
     void click_YSZC_NoAgree();
 
-    // Equipment skill registry (equipment/equip_skill_registry.cpp): places 0 to 130 filled at start-up.
+    // Equipment skill registry (equipment/equip_skill_registry.cpp): every place filled at start-up.
     void FirstSet_All_Equip_Skills();
 
     // Trigger dispatch (combat/triggers.cpp).
@@ -782,6 +806,9 @@ public:
     const std::vector<EquipPtr>& advertGradeList(int r) const;
     // The picture of an item: sprite_Equip at its Id, empty when the table has none.
     std::string equipPicture(const BaseEquip& tEquip) const;
+
+    // The energy at which a fighter releases its big attack: a full energy bar.
+    static constexpr std::int32_t kBigAttackEnergy = 1000;
 
     // Fight loop and clocks (combat/fight_loop.cpp).
     void click_StartFight();

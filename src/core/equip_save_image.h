@@ -1,30 +1,17 @@
 #pragma once
 
-// The stored form of equipment: the six worn slots and the bag, as plain records that map one to one onto
-// the save's JSON text (member names and order are the field names and order); persistence/equip_save_data.h
-// writes and reads that text.
+// The stored form of equipment: the six worn slots and the bag, each piece a BaseEquip whose stored fields
+// are its members in field order (equipment/base_equip.h); persistence/equip_save_data.h writes and reads
+// it as one JSON text.
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
 
-struct EquipData {
-    std::string Name;
-    std::int32_t Id = 0;
-    std::string Info;
-    std::int32_t Star = 1;
-    std::int32_t HpMax = 0;
-    std::int32_t Power = 0;
-    double Attack_CD = 0.0;
-    std::int32_t Crt = 0;
-    std::int32_t Evd = 0;
-    std::int32_t whichBuWei = 0;
-    std::array<std::int32_t, 3> Skills_ID{};
-    std::array<std::int32_t, 3> Skills_Lv{};
-};
+struct BaseEquip;
+using EquipPtr = std::shared_ptr<BaseEquip>;
 
+// The worn slots (nullptr for an empty one, stored as a piece of Id -1) and the bag.
 struct tEquipSaveData {
-    std::vector<EquipData> tInEquipData;
-    std::vector<EquipData> AllUEquipData;
+    std::vector<EquipPtr> tInEquipData;
+    std::vector<EquipPtr> AllUEquipData;
 };

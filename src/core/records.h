@@ -67,6 +67,10 @@ constexpr std::int32_t asInt(CensusKind kind) {
 // The highest level a skill reaches by learning: the cap of skills that have no cap of their own.
 constexpr std::int32_t kTopSkillLv = 999;
 
+// Equipment skill identifiers run from 0 to kEquipSkillIds - 1; identifier i names the skill at place i of
+// All_Equip_Skills, and an item's saved skills are rebuilt from these identifiers (skills/factory.h).
+inline constexpr int kEquipSkillIds = 131;
+
 // One skill held by a fighter, an equipment piece or a catalogue list; the base of every skill class.
 class BaseSkill {
 public:

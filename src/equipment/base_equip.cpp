@@ -4,20 +4,15 @@
 
 EquipPtr BaseEquip::Clone() const {
     auto copy = std::make_shared<BaseEquip>();
-    copy->Name = Name;
-    copy->Id = Id;
-    copy->Info = Info;
-    copy->Star = Star;
-    copy->HpMax = HpMax;
-    copy->Power = Power;
-    copy->Attack_CD = Attack_CD;
-    copy->Crt = Crt;
-    copy->Evd = Evd;
-    copy->whichBuWei = whichBuWei;
-    copy->isEquiping = isEquiping;
-    for (std::size_t i = 0; i < Skills.size(); ++i) {
-        if (Skills[i]) copy->Skills[i] = Skills[i]->Clone();
-    }
+    forEachEquipField([&](const EquipField&, auto member) {
+        if constexpr (isEquipSkillsMember<decltype(member)>) {
+            for (std::size_t i = 0; i < Skills.size(); ++i) {
+                if (Skills[i]) copy->Skills[i] = Skills[i]->Clone();
+            }
+        } else {
+            (*copy).*member = this->*member;
+        }
+    });
     return copy;
 }
 

@@ -4,13 +4,8 @@
 
 #include "core/c_fight.h"
 #include "equipment/base_equip.h"
+#include "equipment/forge_odds.h"
 #include "platform/random.h"
-
-namespace {
-
-constexpr int kForgeCost = 20;
-
-}  // namespace
 
 void C_Fight::click_show_MakeEquip() {
     ifIsShowingAD_GetGoldJieMian = true;
@@ -29,30 +24,21 @@ void C_Fight::click_GetEquip_DaZao() {
         show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
         return;
     }
-    if (tEquipSuiPian < kForgeCost) {
+    if (tEquipSuiPian < forge::kForgeCost) {
         show_News("装备碎片不足！");
         return;
     }
-    tEquipSuiPian -= kForgeCost;
+    tEquipSuiPian -= forge::kForgeCost;
     show_how_EquipSuiPian();
-    giveNewEquip(forgeGradeList(svc.random.range(0, 1000)));
+    giveNewEquip(forgeGradeList(svc.random.range(0, forge::kGradeDraws)));
 }
 
 const std::vector<EquipPtr>& C_Fight::forgeGradeList(int r) const {
-    return r >= 970   ? Equip_canBuy_Six
-           : r >= 870 ? Equip_canBuy_Five
-           : r >= 720 ? Equip_canBuy_Four
-           : r >= 520 ? Equip_canBuy_Three
-           : r >= 250 ? Equip_canBuy_Two
-                      : Equip_canBuy_One;
+    return Equip_canBuy_ByStar[static_cast<std::size_t>(forge::gradeOf(forge::kForgeGradeFrom, r) - 1)];
 }
 
 const std::vector<EquipPtr>& C_Fight::advertGradeList(int r) const {
-    return r >= 950   ? Equip_canBuy_Six
-           : r >= 850 ? Equip_canBuy_Five
-           : r >= 550 ? Equip_canBuy_Four
-           : r >= 280 ? Equip_canBuy_Three
-                      : Equip_canBuy_Two;
+    return Equip_canBuy_ByStar[static_cast<std::size_t>(forge::gradeOf(forge::kAdvertGradeFrom, r) - 1)];
 }
 
 void C_Fight::GetEquip_AD() {
@@ -60,7 +46,7 @@ void C_Fight::GetEquip_AD() {
         show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
         return;
     }
-    giveNewEquip(advertGradeList(svc.random.range(0, 1000)));
+    giveNewEquip(advertGradeList(svc.random.range(0, forge::kGradeDraws)));
 }
 
 void C_Fight::giveNewEquip(const std::vector<EquipPtr>& list) {

@@ -27,7 +27,7 @@ struct DailyAside {
                  tGold = 0, tEquipSuiPian = 0, EnemyLv = 0, reRolls = 0, reRollsMax = 0;
     std::array<std::int32_t, 4> XunLian_Lv{};
     std::array<std::int32_t, C_Fight::kRosterSize> If_Buy_tMan_Appear{};
-    std::array<std::int32_t, 100> num_otherWorld_TongGuan{};
+    decltype(C_Fight::num_otherWorld_TongGuan) num_otherWorld_TongGuan{};
     std::array<std::int32_t, 5> tEnemySet{};
     platform::Random::State random{};
     bool saving = true;

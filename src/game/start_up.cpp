@@ -6,6 +6,7 @@
 
 #include "ads/reward_ad.h"
 
+#include "core/save_keys.h"
 #include "core/timer.h"
 #include "equipment/catalogue.h"
 #include "platform/pref_store.h"
@@ -67,26 +68,23 @@ void C_Fight::FirstSet() {
     if (!tRewardAd_GetGold) tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
     // The advertising service receives data, so it starts only once the player has agreed to the privacy
     // policy; until then accepting the consent starts it.
-    if (svc.prefs.hasKey("agreeYSZC")) FirstSet_ADS();
+    if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) FirstSet_ADS();
 }
 
 void C_Fight::GameStart() {
-    if (svc.prefs.hasKey("IfHaveSaveData")) {
+    if (svc.prefs.hasKey(save_keys::kIfHaveSaveData.name)) {
         Load();
     } else {
         tMap_ZuiQian = 0;
         tMapPass_ZuiQian = 0;
-        tGold = 2000;
-        If_Buy_tMan[70] = 1;
-        If_Buy_tMan_Appear[70] = 1;
-        tEquipSuiPian = 70;
+        tGold = kNewGameGold;
+        If_Buy_tMan[kStartingFighter] = 1;
+        If_Buy_tMan_Appear[kStartingFighter] = 1;
+        tEquipSuiPian = kFragmentGift;
         ifHaveZengSongSuiPian = 1;
         num_otherWorld_TongGuan.fill(0);
-        which_isU = 70;
-        if (slider_musicVol) slider_musicVol->setValue(0.0f);
-        if (slider_musicVol_2) slider_musicVol_2->setValue(0.0f);
-        Music_ValueChangeCheck();
-        Music_ValueChangeCheck_2();
+        which_isU = kStartingFighter;
+        setVolumes(0.0f, 0.0f);
         Save();
     }
     show_MapName();
@@ -107,7 +105,7 @@ void C_Fight::setU(int ifEquip) {
     man->isPlayerMan = true;
     tFighter[0] = man;
     // A roster entry outside the roster (a damaged save) falls back to the starting fighter.
-    const int t = which_isU >= 0 && which_isU < kRosterSize ? which_isU : 70;
+    const int t = which_isU >= 0 && which_isU < kRosterSize ? which_isU : kStartingFighter;
     man->HpMax = Man_HpMax[t];
     man->Hp = man->HpMax;
     man->Power = Man_Power[t];

@@ -1,27 +1,49 @@
 #include "persistence/equip_save_data.h"
 
+#include <array>
 #include <limits>
+#include <optional>
 
+#include "equipment/base_equip.h"
 #include "platform/json.h"
 
 using platform::Json;
 
 namespace {
 
-Json toJson(const EquipData& e) {
+// A skill place as it is stored: the identifier and level, with no skill made from them yet.
+SkillPtr storedSkill(std::int32_t id, std::int32_t lv) {
+    auto skill = std::make_shared<BaseSkill>();
+    skill->Id = id;
+    skill->Lv = lv;
+    return skill;
+}
+
+// An empty worn slot, stored as every save has stored it: a piece of Id -1 whose places hold 0 at level 0.
+BaseEquip emptySlot() {
+    BaseEquip e;
+    e.Id = -1;
+    for (SkillPtr& place : e.Skills)
+        place = storedSkill(0, 0);
+    return e;
+}
+
+Json toJson(const BaseEquip& e) {
     Json j;
-    j["Name"] = e.Name;
-    j["Id"] = e.Id;
-    j["Info"] = e.Info;
-    j["Star"] = e.Star;
-    j["HpMax"] = e.HpMax;
-    j["Power"] = e.Power;
-    j["Attack_CD"] = e.Attack_CD;
-    j["Crt"] = e.Crt;
-    j["Evd"] = e.Evd;
-    j["whichBuWei"] = e.whichBuWei;
-    j["Skills_ID"] = e.Skills_ID;
-    j["Skills_Lv"] = e.Skills_Lv;
+    forEachEquipField([&](const EquipField& f, auto member) {
+        if (!f.stored) return;
+        if constexpr (isEquipSkillsMember<decltype(member)>) {
+            std::array<std::int32_t, 3> ids{}, levels{};
+            for (std::size_t i = 0; i < e.Skills.size(); ++i) {
+                ids[i] = e.Skills[i] ? e.Skills[i]->Id : -1;
+                levels[i] = e.Skills[i] ? e.Skills[i]->Lv : 0;
+            }
+            j["Skills_ID"] = ids;
+            j["Skills_Lv"] = levels;
+        } else {
+            j[f.name] = e.*member;
+        }
+    });
     return j;
 }
 
@@ -42,16 +64,25 @@ bool intOf(const Json& v, std::int32_t& out) {
 }
 
 // Members: a missing one keeps the record's default, one of another type fails the record.
-bool readInt(const Json& j, const char* name, std::int32_t& out) {
-    const auto it = j.find(name);
-    return it == j.end() || intOf(*it, out);
+bool read(const Json& v, std::int32_t& out) {
+    return intOf(v, out);
 }
 
-bool readText(const Json& j, const char* name, std::string& out) {
-    const auto it = j.find(name);
-    if (it == j.end()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
+bool read(const Json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
+}
+
+bool read(const Json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+bool read(const Json& v, double& out) {
+    if (!v.is_number()) return false;
+    out = v.get<double>();
     return true;
 }
 
@@ -66,18 +97,22 @@ bool readTriple(const Json& j, const char* name, std::array<std::int32_t, 3>& ou
     return true;
 }
 
-std::optional<EquipData> fromJson(const Json& j) {
+std::optional<BaseEquip> fromJson(const Json& j) {
     if (!j.is_object()) return std::nullopt;
-    EquipData e;
-    bool ok = readText(j, "Name", e.Name) && readInt(j, "Id", e.Id) && readText(j, "Info", e.Info) &&
-              readInt(j, "Star", e.Star) && readInt(j, "HpMax", e.HpMax) && readInt(j, "Power", e.Power) &&
-              readInt(j, "Crt", e.Crt) && readInt(j, "Evd", e.Evd) &&
-              readInt(j, "whichBuWei", e.whichBuWei) && readTriple(j, "Skills_ID", e.Skills_ID) &&
-              readTriple(j, "Skills_Lv", e.Skills_Lv);
-    if (const auto it = j.find("Attack_CD"); ok && it != j.end()) {
-        ok = it->is_number();
-        if (ok) e.Attack_CD = it->get<double>();
-    }
+    BaseEquip e;
+    bool ok = true;
+    forEachEquipField([&](const EquipField& f, auto member) {
+        if (!ok || !f.stored) return;
+        if constexpr (isEquipSkillsMember<decltype(member)>) {
+            std::array<std::int32_t, 3> ids{}, levels{};
+            ok = readTriple(j, "Skills_ID", ids) && readTriple(j, "Skills_Lv", levels);
+            for (std::size_t i = 0; i < e.Skills.size(); ++i)
+                e.Skills[i] = storedSkill(ids[i], levels[i]);
+        } else {
+            const auto it = j.find(f.name);
+            ok = it == j.end() || read(*it, e.*member);
+        }
+    });
     if (!ok) return std::nullopt;
     return e;
 }
@@ -85,13 +120,14 @@ std::optional<EquipData> fromJson(const Json& j) {
 }  // namespace
 
 std::string equipSaveJson(const tEquipSaveData& data) {
+    static const BaseEquip kEmptySlot = emptySlot();
     Json j;
     j["tInEquipData"] = Json::array();
-    for (const EquipData& e : data.tInEquipData)
-        j["tInEquipData"].push_back(toJson(e));
+    for (const EquipPtr& e : data.tInEquipData)
+        j["tInEquipData"].push_back(toJson(e ? *e : kEmptySlot));
     j["AllUEquipData"] = Json::array();
-    for (const EquipData& e : data.AllUEquipData)
-        j["AllUEquipData"].push_back(toJson(e));
+    for (const EquipPtr& e : data.AllUEquipData)
+        j["AllUEquipData"].push_back(toJson(e ? *e : kEmptySlot));
     return j.dump();
 }
 
@@ -104,17 +140,16 @@ ParsedEquipSave parseEquipSave(const std::string& text) {
     if (worn == j.end() || bag == j.end() || !worn->is_array() || !bag->is_array()) return parsed;
     parsed.readable = true;
     for (const Json& entry : *worn) {
-        std::optional<EquipData> e = fromJson(entry);
+        std::optional<BaseEquip> e = fromJson(entry);
         if (!e) {
             ++parsed.malformed;
-            e = EquipData{};
-            e->Id = -1;
+            e = emptySlot();
         }
-        parsed.data.tInEquipData.push_back(std::move(*e));
+        parsed.data.tInEquipData.push_back(std::make_shared<BaseEquip>(std::move(*e)));
     }
     for (const Json& entry : *bag) {
-        if (std::optional<EquipData> e = fromJson(entry)) {
-            parsed.data.AllUEquipData.push_back(std::move(*e));
+        if (std::optional<BaseEquip> e = fromJson(entry)) {
+            parsed.data.AllUEquipData.push_back(std::make_shared<BaseEquip>(std::move(*e)));
         } else {
             ++parsed.malformed;
         }

@@ -5,6 +5,7 @@
 // Index: the reader; Load; Load_Time; Load_Equip; keeping rows aside.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
+#include "core/save_keys.h"
 #include "equipment/base_equip.h"
 #include "persistence/equip_save_data.h"
 #include "persistence/run_history.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kMaxFragments = 900000;
-constexpr int kStartingFighter = 70;
 // The advert windows: cooldown and day window of the equipment advert, its count per window, and the day
 // window of the map-start bonus.
 constexpr int kGetGoldCooldown = 300;
@@ -43,8 +44,37 @@ class Reader {
 public:
     explicit Reader(C_Fight& game) : game_(game), prefs_(game.svc.prefs) {}
 
-    // The integer of key within [lo, hi]; `missing` when the key is absent or unreadable.
-    int integer(const std::string& key, int lo, int hi, int missing = 0) {
+    // The integer of key (of entry `index` of an indexed key) within [lo, hi]; `missing` when the key is
+    // absent or unreadable.
+    int integer(const SaveKey& key, int lo, int hi, int missing = 0) {
+        return integerOf(key, key.name, lo, hi, missing);
+    }
+    int integer(const SaveKey& key, std::size_t index, int lo, int hi) {
+        return integerOf(key, key.at(index), lo, hi, 0);
+    }
+
+    // A volume, kept within 0 to 1 (NaN reads as 0).
+    float volume(const SaveKey& key) {
+        assert(key.kind == SaveKind::Real);
+        const float v = value<float>(key.name, "a real").value_or(0.0f);
+        const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+        if (kept != v) {
+            game_.svc.log.warning("save value " + std::string(key.name) + " = " + std::to_string(v) +
+                                  " is outside 0 to 1; using " + std::to_string(kept));
+        }
+        return kept;
+    }
+
+    // The text of key; nothing when it is absent or unreadable.
+    std::optional<std::string> text(const SaveKey& key) {
+        assert(key.kind == SaveKind::Text);
+        return value<std::string>(key.name, "a text");
+    }
+    std::optional<std::string> text(const std::string& key) { return value<std::string>(key, "a text"); }
+
+private:
+    int integerOf(const SaveKey& k, const std::string& key, int lo, int hi, int missing) {
+        assert(k.kind == SaveKind::Int);
         int v = missing;
         if (const std::optional<int> stored = value<int>(key, "an integer")) v = *stored;
         const int kept = std::clamp(v, lo, hi);
@@ -56,21 +86,6 @@ public:
         return kept;
     }
 
-    // A volume slider value, kept within 0 to 1 (NaN reads as 0).
-    float volume(const std::string& key) {
-        const float v = value<float>(key, "a real").value_or(0.0f);
-        const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-        if (kept != v) {
-            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) +
-                                  " is outside 0 to 1; using " + std::to_string(kept));
-        }
-        return kept;
-    }
-
-    // The text of key; nothing when it is absent or unreadable.
-    std::optional<std::string> text(const std::string& key) { return value<std::string>(key, "a text"); }
-
-private:
     template <class T>
     std::optional<T> value(const std::string& key, const char* kind) {
         const std::optional<platform::StoredEntry> entry = prefs_.entry(key);
@@ -95,68 +110,64 @@ private:
     const platform::PrefStore& prefs_;
 };
 
-void setVolume(platform::Slider* slider, float value) {
-    if (slider) slider->setValue(value);
-}
-
 }  // namespace
 
 void C_Fight::Load() {
+    namespace key = save_keys;
     Reader read(*this);
-    GameVar = read.integer("GameVar", std::numeric_limits<int>::min(), kIntMax);
-    tMap_ZuiQian = read.integer("tMap_ZuiQian", 0, kFirstWorldMaps);
-    tMapPass_ZuiQian = read.integer("tMapPass_ZuiQian", 0, kIntMax);
-    tMap_Select = read.integer("tMap_Select", 0, kFirstWorldMaps - 1);
-    tGold = read.integer("tGold", 0, kIntMax);
-    const int storedFighter = read.integer("which_isU", 0, kRosterSize - 1);
-    time_AD_GetGold = read.integer("time_AD_GetGold", 0, kGetGoldCooldown);
-    TodayHowTime_AD_GetGold = read.integer("TodayHowTime_AD_GetGold", 0, kGetGoldPerWindow);
-    time_TodayHowTime_AD_GetGold = read.integer("time_TodayHowTime_AD_GetGold", 0, kGetGoldWindow);
-    TodayHowTime_AD_FirstADS = read.integer("TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
-    time_TodayHowTime_AD_FirstADS = read.integer("time_TodayHowTime_AD_FirstADS", 0, kFirstAdsWindow);
-    setVolume(slider_musicVol, read.volume("musicVol"));
-    setVolume(slider_musicVol_2, read.volume("musicVol_2"));
-    // The value-changed handlers run even when a value stays as it was, so volumes and labels follow.
-    Music_ValueChangeCheck();
-    Music_ValueChangeCheck_2();
+    GameVar = read.integer(key::kGameVar, std::numeric_limits<int>::min(), kIntMax);
+    tMap_ZuiQian = read.integer(key::kMapZuiQian, 0, kFirstWorldMaps);
+    tMapPass_ZuiQian = read.integer(key::kMapPassZuiQian, 0, kIntMax);
+    tMap_Select = read.integer(key::kMapSelect, 0, kFirstWorldMaps - 1);
+    tGold = read.integer(key::kGold, 0, kIntMax);
+    const int storedFighter = read.integer(key::kWhichIsU, 0, kRosterSize - 1);
+    time_AD_GetGold = read.integer(key::kTimeAdGetGold, 0, kGetGoldCooldown);
+    TodayHowTime_AD_GetGold = read.integer(key::kTodayAdGetGold, 0, kGetGoldPerWindow);
+    time_TodayHowTime_AD_GetGold = read.integer(key::kTimeTodayAdGetGold, 0, kGetGoldWindow);
+    TodayHowTime_AD_FirstADS = read.integer(key::kTodayAdFirstAds, 0, kFirstAdsWindow);
+    time_TodayHowTime_AD_FirstADS = read.integer(key::kTimeTodayAdFirstAds, 0, kFirstAdsWindow);
+    const float music = read.volume(key::kMusicVol);
+    const float fight = read.volume(key::kMusicVol2);
+    setVolumes(music, fight);
     // The odds of each offer are shown unless the player turned them off (saves made before the setting
     // existed have no key: on).
-    showOdds = read.integer("showOdds", 0, 1, 1) == 1;
+    showOdds = read.integer(key::kShowOdds, 0, 1, 1) == 1;
     if (toggle_ShowOdds) toggle_ShowOdds->setIsOn(showOdds);
-    whichWorld = read.integer("whichWorld", 0, 2);
+    whichWorld = read.integer(key::kWhichWorld, 0, 2);
     // The day of the last scored daily challenge and the position it reached; a text that is no day scores
     // no day.
-    dailyScoreDate = read.text("daily_date").value_or("");
+    dailyScoreDate = read.text(key::kDailyDate).value_or("");
     if (!dailyScoreDate.empty() && !history::isUtcDay(dailyScoreDate)) {
         svc.log.warning("save value daily_date = " + platform::quoteForLog(dailyScoreDate) +
                         " is not a day; no daily score");
         dailyScoreDate.clear();
     }
-    dailyScore = read.integer("daily_position", 0, kIntMax);
-    tEquipSuiPian = read.integer("tEquipSuiPian", 0, kMaxFragments);
+    dailyScore = read.integer(key::kDailyPosition, 0, kIntMax);
+    tEquipSuiPian = read.integer(key::kEquipSuiPian, 0, kMaxFragments);
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.
-    if (!svc.prefs.hasKey("ifHaveZengSongSuiPian")) {
+    if (!svc.prefs.hasKey(key::kZengSongSuiPian.name)) {
         ifHaveZengSongSuiPian = 1;
-        tEquipSuiPian = std::min(tEquipSuiPian + 70, kMaxFragments);
+        tEquipSuiPian = std::min(tEquipSuiPian + kFragmentGift, kMaxFragments);
     }
     for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
-        XunLian_Lv[i] = read.integer("XunLian_Lv" + std::to_string(i), 0, XunLian_MaxLv[i]);
+        XunLian_Lv[i] = read.integer(key::kXunLianLv, i, 0, XunLian_MaxLv[i]);
     for (std::size_t i = 0; i < If_Buy_tMan.size(); ++i)
-        If_Buy_tMan[i] = read.integer("If_Buy_tMan" + std::to_string(i), 0, 1);
+        If_Buy_tMan[i] = read.integer(key::kBuyMan, i, 0, 1);
     for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)
-        If_Buy_tMan_Appear[i] = read.integer("If_Buy_tMan_Appear" + std::to_string(i), 0, 1);
-    for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i) {
-        // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); no other
-        // entry is used.
+        If_Buy_tMan_Appear[i] = read.integer(key::kBuyManAppear, i, 0, 1);
+    for (std::size_t i = 0; i < kOtherWorldKeys; ++i) {
+        // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); the keys
+        // beyond them hold 0.
         const int hi = i == 0 ? kIntMax : i == 1 ? 500 : 0;
-        num_otherWorld_TongGuan[i] = read.integer("num_otherWorld_TongGuan" + std::to_string(i), 0, hi);
+        const int stored = read.integer(key::kOtherWorldTongGuan, i, 0, hi);
+        if (i < num_otherWorld_TongGuan.size()) num_otherWorld_TongGuan[i] = stored;
     }
     // The starting fighter is always owned and met, and the player plays a fighter they own.
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
         if ((*flags)[kStartingFighter] == 1) continue;
         svc.log.warning(std::string("save value ") +
-                        (flags == &If_Buy_tMan ? "If_Buy_tMan" : "If_Buy_tMan_Appear") +
-                        "70 = 0 would drop the starting fighter; using 1");
+                        (flags == &If_Buy_tMan ? key::kBuyMan : key::kBuyManAppear).at(kStartingFighter) +
+                        " = 0 would drop the starting fighter; using 1");
         (*flags)[kStartingFighter] = 1;
     }
     which_isU = storedFighter;
@@ -171,7 +182,8 @@ void C_Fight::Load() {
 }
 
 void C_Fight::Load_Time() {
-    const std::string text = Reader(*this).text("string_dateTime").value_or("");
+    namespace key = save_keys;
+    const std::string text = Reader(*this).text(key::kDateTime).value_or("");
     std::int64_t s = 0;
     if (const std::optional<std::int64_t> saved = platform::parseDateTime(text)) {
         // Whole seconds, truncated toward zero; a clock moved by years counts as a day and a bit either way.
@@ -231,27 +243,18 @@ void C_Fight::Load_Equip() {
         value = kept;
     };
 
-    // A piece of a known shape, or nullptr when its identifier or body slot is out of range; its grade and
-    // skill levels are kept within their ranges.
-    const auto pieceOf = [this, &dropped, &clamp](const EquipData& e) -> EquipPtr {
-        if (e.Id >= kEquipIds || e.whichBuWei < 0 || e.whichBuWei >= kBodySlots) {
+    // The piece read, or nullptr when its identifier or body slot is out of range; its grade and skill
+    // levels are kept within their ranges, and its stored skill places become the skills they name.
+    const auto pieceOf = [this, &dropped, &clamp](const EquipPtr& piece) -> EquipPtr {
+        if (piece->Id >= kEquipIds || piece->whichBuWei < 0 || piece->whichBuWei >= kBodySlots) {
             ++dropped;
             return nullptr;
         }
-        auto piece = std::make_shared<BaseEquip>();
-        piece->Name = e.Name;
-        piece->Id = e.Id;
-        piece->Info = e.Info;
-        piece->Star = e.Star;
-        clamp(piece->Star, field_range::kStar, "the grade (Star) of " + platform::quoteForLog(e.Name));
-        piece->HpMax = e.HpMax;
-        piece->Power = e.Power;
-        piece->Attack_CD = e.Attack_CD;
-        piece->Crt = e.Crt;
-        piece->Evd = e.Evd;
-        piece->whichBuWei = e.whichBuWei;
-        for (std::size_t j = 0; j < piece->Skills.size(); ++j) {
-            const int id = e.Skills_ID[j];
+        clamp(piece->Star, field_range::kStar, "the grade (Star) of " + platform::quoteForLog(piece->Name));
+        for (SkillPtr& place : piece->Skills) {
+            const int id = place->Id;
+            const int lv = place->Lv;
+            place = nullptr;
             if (id < 0) continue;
             const bool known = id < static_cast<int>(All_Equip_Skills.size()) &&
                                All_Equip_Skills[static_cast<std::size_t>(id)];
@@ -260,18 +263,18 @@ void C_Fight::Load_Equip() {
                 continue;
             }
             SkillPtr skill = All_Equip_Skills[static_cast<std::size_t>(id)]->Clone();
-            skill->Lv = e.Skills_Lv[j];
+            skill->Lv = lv;
             clamp(skill->Lv, field_range::kSkillLv,
-                  "the level of skill " + skill->Name + " on " + platform::quoteForLog(e.Name));
+                  "the level of skill " + skill->Name + " on " + platform::quoteForLog(piece->Name));
             skill->setInfo();
-            piece->Skills[j] = std::move(skill);
+            place = std::move(skill);
         }
         return piece;
     };
 
-    const std::vector<EquipData>& worn = atEquipSaveData.tInEquipData;
+    const std::vector<EquipPtr>& worn = atEquipSaveData.tInEquipData;
     for (std::size_t i = 0; i < worn.size(); ++i) {
-        if (worn[i].Id < 0) continue;
+        if (worn[i]->Id < 0) continue;
         if (i >= tEquipIn.size()) {
             ++dropped;
             continue;
@@ -283,8 +286,8 @@ void C_Fight::Load_Equip() {
     // own, which the game can read back.
     const auto capacity = static_cast<std::size_t>(std::max(uCanGetHowMuchEquip, 0));
     tEquipSaveData beyond;
-    for (const EquipData& e : atEquipSaveData.AllUEquipData) {
-        if (e.Id < 0) continue;
+    for (const EquipPtr& e : atEquipSaveData.AllUEquipData) {
+        if (e->Id < 0) continue;
         if (U_AllEquip.size() >= capacity) {
             beyond.AllUEquipData.push_back(e);
             continue;

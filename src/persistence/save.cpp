@@ -4,12 +4,14 @@
 // Index: the save's keys; Save; Save_Time; Save_Equip; the manual save.
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/c_fight.h"
+#include "core/save_keys.h"
 #include "core/timer.h"
 #include "equipment/base_equip.h"
 #include "persistence/equip_save_data.h"
@@ -17,30 +19,6 @@
 #include "platform/pref_store.h"
 
 namespace {
-
-EquipData equipDataOf(const EquipPtr& piece) {
-    EquipData e;
-    if (!piece) {
-        e.Id = -1;
-        return e;
-    }
-    e.Name = piece->Name;
-    e.Id = piece->Id;
-    e.Info = piece->Info;
-    e.Star = piece->Star;
-    e.HpMax = piece->HpMax;
-    e.Power = piece->Power;
-    e.Attack_CD = piece->Attack_CD;
-    e.Crt = piece->Crt;
-    e.Evd = piece->Evd;
-    e.whichBuWei = piece->whichBuWei;
-    for (std::size_t j = 0; j < piece->Skills.size(); ++j) {
-        const SkillPtr& skill = piece->Skills[j];
-        e.Skills_ID[j] = skill ? skill->Id : -1;
-        e.Skills_Lv[j] = skill ? skill->Lv : 0;
-    }
-    return e;
-}
 
 // Writes one key unless the store already holds that value, and remembers what it holds.
 void put(C_Fight& game, const std::string& key, const platform::PrefValue& value) {
@@ -72,43 +50,52 @@ constexpr const char* kStoreRemade = "存档文件在游戏运行时被删除或
 }  // namespace
 
 std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() {
+    namespace key = save_keys;
     std::vector<std::pair<std::string, platform::PrefValue>> out;
     out.reserve(720);
-    const auto add = [&out](std::string key, platform::PrefValue value) {
-        out.emplace_back(std::move(key), std::move(value));
+    // Every value is written as the kind its key holds.
+    const auto addAt = [&out](const SaveKey& k, std::string name, platform::PrefValue value) {
+        assert(value.index() == static_cast<std::size_t>(k.kind) && "a save key written as another kind");
+        out.emplace_back(std::move(name), std::move(value));
     };
-    add("IfHaveSaveData", 1);
-    add("GameVar", GameVar);
-    add("tMap_ZuiQian", tMap_ZuiQian);
-    add("tMapPass_ZuiQian", tMapPass_ZuiQian);
-    add("tMap_Select", tMap_Select);
-    add("tGold", tGold);
-    add("which_isU", which_isU);
-    add("time_AD_GetGold", time_AD_GetGold);
-    add("TodayHowTime_AD_GetGold", TodayHowTime_AD_GetGold);
-    add("time_TodayHowTime_AD_GetGold", time_TodayHowTime_AD_GetGold);
-    add("TodayHowTime_AD_FirstADS", TodayHowTime_AD_FirstADS);
-    add("time_TodayHowTime_AD_FirstADS", time_TodayHowTime_AD_FirstADS);
-    // Without the settings window (presentation off) the stored volumes stay as they are.
-    if (slider_musicVol) add("musicVol", slider_musicVol->value());
-    if (slider_musicVol_2) add("musicVol_2", slider_musicVol_2->value());
-    add("showOdds", showOdds ? 1 : 0);
-    add("whichWorld", whichWorld);
+    const auto add = [&addAt](const SaveKey& k, platform::PrefValue value) {
+        addAt(k, k.name, std::move(value));
+    };
+    const auto addEach = [&addAt](const SaveKey& k, const auto& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            addAt(k, k.at(i), values[i]);
+    };
+    add(key::kIfHaveSaveData, 1);
+    add(key::kGameVar, GameVar);
+    add(key::kMapZuiQian, tMap_ZuiQian);
+    add(key::kMapPassZuiQian, tMapPass_ZuiQian);
+    add(key::kMapSelect, tMap_Select);
+    add(key::kGold, tGold);
+    add(key::kWhichIsU, which_isU);
+    add(key::kTimeAdGetGold, time_AD_GetGold);
+    add(key::kTodayAdGetGold, TodayHowTime_AD_GetGold);
+    add(key::kTimeTodayAdGetGold, time_TodayHowTime_AD_GetGold);
+    add(key::kTodayAdFirstAds, TodayHowTime_AD_FirstADS);
+    add(key::kTimeTodayAdFirstAds, time_TodayHowTime_AD_FirstADS);
+    add(key::kMusicVol, musicVol);
+    add(key::kMusicVol2, musicVol_2);
+    add(key::kFightSpeed, fightSpeed);
+    add(key::kShowOdds, showOdds ? 1 : 0);
+    add(key::kWhichWorld, whichWorld);
     // The day of the last scored daily challenge and the position it reached, once there is one.
     if (!dailyScoreDate.empty()) {
-        add("daily_date", dailyScoreDate);
-        add("daily_position", dailyScore);
+        add(key::kDailyDate, dailyScoreDate);
+        add(key::kDailyPosition, dailyScore);
     }
-    add("tEquipSuiPian", tEquipSuiPian);
-    add("ifHaveZengSongSuiPian", ifHaveZengSongSuiPian);
-    for (std::size_t i = 0; i < XunLian_Lv.size(); ++i)
-        add("XunLian_Lv" + std::to_string(i), XunLian_Lv[i]);
-    for (std::size_t i = 0; i < If_Buy_tMan.size(); ++i)
-        add("If_Buy_tMan" + std::to_string(i), If_Buy_tMan[i]);
-    for (std::size_t i = 0; i < If_Buy_tMan_Appear.size(); ++i)
-        add("If_Buy_tMan_Appear" + std::to_string(i), If_Buy_tMan_Appear[i]);
-    for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i)
-        add("num_otherWorld_TongGuan" + std::to_string(i), num_otherWorld_TongGuan[i]);
+    add(key::kEquipSuiPian, tEquipSuiPian);
+    add(key::kZengSongSuiPian, ifHaveZengSongSuiPian);
+    addEach(key::kXunLianLv, XunLian_Lv);
+    addEach(key::kBuyMan, If_Buy_tMan);
+    addEach(key::kBuyManAppear, If_Buy_tMan_Appear);
+    for (std::size_t i = 0; i < kOtherWorldKeys; ++i) {
+        addAt(key::kOtherWorldTongGuan, key::kOtherWorldTongGuan.at(i),
+              i < num_otherWorld_TongGuan.size() ? num_otherWorld_TongGuan[i] : 0);
+    }
     return out;
 }
 
@@ -122,7 +109,7 @@ void C_Fight::Save() {
             prefs.begin();
             if (storeVanished) {
                 // The consent the player gave lived in the vanished file too.
-                put(*this, "agreeYSZC", 1);
+                put(*this, save_keys::kAgreeYSZC.name, 1);
             }
             for (const auto& [key, value] : saveEntries())
                 put(*this, key, value);
@@ -213,17 +200,12 @@ void C_Fight::noteSaveFault(std::exception_ptr fault) {
 }
 
 void C_Fight::Save_Time() {
-    put(*this, "string_dateTime", platform::formatLocalDateTime(svc.wall.nowTicks()));
+    put(*this, save_keys::kDateTime.name, platform::formatLocalDateTime(svc.wall.nowTicks()));
 }
 
 void C_Fight::Save_Equip() {
-    atEquipSaveData = tEquipSaveData{};
-    atEquipSaveData.tInEquipData.reserve(tEquipIn.size());
-    for (const EquipPtr& piece : tEquipIn)
-        atEquipSaveData.tInEquipData.push_back(equipDataOf(piece));
-    atEquipSaveData.AllUEquipData.reserve(U_AllEquip.size());
-    for (const EquipPtr& piece : U_AllEquip)
-        atEquipSaveData.AllUEquipData.push_back(equipDataOf(piece));
+    atEquipSaveData.tInEquipData.assign(tEquipIn.begin(), tEquipIn.end());
+    atEquipSaveData.AllUEquipData = U_AllEquip;
     // A row that could not be kept aside at load lands with the save that replaces it, or not at all.
     for (const auto& [key, value] : unkeptCopies)
         put(*this, key, value);

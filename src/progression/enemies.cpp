@@ -220,7 +220,7 @@ void C_Fight::beforeFight_SetE() {
     }
 
     if (slider_Hp[1]) slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
-    if (slider_Energy[1]) slider_Energy[1]->setMaxValue(1000.0f);
+    if (slider_Energy[1]) slider_Energy[1]->setMaxValue(static_cast<float>(kBigAttackEnergy));
     showFighter(enemy);
 }
 

@@ -25,7 +25,7 @@ struct OddsState {
     std::int32_t whichWorld = 0;
     std::int32_t tMap_Select = 0;
     std::int32_t which_isU = 0;
-    std::array<std::int32_t, 100> num_otherWorld_TongGuan{};
+    decltype(C_Fight::num_otherWorld_TongGuan) num_otherWorld_TongGuan{};
     std::array<std::int32_t, C_Fight::kRosterSize> Man_HpMax{}, Man_Power{}, Man_AttCD{}, Man_Crt{},
         Man_Evd{};
     // How many minion and boss portraits the roster draw chooses among.

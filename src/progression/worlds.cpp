@@ -124,7 +124,7 @@ void C_Fight::FirstSetU(int ifEquip) {
     const ManPtr& man = tFighter[0];
     if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
     if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
-    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(1000.0f);
+    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(static_cast<float>(kBigAttackEnergy));
     show_Hp(man);
     show_Energy(man);
     show_GuanQia();

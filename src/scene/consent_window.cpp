@@ -9,8 +9,8 @@ using platform::Color;
 namespace palette = scene::palette;
 
 void buildConsentWindow(platform::Scene& scene) {
-    platform::Node* window = scene::addPanel(scene.root(), "image_YinSiZhengCe", {0, 0}, {720, 1280},
-                                             Color{0.0f, 0.0f, 0.0f, 0.6f});
+    platform::Node* window =
+        scene::addPanel(scene.root(), "image_YinSiZhengCe", {0, 0}, {720, 1280}, palette::kDim);
     window->visible = false;
     platform::Node* card =
         scene::addPanel(*window, "image_YinSiZhengCe_Card", {0, 40}, {620, 900}, palette::kPanel);

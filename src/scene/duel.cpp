@@ -138,8 +138,7 @@ DuelResult Duel::result() const {
     result.frames = frames_;
     if (g.FightIsEnd) result.winner = men_[1]->Hp <= 0 ? 0 : men_[0]->Hp <= 0 ? 1 : -1;
     result.hp = {men_[0]->Hp, men_[1]->Hp};
-    result.census = {g.DamageCensus_0, g.DamageCensus_1, g.DamageCensus_2,
-                     g.DamageCensus_3, g.DamageCensus_4, g.DamageCensus_5};
+    result.census = g.DamageCensus;
     return result;
 }
 

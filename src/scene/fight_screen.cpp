@@ -86,7 +86,8 @@ void buildSide(Node& screen, Vec2 centre, float outward, const char* suffix, Col
                                  Color{palette::kEnergy.r, palette::kEnergy.g, palette::kEnergy.b, 0.45f});
     glow->as<platform::Image>()->radius = 19;
     glow->visible = false;
-    bar("slider_Energy", energyDy, {420, 22}, 1000, 0, palette::kEnergy);
+    bar("slider_Energy", energyDy, {420, 22}, static_cast<float>(C_Fight::kBigAttackEnergy), 0,
+        palette::kEnergy);
     screen.children().back()->position = energyAt;
     scene::addLabel(screen, "text_Energy", "0", {energyAt.x + 250, energyAt.y}, {70, 30}, palette::kSmallSize,
                     palette::kEnergy, platform::Align::Left);
@@ -119,9 +120,9 @@ void buildTimelinePage(Node& card) {
     Node* page = card.addChild("image_Timeline");
     page->position = {0, -10};
     page->visible = false;
-    const Color track = Color::rgb255(42, 48, 71);
-    const Color player = Color::rgb255(79, 163, 247);
-    const Color enemy = Color::rgb255(229, 83, 61);
+    const Color track = palette::kSlate;
+    const Color player = palette::kPlayer;
+    const Color enemy = palette::kEnemy;
     const auto plot = [&](const char* caption, float y, float height, int firstLine) {
         Node* box = scene::addPanel(*page, "image_TimelinePlot", {0, y}, {520, height + 20}, track);
         box->as<platform::Image>()->radius = 12;

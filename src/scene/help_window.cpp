@@ -51,7 +51,7 @@ Node* addPage(Node& card, const std::string& name, const std::string& title, con
 }  // namespace
 
 void buildHelpWindow(platform::Scene& scene) {
-    Node* window = scene::addPanel(scene.root(), "image_Help", {0, 0}, {720, 1280}, Color{0, 0, 0, 0.6f});
+    Node* window = scene::addPanel(scene.root(), "image_Help", {0, 0}, {720, 1280}, palette::kDim);
     window->visible = false;
     Node* card = scene::addPanel(*window, "image_Help_Card", {0, 0}, {640, 1120}, kPanel);
     scene::addButton(*card, "btn_Help_Fight", "战斗", {-120, 490}, {200, 88}, kGold, 32);

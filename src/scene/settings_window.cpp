@@ -30,7 +30,7 @@ void addVolumeRow(Node& card, const std::string& suffix, const std::string& capt
     node->position = {-40, y};
     auto slider = std::make_unique<platform::Slider>();
     slider->size = {420, 36};
-    slider->back = Color::rgb255(214, 206, 190);
+    slider->back = palette::kTrack;
     slider->fill = kGold;
     node->setWidget(std::move(slider));
     scene::addLabel(card, "text_musicVol" + suffix, "0", {225, y}, {90, 44}, 28, kInk,
@@ -62,7 +62,7 @@ void addSoundSources(platform::Scene& scene, platform::Audio& audio) {
 void buildSettingsWindow(platform::Scene& scene, platform::Audio& audio) {
     addSoundSources(scene, audio);
 
-    Node* window = scene::addPanel(scene.root(), "image_Setting", {0, 0}, {720, 1280}, Color{0, 0, 0, 0.6f});
+    Node* window = scene::addPanel(scene.root(), "image_Setting", {0, 0}, {720, 1280}, palette::kDim);
     window->visible = false;
     Node* card = scene::addPanel(*window, "image_Setting_Card", {0, 40}, {600, 760}, kPanel);
     scene::addLabel(*card, "text_Setting_Title", "设置", {0, 310}, {500, 60}, 40, kInk);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/c_fight.h"
+#include "equipment/forge_odds.h"
 #include "scene/game_scene.h"
 #include "scene/item_icons.h"
 #include "scene/palette.h"
@@ -126,20 +127,15 @@ void buildForge(platform::Scene& scene) {
                     palette::kMuted, platform::Align::Right);
     scene::addLabel(*window, "text_how_EquipSuiPian", "0", {125, 170}, {120, 40}, 32, palette::kInk,
                     platform::Align::Left);
-    scene::addLabel(*window, "text_MakeEquip_Cost", "每次打造消耗 20 装备碎片，随机获得一件装备", {0, 110},
-                    {540, 40}, 24, palette::kInk);
-    static constexpr std::array<const char*, 6> kOdds{"★ 25%",    "★★ 27%",    "★★★ 20%",
-                                                      "★★★★ 15%", "★★★★★ 10%", "★★★★★★ 3%"};
-    static constexpr std::array<std::uint32_t, 6> kGrades{0xB8BCC8, 0x6CCB5F, 0x4FA3F7,
-                                                          0xA66BE8, 0xF2C14E, 0xFF7A45};
+    scene::addLabel(*window, "text_MakeEquip_Cost",
+                    "每次打造消耗 " + std::to_string(forge::kForgeCost) + " 装备碎片，随机获得一件装备",
+                    {0, 110}, {540, 40}, 24, palette::kInk);
     for (std::size_t i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? -140.0f : 140.0f;
         const float y = 50.0f - 46.0f * static_cast<float>(i / 2);
-        const std::uint32_t rgb = kGrades[i];
         scene::addPanel(*window, "image_MakeEquip_OddsBack", {x, y}, {250, 40}, palette::kSlate);
-        scene::addLabel(*window, "text_MakeEquip_Odds", kOdds[i], {x, y}, {250, 40}, 24,
-                        Color::rgb255(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                                      static_cast<int>(rgb & 0xFF)));
+        scene::addLabel(*window, "text_MakeEquip_Odds", forge::forgeOddsText(static_cast<int>(i) + 1), {x, y},
+                        {250, 40}, 24, palette::kGrades[i]);
     }
     // The equipment advert: its button, today's count and the countdown (cooldown, or the day window once
     // today's adverts are used up).

@@ -1,8 +1,9 @@
 #include "core/c_fight.h"
+#include "core/save_keys.h"
 #include "platform/pref_store.h"
 
 void C_Fight::firstShow_YSZC() {
-    if (svc.prefs.hasKey("agreeYSZC")) {
+    if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) {
         if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
         hooks.GameStart();
         return;
@@ -16,7 +17,7 @@ void C_Fight::Toggle_YinSiZhengCe_OnClick() {
 }
 
 void C_Fight::click_closeShow_YinSiZhengCe() {
-    svc.prefs.setInt("agreeYSZC", 1);
+    svc.prefs.setInt(save_keys::kAgreeYSZC.name, 1);
     // Start-up held the advertising service back until now.
     FirstSet_ADS();
     if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;

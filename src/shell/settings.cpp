@@ -43,8 +43,8 @@ void C_Fight::click_close_Setting() {
 }
 
 void C_Fight::Music_ValueChangeCheck() {
-    if (!slider_musicVol) return;
-    const float value = slider_musicVol->value();
+    if (slider_musicVol) musicVol = slider_musicVol->value();
+    const float value = musicVol;
     for (platform::Sound* sound : {tSound_BGM_Main, tSound_BGM_Fight, tSound_Gold, tSound_Upgrade,
                                    tSound_BuyMan, tSound_MapWin, tSound_FightWin}) {
         if (sound) sound->setVolume(value);
@@ -53,10 +53,20 @@ void C_Fight::Music_ValueChangeCheck() {
 }
 
 void C_Fight::Music_ValueChangeCheck_2() {
-    if (!slider_musicVol_2) return;
-    const float value = slider_musicVol_2->value();
+    if (slider_musicVol_2) musicVol_2 = slider_musicVol_2->value();
+    const float value = musicVol_2;
     for (platform::Node* node : {pf_Attack, pf_DamBoom}) {
         if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
     }
     if (text_musicVol_2) text_musicVol_2->text = percentText(value);
+}
+
+// The value-changed handlers run even when a slider keeps its value, so the sounds and labels follow.
+void C_Fight::setVolumes(float music, float fight) {
+    musicVol = music;
+    musicVol_2 = fight;
+    if (slider_musicVol) slider_musicVol->setValue(music);
+    if (slider_musicVol_2) slider_musicVol_2->setValue(fight);
+    Music_ValueChangeCheck();
+    Music_ValueChangeCheck_2();
 }

@@ -13,9 +13,6 @@ SkillPtr makeSkill(const std::string& name, int lv = 1);
 // Every skill Name the game knows, in registration order.
 const std::vector<std::string>& allSkillNames();
 
-// Equipment skill identifiers run from 0 to kEquipSkillIds - 1; identifier i names the skill at place i of
-// All_Equip_Skills, and an item's saved skills are rebuilt from these identifiers.
-inline constexpr int kEquipSkillIds = 131;
 // The Name of the skill at equipment skill identifier id; empty outside 0 to kEquipSkillIds - 1.
 std::string_view equipSkillName(int id);
 // A new skill of the equipment skill identifier id at level lv; nullptr outside the identifiers.

@@ -5,6 +5,7 @@
 // with their fight-stamp guards.
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +72,33 @@ void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int h
 
 // A real number with at most 15 significant digits and no trailing zeros (0.5 * 2 -> "1", 12 * 0.1 -> "1.2").
 std::string formatReal(double value);
+
+// The text of one value in a skill text: integers in decimal, reals as formatReal writes them.
+inline std::string textPiece(int value) {
+    return std::to_string(value);
+}
+inline std::string textPiece(double value) {
+    return formatReal(value);
+}
+
+// A skill text: `pattern` with each "{}" replaced by the next value, in turn. A skill's text is built so
+// from the very constants and amounts its action uses, so the two cannot drift apart.
+template <class... Values>
+std::string textOf(std::string_view pattern, const Values&... values) {
+    std::string out;
+    std::size_t at = 0;
+    const auto fill = [&](const std::string& value) {
+        const std::size_t hole = pattern.find("{}", at);
+        assert(hole != std::string_view::npos && "more values than places in a skill text");
+        out.append(pattern.substr(at, hole - at));
+        out += value;
+        at = hole + 2;
+    };
+    (fill(textPiece(values)), ...);
+    assert(pattern.find("{}", at) == std::string_view::npos && "a place in a skill text with no value");
+    out.append(pattern.substr(at));
+    return out;
+}
 
 // Writes a statistics entry named after the skill for side `who`.
 void addSkillCensus(C_Fight& tFight, const BaseSkill& tSkill, int amount, CensusKind kind,

@@ -21,15 +21,15 @@ TEST(EquipCatalogueTest, ForgingListsHoldEachGradeInOrderWithDistinctIds) {
     TestGame t;
     t.start();
     const std::vector<std::pair<const std::vector<EquipPtr>*, std::vector<std::string>>> lists{
-        {&t->Equip_canBuy_One, {"皮帽", "银戒指", "小匕首", "轻纱衣", "粗布鞋", "小绿药"}},
-        {&t->Equip_canBuy_Two, {"钢铁头盔", "银色吊坠", "普通铁剑", "木铠甲", "青皮靴", "小红药"}},
-        {&t->Equip_canBuy_Three, {"魔法帽", "赤霄挂坠", "长铁剑", "白银铠甲", "铁带靴", "小橙药"}},
-        {&t->Equip_canBuy_Four,
+        {&t->Equip_canBuy_ByStar[0], {"皮帽", "银戒指", "小匕首", "轻纱衣", "粗布鞋", "小绿药"}},
+        {&t->Equip_canBuy_ByStar[1], {"钢铁头盔", "银色吊坠", "普通铁剑", "木铠甲", "青皮靴", "小红药"}},
+        {&t->Equip_canBuy_ByStar[2], {"魔法帽", "赤霄挂坠", "长铁剑", "白银铠甲", "铁带靴", "小橙药"}},
+        {&t->Equip_canBuy_ByStar[3],
          {"坚定头盔", "能量项链", "勾月矛", "纯铜重铠", "小追风", "紫色毒药", "蓄能项链"}},
-        {&t->Equip_canBuy_Five,
+        {&t->Equip_canBuy_ByStar[4],
          {"大法师之帽", "金黄的神圣", "野性狼牙棒", "纯洁银铠", "追风", "涂毒者", "汲血者", "蓝色药剂",
           "骨牙项链"}},
-        {&t->Equip_canBuy_Six,
+        {&t->Equip_canBuy_ByStar[5],
          {"红龙之心", "清幽剑", "黄金皇铠", "云之靴", "屠龙者", "远古药剂", "混乱战盔"}},
     };
     std::set<int> ids;
@@ -149,7 +149,7 @@ TEST(EquipCatalogueTest, CopiesOfOneItemShareTheLaunchsLevelAndANewLaunchRollsAg
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         TestGame t(seed);
         t.start();
-        const EquipPtr& source = t->Equip_canBuy_Three[3];
+        const EquipPtr& source = t->Equip_canBuy_ByStar[2][3];
         ASSERT_EQ(source->Name, "白银铠甲");
         // Two forged copies: both from the three-star list at this entry, with no extra skills.
         t->tEquipSuiPian = 40;

@@ -8,12 +8,9 @@ namespace {
 TEST(EquipSkillRegistryTest, PlacesHoldLevelOneSkillsWhoseIdIsTheirPlace) {
     TestGame t;
     t.start();
-    for (int i = 0; i < 1000; ++i) {
+    ASSERT_EQ(t->All_Equip_Skills.size(), static_cast<std::size_t>(kEquipSkillIds));
+    for (int i = 0; i < kEquipSkillIds; ++i) {
         const SkillPtr& skill = t->All_Equip_Skills[static_cast<std::size_t>(i)];
-        if (i >= kEquipSkillIds) {
-            EXPECT_FALSE(skill) << "place " << i;
-            continue;
-        }
         ASSERT_TRUE(skill) << "place " << i;
         EXPECT_EQ(skill->Id, i);
         EXPECT_EQ(skill->Lv, 1);

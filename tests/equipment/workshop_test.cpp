@@ -255,7 +255,7 @@ TEST_F(WorkshopTest, ForgingCostsTwentyFragments) {
     EXPECT_EQ(t->tEquipSuiPian, 0);
     EXPECT_EQ(t->text_how_EquipSuiPian->text, "0");
     ASSERT_EQ(bagNames(), std::vector<std::string>{"皮帽"});
-    EXPECT_NE(t->U_AllEquip[0], t->Equip_canBuy_One[0]);
+    EXPECT_NE(t->U_AllEquip[0], t->Equip_canBuy_ByStar[0][0]);
     EXPECT_EQ(lastNews(), "获得了皮帽 ★ !");
     EXPECT_EQ(t->images_AllEquipBtn.size(), 1u);
     t->click_CloseShow_MakeEquip();
@@ -305,6 +305,21 @@ TEST_F(WorkshopTest, GradeDrawsPickTheirListsAtTheThresholds) {
         EXPECT_EQ(t->U_AllEquip[0]->Star, c.star);
     }
     EXPECT_EQ(t->tEquipSuiPian, 20 * 10);
+}
+
+// The forge window's texts follow the forge's own price and thresholds, and read as they always have.
+TEST_F(WorkshopTest, TheForgeWindowShowsThePriceAndTheOddsTheForgeDrawsBy) {
+    const std::vector<std::string> odds{"★ 25%", "★★ 27%", "★★★ 20%", "★★★★ 15%", "★★★★★ 10%", "★★★★★★ 3%"};
+    std::vector<std::string> shown;
+    const auto walk = [&shown](const auto& self, const platform::Node& node) -> void {
+        if (node.name == "text_MakeEquip_Odds") shown.push_back(node.as<platform::Label>()->text);
+        for (const auto& child : node.children())
+            self(self, *child);
+    };
+    walk(walk, *t.scene().find("image_MakeEquip"));
+    EXPECT_EQ(shown, odds);
+    EXPECT_EQ(t.scene().find("text_MakeEquip_Cost")->as<platform::Label>()->text,
+              "每次打造消耗 20 装备碎片，随机获得一件装备");
 }
 
 // Forge and advert grades, and the extra-skill chance per star, over 10,000 seeded draws each: within two

@@ -144,6 +144,8 @@ TEST_F(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
     TestGame t(store);
     t.start();
+    // The new game's own save lands first, so the armed fault meets the manual save and no other.
+    store.flush();
     t->newsLog.clear();
     t->tGold = 4321;
     inner.arm(0, true);

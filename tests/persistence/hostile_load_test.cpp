@@ -78,7 +78,9 @@ TEST(HostileLoadTest, EveryStoredIntegerIsKeptWithinItsFieldsRange) {
         {"num_otherWorld_TongGuan0", -1, 0, f([](C_Fight& g) { return g.num_otherWorld_TongGuan[0]; })},
         {"num_otherWorld_TongGuan1", 501, 500, f([](C_Fight& g) { return g.num_otherWorld_TongGuan[1]; })},
         {"num_otherWorld_TongGuan1", kMax, 500, f([](C_Fight& g) { return g.num_otherWorld_TongGuan[1]; })},
-        {"num_otherWorld_TongGuan99", 3, 0, f([](C_Fight& g) { return g.num_otherWorld_TongGuan[99]; })},
+        // Keys past the two counters the game uses hold 0.
+        {"num_otherWorld_TongGuan99", 3, 0,
+         f([](C_Fight& g) { return g.svc.prefs.getInt("num_otherWorld_TongGuan99", -1); })},
         {"time_AD_GetGold", -1, 0, f([](C_Fight& g) { return g.time_AD_GetGold; })},
         {"time_AD_GetGold", 301, 300, f([](C_Fight& g) { return g.time_AD_GetGold; })},
         {"time_AD_GetGold", kMax, 300, f([](C_Fight& g) { return g.time_AD_GetGold; })},
@@ -259,8 +261,8 @@ TEST(HostileLoadTest, WornSlotsKeepTheirPlacesAndABagBeyondItsCapacityKeepsTheRe
         const ParsedEquipSave excess = parseEquipSave(std::get<std::string>(value));
         ASSERT_TRUE(excess.readable);
         ASSERT_EQ(excess.data.AllUEquipData.size(), 50u);
-        EXPECT_EQ(excess.data.AllUEquipData[0].Name, "剑150");
-        EXPECT_EQ(excess.data.AllUEquipData[49].Name, "剑199");
+        EXPECT_EQ(excess.data.AllUEquipData[0]->Name, "剑150");
+        EXPECT_EQ(excess.data.AllUEquipData[49]->Name, "剑199");
     }
     EXPECT_EQ(kept, 1);
 }

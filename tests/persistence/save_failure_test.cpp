@@ -38,7 +38,7 @@ TEST(SaveFailureTest, AFailedWriteOrCommitAtAnyPointKeepsThePreviousSaveAndTheGa
     store.arm(0, false);
     t->Save();
     const int writesOfASave = store.writes;
-    ASSERT_EQ(writesOfASave, 18 + 4 + 247 + 247 + 100 + 2);
+    ASSERT_EQ(writesOfASave, 19 + 4 + 247 + 247 + 100 + 2);
     ASSERT_EQ(store.entries(), previous);
 
     for (int k = 1; k <= writesOfASave + 1; ++k) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "persistence/persistence_fixture.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
+#include "scene/game_host.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ TEST(SaveTest, AWholeSaveWritesEveryKeyInItsOrderWithTheExactEquipmentText) {
                                          "time_TodayHowTime_AD_FirstADS",
                                          "musicVol",
                                          "musicVol_2",
+                                         "fightSpeed",
                                          "showOdds",
                                          "whichWorld",
                                          "tEquipSuiPian",
@@ -296,6 +299,38 @@ TEST(SaveTest, TheManualSaveRefusesASecondPressWithinFiveSeconds) {
     EXPECT_EQ(store.getInt("tGold"), 99);
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{
                               "成功保存！", "不用过多保存，请稍等再试（游戏也会自动保存的）", "成功保存！"}));
+}
+
+// Without the settings window the volumes are still the game's state: a save keeps them, and the fight
+// speed a button sets lands with the save that the button makes, in its transaction.
+TEST(SaveTest, WithPresentationOffTheVolumesAndTheFightSpeedAreSavedAndLoadedBack) {
+    RecordingStore store;
+    store.setInt("agreeYSZC", 1);
+    platform::NullAudio audio;
+    HostOptions options;
+    options.virtualTime = true;
+    options.store = &store;
+    options.presentation = false;
+    {
+        GameHost host(options, audio);
+        host.start();
+        C_Fight& g = host.game();
+        ASSERT_EQ(g.slider_musicVol, nullptr);
+        g.setVolumes(0.25f, 0.75f);
+        store.written.clear();
+        g.click_FightSpeed(2);
+        EXPECT_EQ(store.written, (std::vector<std::string>{"musicVol", "musicVol_2", "fightSpeed"}));
+        g.musicVol = 0.5f;
+        g.Save();
+    }
+    EXPECT_FLOAT_EQ(store.getFloat("musicVol"), 0.5f);
+    EXPECT_FLOAT_EQ(store.getFloat("musicVol_2"), 0.75f);
+    EXPECT_EQ(store.getInt("fightSpeed"), 4);
+    GameHost again(options, audio);
+    again.start();
+    EXPECT_FLOAT_EQ(again.game().musicVol, 0.5f);
+    EXPECT_FLOAT_EQ(again.game().musicVol_2, 0.75f);
+    EXPECT_EQ(again.game().fightSpeed, 4);
 }
 
 }  // namespace

@@ -320,7 +320,7 @@ void killDuringSaves(bool background) {
         const ParsedEquipSave equipment = parseEquipSave(reopened.getString("save_data"));
         ASSERT_TRUE(equipment.readable);
         ASSERT_EQ(equipment.data.AllUEquipData.size(), static_cast<std::size_t>(1 + n % 20));
-        EXPECT_EQ(equipment.data.AllUEquipData[0].Name, "第" + std::to_string(n) + "件");
+        EXPECT_EQ(equipment.data.AllUEquipData[0]->Name, "第" + std::to_string(n) + "件");
     }
 }
 

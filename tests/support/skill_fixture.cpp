@@ -47,8 +47,10 @@ std::vector<int> minus(const std::vector<int>& a, const std::vector<int>& b) {
 }
 
 std::vector<std::vector<BaseDamageCensus>*> censusLists(C_Fight& fight) {
-    return {&fight.DamageCensus_0, &fight.DamageCensus_1, &fight.DamageCensus_2,
-            &fight.DamageCensus_3, &fight.DamageCensus_4, &fight.DamageCensus_5};
+    std::vector<std::vector<BaseDamageCensus>*> lists;
+    for (std::vector<BaseDamageCensus>& list : fight.DamageCensus)
+        lists.push_back(&list);
+    return lists;
 }
 
 const BaseDamageCensus* entryOf(const std::vector<BaseDamageCensus>& list, const std::string& name) {
