@@ -17,7 +17,7 @@
 
 namespace platform {
 class Audio;
-class FontFace;
+struct FontFace;
 namespace sdl {
 class SdlWindow;
 }

@@ -94,7 +94,9 @@ struct EnergyQuiet {
     std::int64_t passes() const {
         if (!*man) return TimerCadence::kForever;
         const std::int64_t energy = (*man)->Energy;
-        return energy + kEnergyGain >= C_Fight::kBigAttackEnergy ? 0 : (C_Fight::kBigAttackEnergy - 1 - energy) / kEnergyGain;
+        return energy + kEnergyGain >= C_Fight::kBigAttackEnergy
+                   ? 0
+                   : (C_Fight::kBigAttackEnergy - 1 - energy) / kEnergyGain;
     }
     void pass(std::int64_t count) {
         if (!*man) return;

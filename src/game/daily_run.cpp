@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::int32_t kStartingFighter = 70;
-
 // FNV-1a: the day's text is the whole seed.
 std::uint64_t daySeed(const std::string& date) {
     std::uint64_t h = 0xcbf29ce484222325ull;

@@ -73,7 +73,7 @@ public:
     std::optional<std::string> text(const std::string& key) { return value<std::string>(key, "a text"); }
 
 private:
-    int integerOf(const SaveKey& k, const std::string& key, int lo, int hi, int missing) {
+    int integerOf([[maybe_unused]] const SaveKey& k, const std::string& key, int lo, int hi, int missing) {
         assert(k.kind == SaveKind::Int);
         int v = missing;
         if (const std::optional<int> stored = value<int>(key, "an integer")) v = *stored;

@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
     std::vector<std::pair<std::string, platform::PrefValue>> out;
     out.reserve(720);
     // Every value is written as the kind its key holds.
-    const auto addAt = [&out](const SaveKey& k, std::string name, platform::PrefValue value) {
+    const auto addAt = [&out]([[maybe_unused]] const SaveKey& k, std::string name,
+                              platform::PrefValue value) {
         assert(value.index() == static_cast<std::size_t>(k.kind) && "a save key written as another kind");
         out.emplace_back(std::move(name), std::move(value));
     };
