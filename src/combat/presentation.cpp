@@ -116,6 +116,7 @@ void C_Fight::bindFightWidgets() {
     pf_DamBoom = scene.getTemplate("pf_DamBoom");
     pf_image_News = scene.getTemplate("pf_image_News");
     pf_Attack = scene.getTemplate("pf_Attack");
+    pf_AttackTrail = scene.getTemplate("pf_AttackTrail");
     pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
     pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
     platform::Node* canvas = image_Fight ? image_Fight : &scene.root();

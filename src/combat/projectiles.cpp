@@ -34,7 +34,7 @@ platform::Vec2 centreOf(const ManPtr& man) {
 // each gone when it arrives. They are drawn under the bolt and act on nothing.
 void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platform::Vec2 target,
            double seconds, platform::Color colour) {
-    const platform::Node* tmpl = fight.svc.scene.getTemplate("pf_AttackTrail");
+    const platform::Node* tmpl = fight.pf_AttackTrail;
     if (!tmpl) return;
     platform::Tweens& tweens = fight.svc.tweens;
     for (int i = 1; i <= 3; ++i) {

@@ -329,6 +329,7 @@ public:
     platform::Node* pf_DamBoom = nullptr;
     platform::Node* pf_image_News = nullptr;
     platform::Node* pf_Attack = nullptr;
+    platform::Node* pf_AttackTrail = nullptr;
     platform::Node* pf_Image_ManSkillInfo = nullptr;
     platform::Node* image_ManAllSkill = nullptr;
     platform::ScrollContent* content_ManAllSkill = nullptr;

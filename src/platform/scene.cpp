@@ -360,11 +360,29 @@ void Scene::flushDestroys() {
                 parents.push_back(top->parent_);
             }
         }
+        // A parent appears once for each of its children removed: once that many are found, the rest of its
+        // list only moves up, unread (a list of many living children costs a move each, not a look at each).
         std::sort(parents.begin(), parents.end());
-        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-        for (Node* parent : parents) {
+        for (std::size_t run = 0; run < parents.size();) {
+            Node* parent = parents[run];
+            std::size_t removed = 0;
+            while (run < parents.size() && parents[run] == parent) {
+                ++run;
+                ++removed;
+            }
             if (!parent->raised_.empty()) parent->applyRaises();
-            std::erase_if(parent->children_, [](const std::unique_ptr<Node>& c) { return c->detaching_; });
+            auto& kids = parent->children_;
+            auto kept = std::find_if(kids.begin(), kids.end(), [](const auto& c) { return c->detaching_; });
+            auto at = kept;
+            for (; at != kids.end() && removed > 0; ++at) {
+                if ((*at)->detaching_) {
+                    --removed;
+                } else {
+                    *kept++ = std::move(*at);
+                }
+            }
+            kept = std::move(at, kids.end(), kept);
+            kids.erase(kept, kids.end());
         }
     }
 }
