@@ -605,6 +605,9 @@ public:
 
     // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
     void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
+    // LearnSkill with the fighter's last skill of that name already found (`owned`, or null when none);
+    // returns the record the fighter now holds.
+    SkillPtr LearnSkillOnto(const ManPtr& tMan, const SkillPtr& owned, const SkillPtr& tSkill);
 
     // Roster and boss prerequisites (progression/roster.cpp).
     void FirstSet_AllMan();
