@@ -48,7 +48,7 @@ void C_Fight::recordRunEnd() {
     historyCount += 1;
 }
 
-// Inside the save's transaction; the rows stay pending until a save lands.
+// Inside the save's transaction; the rows stay pending until a save that holds them has landed.
 void C_Fight::Save_History() {
     for (const auto& [run, record] : historyPending)
         history::write(svc.prefs, run, record);
