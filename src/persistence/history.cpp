@@ -11,7 +11,7 @@
 
 const std::vector<RunRecord>& C_Fight::runHistory() {
     if (!historyLoaded) {
-        history::Loaded loaded = history::load(svc.prefs);
+        history::Loaded loaded = history::load(svc.prefs, svc.log);
         historyRuns = std::move(loaded.runs);
         historyCount = loaded.count;
         historyLoaded = true;

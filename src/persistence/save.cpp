@@ -154,8 +154,6 @@ void C_Fight::Save() {
             "whole state into it");
         show_News(kStoreRemade);
     }
-    // A store that commits at once has landed it already.
-    collectLateSaveFault();
 }
 
 bool C_Fight::collectLateSaveFault() {

@@ -145,6 +145,8 @@ TEST_F(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
     TestGame t(store);
     t.start();
+    // The start's own save lands first, so the armed fault meets the manual save.
+    store.flush();
     t->newsLog.clear();
     t->tGold = 4321;
     inner.arm(0, true);
@@ -204,7 +206,8 @@ TEST_F(BackgroundStoreTest, ARowKeptAsideByASaveThatFailsLateLandsWithTheNextSav
     inner.setString("save_data", "{broken");
     platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
     TestGame t(store);
-    // The copy (the write after the consent key) fails, and so does the commit of the load's save.
+    // The start's consent key fails to commit, so the copy handed on after it is dropped and the row is
+    // left for the load's own save; the first write of that save fails on the writer thread.
     inner.arm(2, true);
     t.start();
     store.flush();
