@@ -1,5 +1,6 @@
 // Enemy line-ups and the building of each enemy: roster draw, growth by world, pool skills, elite and boss.
-// Index: line-up rows; helpers; beforeFight_SetE; SetLittleBoss; SetBoss.
+// Index: line-up rows; a generation's pools and draws (Build); growth by world; beforeFight_SetE;
+// SetLittleBoss; SetBoss.
 
 #include <string>
 
