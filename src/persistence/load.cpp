@@ -137,7 +137,7 @@ void C_Fight::Load() {
     for (std::size_t i = 0; i < num_otherWorld_TongGuan.size(); ++i) {
         // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); no other
         // entry is used.
-        const int hi = i == 0 ? kIntMax : i == 1 ? 500 : 0;
+        const int hi = i == 0 ? kIntMax : i == 1 ? field_range::kThirdWorldWins.max : 0;
         num_otherWorld_TongGuan[i] = read.integer("num_otherWorld_TongGuan" + std::to_string(i), 0, hi);
     }
     // The starting fighter is always owned and met, and the player plays a fighter they own.
