@@ -160,12 +160,19 @@ void C_Fight::Load() {
 }
 
 void C_Fight::Load_Time() {
-    const std::string text = Reader(*this).text("string_dateTime").value_or("");
+    const std::optional<std::string> stored = Reader(*this).text("string_dateTime");
+    static const std::string kNone;
+    const std::string& text = stored ? *stored : kNone;
     std::int64_t s = 0;
     if (const std::optional<std::int64_t> saved = platform::parseDateTime(text)) {
         // Whole seconds, truncated toward zero; a clock moved by years counts as a day and a bit either way.
         s = (svc.wall.nowTicks() - *saved) / platform::kTicksPerSecond;
         s = std::clamp(s, -kMaxElapsedSeconds, kMaxElapsedSeconds);
+    } else if (stored) {
+        // A text that is no time stamp is kept, as every unreadable value is, before the save replaces it.
+        keepAside("string_dateTime", "unreadable",
+                  "save value string_dateTime is not a time stamp: " + platform::quoteForLog(text) +
+                      "; counting no time as passed");
     } else {
         svc.log.warning("save time stamp " + platform::quoteForLog(text) +
                         " is unreadable; counting no time as passed");
