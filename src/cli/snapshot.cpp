@@ -33,6 +33,8 @@ struct Rule {
     bool writable = true;
     Int min = kIntMin;
     Int max = kIntMax;
+    // For a sequence whose entries differ: the range of entry i (its writability is the sequence's).
+    Rule (*entry)(std::size_t) = nullptr;
 };
 constexpr Rule kWritable{};
 constexpr Rule kReadOnly{false};
@@ -44,6 +46,12 @@ constexpr Rule between(Int min, Int max) {
 }
 constexpr Rule within(const FieldRange& range) {
     return between(range.min, range.max);
+}
+
+// The other worlds' counts, as a load holds them: entry 0 counts clears of the second world, entry 1 wins
+// in the third.
+Rule otherWorldCount(std::size_t index) {
+    return index == 0 ? atLeast(0) : within(field_range::kThirdWorldWins);
 }
 
 // One walk along a path: it reads the value at the end of the path, or writes `value` there.
@@ -150,7 +158,7 @@ void fieldsOf(C_Fight& g, V&& field) {
     field("if_HaveWatchAd_ReadomLearn", g.if_HaveWatchAd_ReadomLearn, kWritable);
     field("if_HaveWatchAd_ReadomLearn_Max", g.if_HaveWatchAd_ReadomLearn_Max, kWritable);
     field("whichWorld", g.whichWorld, between(0, 2));
-    field("num_otherWorld_TongGuan", g.num_otherWorld_TongGuan, atLeast(0));
+    field("num_otherWorld_TongGuan", g.num_otherWorld_TongGuan, Rule{true, 0, kIntMax, &otherWorldCount});
     field("ifHaveZengSongSuiPian", g.ifHaveZengSongSuiPian, kWritable);
     field("ifCanStartFight", g.ifCanStartFight, kWritable);
     field("tFightTime", g.tFightTime, kWritable);
@@ -324,6 +332,11 @@ void walkSequence(Walk& w, Seq& seq, const Rule& rule) {
                            " entries)");
     }
     ++w.at;
+    if (rule.entry) {
+        const Rule range = rule.entry(index);
+        walk(w, seq[index], Rule{rule.writable, range.min, range.max});
+        return;
+    }
     walk(w, seq[index], rule);
 }
 
@@ -356,7 +369,8 @@ void walkRecord(Walk& w, R& record, const Rule& rule) {
         if (found || name != fieldName) return;
         found = true;
         ++w.at;
-        walk(w, field, Rule{rule.writable && fieldRule.writable, fieldRule.min, fieldRule.max});
+        walk(w, field,
+             Rule{rule.writable && fieldRule.writable, fieldRule.min, fieldRule.max, fieldRule.entry});
     });
     if (!found) {
         throw CommandError(w.at == 0 ? "unknown field \"" + name + "\""

@@ -248,8 +248,10 @@ public:
     platform::StoreFault::Cause lastSaveFault = platform::StoreFault::Cause::Other;
     bool storeVanished = false;
     // Stored rows that could not be kept aside at load (key to keep them under, their value or raw form):
-    // the next save writes them.
+    // every save writes them until one that holds them has landed (unkeptHandedOn of them were in the
+    // last save handed on).
     std::vector<std::pair<std::string, platform::PrefValue>> unkeptCopies;
+    std::size_t unkeptHandedOn = 0;
     // Off, Save() writes nothing: the worker games of the simulator and of the offer odds, which nobody
     // keeps, skip a store write that would cost them a third of every fight; a daily challenge keeps the
     // store as it was until its end.
@@ -549,13 +551,16 @@ public:
     void endSaveCoolDown(std::int64_t dueTicks);
 
     // The run history (persistence/history.cpp): the stored runs, oldest first, read from the store on
-    // first use; the count of runs ever recorded; the runs recorded since the last landed save, written by
-    // the next save in its transaction. noteRunEnd takes what the run ended with (before the fighter is
-    // rebuilt) and recordRunEnd, once the run's gold is paid, adds the record; givingUp marks a give-up.
+    // first use; the count of runs ever recorded; the runs not yet known to be in the store, written by
+    // every save in its transaction until one that holds them has landed (historyHandedOn of them were in
+    // the last save handed on; a store writing in the background lands it later, or fails). noteRunEnd takes
+    // what the run ended with (before the fighter is rebuilt) and recordRunEnd, once the run's gold is paid,
+    // adds the record; givingUp marks a give-up.
     std::vector<RunRecord> historyRuns;
     std::int64_t historyCount = 0;
     bool historyLoaded = false;
     std::vector<std::pair<std::int64_t, RunRecord>> historyPending;
+    std::size_t historyHandedOn = 0;
     RunRecord runEnding;
     std::int32_t runEndingGold = 0;
     bool givingUp = false;
@@ -693,6 +698,9 @@ public:
 
     // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
     void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
+    // LearnSkill with the fighter's last skill of that name already found (`owned`, or null when none);
+    // returns the record the fighter now holds.
+    SkillPtr LearnSkillOnto(const ManPtr& tMan, const SkillPtr& owned, const SkillPtr& tSkill);
 
     // Roster and boss prerequisites (progression/roster.cpp).
     void FirstSet_AllMan();

@@ -40,5 +40,7 @@ inline constexpr FieldRange kEvd{0, kTop};
 inline constexpr FieldRange kBuff{0, kTop};
 // An equipment piece's stars.
 inline constexpr FieldRange kStar{1, 6};
+// Wins counted in the third world: they stop counting at 500.
+inline constexpr FieldRange kThirdWorldWins{0, 500};
 
 }  // namespace field_range

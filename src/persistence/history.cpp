@@ -11,7 +11,7 @@
 
 const std::vector<RunRecord>& C_Fight::runHistory() {
     if (!historyLoaded) {
-        history::Loaded loaded = history::load(svc.prefs);
+        history::Loaded loaded = history::load(svc.prefs, svc.log);
         historyRuns = std::move(loaded.runs);
         historyCount = loaded.count;
         historyLoaded = true;
@@ -48,7 +48,7 @@ void C_Fight::recordRunEnd() {
     historyCount += 1;
 }
 
-// Inside the save's transaction; the rows stay pending until a save lands.
+// Inside the save's transaction; the rows stay pending until a save that holds them has landed.
 void C_Fight::Save_History() {
     for (const auto& [run, record] : historyPending)
         history::write(svc.prefs, run, record);

@@ -158,7 +158,7 @@ void C_Fight::Load() {
     for (std::size_t i = 0; i < kOtherWorldKeys; ++i) {
         // Entry 0 counts clears of the second world, entry 1 wins in the third (500 at most); the keys
         // beyond them hold 0.
-        const int hi = i == 0 ? kIntMax : i == 1 ? 500 : 0;
+        const int hi = i == 0 ? kIntMax : i == 1 ? field_range::kThirdWorldWins.max : 0;
         const int stored = read.integer(key::kOtherWorldTongGuan, i, 0, hi);
         if (i < num_otherWorld_TongGuan.size()) num_otherWorld_TongGuan[i] = stored;
     }
@@ -183,12 +183,19 @@ void C_Fight::Load() {
 
 void C_Fight::Load_Time() {
     namespace key = save_keys;
-    const std::string text = Reader(*this).text(key::kDateTime).value_or("");
+    const std::optional<std::string> stored = Reader(*this).text(key::kDateTime);
+    static const std::string kNone;
+    const std::string& text = stored ? *stored : kNone;
     std::int64_t s = 0;
     if (const std::optional<std::int64_t> saved = platform::parseDateTime(text)) {
         // Whole seconds, truncated toward zero; a clock moved by years counts as a day and a bit either way.
         s = (svc.wall.nowTicks() - *saved) / platform::kTicksPerSecond;
         s = std::clamp(s, -kMaxElapsedSeconds, kMaxElapsedSeconds);
+    } else if (stored) {
+        // A text that is no time stamp is kept, as every unreadable value is, before the save replaces it.
+        keepAside(key::kDateTime.name, "unreadable",
+                  "save value string_dateTime is not a time stamp: " + platform::quoteForLog(text) +
+                      "; counting no time as passed");
     } else {
         svc.log.warning("save time stamp " + platform::quoteForLog(text) +
                         " is unreadable; counting no time as passed");

@@ -156,12 +156,12 @@ bool isUtcDay(const std::string& date) {
     return midnight && utcStamp(*midnight).compare(0, 10, date) == 0;
 }
 
-Loaded load(const platform::PrefStore& prefs) {
+Loaded load(const platform::PrefStore& prefs, const platform::Log& log) {
     Loaded out;
     const int count = prefs.getInt(kCountKey, 0);
     if (count < 0) {
-        platform::logWarning("run history: the count of runs is negative (" + std::to_string(count) +
-                             "); the history starts again");
+        log.warning("run history: the count of runs is negative (" + std::to_string(count) +
+                    "); the history starts again");
         return out;
     }
     out.count = count;
@@ -172,7 +172,7 @@ Loaded load(const platform::PrefStore& prefs) {
         if (std::optional<RunRecord> record = fromText(prefs.getString(key), why)) {
             out.runs.push_back(std::move(*record));
         } else {
-            platform::logWarning("run history: the row " + key + " is damaged (" + why + "); it is skipped");
+            log.warning("run history: the row " + key + " is damaged (" + why + "); it is skipped");
         }
     }
     return out;

@@ -13,6 +13,7 @@
 
 #include "core/run_record.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/pref_store.h"
 
 namespace history {
@@ -41,7 +42,7 @@ struct Loaded {
     std::vector<RunRecord> runs;
     std::int64_t count = 0;
 };
-Loaded load(const platform::PrefStore& prefs);
+Loaded load(const platform::PrefStore& prefs, const platform::Log& log);
 // Writes run number `run` into its slot and the count after it; inside the caller's transaction.
 void write(platform::PrefStore& prefs, std::int64_t run, const RunRecord& record);
 

@@ -138,9 +138,9 @@ void C_Fight::Save() {
         }
     }
     lastSaveLanded = true;
-    historyPending.clear();
+    historyHandedOn = historyPending.size();
+    unkeptHandedOn = unkeptCopies.size();
     saveFailureLogged = false;
-    unkeptCopies.clear();
     if (storeVanished) {
         storeVanished = false;
         svc.log.warning(
@@ -151,9 +151,23 @@ void C_Fight::Save() {
 }
 
 bool C_Fight::collectLateSaveFault() {
+    // Asked before the fault: once nothing is landing, every save handed on has landed or left its fault.
+    const bool settled = !svc.prefs.landing();
     std::exception_ptr late = svc.prefs.takeLateFailure();
-    if (late) noteSaveFault(late);
-    return late != nullptr;
+    if (late) {
+        noteSaveFault(late);
+        return true;
+    }
+    // The last save handed on is in the store, with the history rows and kept-aside rows it held.
+    if (settled) {
+        historyPending.erase(historyPending.begin(),
+                             historyPending.begin() + static_cast<std::ptrdiff_t>(historyHandedOn));
+        unkeptCopies.erase(unkeptCopies.begin(),
+                           unkeptCopies.begin() + static_cast<std::ptrdiff_t>(unkeptHandedOn));
+        historyHandedOn = 0;
+        unkeptHandedOn = 0;
+    }
+    return false;
 }
 
 void C_Fight::tendSaves() {
@@ -179,6 +193,9 @@ void C_Fight::noteSaveFault(std::exception_ptr fault) {
     }
     savedValues.clear();
     lastSaveLanded = false;
+    // Nothing the failed save held is in the store: the next save writes it again.
+    historyHandedOn = 0;
+    unkeptHandedOn = 0;
     std::string what = "unknown fault";
     lastSaveFault = platform::StoreFault::Cause::Other;
     try {

@@ -197,6 +197,11 @@ void BackgroundPrefStore::flush() {
     waitIdle(lock);
 }
 
+bool BackgroundPrefStore::landing() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return !waiting_.empty() || writing_;
+}
+
 // Waits for nothing: a transaction still being written reports its fault to a later call.
 std::exception_ptr BackgroundPrefStore::takeLateFailure() {
     const std::lock_guard<std::mutex> lock(mutex_);

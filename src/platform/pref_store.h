@@ -66,6 +66,9 @@ public:
     // again. A store that commits at once has nothing to wait for: its commit() throws.
     virtual void flush() {}
     virtual std::exception_ptr takeLateFailure() { return nullptr; }
+    // Whether a commit handed on is still waiting or being written (flush() would wait). Once it is not,
+    // every commit handed on before has either landed or left its fault for takeLateFailure().
+    virtual bool landing() const { return false; }
     // Writes an entry of the kind the value holds.
     void set(const std::string& key, const PrefValue& value) {
         if (const int* i = std::get_if<int>(&value)) {
@@ -166,6 +169,7 @@ public:
     void rollback() override;
     void flush() override;
     std::exception_ptr takeLateFailure() override;
+    bool landing() const override;
     PrefStore& inner() { return *inner_; }
 
 private:

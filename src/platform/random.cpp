@@ -10,6 +10,8 @@
 // range(a, b), b > a: n = b - a (1 to 2^32 - 1); rem = 2^64 mod n; draw x = next() until rem == 0 or
 //           x < 2^64 - rem (plain rejection on 64 bits, so no modulo bias); result a + (x mod n).
 //           b <= a: a, and no draw.
+// discard(k, n): k draws of range(0, n); past 2^16 of them the state is advanced by k outputs instead
+//           (random_jump.cpp), the same unless a skipped output would have been rejected.
 // real(a, b): u = (next() >> 11) / (2^53 - 1), an IEEE double division, so u is in [0, 1] with both ends
 //           reachable; p = (b - a) * u and r = a + p are separately rounded (no fused multiply-add);
 //           r = b when u = 1; r is finally clamped to [min(a, b), max(a, b)]. One draw, always.
@@ -78,6 +80,21 @@ int SeededRandom::range(int a, int b) {
     return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(x % n));
 }
 
+void Random::discard(std::uint64_t count, int n) {
+    for (; count > 0; --count)
+        range(0, n);
+}
+
+void SeededRandom::discard(std::uint64_t count, int n) {
+    if (n <= 0) return;
+    if (count > kExactDiscard) {
+        advance(count);
+        return;
+    }
+    for (; count > 0; --count)
+        range(0, n);
+}
+
 double SeededRandom::real(double a, double b) {
     const double u = static_cast<double>(next() >> 11) / 9007199254740991.0;
     if (u == 1.0) return b;
@@ -103,6 +120,13 @@ int ScriptedRandom::range(int a, int b) {
                                std::to_string(b) + ")");
     }
     return v;
+}
+
+void ScriptedRandom::discard(std::uint64_t count, int n) {
+    if (n <= 0) return;
+    for (; count > 0 && !queue_.empty(); --count)
+        range(0, n);
+    fallback_.discard(count, n);
 }
 
 double ScriptedRandom::real(double a, double b) {

@@ -22,6 +22,9 @@ public:
     virtual double real(double a, double b) = 0;
     // The state the next draws come from, when the stream can be set to it; none by default.
     virtual std::optional<State> state() const { return std::nullopt; }
+    // Makes `count` draws of range(0, n) whose values go unused: the stream ends where `count` such calls
+    // would leave it. This one makes them one by one.
+    virtual void discard(std::uint64_t count, int n);
 };
 
 // xoshiro256** seeded through splitmix64.
@@ -31,6 +34,15 @@ public:
     int range(int a, int b) override;
     double real(double a, double b) override;
     std::uint64_t next();
+    // Up to kExactDiscard draws are made one by one, so the stream ends exactly where as many range(0, n)
+    // calls leave it. Beyond that the state jumps ahead by `count` engine outputs at once (advance), which
+    // is the same unless one of those outputs was one that range(0, n) rejects and draws again: at most
+    // 2^64 mod n of the 2^64 values (16 for n = 100), a chance below count * (2^64 mod n) / 2^64.
+    void discard(std::uint64_t count, int n) override;
+    // Moves the state on by `outputs` calls of next() in time logarithmic in `outputs`: the state
+    // transition is linear over GF(2), so its `outputs`-th power is a polynomial of degree below 256 in it.
+    void advance(std::uint64_t outputs);
+    static constexpr std::uint64_t kExactDiscard = std::uint64_t{1} << 16;
 
     std::optional<State> state() const override { return s_; }
     void setState(const State& state) { s_ = state; }
@@ -55,6 +67,9 @@ public:
     void reseed(std::uint64_t seed) { fallback_ = SeededRandom(seed); }
     int range(int a, int b) override;
     double real(double a, double b) override;
+    // Forced values are taken one by one (and checked as range() checks them); the fallback discards the
+    // rest.
+    void discard(std::uint64_t count, int n) override;
     // With draws still forced, the next draws do not follow from any engine state.
     std::optional<State> state() const override { return queue_.empty() ? fallback_.state() : std::nullopt; }
 

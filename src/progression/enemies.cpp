@@ -1,11 +1,13 @@
 // Enemy line-ups and the building of each enemy: roster draw, growth by world, pool skills, elite and boss.
-// Index: line-up rows; helpers; beforeFight_SetE; SetLittleBoss; SetBoss.
+// Index: line-up rows; a generation's pools and draws (Build); growth by world; beforeFight_SetE;
+// SetLittleBoss; SetBoss.
 
 #include <string>
 
 #include "core/c_fight.h"
 #include "core/saturating.h"
 #include "platform/random.h"
+#include "progression/pool_draw.h"
 #include "skills/factory.h"
 
 void C_Fight::FirstSetEnemySet_All() {
@@ -30,94 +32,143 @@ std::int32_t grown(std::int32_t base, Terms... terms) {
     return sat::toInt((static_cast<double>(base) + ... + static_cast<double>(terms)));
 }
 
-// A uniform draw in [0, 100): the chance roll of enemy generation.
-int draw(C_Fight& f) {
-    return f.svc.random.range(0, 100);
-}
+// One enemy's generation: its two pools, whose state is kept as the enemy learns, and the draws. A loop of
+// draws runs draw by draw until the enemy has learned the whole enemies' pool; from then on a draw changes
+// nothing but the stream (a pool skill is not learned, an offered skill is at its cap), so the rest of
+// the loop is drawn unseen at once. The cost of a generation is thereby bounded by the size of the pools,
+// whatever the line-up position.
+class Build {
+public:
+    Build(C_Fight& f, const ManPtr& e)
+        : f(f), e(e), enemies_(f, f.allLearnSkill_E, e), legends_(f, f.allLearnSkill_Legend, e) {}
 
-// Learns one skill of the enemies' or the legend pool; a pool the enemy has exhausted gives nothing.
-void learnE(C_Fight& f, const ManPtr& e) {
-    if (SkillPtr s = f.tGiveLearnSkill_E(e)) f.LearnSkill(e, s);
-}
-void learnLegend(C_Fight& f, const ManPtr& e) {
-    if (SkillPtr s = f.tGiveLearnSkill_Legend(e)) f.LearnSkill(e, s);
-}
-void learnE(C_Fight& f, const ManPtr& e, int times) {
-    for (int i = 0; i < times; ++i)
-        learnE(f, e);
-}
-void learnLegend(C_Fight& f, const ManPtr& e, int times) {
-    for (int i = 0; i < times; ++i)
-        learnLegend(f, e);
-}
+    C_Fight& f;
+    const ManPtr& e;
 
-// Learns a new instance of the named skill unless the enemy already holds it at its cap.
-void offer(C_Fight& f, const ManPtr& e, const std::string& name, int lv = 1) {
-    if (f.check_tGiveLearnSkillMaxLv(e, makeSkill(name, lv))) f.LearnSkill(e, makeSkill(name, lv));
-}
+    // A uniform draw in [0, 100): the chance roll of enemy generation.
+    int draw() { return f.svc.random.range(0, 100); }
 
-// Learns the named skill unconditionally.
-void learn(C_Fight& f, const ManPtr& e, const std::string& name) {
-    f.LearnSkill(e, makeSkill(name));
+    // Learns `times` skills of the enemies' or the legend pool; an exhausted pool gives nothing.
+    void learnE(std::int64_t times = 1) {
+        for (; times > 0 && !enemies_.exhausted(); --times)
+            enemies_.learnOne();
+    }
+    void learnLegend(std::int64_t times = 1) {
+        for (; times > 0 && !legends_.exhausted(); --times)
+            legends_.learnOne();
+    }
+
+    // Learns the named skill unconditionally.
+    void learn(const std::string& name) { learnSkill(makeSkill(name)); }
+    // Learns a new instance of the named skill unless the enemy already holds it at its cap.
+    void offer(const std::string& name, int lv = 1) {
+        SkillPtr skill = makeSkill(name, lv);
+        if (f.check_tGiveLearnSkillMaxLv(e, skill)) learnSkill(skill);
+    }
+    bool capped(const std::string& name) const { return !f.check_tGiveLearnSkillMaxLv(e, makeSkill(name)); }
+
+    // `count` steps, each making one draw of a hundred and learning from the enemies' pool at most. Once
+    // that pool is exhausted and `settled()` holds (the skills a step may offer are at their caps), a
+    // step changes nothing but the stream, and the remaining steps are drawn unseen at once.
+    template <class Step, class Settled>
+    void repeat(std::uint64_t count, Step step, Settled settled) {
+        bool checked = false;
+        for (; count > 0; --count) {
+            if (!checked && enemies_.exhausted()) {
+                checked = true;
+                if (settled()) {
+                    f.svc.random.discard(count, 100);
+                    return;
+                }
+            }
+            step();
+        }
+    }
+    template <class Step>
+    void repeat(std::uint64_t count, Step step) {
+        repeat(count, step, [] { return true; });
+    }
+
+private:
+    void learnSkill(const SkillPtr& skill) {
+        f.LearnSkill(e, skill);
+        enemies_.noteLearned(skill->Name);
+        legends_.noteLearned(skill->Name);
+    }
+
+    PoolDraw enemies_, legends_;
+};
+
+std::uint64_t count(int n) {
+    return n > 0 ? static_cast<std::uint64_t>(n) : 0;
 }
 
 // The pool skills every enemy of the other worlds learns by its level L: one for each two levels, one for
 // each fifteen, and for each three one more when a draw comes out at 30 or less.
-void learnByLevel(C_Fight& f, const ManPtr& e, int L) {
-    if (L >= 2) learnE(f, e, L / 2);
-    if (L >= 15) learnE(f, e, L / 15);
+void learnByLevel(Build& b, int L) {
+    if (L >= 2) b.learnE(L / 2);
+    if (L >= 15) b.learnE(L / 15);
     if (L >= 3) {
-        for (int i = 0; i < L / 3; ++i) {
-            if (draw(f) <= 30) learnE(f, e);
-        }
+        b.repeat(count(L / 3), [&] {
+            if (b.draw() <= 30) b.learnE();
+        });
     }
 }
 
 // Two chances, each a draw of 79 or less, that a boss is offered "飞舞".
-void offerFlightTwice(C_Fight& f, const ManPtr& e) {
+void offerFlightTwice(Build& b) {
     for (int i = 0; i < 2; ++i) {
-        if (draw(f) <= 79) offer(f, e, "飞舞");
+        if (b.draw() <= 79) b.offer("飞舞");
     }
 }
 
 // The skills of a boss of the other worlds: "大幅增强", `legends` of the legend pool, two chances of
 // "飞舞", and `pool` of the enemies' pool.
-void otherWorldBoss(C_Fight& f, const ManPtr& e, int legends, int pool) {
-    learn(f, e, "大幅增强");
-    learnLegend(f, e, legends);
-    offerFlightTwice(f, e);
-    learnE(f, e, pool);
+void otherWorldBoss(Build& b, int legends, int pool) {
+    b.learn("大幅增强");
+    b.learnLegend(legends);
+    offerFlightTwice(b);
+    b.learnE(pool);
 }
 
-void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
+void growFirstWorld(Build& b, const std::array<std::int32_t, 5>& row, int L) {
+    C_Fight& f = b.f;
+    const ManPtr& e = b.e;
     const int m = f.tMap_Select;
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 9), wide(row[3]) * (L / 19));
     e->Hp = e->HpMax;
     e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29));
     if (L >= 2) {
-        learnE(f, e, L / 2);
-        if (L >= 15) learnE(f, e, L / 15);
+        b.learnE(L / 2);
+        if (L >= 15) b.learnE(L / 15);
     }
     if (m >= 4) {
         if (L >= 3) {
-            for (int i = 0; i < L / 3; ++i) {
-                if (draw(f) < m * 4 + 3) learnE(f, e);
-            }
+            b.repeat(count(L / 3), [&] {
+                if (b.draw() < m * 4 + 3) b.learnE();
+            });
         }
         if (m >= 7) {
-            int r = draw(f);
+            // Each draw decides the learn of the step after it; the last decides "飞舞", so the steps are
+            // settled only once that is at its cap.
+            int r = b.draw();
             if (L >= 9) {
-                for (int i = 0; i < L / 9; ++i) {
-                    if (r < m * 3 + 2) learnE(f, e);
-                    r = draw(f);
-                }
+                b.repeat(
+                    count(L / 9),
+                    [&] {
+                        if (r < m * 3 + 2) b.learnE();
+                        r = b.draw();
+                    },
+                    [&] { return b.capped("飞舞"); });
             }
-            if (r <= 19) offer(f, e, "飞舞");
+            if (r <= 19) b.offer("飞舞");
         }
     }
 }
 
-void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
+void growSecondWorld(Build& b, const std::array<std::int32_t, 5>& row, int L) {
+    C_Fight& f = b.f;
+    const ManPtr& e = b.e;
     const int m = f.tMap_Select;
     platform::Random& random = f.svc.random;
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 15));
@@ -128,37 +179,41 @@ void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t,
     e->Power = sat::add(e->Power, random.range(-2, sat::add(sat::mul(2, L / 39), 2)));
     e->Crt = sat::add(e->Crt, random.range(0, sat::add(sat::mul(4, L / 29), 6)));
     e->Evd = sat::add(e->Evd, random.range(0, sat::add(sat::mul(4, L / 29), 2)));
-    learnByLevel(f, e, L);
+    learnByLevel(b, L);
     if (L >= 9) {
-        for (int i = 0; i < L / 9; ++i) {
-            if (draw(f) < m * 3 + 2) learnE(f, e);
-        }
+        b.repeat(count(L / 9), [&] {
+            if (b.draw() < m * 3 + 2) b.learnE();
+        });
     }
-    if (L >= 100) learnE(f, e, L / 25);
-    if (draw(f) <= 24) offer(f, e, "飞舞");
+    if (L >= 100) b.learnE(L / 25);
+    if (b.draw() <= 24) b.offer("飞舞");
     if (L >= 39) {
-        for (int i = 0; i < L / 39; ++i) {
-            if (draw(f) <= 24) offer(f, e, "光之盾");
-        }
+        b.repeat(
+            count(L / 39),
+            [&] {
+                if (b.draw() <= 24) b.offer("光之盾");
+            },
+            [&] { return b.capped("光之盾"); });
     }
 }
 
-void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
+void growThirdWorld(Build& b, const std::array<std::int32_t, 5>& row, int L) {
+    C_Fight& f = b.f;
+    const ManPtr& e = b.e;
     const int n = f.num_otherWorld_TongGuan[1];
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 9), wide(row[3]) * (L / 19), n,
                      wide(n) * (L / 5), wide(n) * (L / 9));
     e->Hp = e->HpMax;
     e->Power = grown(e->Power, row[2], wide(row[4]) * (L / 4), L / 19, 2.0 * (L / 29), n / 30,
                      wide(L / 7) * (n / 30));
-    learnByLevel(f, e, L);
+    learnByLevel(b, L);
+    // L / 30 passes of n / 5 chances each.
     if (L >= 30) {
-        for (int pass = 0; pass < L / 30; ++pass) {
-            for (int i = 0; i < n / 5; ++i) {
-                if (draw(f) <= 30) learnE(f, e);
-            }
-        }
+        b.repeat(count(L / 30) * count(n / 5), [&] {
+            if (b.draw() <= 30) b.learnE();
+        });
     }
-    if (n >= 30) learnE(f, e, sat::mul(L / 30, n / 30));
+    if (n >= 30) b.learnE(sat::mul(L / 30, n / 30));
 }
 
 }  // namespace
@@ -201,12 +256,15 @@ void C_Fight::beforeFight_SetE() {
     }
     if (image_ManPortrait[1]) image_ManPortrait[1]->picture = portraitOf(entry);
 
-    if (whichWorld == 1) {
-        growSecondWorld(*this, enemy, row, L);
-    } else if (whichWorld == 2) {
-        growThirdWorld(*this, enemy, row, L);
-    } else {
-        growFirstWorld(*this, enemy, row, L);
+    {
+        Build build(*this, enemy);
+        if (whichWorld == 1) {
+            growSecondWorld(build, row, L);
+        } else if (whichWorld == 2) {
+            growThirdWorld(build, row, L);
+        } else {
+            growFirstWorld(build, row, L);
+        }
     }
 
     if (L == elite) {
@@ -225,68 +283,68 @@ void C_Fight::beforeFight_SetE() {
 }
 
 void C_Fight::SetLittleBoss() {
-    const ManPtr& e = tFighter[1];
-    learn(*this, e, "大幅增强");
-    if (draw(*this) <= 24) offer(*this, e, "飞舞");
+    Build b(*this, tFighter[1]);
+    b.learn("大幅增强");
+    if (b.draw() <= 24) b.offer("飞舞");
     if (whichWorld == 1 || whichWorld == 2) {
-        learnE(*this, e);
+        b.learnE();
         int learned = 1;
         while (learned < 8 + svc.random.range(0, 5)) {
-            learnE(*this, e);
+            b.learnE();
             ++learned;
         }
     } else {
-        learnE(*this, e, tMap_Select + 2);
+        b.learnE(tMap_Select + 2);
     }
 }
 
 void C_Fight::SetBoss() {
-    const ManPtr& e = tFighter[1];
+    Build b(*this, tFighter[1]);
     const int m = tMap_Select;
     const int n = num_otherWorld_TongGuan[1];
     if (whichWorld == 1) {
-        otherWorldBoss(*this, e, 10, 15);
+        otherWorldBoss(b, 10, 15);
         return;
     }
-    if (whichWorld == 2) otherWorldBoss(*this, e, n / 70 + 4, n / 70 + 10);
-    change_HPMax(e, m * 50 + 50);
+    if (whichWorld == 2) otherWorldBoss(b, n / 70 + 4, n / 70 + 10);
+    change_HPMax(tFighter[1], m * 50 + 50);
     switch (m) {
         case 1:
-            learn(*this, e, "炽烈大招");
+            b.learn("炽烈大招");
             break;
         case 2:
-            learn(*this, e, "强力格挡");
+            b.learn("强力格挡");
             break;
         case 3:
-            learn(*this, e, "完美反射");
+            b.learn("完美反射");
             break;
         case 4:
-            learn(*this, e, "痛苦感受");
+            b.learn("痛苦感受");
             break;
         case 5:
-            learn(*this, e, "完美反射");
-            learn(*this, e, "痛苦感受");
+            b.learn("完美反射");
+            b.learn("痛苦感受");
             break;
         case 6:
         case 7:
         case 8:
         case 9:
-            learnLegend(*this, e, m - 3);
+            b.learnLegend(m - 3);
             break;
         case 10:
-            learn(*this, e, "反击惩戒");
+            b.learn("反击惩戒");
             for (int i = 0; i < 4; ++i) {
                 for (const char* name : {"抵抗攻击", "应急治疗", "复仇反击", "格挡", "抗暴"})
-                    learn(*this, e, name);
+                    b.learn(name);
             }
             for (int i = 0; i < 3; ++i) {
-                learn(*this, e, "应急护盾");
-                learn(*this, e, "气息感受");
+                b.learn("应急护盾");
+                b.learn("气息感受");
             }
             break;
         default:
             break;
     }
-    offerFlightTwice(*this, e);
-    learnE(*this, e, m);
+    offerFlightTwice(b);
+    b.learnE(m);
 }

@@ -62,20 +62,20 @@ const std::vector<const char*> kLegendPool = {
 };
 
 // A new instance of each named skill at level 1; a name without a class is reported and left out.
-void append(std::vector<SkillPtr>& pool, const std::vector<const char*>& names) {
+void append(std::vector<SkillPtr>& pool, const std::vector<const char*>& names, const platform::Log& log) {
     for (const char* name : names) {
         if (SkillPtr skill = makeSkill(name)) {
             pool.push_back(skill);
         } else {
-            platform::logError(std::string("skill pool: no skill named ") + name);
+            log.error(std::string("skill pool: no skill named ") + name);
         }
     }
 }
 
-std::vector<SkillPtr> buildTiers(const std::vector<Tier>& tiers, int unlockLevel) {
+std::vector<SkillPtr> buildTiers(const std::vector<Tier>& tiers, int unlockLevel, const platform::Log& log) {
     std::vector<SkillPtr> pool;
     for (const Tier& tier : tiers) {
-        if (tier.from <= unlockLevel) append(pool, tier.names);
+        if (tier.from <= unlockLevel) append(pool, tier.names, log);
     }
     return pool;
 }
@@ -105,16 +105,16 @@ static int unlockLevel(const C_Fight& f) {
 }
 
 void C_Fight::FirstSet_AllLearnSkill() {
-    allLearnSkill = buildTiers(kLearnTiers, unlockLevel(*this));
+    allLearnSkill = buildTiers(kLearnTiers, unlockLevel(*this), svc.log);
 }
 
 void C_Fight::FirstSet_AllLearnSkill_E() {
-    allLearnSkill_E = buildTiers(kEnemyTiers, unlockLevel(*this));
+    allLearnSkill_E = buildTiers(kEnemyTiers, unlockLevel(*this), svc.log);
 }
 
 void C_Fight::FirstSet_AllLearnSkill_Legend() {
     allLearnSkill_Legend.clear();
-    append(allLearnSkill_Legend, kLegendPool);
+    append(allLearnSkill_Legend, kLegendPool, svc.log);
 }
 
 void C_Fight::FirstSet_AllLearnSkill_deleteChengZhangSkill() {

@@ -16,10 +16,17 @@ void C_Fight::LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill) {
             break;
         }
     }
-    if (owned) {
-        owned->Lv = std::min(sat::add(owned->Lv, tSkill->Lv), kTopSkillLv);
+    LearnSkillOnto(tMan, owned, tSkill);
+}
+
+SkillPtr C_Fight::LearnSkillOnto(const ManPtr& tMan, const SkillPtr& owned, const SkillPtr& tSkill) {
+    SkillPtr held = owned;
+    if (held) {
+        held->Lv = std::min(sat::add(held->Lv, tSkill->Lv), kTopSkillLv);
     } else {
-        tMan->Skills.push_back(tSkill->Clone());
+        held = tSkill->Clone();
+        tMan->Skills.push_back(held);
     }
     Spell_WhenLearn_One(tSkill, tMan);
+    return held;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -158,6 +159,73 @@ TEST_F(BackgroundStoreTest, TheManualSaveReportsTheOutcomeOfItsOwnSave) {
     EXPECT_EQ(t->newsLog, (std::vector<std::string>{"保存失败，请检查存储空间", "成功保存！"}));
     // The failure emptied what the game believes is stored: the save after it wrote the whole state.
     EXPECT_EQ(inner.getInt("If_Buy_tMan70"), 1);
+    platform::setLogSink(previous);
+}
+
+// A run's history row is written in the save at the run's end; when that save fails on the writer thread,
+// after the game has handed it on, the row is written again by the next save, and once a save holding it
+// has landed, no later save writes it.
+TEST_F(BackgroundStoreTest, AHistoryRowOfASaveThatFailsLateLandsWithTheNextSave) {
+    const platform::LogSink previous = platform::setLogSink([](platform::LogLevel, const std::string&) {});
+    FaultyStore inner;
+    platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
+    TestGame t(store);
+    t.start();
+    store.flush();
+    inner.arm(0, true);
+    t->FightLose();
+    EXPECT_TRUE(t->lastSaveLanded);
+    store.flush();
+    EXPECT_FALSE(inner.hasKey("history_run0"));
+    // The game hears of it at its next frame; the save after it writes the whole state, the row included.
+    t.frames(1);
+    EXPECT_FALSE(t->lastSaveLanded);
+    t->Save();
+    store.flush();
+    EXPECT_TRUE(inner.hasKey("history_run0"));
+    EXPECT_EQ(inner.getInt("history_runs"), 1);
+    t.frames(1);
+    inner.written.clear();
+    t->tGold += 1;
+    t->Save();
+    store.flush();
+    EXPECT_EQ(std::count(inner.written.begin(), inner.written.end(), "history_run0"), 0);
+    EXPECT_EQ(std::count(inner.written.begin(), inner.written.end(), "tGold"), 1);
+    platform::setLogSink(previous);
+}
+
+// The same for a damaged row that could not be kept aside at load: the load's own save, which writes it,
+// fails on the writer thread, so the save after it keeps it.
+TEST_F(BackgroundStoreTest, ARowKeptAsideByASaveThatFailsLateLandsWithTheNextSave) {
+    const platform::LogSink previous = platform::setLogSink([](platform::LogLevel, const std::string&) {});
+    FaultyStore inner;
+    {
+        TestGame first(inner);
+        first.start();
+    }
+    inner.setString("save_data", "{broken");
+    platform::BackgroundPrefStore store(std::make_unique<ForwardingStore>(&inner));
+    TestGame t(store);
+    // The start's consent key fails to commit, so the copy handed on after it is dropped and the row is
+    // left for the load's own save; the first write of that save fails on the writer thread.
+    inner.arm(2, true);
+    t.start();
+    store.flush();
+    const auto kept = [&inner] {
+        int n = 0;
+        for (const auto& [key, value] : inner.entries())
+            n += key.rfind("save_data.unreadable-", 0) == 0 &&
+                 value == platform::PrefValue(std::string("{broken"));
+        return n;
+    };
+    EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(inner.getString("save_data"), "{broken");
+    t.frames(1);
+    t->Save();
+    store.flush();
+    t.frames(1);
+    EXPECT_EQ(kept(), 1);
+    EXPECT_TRUE(t->unkeptCopies.empty());
     platform::setLogSink(previous);
 }
 

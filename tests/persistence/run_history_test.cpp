@@ -85,10 +85,8 @@ TEST(RunHistory, TheRingKeepsTheLastThousandRunsAndSkipsADamagedOne) {
     EXPECT_EQ(rows, history::kMaxRuns);
     prefs.setString(history::slotKey(10), "not json");
     std::vector<std::string> warnings;
-    const platform::LogSink previous =
-        platform::setLogSink([&](platform::LogLevel, const std::string& line) { warnings.push_back(line); });
-    const history::Loaded loaded = history::load(prefs);
-    platform::setLogSink(previous);
+    const platform::Log log([&](platform::LogLevel, const std::string& line) { warnings.push_back(line); });
+    const history::Loaded loaded = history::load(prefs, log);
     EXPECT_EQ(loaded.count, history::kMaxRuns + 5);
     ASSERT_EQ(loaded.runs.size(), static_cast<std::size_t>(history::kMaxRuns - 1));
     EXPECT_EQ(loaded.runs.front().position, 5);

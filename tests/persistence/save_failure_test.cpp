@@ -121,6 +121,8 @@ TEST(SaveFailureTest, DamagedEquipmentTextThatCannotBeKeptAtLoadLandsWithTheNext
         }
     }
     EXPECT_EQ(kept, 1);
+    // Known to have landed at the game's next look at its saves, the row is no longer written.
+    t.frames(1);
     EXPECT_TRUE(t->unkeptCopies.empty());
 }
 

@@ -63,6 +63,7 @@ TEST(UnreadableValuesTest, EveryUnreadableRowIsLoggedKeptAsideAndReadAsMissing) 
         {"an integer where a real belongs", "musicVol", "0, 1, NULL, NULL", "integer 1"},
         {"a real with neither its bits nor a number", "musicVol", "1, NULL, 'x', NULL", "rvalue 'x'"},
         {"a NULL time stamp", "string_dateTime", "2, NULL, NULL, NULL", "tvalue NULL"},
+        {"a text that is no time stamp", "string_dateTime", "2, NULL, NULL, 'yesterday'", "\"yesterday\""},
         {"a blob for the equipment", "save_data", "2, NULL, NULL, x'7b7d'", "tvalue x'7b7d'"},
     };
     for (const Unreadable& c : cases) {

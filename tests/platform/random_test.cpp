@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -132,6 +133,79 @@ TEST(SeededRandom, RealStaysInsideBothEnds) {
     EXPECT_EQ(engine.real(2.5, 2.5), 2.5);
 }
 
+// The inverse of an odd number modulo 2^64 (Newton's iteration doubles the correct bits).
+std::uint64_t inverse(std::uint64_t a) {
+    std::uint64_t x = a;
+    for (int i = 0; i < 6; ++i)
+        x *= 2 - a * x;
+    return x;
+}
+
+// An engine whose next output is `output`: the output is rotl(s1 * 5, 7) * 9, so s1 follows from it.
+SeededRandom withNextOutput(std::uint64_t output) {
+    const std::uint64_t rotated = output * inverse(9);
+    SeededRandom engine;
+    engine.setState({0x0123456789abcdefULL, ((rotated >> 7) | (rotated << 57)) * inverse(5),
+                     0xfedcba9876543210ULL, 0x0f1e2d3c4b5a6978ULL});
+    return engine;
+}
+
+TEST(SeededRandom, AdvanceEndsWhereThatManyOutputsEnd) {
+    for (std::uint64_t seed : std::initializer_list<std::uint64_t>{1, 42}) {
+        for (std::uint64_t k :
+             std::initializer_list<std::uint64_t>{0, 1, 2, 63, 64, 255, 256, 257, 4097, 100003}) {
+            SCOPED_TRACE(std::to_string(seed) + ": " + std::to_string(k));
+            SeededRandom jumped(seed), walked(seed);
+            jumped.advance(k);
+            for (std::uint64_t i = 0; i < k; ++i)
+                walked.next();
+            EXPECT_EQ(jumped.state(), walked.state());
+        }
+    }
+    // Far jumps, which no walk reaches, compose.
+    SeededRandom once(7), twice(7);
+    once.advance((1ULL << 50) + (1ULL << 40) + 3);
+    twice.advance((1ULL << 40) + 3);
+    twice.advance(1ULL << 50);
+    EXPECT_EQ(once.state(), twice.state());
+    SeededRandom far(7);
+    far.advance(~0ULL);
+    EXPECT_NE(far.state(), SeededRandom(7).state());
+}
+
+TEST(SeededRandom, DiscardLeavesTheStreamWhereItsDrawsWould) {
+    constexpr std::uint64_t kExact = SeededRandom::kExactDiscard;
+    for (int n : {100, 7, 1, INT_MAX}) {
+        for (std::uint64_t count :
+             std::initializer_list<std::uint64_t>{0, 1, 1000, kExact, kExact + 1, 1500000}) {
+            SCOPED_TRACE(std::to_string(n) + ": " + std::to_string(count));
+            SeededRandom discarded(99), drawn(99);
+            discarded.discard(count, n);
+            for (std::uint64_t i = 0; i < count; ++i)
+                drawn.range(0, n);
+            EXPECT_EQ(discarded.state(), drawn.state());
+            EXPECT_EQ(discarded.range(0, 1000), drawn.range(0, 1000));
+        }
+    }
+}
+
+// An output range(0, 100) rejects (one of the top 16 of 2^64) is drawn again. Up to kExactDiscard draws
+// the discard makes them one by one and counts it; a jump past that takes exactly `count` outputs and so
+// stops one short: the one way a jump differs, which discard() bounds.
+TEST(SeededRandom, OnlyAJumpOverARejectedOutputDiffers) {
+    ASSERT_EQ(withNextOutput(~0ULL).next(), ~0ULL);
+    for (std::uint64_t count : std::initializer_list<std::uint64_t>{10, SeededRandom::kExactDiscard,
+                                                                    SeededRandom::kExactDiscard + 1}) {
+        SCOPED_TRACE(count);
+        SeededRandom discarded = withNextOutput(~0ULL), walked = withNextOutput(~0ULL);
+        discarded.discard(count, 100);
+        const bool jumped = count > SeededRandom::kExactDiscard;
+        for (std::uint64_t i = 0; i < count + (jumped ? 0 : 1); ++i)
+            walked.next();
+        EXPECT_EQ(discarded.state(), walked.state());
+    }
+}
+
 TEST(Seeds, GameplayAndCosmeticStreamsDiffer) {
     for (std::uint64_t seed : {0ULL, 1ULL, 42ULL, 0xFFFFFFFFFFFFFFFFULL}) {
         EXPECT_NE(platform::gameplaySeed(seed), platform::cosmeticSeed(seed)) << seed;
@@ -204,6 +278,20 @@ TEST(ScriptedRandom, MismatchedForcingThrows) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(ScriptedRandom, DiscardTakesTheForcedValuesFirst) {
+    ScriptedRandom forced(5);
+    forced.pushInt(3);
+    forced.pushInt(99);
+    forced.discard(3, 100);
+    EXPECT_TRUE(forced.empty());
+    SeededRandom fallback(5);
+    fallback.range(0, 100);
+    EXPECT_EQ(forced.state(), fallback.state());
+
+    forced.pushInt(100);
+    EXPECT_THROW(forced.discard(1, 100), std::logic_error);
 }
 
 }  // namespace
