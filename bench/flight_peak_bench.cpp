@@ -119,8 +119,8 @@ Peak seededRun(std::uint64_t seed, int world) {
     g.tMap_Select = world == 0 ? pick.range(0, C_Fight::kFirstWorldMaps) : 0;
     g.num_otherWorld_TongGuan[1] = world == 2 ? pick.range(0, 500) : 0;
     g.click_Map_Start();
-    if (g.image_FirstADS && g.image_FirstADS->visible) g.click_show_AD_FirstADS_No();
-    if (g.Image_DestroySkill && g.Image_DestroySkill->visible) g.click_CloseShowDestroySkill();
+    if (g.view.image_FirstADS && g.view.image_FirstADS->visible) g.click_show_AD_FirstADS_No();
+    if (g.view.Image_DestroySkill && g.view.Image_DestroySkill->visible) g.click_CloseShowDestroySkill();
     Peak peak;
     // A run of the longest line-up, each fight cut off at ten minutes, is far below this.
     constexpr long long kMaxFrames = 200LL * 36000;
@@ -128,8 +128,8 @@ Peak seededRun(std::uint64_t seed, int world) {
     int idle = 0;
     for (; peak.frames < kMaxFrames && idle < 600; ++peak.frames) {
         if (g.FightIsEnd) {
-            if (g.image_Main && g.image_Main->visible) break;
-            if (g.image_LearnSkill && g.image_LearnSkill->visible && g.ifCanClickLearnSkill)
+            if (g.view.image_Main && g.view.image_Main->visible) break;
+            if (g.view.image_LearnSkill && g.view.image_LearnSkill->visible && g.ifCanClickLearnSkill)
                 g.click_LearnSkill(pick.range(0, 3));
             ++idle;
         } else {

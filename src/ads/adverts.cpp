@@ -22,7 +22,7 @@ void C_Fight::vel_load_AD_GetGold() {
 }
 
 void C_Fight::bindAdWidgets() {
-    svc.scene.bind("text_AD_GetGold", text_AD_GetGold);
-    svc.scene.bind("text_AD_GetGold_CD", text_AD_GetGold_CD);
+    svc.scene.bind("text_AD_GetGold", view.text_AD_GetGold);
+    svc.scene.bind("text_AD_GetGold_CD", view.text_AD_GetGold_CD);
     show_text_if_HaveWatchAd_ReadomLearn();
 }

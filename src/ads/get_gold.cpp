@@ -32,9 +32,10 @@ void C_Fight::onShowAdSuccess_GetGold() {
 
 void C_Fight::show_btn_AD_GetGold() {
     if (!ifIsShowingAD_GetGoldJieMian) return;
-    if (text_AD_GetGold) text_AD_GetGold->text = "今日 " + std::to_string(TodayHowTime_AD_GetGold) + "/12";
-    if (text_AD_GetGold_CD) {
-        text_AD_GetGold_CD->text = transformIntToTimeString(
+    if (view.text_AD_GetGold)
+        view.text_AD_GetGold->text = "今日 " + std::to_string(TodayHowTime_AD_GetGold) + "/12";
+    if (view.text_AD_GetGold_CD) {
+        view.text_AD_GetGold_CD->text = transformIntToTimeString(
             TodayHowTime_AD_GetGold > 11 ? time_TodayHowTime_AD_GetGold : time_AD_GetGold);
     }
 }

@@ -9,9 +9,10 @@
 #include "core/c_fight.h"
 
 void C_Fight::Show_Image_FirstADS() {
-    if (image_FirstADS) image_FirstADS->visible = true;
-    if (text_FirstADS_WatchHowTime) {
-        text_FirstADS_WatchHowTime->text = "(当前免看概率:" + std::to_string(firstAdsSkipChance()) + "%)";
+    if (view.image_FirstADS) view.image_FirstADS->visible = true;
+    if (view.text_FirstADS_WatchHowTime) {
+        view.text_FirstADS_WatchHowTime->text =
+            "(当前免看概率:" + std::to_string(firstAdsSkipChance()) + "%)";
     }
 }
 
@@ -21,7 +22,7 @@ void C_Fight::click_show_AD_FirstADS_No() {
 
 // The removal window comes first on the sixth and later maps of the first world and in the third world.
 void C_Fight::close_Show_Image_FirstADS() {
-    if (image_FirstADS) image_FirstADS->visible = false;
+    if (view.image_FirstADS) view.image_FirstADS->visible = false;
     if (whichWorld == 1 || (whichWorld != 2 && tMap_Select < 5)) {
         show_Learn();
     } else {

@@ -5,10 +5,10 @@
 
 // The label of the re-roll button in the learn window: re-rolls used and allowed in this run.
 void C_Fight::show_text_if_HaveWatchAd_ReadomLearn() {
-    if (!text_if_HaveWatchAd_ReadomLearn) return;
-    text_if_HaveWatchAd_ReadomLearn->text = "看简短广告，更换一批技能（" +
-                                            std::to_string(if_HaveWatchAd_ReadomLearn) + "/" +
-                                            std::to_string(if_HaveWatchAd_ReadomLearn_Max) + "）";
+    if (!view.text_if_HaveWatchAd_ReadomLearn) return;
+    view.text_if_HaveWatchAd_ReadomLearn->text = "看简短广告，更换一批技能（" +
+                                                 std::to_string(if_HaveWatchAd_ReadomLearn) + "/" +
+                                                 std::to_string(if_HaveWatchAd_ReadomLearn_Max) + "）";
 }
 
 void C_Fight::click_show_AD_RandomLearn() {
@@ -20,8 +20,8 @@ void C_Fight::onShowAdSuccess_RandomLearn() {
     ++if_HaveWatchAd_ReadomLearn;
     if (if_HaveWatchAd_ReadomLearn < if_HaveWatchAd_ReadomLearn_Max) {
         show_text_if_HaveWatchAd_ReadomLearn();
-    } else if (btn_if_HaveWatchAd_ReadomLearn) {
-        btn_if_HaveWatchAd_ReadomLearn->visible = false;
+    } else if (view.btn_if_HaveWatchAd_ReadomLearn) {
+        view.btn_if_HaveWatchAd_ReadomLearn->visible = false;
     }
     show_News("重新随机了可学技能");
     tRewardAd_RandomLearn->LoadNormalRewardAdV();

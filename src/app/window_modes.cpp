@@ -43,7 +43,8 @@ struct Session {
 // A replay is over once its fight has ended and its statistics window was closed.
 bool replayOver(GameHost& host) {
     const C_Fight& game = host.game();
-    return game.FightIsEnd && !game.replaying && game.image_DamageCensus && !game.image_DamageCensus->visible;
+    return game.FightIsEnd && !game.replaying && game.view.image_DamageCensus &&
+           !game.view.image_DamageCensus->visible;
 }
 
 // The page's consent key: a game that ended without it was refused the privacy policy.

@@ -497,7 +497,7 @@ Driver::Query Driver::item(const Args& args) {
     if (it == g.Equip_canBuy_All.end()) throw CommandError("unknown item \"" + args.words[0] + "\"");
     for (long long i = 0; i < count; ++i)
         g.U_AllEquip.push_back((*it)->Clone());
-    if (g.image_MainWindow_Equip && g.image_MainWindow_Equip->visible) {
+    if (g.view.image_MainWindow_Equip && g.view.image_MainWindow_Equip->visible) {
         g.cleanAllEquipBtn();
         g.show_All_u_Equip();
     }

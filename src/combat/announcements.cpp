@@ -20,11 +20,11 @@ constexpr platform::Vec2 kAnnounceAt{0.0f, -112.0f};
 void C_Fight::bindRankWidgets() {
     platform::Scene& scene = svc.scene;
     const auto frames = scene.findAll("image_ManFrame");
-    for (std::size_t i = 0; i < image_ManFrame.size(); ++i)
-        image_ManFrame[i] = i < frames.size() ? frames[i]->as<platform::Image>() : nullptr;
-    image_ManRank = scene.find("image_ManRank");
-    scene.bind("text_ManRank", text_ManRank);
-    pf_Announce = scene.getTemplate("pf_Announce");
+    for (std::size_t i = 0; i < view.image_ManFrame.size(); ++i)
+        view.image_ManFrame[i] = i < frames.size() ? frames[i]->as<platform::Image>() : nullptr;
+    view.image_ManRank = scene.find("image_ManRank");
+    scene.bind("text_ManRank", view.text_ManRank);
+    view.pf_Announce = scene.getTemplate("pf_Announce");
     show_EnemyRank(EnemyRank::Minion);
 }
 
@@ -32,15 +32,15 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
     enemyRank = rank;
     const bool ranked = rank != EnemyRank::Minion;
     const char* title = rank == EnemyRank::Boss ? "首领" : "精英";
-    if (image_ManFrame[0]) image_ManFrame[0]->color = kPlayerFrame;
-    if (image_ManFrame[1]) image_ManFrame[1]->color = ranked ? kGold : kEnemyFrame;
-    if (image_ManRank) image_ManRank->visible = ranked;
-    if (text_ManRank) text_ManRank->text = ranked ? title : "";
-    if (!ranked || !pf_Announce) return;
+    if (view.image_ManFrame[0]) view.image_ManFrame[0]->color = kPlayerFrame;
+    if (view.image_ManFrame[1]) view.image_ManFrame[1]->color = ranked ? kGold : kEnemyFrame;
+    if (view.image_ManRank) view.image_ManRank->visible = ranked;
+    if (view.text_ManRank) view.text_ManRank->text = ranked ? title : "";
+    if (!ranked || !view.pf_Announce) return;
 
     // The banner grows in between the clock and the player's portrait, clear of the speed column and the
     // bottom bar, above the fight's projectiles and bursts; it goes by itself and takes no clicks.
-    platform::Node* banner = svc.scene.instantiate(*pf_Announce, svc.scene.root());
+    platform::Node* banner = svc.scene.instantiate(*view.pf_Announce, svc.scene.root());
     banner->position = kAnnounceAt;
     banner->scale = {0.6f, 0.6f};
     if (platform::Node* text = banner->find("text_Announce")) {

@@ -80,17 +80,17 @@ void C_Fight::addDamageConsus_BigSkill(int howDam, int who) {
 
 void C_Fight::click_show_DamageCensus() {
     DamageCensus_isShowingWho = 0;
-    if (image_DamageCensus) image_DamageCensus->visible = true;
+    if (view.image_DamageCensus) view.image_DamageCensus->visible = true;
     click_changeCensus_UE(0);
     click_show_DamageCensus_012(0);
     show_FightCode();
 }
 
 void C_Fight::showCensusLists() {
-    for (platform::Node* node : census_PageWidgets)
+    for (platform::Node* node : view.census_PageWidgets)
         node->visible = true;
-    if (image_Timeline) image_Timeline->visible = false;
-    tintButton(btn_CensusTimeline, platform::kWhite);
+    if (view.image_Timeline) view.image_Timeline->visible = false;
+    tintButton(view.btn_CensusTimeline, platform::kWhite);
 }
 
 // Choosing the side already shown only refreshes the button tints.
@@ -104,8 +104,8 @@ void C_Fight::click_changeCensus_UE(int which) {
         click_show_DamageCensus_012(0);
     }
     const int chosen = which != 0 ? 1 : 0;
-    tintButton(btn_CensusUE[chosen], tSelect_CensusBtn_color);
-    tintButton(btn_CensusUE[1 - chosen], platform::kWhite);
+    tintButton(view.btn_CensusUE[chosen], tSelect_CensusBtn_color);
+    tintButton(view.btn_CensusUE[1 - chosen], platform::kWhite);
 }
 
 void C_Fight::click_show_DamageCensus_012(int which) {
@@ -118,30 +118,30 @@ void C_Fight::click_show_DamageCensus_012(int which) {
         for (const BaseDamageCensus& entry : censusList(*this, number))
             Add_JM_DamageCensus(entry);
     }
-    if (content_DamageCensus) {
-        content_DamageCensus->contentSize = {420.0f,
-                                             static_cast<float>(images_DamageCensus_All.size() * 56 + 100)};
+    if (view.content_DamageCensus) {
+        view.content_DamageCensus->contentSize = {
+            420.0f, static_cast<float>(view.images_DamageCensus_All.size() * 56 + 100)};
     }
     change_CensusBtnColor(which);
 }
 
 void C_Fight::click_CloseShow_DamageCensus() {
     clean_JM_DamageCensus();
-    if (image_DamageCensus) image_DamageCensus->visible = false;
+    if (view.image_DamageCensus) view.image_DamageCensus->visible = false;
 }
 
 void C_Fight::clean_JM_DamageCensus() {
-    for (platform::Node* row : images_DamageCensus_All)
+    for (platform::Node* row : view.images_DamageCensus_All)
         svc.scene.destroy(row);
-    images_DamageCensus_All.clear();
+    view.images_DamageCensus_All.clear();
 }
 
 // Rows stack downwards from the top of the scroll view, 56 apart, below a 50-unit margin.
 void C_Fight::Add_JM_DamageCensus(const BaseDamageCensus& tDC) {
-    if (!pf_OneDamageCensus || !content_DamageCensus || !content_DamageCensus->node()) return;
-    platform::Node* row = svc.scene.instantiate(*pf_OneDamageCensus, *content_DamageCensus->node());
-    const auto index = static_cast<float>(images_DamageCensus_All.size());
-    row->position = {0.0f, content_DamageCensus->size.y / 2 - 50.0f - 28.0f - index * 56.0f};
+    if (!view.pf_OneDamageCensus || !view.content_DamageCensus || !view.content_DamageCensus->node()) return;
+    platform::Node* row = svc.scene.instantiate(*view.pf_OneDamageCensus, *view.content_DamageCensus->node());
+    const auto index = static_cast<float>(view.images_DamageCensus_All.size());
+    row->position = {0.0f, view.content_DamageCensus->size.y / 2 - 50.0f - 28.0f - index * 56.0f};
     row->scale = {1.0f, 1.0f};
     if (platform::Node* name = row->find("text_Name")) {
         if (auto* label = name->as<platform::Label>()) label->text = tDC.Name;
@@ -151,13 +151,13 @@ void C_Fight::Add_JM_DamageCensus(const BaseDamageCensus& tDC) {
             label->text = tDC.otherInfo + " " + std::to_string(tDC.tNumber);
         }
     }
-    images_DamageCensus_All.push_back(row);
+    view.images_DamageCensus_All.push_back(row);
 }
 
 // Tabs 0 damage, 1 healing; any other value is the other-effects tab.
 void C_Fight::change_CensusBtnColor(int which) {
-    for (platform::Node* tab : btn_Census012)
+    for (platform::Node* tab : view.btn_Census012)
         tintButton(tab, platform::kWhite);
     const int chosen = which == 0 || which == 1 ? which : 2;
-    tintButton(btn_Census012[chosen], tSelect_CensusBtn_color);
+    tintButton(view.btn_Census012[chosen], tSelect_CensusBtn_color);
 }

@@ -6,17 +6,17 @@
 #include "platform/tween.h"
 
 void C_Fight::hideFightEffects() {
-    if (!image_Fight) return;
+    if (!view.image_Fight) return;
     // Bolts and bursts go at once (a flight still lands as the game defines it: the landing is a timed
     // call of its own); a big attack's trail is faded out.
     for (const std::size_t group : {kBolts, kBigBolts, kBursts})
         hitSprites.clear(group);
-    for (const auto& child : image_Fight->children()) {
+    for (const auto& child : view.image_Fight->children()) {
         if (child->name == "pf_AttackTrail") child->tint.a = 0.0f;
     }
     for (std::size_t side = 0; side < 2; ++side) {
         const ManPtr& man = tFighter[side];
-        platform::Image* portrait = image_ManPortrait[side];
+        platform::Image* portrait = view.image_ManPortrait[side];
         if (!man || man->isLive || !portrait || !portrait->node()) continue;
         platform::Node* node = portrait->node();
         svc.tweens.killNode(node);
@@ -29,7 +29,7 @@ void C_Fight::hideFightEffects() {
 
 void C_Fight::resetPortraits() {
     for (std::size_t side = 0; side < 2; ++side) {
-        platform::Image* portrait = image_ManPortrait[side];
+        platform::Image* portrait = view.image_ManPortrait[side];
         if (!portrait || !portrait->node()) continue;
         platform::Node* node = portrait->node();
         svc.tweens.killNode(node);

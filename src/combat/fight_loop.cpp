@@ -176,12 +176,12 @@ void hide(platform::Node* node) {
 void C_Fight::click_StartFight() {
     if (!ifCanStartFight) return;
     ifCanStartFight = false;
-    hide(btn_StartFight);
-    hide(btn_ShowManAllSkill);
-    hide(btn_GiveUp);
-    hide(btn_Help);
-    hide(btn_Setting_inFight);
-    hide(btn_show_DamageCensus);
+    hide(view.btn_StartFight);
+    hide(view.btn_ShowManAllSkill);
+    hide(view.btn_GiveUp);
+    hide(view.btn_Help);
+    hide(view.btn_Setting_inFight);
+    hide(view.btn_show_DamageCensus);
     hooks.close_Setting();
     StartFight();
     click_CloseShowManAllSkill();
@@ -346,7 +346,7 @@ void C_Fight::TimeByTime_Timeline() {
 
 // Formatted when the scene is next read, and only if there is a label to draw it.
 void C_Fight::show_FightTime() {
-    shownNumbers.timeDirty = text_FightTime != nullptr;
+    shownNumbers.timeDirty = view.text_FightTime != nullptr;
 }
 
 // The fight's own end: it stops (every clock and delayed step of it with it), the speed buttons go, the

@@ -21,11 +21,11 @@ void setShown(platform::Node* node, bool shown) {
 platform::Node* replayCover(C_Fight& f, std::size_t i) {
     switch (i) {
         case 0:
-            return f.image_Main;
+            return f.view.image_Main;
         case 1:
-            return f.image_LearnSkill;
+            return f.view.image_LearnSkill;
         default:
-            return f.Image_DestroySkill;
+            return f.view.Image_DestroySkill;
     }
 }
 
@@ -38,10 +38,10 @@ std::string C_Fight::lastFightCode() const {
 
 // Without the row (presentation off) the code is not even written: encoding it costs a short fight's worth.
 void C_Fight::show_FightCode() {
-    if (!node_FightCode && !text_FightCode) return;
+    if (!view.node_FightCode && !view.text_FightCode) return;
     const std::string code = lastFightCode();
-    setShown(node_FightCode, !code.empty());
-    if (text_FightCode) text_FightCode->text = shortenedCode(code);
+    setShown(view.node_FightCode, !code.empty());
+    if (view.text_FightCode) view.text_FightCode->text = shortenedCode(code);
 }
 
 void C_Fight::click_Copy_FightCode() {
@@ -61,7 +61,8 @@ void C_Fight::replayFight(const FightStart& start) {
     replaying = true;
     for (std::size_t side = 0; side < 2; ++side) {
         tFighter[side] = start.fighters[side]->Clone();
-        if (slider_Hp[side]) slider_Hp[side]->setMaxValue(static_cast<float>(tFighter[side]->HpMax));
+        if (view.slider_Hp[side])
+            view.slider_Hp[side]->setMaxValue(static_cast<float>(tFighter[side]->HpMax));
         showFighter(tFighter[side]);
     }
     click_CloseShow_DamageCensus();
@@ -70,8 +71,8 @@ void C_Fight::replayFight(const FightStart& start) {
         replayCovered[i] = cover && cover->visible;
         setShown(cover, false);
     }
-    if (tSound_BGM_Main) tSound_BGM_Main->stop();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->play();
+    if (view.tSound_BGM_Main) view.tSound_BGM_Main->stop();
+    if (view.tSound_BGM_Fight) view.tSound_BGM_Fight->play();
     // Ready to start as after a picked offer.
     ifCanStartFight = true;
 }
@@ -101,12 +102,12 @@ void C_Fight::finishReplay() {
     EnemyLv = replayAsideLv;
     for (std::size_t i = 0; i < replayCovered.size(); ++i)
         setShown(replayCover(*this, i), replayCovered[i]);
-    for (platform::Node* button :
-         {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus})
+    for (platform::Node* button : {view.btn_ShowManAllSkill, view.btn_GiveUp, view.btn_Help,
+                                   view.btn_Setting_inFight, view.btn_show_DamageCensus})
         setShown(button, true);
     if (replayCovered[0]) {
-        if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
-        if (tSound_BGM_Main) tSound_BGM_Main->play();
+        if (view.tSound_BGM_Fight) view.tSound_BGM_Fight->stop();
+        if (view.tSound_BGM_Main) view.tSound_BGM_Main->play();
     }
     // The windows of the run come back first, so the statistics open over them.
     svc.scene.raiseShownWindows();

@@ -24,10 +24,10 @@ int speedIndex(int speed) {
 
 // A stored value that is not one of the three speeds is read as x1.
 void C_Fight::loadFightSpeed() {
-    if (platform::Node* node = svc.scene.find("text_FightPaused")) text_FightPaused = node;
-    for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i)
-        btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
-    svc.scene.bind("btn_PauseFight", btn_PauseFight);
+    if (platform::Node* node = svc.scene.find("text_FightPaused")) view.text_FightPaused = node;
+    for (std::size_t i = 0; i < view.btn_FightSpeed.size(); ++i)
+        view.btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
+    svc.scene.bind("btn_PauseFight", view.btn_PauseFight);
     fightSpeed =
         kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(save_keys::kFightSpeed.name, 1)))];
     fightPaused = false;
@@ -52,8 +52,8 @@ void C_Fight::show_FightSpeed() {
     const int selected = speedIndex(fightSpeed);
     const platform::Color gold = colours::kGold;
     const platform::Color slate = colours::kSlate;
-    for (std::size_t i = 0; i < btn_FightSpeed.size(); ++i) {
-        platform::Button* button = btn_FightSpeed[i];
+    for (std::size_t i = 0; i < view.btn_FightSpeed.size(); ++i) {
+        platform::Button* button = view.btn_FightSpeed[i];
         if (!button) continue;
         const bool on = static_cast<int>(i) == selected;
         button->color = on ? gold : slate;
@@ -63,17 +63,17 @@ void C_Fight::show_FightSpeed() {
             }
         }
     }
-    if (btn_PauseFight) {
-        btn_PauseFight->interactable = !FightIsEnd;
-        btn_PauseFight->color = fightPaused ? gold : slate;
-        if (platform::Node* caption = btn_PauseFight->node()->find("text")) {
+    if (view.btn_PauseFight) {
+        view.btn_PauseFight->interactable = !FightIsEnd;
+        view.btn_PauseFight->color = fightPaused ? gold : slate;
+        if (platform::Node* caption = view.btn_PauseFight->node()->find("text")) {
             if (auto* label = caption->as<platform::Label>()) {
                 label->text = fightPaused ? "继续" : "暂停";
                 label->color = fightPaused ? colours::kInk : colours::kPaper;
             }
         }
     }
-    if (text_FightPaused) text_FightPaused->visible = fightPaused && !FightIsEnd;
+    if (view.text_FightPaused) view.text_FightPaused->visible = fightPaused && !FightIsEnd;
 }
 
 int C_Fight::fightSteps() const {

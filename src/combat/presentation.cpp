@@ -92,51 +92,51 @@ void fitNewsBanner(platform::Node& banner, const std::string& text) {
 
 void C_Fight::bindFightWidgets() {
     platform::Scene& scene = svc.scene;
-    scene.bind("slider_Hp", slider_Hp);
-    scene.bind("slider_Energy", slider_Energy);
-    scene.bind("text_Hp", text_Hp);
-    scene.bind("text_Buffs_U", text_Buffs_U);
-    scene.bind("text_Buffs_E", text_Buffs_E);
-    scene.bind("text_ShuXings_U", text_ShuXings_U);
-    scene.bind("text_ShuXings_E", text_ShuXings_E);
-    scene.bind("text_GuanQia", text_GuanQia);
-    scene.bind("text_FightTime", text_FightTime);
-    scene.bind("text_Energy", text_Energy);
-    scene.bind("image_EnergyGlow", image_EnergyGlow);
-    scene.bind("image_ManPortrait", image_ManPortrait);
-    scene.bind("btn_StartFight", btn_StartFight);
-    scene.bind("btn_ShowManAllSkill", btn_ShowManAllSkill);
-    scene.bind("btn_GiveUp", btn_GiveUp);
-    scene.bind("btn_Help", btn_Help);
-    scene.bind("btn_Setting_inFight", btn_Setting_inFight);
-    scene.bind("btn_show_DamageCensus", btn_show_DamageCensus);
-    for (std::size_t i = 0; i < pf_InManFlyTMP.size(); ++i) {
-        pf_InManFlyTMP[i] = scene.getTemplate("pf_InManFlyTMP" + std::to_string(i));
+    scene.bind("slider_Hp", view.slider_Hp);
+    scene.bind("slider_Energy", view.slider_Energy);
+    scene.bind("text_Hp", view.text_Hp);
+    scene.bind("text_Buffs_U", view.text_Buffs_U);
+    scene.bind("text_Buffs_E", view.text_Buffs_E);
+    scene.bind("text_ShuXings_U", view.text_ShuXings_U);
+    scene.bind("text_ShuXings_E", view.text_ShuXings_E);
+    scene.bind("text_GuanQia", view.text_GuanQia);
+    scene.bind("text_FightTime", view.text_FightTime);
+    scene.bind("text_Energy", view.text_Energy);
+    scene.bind("image_EnergyGlow", view.image_EnergyGlow);
+    scene.bind("image_ManPortrait", view.image_ManPortrait);
+    scene.bind("btn_StartFight", view.btn_StartFight);
+    scene.bind("btn_ShowManAllSkill", view.btn_ShowManAllSkill);
+    scene.bind("btn_GiveUp", view.btn_GiveUp);
+    scene.bind("btn_Help", view.btn_Help);
+    scene.bind("btn_Setting_inFight", view.btn_Setting_inFight);
+    scene.bind("btn_show_DamageCensus", view.btn_show_DamageCensus);
+    for (std::size_t i = 0; i < view.pf_InManFlyTMP.size(); ++i) {
+        view.pf_InManFlyTMP[i] = scene.getTemplate("pf_InManFlyTMP" + std::to_string(i));
     }
-    pf_DamBoom = scene.getTemplate("pf_DamBoom");
-    pf_image_News = scene.getTemplate("pf_image_News");
-    pf_Attack = scene.getTemplate("pf_Attack");
-    pf_AttackTrail = scene.getTemplate("pf_AttackTrail");
-    pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
-    pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
-    platform::Node* canvas = image_Fight ? image_Fight : &scene.root();
-    const bool anyNumber = std::any_of(pf_InManFlyTMP.begin(), pf_InManFlyTMP.end(),
+    view.pf_DamBoom = scene.getTemplate("pf_DamBoom");
+    view.pf_image_News = scene.getTemplate("pf_image_News");
+    view.pf_Attack = scene.getTemplate("pf_Attack");
+    view.pf_AttackTrail = scene.getTemplate("pf_AttackTrail");
+    view.pf_Image_ManSkillInfo = scene.getTemplate("pf_Image_ManSkillInfo");
+    view.pf_OneDamageCensus = scene.getTemplate("pf_OneDamageCensus");
+    platform::Node* canvas = view.image_Fight ? view.image_Fight : &scene.root();
+    const bool anyNumber = std::any_of(view.pf_InManFlyTMP.begin(), view.pf_InManFlyTMP.end(),
                                        [](const platform::Node* look) { return look != nullptr; });
     // How long each group lives (HitSpriteGroup): a bolt a tenth of a second past its flight.
-    hitSprites.bind(scene, svc.tweens, pf_Attack || pf_DamBoom || anyNumber ? canvas : nullptr,
+    hitSprites.bind(scene, svc.tweens, view.pf_Attack || view.pf_DamBoom || anyNumber ? canvas : nullptr,
                     {0.8, 1.1, 0.5, 1.0});
     for (int side = 0; side < 2; ++side)
         hitSprites.limit(side, kMaxLiveNumbers);
-    scene.bind("image_ManAllSkill", image_ManAllSkill);
-    scene.bind("content_ManAllSkill", content_ManAllSkill);
-    scene.bind("text_ManSkillInfo", text_ManSkillInfo);
-    scene.bind("text_ManShuXing", text_ManShuXing);
-    scene.bind("image_DamageCensus", image_DamageCensus);
-    scene.bind("content_DamageCensus", content_DamageCensus);
-    scene.bind("btn_CensusUE", btn_CensusUE);
-    scene.bind("btn_Census012", btn_Census012);
-    scene.bind("node_FightCode", node_FightCode);
-    scene.bind("text_FightCode", text_FightCode);
+    scene.bind("image_ManAllSkill", view.image_ManAllSkill);
+    scene.bind("content_ManAllSkill", view.content_ManAllSkill);
+    scene.bind("text_ManSkillInfo", view.text_ManSkillInfo);
+    scene.bind("text_ManShuXing", view.text_ManShuXing);
+    scene.bind("image_DamageCensus", view.image_DamageCensus);
+    scene.bind("content_DamageCensus", view.content_DamageCensus);
+    scene.bind("btn_CensusUE", view.btn_CensusUE);
+    scene.bind("btn_Census012", view.btn_Census012);
+    scene.bind("node_FightCode", view.node_FightCode);
+    scene.bind("text_FightCode", view.text_FightCode);
     scene.setSettleHook(this, [this] {
         writeShownNumbers();
         writePortraitShakes();
@@ -146,34 +146,34 @@ void C_Fight::bindFightWidgets() {
 void C_Fight::writeShownNumbers() {
     ShownNumbers& shown = shownNumbers;
     for (std::size_t side = 0; side < 2; ++side) {
-        if (std::exchange(shown.hpDirty[side], false) && text_Hp[side]) {
+        if (std::exchange(shown.hpDirty[side], false) && view.text_Hp[side]) {
             std::array<char, 48> text{};
             char* end = std::to_chars(text.data(), text.data() + 20, shown.hp[side]).ptr;
             end = std::copy_n(" / ", 3, end);
             end = std::to_chars(end, text.data() + text.size(), shown.hpMax[side]).ptr;
-            text_Hp[side]->text.assign(text.data(), end);
+            view.text_Hp[side]->text.assign(text.data(), end);
         }
         if (std::exchange(shown.energyDirty[side], false)) {
-            if (platform::Label* label = text_Energy[side]) {
+            if (platform::Label* label = view.text_Energy[side]) {
                 std::array<char, 20> text{};
                 label->text.assign(
                     text.data(),
                     std::to_chars(text.data(), text.data() + text.size(), shown.energy[side]).ptr);
             }
-            if (platform::Node* glow = image_EnergyGlow[side]) glow->visible = shown.energy[side] >= 900;
+            if (platform::Node* glow = view.image_EnergyGlow[side]) glow->visible = shown.energy[side] >= 900;
         }
     }
-    if (std::exchange(shown.timeDirty, false) && text_FightTime) {
+    if (std::exchange(shown.timeDirty, false) && view.text_FightTime) {
         FightTimeBuffer buffer;
         const std::string_view text = fightTimeText(tFightTime, buffer);
-        if (!text.empty() && text_FightTime->text != text) text_FightTime->text.assign(text);
+        if (!text.empty() && view.text_FightTime->text != text) view.text_FightTime->text.assign(text);
     }
 }
 
 void C_Fight::show_Hp(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     const auto side = static_cast<std::size_t>(tMan->Where);
-    if (platform::Slider* bar = slider_Hp[side]) bar->setValue(static_cast<float>(tMan->Hp));
+    if (platform::Slider* bar = view.slider_Hp[side]) bar->setValue(static_cast<float>(tMan->Hp));
     shownNumbers.hp[side] = tMan->Hp;
     shownNumbers.hpMax[side] = tMan->HpMax;
     shownNumbers.hpDirty[side] = true;
@@ -183,7 +183,7 @@ void C_Fight::show_Hp(const ManPtr& tMan) {
 void C_Fight::show_Energy(const ManPtr& tMan) {
     if (!onScreenSide(tMan)) return;
     const auto side = static_cast<std::size_t>(tMan->Where);
-    if (platform::Slider* bar = slider_Energy[side]) bar->setValue(static_cast<float>(tMan->Energy));
+    if (platform::Slider* bar = view.slider_Energy[side]) bar->setValue(static_cast<float>(tMan->Energy));
     shownNumbers.energy[side] = tMan->Energy;
     shownNumbers.energyDirty[side] = true;
 }
@@ -192,20 +192,20 @@ void C_Fight::show_Energy(const ManPtr& tMan) {
 void C_Fight::show_GuanQia() {
     const auto* row = currentLineUp();
     const int count = whichWorld == 1 ? 200 : row ? (*row)[0] : 0;
-    setText(text_GuanQia, std::to_string(sat::add(EnemyLv, 1)) + "/" + std::to_string(count));
+    setText(view.text_GuanQia, std::to_string(sat::add(EnemyLv, 1)) + "/" + std::to_string(count));
 }
 
 void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {
     const std::int32_t slot = asInt(whichbuff);
     if (!onScreenSide(tMan) || slot < 0 || slot >= static_cast<int>(tMan->Buffs.size())) return;
-    const auto& counters = tMan->Where == 0 ? text_Buffs_U : text_Buffs_E;
+    const auto& counters = tMan->Where == 0 ? view.text_Buffs_U : view.text_Buffs_E;
     // Without a counter to write (presentation off) the number is not even formatted.
     if (platform::Label* counter = counters[slot]) setText(counter, std::to_string(tMan->Buffs[slot]));
 }
 
 void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {
-    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(text_ShuXings_U.size())) return;
-    const auto& texts = tMan->Where == 0 ? text_ShuXings_U : text_ShuXings_E;
+    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(view.text_ShuXings_U.size())) return;
+    const auto& texts = tMan->Where == 0 ? view.text_ShuXings_U : view.text_ShuXings_E;
     setText(texts[which], tSay);
 }
 
@@ -225,8 +225,8 @@ void C_Fight::showFighter(const ManPtr& tMan) {
 // colour. A side shows at most kMaxLiveNumbers: the oldest goes first.
 void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool isCrt, DamKind isWhichText) {
     const std::int32_t which = asInt(isWhichText);
-    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(pf_InManFlyTMP.size())) return;
-    const platform::Node* tmpl = pf_InManFlyTMP[which];
+    if (!onScreenSide(tMan) || which < 0 || which >= static_cast<int>(view.pf_InManFlyTMP.size())) return;
+    const platform::Node* tmpl = view.pf_InManFlyTMP[which];
     if (!tmpl || !hitSprites.bound()) return;
     platform::SpriteLayer::Sprite number;
     number.group = kNumbers;
@@ -255,10 +255,10 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
 // A burst grows from 0.3 to 1 (2 for a big attack) and fades over 0.5 s, under the numbers, with its sound
 // at a pitch of 0.8 to 1.2; the struck portrait shakes.
 void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
-    if (!onScreenSide(tMan) || !pf_DamBoom || !hitSprites.bound()) return;
+    if (!onScreenSide(tMan) || !view.pf_DamBoom || !hitSprites.bound()) return;
     platform::SpriteLayer::Sprite boom;
     boom.group = kBursts;
-    boom.look = pf_DamBoom;
+    boom.look = view.pf_DamBoom;
     boom.scale = 0.3f;
     boom.growth = {ifBig ? 2.0f : 1.0f, 0.5};
     boom.fadeTo = 0.0f;
@@ -266,14 +266,14 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     const int dx = svc.cosmetic.range(-65, 66);
     const int dy = svc.cosmetic.range(-65, 66);
     boom.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-    if (hitSprites.plays(*pf_DamBoom)) boom.pitch = static_cast<float>(svc.cosmetic.real(0.8, 1.2));
+    if (hitSprites.plays(*view.pf_DamBoom)) boom.pitch = static_cast<float>(svc.cosmetic.real(0.8, 1.2));
     hitSprites.add(boom);
     shakePortrait(tMan->Where);
 }
 
 void C_Fight::shakePortrait(int side) {
     if (side != 0 && side != 1) return;
-    platform::Image* portrait = image_ManPortrait[static_cast<std::size_t>(side)];
+    platform::Image* portrait = view.image_ManPortrait[static_cast<std::size_t>(side)];
     if (!portrait || !portrait->node()) return;
     portrait->node()->position = Vector2_Man[static_cast<std::size_t>(side)];
     portraitShakes[static_cast<std::size_t>(side)] = PortraitShake{true, svc.tweens.time()};
@@ -289,7 +289,7 @@ void C_Fight::writePortraitShakes() {
     const double now = svc.tweens.time();
     for (std::size_t side = 0; side < 2; ++side) {
         PortraitShake& shake = portraitShakes[side];
-        platform::Image* portrait = image_ManPortrait[side];
+        platform::Image* portrait = view.image_ManPortrait[side];
         if (!shake.on || !portrait || !portrait->node()) continue;
         const platform::Vec2 home = Vector2_Man[side];
         const double elapsed = now - shake.since;
@@ -311,8 +311,8 @@ void C_Fight::writePortraitShakes() {
 // A banner stays 0.1 s per character plus 1.5 s; banners do not queue.
 void C_Fight::show_News(const std::string& tNews) {
     newsLog.push_back(tNews);
-    if (!pf_image_News) return;
-    platform::Node* banner = svc.scene.instantiate(*pf_image_News, svc.scene.root());
+    if (!view.pf_image_News) return;
+    platform::Node* banner = svc.scene.instantiate(*view.pf_image_News, svc.scene.root());
     banner->position = {0.0f, 0.0f};
     banner->scale = {0.3f, 0.3f};
     setChildText(banner, "text_News", tNews);
@@ -336,37 +336,40 @@ void C_Fight::show_ManAllSkill(const ManPtr& tMan) {
     if (!tMan) return;
     ifShowingManAllSkill = true;
     showMan_ShuXing(tMan);
-    if (image_ManAllSkill) image_ManAllSkill->visible = true;
-    for (platform::Node* row : images_ManAllSkillInfo)
+    if (view.image_ManAllSkill) view.image_ManAllSkill->visible = true;
+    for (platform::Node* row : view.images_ManAllSkillInfo)
         svc.scene.destroy(row);
-    images_ManAllSkillInfo.clear();
+    view.images_ManAllSkillInfo.clear();
     for (const SkillPtr& skill : tMan->Skills)
         Add_ManOneSkillInfo(tMan, skill);
-    if (content_ManAllSkill) {
+    if (view.content_ManAllSkill) {
         const std::size_t n = tMan->Skills.size();
         const std::size_t height = (n / 4) * 120 + (n % 4 == 0 ? 30 : 150);
-        content_ManAllSkill->contentSize = {550.0f, static_cast<float>(height)};
+        view.content_ManAllSkill->contentSize = {550.0f, static_cast<float>(height)};
     }
 }
 
 void C_Fight::showMan_ShuXing(const ManPtr& tMan) {
     if (!tMan) return;
-    setText(text_ManShuXing[0], std::to_string(tMan->HpMax));
-    setText(text_ManShuXing[1], std::to_string(tMan->Power));
-    setText(text_ManShuXing[2], std::to_string(tMan->Attack_CD) + "%");
-    setText(text_ManShuXing[3], std::to_string(tMan->Crt));
-    setText(text_ManShuXing[4], std::to_string(tMan->Evd));
+    setText(view.text_ManShuXing[0], std::to_string(tMan->HpMax));
+    setText(view.text_ManShuXing[1], std::to_string(tMan->Power));
+    setText(view.text_ManShuXing[2], std::to_string(tMan->Attack_CD) + "%");
+    setText(view.text_ManShuXing[3], std::to_string(tMan->Crt));
+    setText(view.text_ManShuXing[4], std::to_string(tMan->Evd));
 }
 
 // Rows fill a grid of four columns 137.5 apart, rows 120 apart below a 15-unit margin.
 void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill) {
-    if (!tSkill || !pf_Image_ManSkillInfo || !content_ManAllSkill || !content_ManAllSkill->node()) return;
-    platform::Node* row = svc.scene.instantiate(*pf_Image_ManSkillInfo, *content_ManAllSkill->node());
-    const std::size_t index = images_ManAllSkillInfo.size();
+    if (!tSkill || !view.pf_Image_ManSkillInfo || !view.content_ManAllSkill ||
+        !view.content_ManAllSkill->node())
+        return;
+    platform::Node* row =
+        svc.scene.instantiate(*view.pf_Image_ManSkillInfo, *view.content_ManAllSkill->node());
+    const std::size_t index = view.images_ManAllSkillInfo.size();
     const auto column = static_cast<float>(index % 4);
     const auto line = static_cast<float>(index / 4);
     row->position = {(column - 1.5f) * 137.5f,
-                     content_ManAllSkill->size.y / 2 - 15.0f - 60.0f - line * 120.0f};
+                     view.content_ManAllSkill->size.y / 2 - 15.0f - 60.0f - line * 120.0f};
     row->scale = {1.0f, 1.0f};
     setChildText(row, "text_Name", tSkill->Name);
     std::string level = "Lv " + std::to_string(tSkill->Lv);
@@ -376,29 +379,29 @@ void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill
         // The row whose skill is described wears the selection outline.
         button->onClick = [this, tSkill, row] {
             click_Skill_ShowSkillInfo(tSkill);
-            for (platform::Node* shown : images_ManAllSkillInfo) {
+            for (platform::Node* shown : view.images_ManAllSkillInfo) {
                 if (platform::Node* outline = shown->find("image_Selected")) outline->visible = shown == row;
             }
         };
     }
-    images_ManAllSkillInfo.push_back(row);
+    view.images_ManAllSkillInfo.push_back(row);
 }
 
 void C_Fight::click_Skill_ShowSkillInfo(const SkillPtr& tSkill) {
     if (!tSkill) return;
     tSkill->setInfo();
-    setText(text_ManSkillInfo, tSkill->Info);
+    setText(view.text_ManSkillInfo, tSkill->Info);
 }
 
 void C_Fight::cleanManAllSkill() {
-    for (platform::Node* row : images_ManAllSkillInfo)
+    for (platform::Node* row : view.images_ManAllSkillInfo)
         svc.scene.destroy(row);
-    images_ManAllSkillInfo.clear();
-    setText(text_ManSkillInfo, "可以点击一个来查看详情");
+    view.images_ManAllSkillInfo.clear();
+    setText(view.text_ManSkillInfo, "可以点击一个来查看详情");
 }
 
 void C_Fight::click_CloseShowManAllSkill() {
     ifShowingManAllSkill = false;
     cleanManAllSkill();
-    if (image_ManAllSkill) image_ManAllSkill->visible = false;
+    if (view.image_ManAllSkill) view.image_ManAllSkill->visible = false;
 }

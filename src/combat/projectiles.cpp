@@ -34,7 +34,7 @@ platform::Vec2 centreOf(const ManPtr& man) {
 // each gone when it arrives. They are drawn under the bolt and act on nothing.
 void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platform::Vec2 target,
            double seconds, platform::Color colour) {
-    const platform::Node* tmpl = fight.pf_AttackTrail;
+    const platform::Node* tmpl = fight.view.pf_AttackTrail;
     if (!tmpl) return;
     platform::Tweens& tweens = fight.svc.tweens;
     for (int i = 1; i <= 3; ++i) {
@@ -63,13 +63,13 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     };
     // The landing is a timed call whether or not anything is drawn; the bolt on the screen acts on nothing.
     fight.svc.tweens.delayedCall(flight.seconds, std::move(land));
-    platform::Node* canvas = fight.image_Fight;
-    if (!fight.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
+    platform::Node* canvas = fight.view.image_Fight;
+    if (!fight.view.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
 
     platform::Random& cosmetic = fight.svc.cosmetic;
     platform::SpriteLayer::Sprite bolt;
     bolt.group = flight.big ? C_Fight::kBigBolts : C_Fight::kBolts;
-    bolt.look = fight.pf_Attack;
+    bolt.look = fight.view.pf_Attack;
     if (flight.big) {
         bolt.scale = 2.0f;
         bolt.tint = platform::Color{1.0f, 0.0f, 0.0f, 1.0f};
@@ -89,11 +89,11 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     if (flight.big)
         trail(fight, *canvas, bolt.position, target, flight.seconds,
               tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
-    if (fight.hitSprites.plays(*fight.pf_Attack)) {
+    if (fight.hitSprites.plays(*fight.view.pf_Attack)) {
         if (flight.big) {
             bolt.pitch = -1.0f;
         } else {
-            bolt.volume = std::max(0.0f, fight.hitSprites.volumeOf(*fight.pf_Attack) - 0.2f);
+            bolt.volume = std::max(0.0f, fight.hitSprites.volumeOf(*fight.view.pf_Attack) - 0.2f);
             bolt.pitch = static_cast<float>(cosmetic.real(0.8, 1.2));
         }
     }

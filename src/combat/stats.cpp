@@ -34,7 +34,7 @@ void C_Fight::change_HPMax(const ManPtr& tMan, int how) {
     if (!tMan) return;
     change_HPMax_Main(tMan, how);
     if (tMan->Where == 0 || tMan->Where == 1) {
-        if (platform::Slider* bar = slider_Hp[static_cast<std::size_t>(tMan->Where)]) {
+        if (platform::Slider* bar = view.slider_Hp[static_cast<std::size_t>(tMan->Where)]) {
             bar->setMaxValue(static_cast<float>(tMan->HpMax));
         }
     }

@@ -28,16 +28,16 @@ platform::Color sideColour(int side) {
 
 void C_Fight::bindTimelineWidgets() {
     platform::Scene& scene = svc.scene;
-    image_Timeline = scene.find("image_Timeline");
-    node_TimelineMarks = scene.find("node_TimelineMarks");
-    btn_CensusTimeline = scene.find("btn_CensusTimeline");
-    for (std::size_t i = 0; i < line_Timeline.size(); ++i)
-        line_Timeline[i] = scene.findAs<platform::Polyline>("line_Timeline" + std::to_string(i));
-    scene.bind("text_TimelineEnd", text_TimelineEnd);
-    census_PageWidgets.clear();
+    view.image_Timeline = scene.find("image_Timeline");
+    view.node_TimelineMarks = scene.find("node_TimelineMarks");
+    view.btn_CensusTimeline = scene.find("btn_CensusTimeline");
+    for (std::size_t i = 0; i < view.line_Timeline.size(); ++i)
+        view.line_Timeline[i] = scene.findAs<platform::Polyline>("line_Timeline" + std::to_string(i));
+    scene.bind("text_TimelineEnd", view.text_TimelineEnd);
+    view.census_PageWidgets.clear();
     for (platform::Node* node : scene.findAll("btn_Census012"))
-        census_PageWidgets.push_back(node);
-    if (platform::Node* node = scene.find("content_DamageCensus")) census_PageWidgets.push_back(node);
+        view.census_PageWidgets.push_back(node);
+    if (platform::Node* node = scene.find("content_DamageCensus")) view.census_PageWidgets.push_back(node);
 }
 
 void C_Fight::startTimeline() {
@@ -83,14 +83,14 @@ void C_Fight::markTimeline(const ManPtr& tMan, FightMarkKind kind) {
 
 // The page replaces the lists: their side and kind buttons and the scrolling rows hide while it shows.
 void C_Fight::click_show_Timeline() {
-    for (platform::Node* node : census_PageWidgets)
+    for (platform::Node* node : view.census_PageWidgets)
         node->visible = false;
-    if (image_Timeline) image_Timeline->visible = true;
-    if (btn_CensusTimeline) {
-        if (auto* button = btn_CensusTimeline->as<platform::Button>())
+    if (view.image_Timeline) view.image_Timeline->visible = true;
+    if (view.btn_CensusTimeline) {
+        if (auto* button = view.btn_CensusTimeline->as<platform::Button>())
             button->color = tSelect_CensusBtn_color;
     }
-    for (platform::Node* side : btn_CensusUE) {
+    for (platform::Node* side : view.btn_CensusUE) {
         if (side) {
             if (auto* button = side->as<platform::Button>()) button->color = platform::kWhite;
         }
@@ -102,8 +102,8 @@ void C_Fight::show_Timeline() {
     const double length = timelineSamples.empty() ? 0.0 : std::max(timelineSamples.back().time, 0.1);
     const auto x = [&](double t) { return static_cast<float>(t / length) * kPlotWidth - kPlotWidth / 2; };
     for (std::size_t side = 0; side < 2; ++side) {
-        platform::Polyline* life = line_Timeline[side];
-        platform::Polyline* energy = line_Timeline[side + 2];
+        platform::Polyline* life = view.line_Timeline[side];
+        platform::Polyline* energy = view.line_Timeline[side + 2];
         if (life) life->points.clear();
         if (energy) energy->points.clear();
         for (const FightSample& s : timelineSamples) {
@@ -117,8 +117,8 @@ void C_Fight::show_Timeline() {
         }
     }
 
-    if (node_TimelineMarks) {
-        for (const auto& child : node_TimelineMarks->children())
+    if (view.node_TimelineMarks) {
+        for (const auto& child : view.node_TimelineMarks->children())
             svc.scene.destroy(child.get());
         // Big attacks and stuns sit on their fighter's energy curve at their moment (a big attack at the
         // full bar it released), sudden death is a gold line through both plots.
@@ -131,7 +131,7 @@ void C_Fight::show_Timeline() {
             return share * kEnergyHeight - kEnergyHeight / 2;
         };
         for (const FightMark& mark : timelineMarks) {
-            platform::Node* node = node_TimelineMarks->addChild("image_TimelineMark");
+            platform::Node* node = view.node_TimelineMarks->addChild("image_TimelineMark");
             auto image = std::make_unique<platform::Image>();
             if (mark.kind == FightMarkKind::SuddenDeath) {
                 const float bottom = -kEnergyHeight / 2 - 10;
@@ -154,9 +154,9 @@ void C_Fight::show_Timeline() {
             node->setWidget(std::move(image));
         }
     }
-    if (text_TimelineEnd) {
+    if (view.text_TimelineEnd) {
         char buffer[48];
         std::snprintf(buffer, sizeof buffer, "%.1f 秒", length);
-        text_TimelineEnd->text = timelineSamples.empty() ? "还没有战斗" : buffer;
+        view.text_TimelineEnd->text = timelineSamples.empty() ? "还没有战斗" : buffer;
     }
 }

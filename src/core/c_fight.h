@@ -25,6 +25,7 @@
 
 #include "core/equip_save_image.h"
 #include "core/fight_start.h"
+#include "core/game_view.h"
 #include "core/hit_pool.h"
 #include "core/records.h"
 #include "core/run_record.h"
@@ -55,25 +56,6 @@ using EquipPtr = std::shared_ptr<BaseEquip>;
 namespace platform {
 class Sound;
 }
-
-// One entry of the roster grid: its node and the widgets the roster window changes (the picture is a
-// button: a click shows the entry's details).
-struct SelfUI_BuyMan {
-    platform::Node* node = nullptr;
-    platform::Node* image_Man = nullptr;
-    platform::Node* image_PriceIcon = nullptr;
-    platform::Label* text_Price = nullptr;
-    platform::Button* btn_BuyOrUsed = nullptr;
-};
-
-// One entry of the removal window: its widgets, its position in the learn pool and its mark.
-struct SkillInfo_SelfUI {
-    platform::Node* node = nullptr;
-    platform::Label* text_Name = nullptr;
-    platform::Label* text_Lv = nullptr;
-    int isWhich = 0;
-    bool isSelect = false;
-};
 
 // One sample of the fight timeline: seconds since the fight started and both fighters (0 the player).
 struct FightSample {
@@ -139,6 +121,10 @@ public:
         std::function<void()> close_Setting;
     };
     Hooks hooks;
+
+    // The widgets the game shows itself on (core/game_view.h), looked up by name once at start-up; none
+    // without presentation. No game state depends on them.
+    GameView view;
 
     // Level-step multiplier of skill amounts: levels per step and bonus per step. Constants shared by every
     // game of the process.
@@ -303,50 +289,10 @@ public:
     static constexpr std::array<platform::Vec2, 4> Vector2_Man_Att{
         {{-141, -337}, {141, -337}, {-141, 340}, {141, 340}}};
 
-    // Widgets of the main screen and the consent window (looked up once at start-up).
-    platform::Node* image_Main = nullptr;
-    platform::Node* image_Fight = nullptr;
-    platform::Node* image_YinSiZhengCe = nullptr;
-    platform::Toggle* toggle_YSZC = nullptr;
-    platform::Node* btn_YinSiZhengCe_JinRu = nullptr;
-
     // The widget and template names start-up binding looked for and the scene lacks, each once, in the order
     // asked for; the host reports them, and the displays bound to them stay blank.
     std::vector<std::string> missingWidgets;
 
-    // Widgets of the fight screen, its templates and its two windows (bound by bindFightWidgets).
-    std::array<platform::Slider*, 2> slider_Hp{}, slider_Energy{};
-    std::array<platform::Label*, 2> text_Hp{};
-    std::array<platform::Label*, 4> text_Buffs_U{}, text_Buffs_E{}, text_ShuXings_U{}, text_ShuXings_E{};
-    platform::Label* text_GuanQia = nullptr;
-    platform::Label* text_FightTime = nullptr;
-    std::array<platform::Image*, 2> image_ManPortrait{};
-    platform::Node* btn_StartFight = nullptr;
-    platform::Node* btn_ShowManAllSkill = nullptr;
-    platform::Node* btn_GiveUp = nullptr;
-    platform::Node* btn_Help = nullptr;
-    platform::Node* btn_Setting_inFight = nullptr;
-    platform::Node* btn_show_DamageCensus = nullptr;
-    std::array<platform::Node*, 5> pf_InManFlyTMP{};
-    platform::Node* pf_DamBoom = nullptr;
-    platform::Node* pf_image_News = nullptr;
-    platform::Node* pf_Attack = nullptr;
-    platform::Node* pf_AttackTrail = nullptr;
-    platform::Node* pf_Image_ManSkillInfo = nullptr;
-    platform::Node* image_ManAllSkill = nullptr;
-    platform::ScrollContent* content_ManAllSkill = nullptr;
-    platform::Label* text_ManSkillInfo = nullptr;
-    std::array<platform::Label*, 5> text_ManShuXing{};
-    std::vector<platform::Node*> images_ManAllSkillInfo;
-    platform::Node* image_DamageCensus = nullptr;
-    platform::ScrollContent* content_DamageCensus = nullptr;
-    std::array<platform::Node*, 2> btn_CensusUE{};
-    std::array<platform::Node*, 3> btn_Census012{};
-    platform::Node* pf_OneDamageCensus = nullptr;
-    std::vector<platform::Node*> images_DamageCensus_All;
-    // The energy value on each bar and the glow behind a bar about to release.
-    std::array<platform::Label*, 2> text_Energy{};
-    std::array<platform::Node*, 2> image_EnergyGlow{};
     // The life, energy and clock numbers change many times a frame and are read only when the scene is
     // (drawn, probed, inspected): they are noted here and written into their labels when it settles.
     struct ShownNumbers {
@@ -364,9 +310,6 @@ public:
     };
     std::array<PortraitShake, 2> portraitShakes{};
     void writePortraitShakes();
-    // The statistics window's row with the last fight's code and its copy button.
-    platform::Node* node_FightCode = nullptr;
-    platform::Label* text_FightCode = nullptr;
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
     // The projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers a side, on top of the
@@ -374,27 +317,6 @@ public:
     static constexpr std::size_t kMaxLiveNumbers = 8;
     enum HitSpriteGroup : std::size_t { kBolts, kBigBolts, kBursts, kNumbers };
     platform::SpriteLayer hitSprites;
-
-    // Widgets of the shell: title, settings window and its sliders, help window, the main screen's settings
-    // button, and the sound sources of music and events (bound by bindShellWidgets).
-    platform::Node* image_GameTitle = nullptr;
-    platform::Node* btn_Start = nullptr;
-    platform::Node* btn_Setting = nullptr;
-    platform::Node* image_Setting = nullptr;
-    platform::Slider* slider_musicVol = nullptr;
-    platform::Slider* slider_musicVol_2 = nullptr;
-    platform::Label* text_musicVol = nullptr;
-    platform::Label* text_musicVol_2 = nullptr;
-    platform::Toggle* toggle_ShowOdds = nullptr;
-    platform::Node* image_Help = nullptr;
-    platform::Node* image_Help_Fight = nullptr;
-    platform::Sound* tSound_BGM_Main = nullptr;
-    platform::Sound* tSound_BGM_Fight = nullptr;
-    platform::Sound* tSound_Gold = nullptr;
-    platform::Sound* tSound_Upgrade = nullptr;
-    platform::Sound* tSound_BuyMan = nullptr;
-    platform::Sound* tSound_MapWin = nullptr;
-    platform::Sound* tSound_FightWin = nullptr;
 
     // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,
     // spaced twice as far whenever kMaxTimelineSamples is reached), marks up to kMaxTimelineMarks (sudden
@@ -405,114 +327,28 @@ public:
     std::vector<FightMark> timelineMarks;
     double timelineInterval = 0.1;
     std::int64_t timelineStartTicks = 0;
-    platform::Node* image_Timeline = nullptr;
-    platform::Node* node_TimelineMarks = nullptr;
-    std::array<platform::Polyline*, 4> line_Timeline{};  // life of 0 and 1, energy of 0 and 1
-    platform::Label* text_TimelineEnd = nullptr;
-    platform::Node* btn_CensusTimeline = nullptr;
-    std::vector<platform::Node*> census_PageWidgets;  // what the list pages show and the timeline hides
 
     // The enemy's rank on the fight screen (combat/announcements.cpp): both portrait frames, the enemy's
     // rank tag and the banner that announces an elite or a boss.
     EnemyRank enemyRank = EnemyRank::Minion;
-    std::array<platform::Image*, 2> image_ManFrame{};
-    platform::Node* image_ManRank = nullptr;
-    platform::Label* text_ManRank = nullptr;
-    platform::Node* pf_Announce = nullptr;
 
     // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, saved with the game's state)
     // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
     std::int32_t fightSpeed = 1;
     bool fightPaused = false;
-    std::array<platform::Button*, 3> btn_FightSpeed{};
-    platform::Button* btn_PauseFight = nullptr;
-    platform::Node* text_FightPaused = nullptr;
 
-    // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
-    platform::Node* image_LearnSkill = nullptr;
-    std::array<platform::Label*, 3> text_LearnSkill_Info{}, text_LearnSkill_AlreadyLearnLv{};
-    // The offer cards' name, category tag and legendary border (progression/offer_cards.cpp).
-    std::array<platform::Label*, 3> text_LearnSkill_Name{}, text_LearnSkill_Tag{};
-    std::array<platform::Node*, 3> image_LearnSkill_Legend{};
     // Each card's odds and their bar, and the figure for no new skill (progression/offer_odds.cpp).
-    std::array<platform::Label*, 3> text_LearnSkill_Odds{};
-    std::array<platform::Slider*, 3> slider_LearnSkill_Odds{};
-    platform::Node* image_NoSkill_Odds = nullptr;
-    platform::Label* text_NoSkill_Odds = nullptr;
-    platform::Node* Image_DestroySkill = nullptr;
-    platform::ScrollContent* Content_DestroySkill = nullptr;
-    platform::Node* pf_Image_DestroySkillInfo = nullptr;
-    platform::Label* text_AlreadySelect_Destroy = nullptr;
-    platform::Label* text_SkillInfo_DestroySkill = nullptr;
-    std::vector<SkillInfo_SelfUI> images_AllDestroySkillInfo;
     std::vector<std::string> sprite_Minion, sprite_Boss;
 
     // Widgets of the map panel, the world chooser, the main screen's top bar and the enemy side at a map
     // start (bound by bindWorldWidgets); world pictures by map and by other world.
-    platform::Image* image_World = nullptr;
     std::vector<std::string> sprite_World, sprite_World_OtherWorld;
     std::string sprite_MapIcon;
-    platform::Label* text_Map_Name = nullptr;
-    platform::Label* text_MapPass = nullptr;
-    std::array<platform::Node*, 2> btn_AddAndMin{};
-    platform::Node* image_SelectWorld = nullptr;
-    std::array<platform::Label*, 3> text_selectWorld_Selected{};
-    platform::Label* text_SelectWorldName = nullptr;
-    platform::Label* text_Main_Gold = nullptr;
-    platform::Label* text_Main_SuiPian = nullptr;
-    platform::Image* image_Enemy = nullptr;
-    platform::Node* btn_if_HaveWatchAd_ReadomLearn = nullptr;
-    platform::Label* text_if_HaveWatchAd_ReadomLearn = nullptr;
-    platform::Node* image_FirstADS = nullptr;
-    platform::Label* text_FirstADS_WatchHowTime = nullptr;
-
-    // Widgets of the training window.
-    platform::Node* image_XunLian = nullptr;
-    std::array<platform::Label*, 4> text_XunLian_Lv{}, text_XunLian_Price{};
-    platform::Label* text_XunLian_Gold = nullptr;
-
-    // Widgets of the roster window, its grid and its two purchase windows.
-    platform::Node* Image_BuyMan = nullptr;
-    platform::ScrollContent* Content_BuyMan = nullptr;
-    platform::Node* pf_Image_Buy_Man = nullptr;
-    std::vector<SelfUI_BuyMan> images_All_Buy_Man;
-    platform::Image* Image_BuyMan_tMan = nullptr;
-    std::array<platform::Label*, 6> BuyMan_ManInfo{};
-    platform::Label* text_Gold_BuyMan = nullptr;
-    platform::Node* image_BuyMan_Minion = nullptr;
-    platform::Image* image_BuyMan_Minion_tMan = nullptr;
-    platform::Label* text_BuyMan_Minion_Price = nullptr;
-    platform::Node* image_BuyMan_Boss = nullptr;
-    platform::Image* image_BuyMan_Boss_tMan = nullptr;
-    platform::Label* text_BuyMan_Boss_Price = nullptr;
-    std::array<platform::Image*, 4> image_BuyMan_Boss_tNeedMan{};
-    std::array<platform::Label*, 4> text_BuyMan_Boss_ifHave{};
 
     // Widgets of the workshop: the window, the fighter and the six worn slots, the stats, the bag, the
     // detail, forge and salvage windows (bound by bindEquipmentWidgets). sprite_Equip holds the item
     // pictures by Id.
-    platform::Node* image_MainWindow_Equip = nullptr;
-    platform::Image* Image_Equip_tMan = nullptr;
-    std::array<platform::Button*, 6> image_InEquip{};
-    std::array<platform::Label*, 6> text_InEquipName{}, text_InEquipStar{};
-    std::array<platform::Label*, 5> text_ManShuXing_Equip{};
-    platform::ScrollContent* Content_Equip = nullptr;
-    platform::Node* pf_Btn_Equip = nullptr;
-    std::vector<platform::Node*> images_AllEquipBtn;
-    platform::Node* Image_tSelectEquip_Info = nullptr;
-    platform::Image* Image_tSelectEquip_Info_tEquipImage = nullptr;
-    std::array<platform::Label*, 11> text_tSelectEquip_Info_texts{};
-    platform::Node* image_MakeEquip = nullptr;
-    platform::Label* text_how_EquipSuiPian = nullptr;
-    platform::Label* text_how_EquipSuiPian_WaiMianJieMian = nullptr;
-    platform::Node* image_FenJieEquip = nullptr;
-    platform::Image* image_FenJieEquip_tEquipImage = nullptr;
-    std::array<platform::Label*, 3> texts_FenJieEquip{};
     std::vector<std::string> sprite_Equip;
-
-    // The equipment advert's count and countdown labels in the forge window (bound by bindAdWidgets).
-    platform::Label* text_AD_GetGold = nullptr;
-    platform::Label* text_AD_GetGold_CD = nullptr;
 
     // Start-up, new game and the player's fighter (game/start_up.cpp); FirstSetU, the fighter shown at a
     // run's start (progression/worlds.cpp).

@@ -9,14 +9,14 @@
 
 void C_Fight::click_show_MakeEquip() {
     ifIsShowingAD_GetGoldJieMian = true;
-    if (image_MakeEquip) image_MakeEquip->visible = true;
+    if (view.image_MakeEquip) view.image_MakeEquip->visible = true;
     show_how_EquipSuiPian();
     show_btn_AD_GetGold();
 }
 
 void C_Fight::click_CloseShow_MakeEquip() {
     ifIsShowingAD_GetGoldJieMian = false;
-    if (image_MakeEquip) image_MakeEquip->visible = false;
+    if (view.image_MakeEquip) view.image_MakeEquip->visible = false;
 }
 
 void C_Fight::click_GetEquip_DaZao() {

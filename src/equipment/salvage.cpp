@@ -22,16 +22,17 @@ int C_Fight::fenJieCanGetHowSuiPian() const {
 
 void C_Fight::click_show_FenJieEquip() {
     if (!tEquip_Showing) return;
-    if (image_FenJieEquip) image_FenJieEquip->visible = true;
-    if (image_FenJieEquip_tEquipImage) image_FenJieEquip_tEquipImage->picture = equipPicture(*tEquip_Showing);
-    if (texts_FenJieEquip[0]) texts_FenJieEquip[0]->text = tEquip_Showing->Name;
-    if (texts_FenJieEquip[1]) texts_FenJieEquip[1]->text = starsOf(tEquip_Showing->Star);
-    if (texts_FenJieEquip[2])
-        texts_FenJieEquip[2]->text = "可得装备碎片x" + std::to_string(fenJieCanGetHowSuiPian());
+    if (view.image_FenJieEquip) view.image_FenJieEquip->visible = true;
+    if (view.image_FenJieEquip_tEquipImage)
+        view.image_FenJieEquip_tEquipImage->picture = equipPicture(*tEquip_Showing);
+    if (view.texts_FenJieEquip[0]) view.texts_FenJieEquip[0]->text = tEquip_Showing->Name;
+    if (view.texts_FenJieEquip[1]) view.texts_FenJieEquip[1]->text = starsOf(tEquip_Showing->Star);
+    if (view.texts_FenJieEquip[2])
+        view.texts_FenJieEquip[2]->text = "可得装备碎片x" + std::to_string(fenJieCanGetHowSuiPian());
 }
 
 void C_Fight::click_CloseShow_FenJieEquip() {
-    if (image_FenJieEquip) image_FenJieEquip->visible = false;
+    if (view.image_FenJieEquip) view.image_FenJieEquip->visible = false;
 }
 
 void C_Fight::click_FenJieEquip_OK() {

@@ -53,9 +53,9 @@ void C_Fight::tEquip_In(const EquipPtr& tEquip) {
     const auto slot = static_cast<std::size_t>(tEquip->whichBuWei);
     tEquip->isEquiping = true;
     tEquipIn[slot] = tEquip;
-    if (image_InEquip[slot]) image_InEquip[slot]->picture = equipPicture(*tEquip);
-    if (text_InEquipName[slot]) text_InEquipName[slot]->text = tEquip->Name;
-    if (text_InEquipStar[slot]) text_InEquipStar[slot]->text = starsOf(tEquip->Star);
+    if (view.image_InEquip[slot]) view.image_InEquip[slot]->picture = equipPicture(*tEquip);
+    if (view.text_InEquipName[slot]) view.text_InEquipName[slot]->text = tEquip->Name;
+    if (view.text_InEquipStar[slot]) view.text_InEquipStar[slot]->text = starsOf(tEquip->Star);
     const ManPtr& man = tFighter[0];
     if (!man) return;
     if (tEquip->HpMax != 0) change_HPMax_Main(man, tEquip->HpMax);
@@ -72,9 +72,9 @@ void C_Fight::tEquip_Out(const EquipPtr& tEquip) {
     const auto slot = static_cast<std::size_t>(tEquip->whichBuWei);
     tEquip->isEquiping = false;
     tEquipIn[slot] = nullptr;
-    if (image_InEquip[slot]) image_InEquip[slot]->picture.clear();
-    if (text_InEquipName[slot]) text_InEquipName[slot]->text.clear();
-    if (text_InEquipStar[slot]) text_InEquipStar[slot]->text.clear();
+    if (view.image_InEquip[slot]) view.image_InEquip[slot]->picture.clear();
+    if (view.text_InEquipName[slot]) view.text_InEquipName[slot]->text.clear();
+    if (view.text_InEquipStar[slot]) view.text_InEquipStar[slot]->text.clear();
     const ManPtr& man = tFighter[0];
     if (!man) return;
     if (tEquip->HpMax != 0) change_HPMax_Main(man, sat::neg(tEquip->HpMax));

@@ -23,28 +23,28 @@ void setChildText(platform::Node* node, const char* child, const std::string& te
 
 void C_Fight::bindEquipmentWidgets() {
     platform::Scene& scene = svc.scene;
-    image_MainWindow_Equip = scene.find("image_MainWindow_Equip");
-    scene.bind("Image_Equip_tMan", Image_Equip_tMan);
-    scene.bind("image_InEquip", image_InEquip);
-    scene.bind("text_InEquipName", text_InEquipName);
-    scene.bind("text_InEquipStar", text_InEquipStar);
-    scene.bind("text_ManShuXing_Equip", text_ManShuXing_Equip);
-    scene.bind("Content_Equip", Content_Equip);
-    pf_Btn_Equip = scene.getTemplate("pf_Btn_Equip");
-    Image_tSelectEquip_Info = scene.find("Image_tSelectEquip_Info");
+    view.image_MainWindow_Equip = scene.find("image_MainWindow_Equip");
+    scene.bind("Image_Equip_tMan", view.Image_Equip_tMan);
+    scene.bind("image_InEquip", view.image_InEquip);
+    scene.bind("text_InEquipName", view.text_InEquipName);
+    scene.bind("text_InEquipStar", view.text_InEquipStar);
+    scene.bind("text_ManShuXing_Equip", view.text_ManShuXing_Equip);
+    scene.bind("Content_Equip", view.Content_Equip);
+    view.pf_Btn_Equip = scene.getTemplate("pf_Btn_Equip");
+    view.Image_tSelectEquip_Info = scene.find("Image_tSelectEquip_Info");
     if (platform::Node* node = scene.find("Image_tSelectEquip_Info_tEquipImage")) {
-        Image_tSelectEquip_Info_tEquipImage = node->as<platform::Image>();
+        view.Image_tSelectEquip_Info_tEquipImage = node->as<platform::Image>();
     }
-    scene.bind("text_tSelectEquip_Info_texts", text_tSelectEquip_Info_texts);
-    image_MakeEquip = scene.find("image_MakeEquip");
-    text_how_EquipSuiPian = scene.findAs<platform::Label>("text_how_EquipSuiPian");
-    text_how_EquipSuiPian_WaiMianJieMian =
+    scene.bind("text_tSelectEquip_Info_texts", view.text_tSelectEquip_Info_texts);
+    view.image_MakeEquip = scene.find("image_MakeEquip");
+    view.text_how_EquipSuiPian = scene.findAs<platform::Label>("text_how_EquipSuiPian");
+    view.text_how_EquipSuiPian_WaiMianJieMian =
         scene.findAs<platform::Label>("text_how_EquipSuiPian_WaiMianJieMian");
-    image_FenJieEquip = scene.find("image_FenJieEquip");
+    view.image_FenJieEquip = scene.find("image_FenJieEquip");
     if (platform::Node* node = scene.find("image_FenJieEquip_tEquipImage")) {
-        image_FenJieEquip_tEquipImage = node->as<platform::Image>();
+        view.image_FenJieEquip_tEquipImage = node->as<platform::Image>();
     }
-    scene.bind("texts_FenJieEquip", texts_FenJieEquip);
+    scene.bind("texts_FenJieEquip", view.texts_FenJieEquip);
 }
 
 std::string C_Fight::equipPicture(const BaseEquip& tEquip) const {
@@ -57,32 +57,33 @@ void C_Fight::Click_Show_Window_Equip() {
         show_News("通关原始世界第4世界后开放！");
         return;
     }
-    if (image_MainWindow_Equip) image_MainWindow_Equip->visible = true;
+    if (view.image_MainWindow_Equip) view.image_MainWindow_Equip->visible = true;
     hooks.setU(1);
-    if (Image_Equip_tMan) Image_Equip_tMan->picture = portraitOf(which_isU);
+    if (view.Image_Equip_tMan) view.Image_Equip_tMan->picture = portraitOf(which_isU);
     show_All_u_Equip();
     show_how_EquipSuiPian();
 }
 
 void C_Fight::click_CloseShowAllEquipBtn() {
     cleanAllEquipBtn();
-    if (image_MainWindow_Equip) image_MainWindow_Equip->visible = false;
+    if (view.image_MainWindow_Equip) view.image_MainWindow_Equip->visible = false;
 }
 
 void C_Fight::show_All_u_Equip() {
     showMan_ShuXing_Equip(tFighter[0]);
-    images_AllEquipBtn.clear();
+    view.images_AllEquipBtn.clear();
     for (const EquipPtr& tEquip : U_AllEquip)
         Add_OneEquip(tEquip);
     const int n = static_cast<int>(U_AllEquip.size());
-    if (Content_Equip) {
-        Content_Equip->contentSize = {580.0f, static_cast<float>((n / 4) * 180 + (n % 4 == 0 ? 15 : 195))};
+    if (view.Content_Equip) {
+        view.Content_Equip->contentSize = {580.0f,
+                                           static_cast<float>((n / 4) * 180 + (n % 4 == 0 ? 15 : 195))};
     }
 }
 
 void C_Fight::Add_OneEquip(const EquipPtr& tEquip) {
-    if (!tEquip || !pf_Btn_Equip || !Content_Equip || !Content_Equip->node()) return;
-    platform::Node* entry = svc.scene.instantiate(*pf_Btn_Equip, *Content_Equip->node());
+    if (!tEquip || !view.pf_Btn_Equip || !view.Content_Equip || !view.Content_Equip->node()) return;
+    platform::Node* entry = svc.scene.instantiate(*view.pf_Btn_Equip, *view.Content_Equip->node());
     if (platform::Node* image = entry->find("image_tEquip")) {
         if (auto* picture = image->as<platform::Image>()) picture->picture = equipPicture(*tEquip);
     }
@@ -90,45 +91,45 @@ void C_Fight::Add_OneEquip(const EquipPtr& tEquip) {
     setChildText(entry, "text_tEquipStar", starsOf(tEquip->Star));
     entry->scale = {1.0f, 1.0f};
     // Four entries to a row of 180, filling the content from its top.
-    const int index = static_cast<int>(images_AllEquipBtn.size());
-    const float top = Content_Equip->size.y / 2;
+    const int index = static_cast<int>(view.images_AllEquipBtn.size());
+    const float top = view.Content_Equip->size.y / 2;
     entry->position = {-217.5f + 145.0f * static_cast<float>(index % 4),
                        top - 95.0f - 180.0f * static_cast<float>(index / 4)};
     if (auto* button = entry->as<platform::Button>()) {
         button->onClick = [this, tEquip] { click_Equip_ShowEquipInfo(tEquip); };
     }
-    images_AllEquipBtn.push_back(entry);
+    view.images_AllEquipBtn.push_back(entry);
 }
 
 void C_Fight::cleanAllEquipBtn() {
-    for (platform::Node* entry : images_AllEquipBtn)
+    for (platform::Node* entry : view.images_AllEquipBtn)
         svc.scene.destroy(entry);
-    images_AllEquipBtn.clear();
+    view.images_AllEquipBtn.clear();
 }
 
 void C_Fight::showMan_ShuXing_Equip(const ManPtr& tMan) {
     if (!tMan) return;
-    setText(text_ManShuXing_Equip[0], std::to_string(tMan->HpMax));
-    setText(text_ManShuXing_Equip[1], std::to_string(tMan->Power));
-    setText(text_ManShuXing_Equip[2], std::to_string(tMan->Crt));
-    setText(text_ManShuXing_Equip[3], std::to_string(tMan->Evd));
-    setText(text_ManShuXing_Equip[4], std::to_string(tMan->Attack_CD) + "%");
+    setText(view.text_ManShuXing_Equip[0], std::to_string(tMan->HpMax));
+    setText(view.text_ManShuXing_Equip[1], std::to_string(tMan->Power));
+    setText(view.text_ManShuXing_Equip[2], std::to_string(tMan->Crt));
+    setText(view.text_ManShuXing_Equip[3], std::to_string(tMan->Evd));
+    setText(view.text_ManShuXing_Equip[4], std::to_string(tMan->Attack_CD) + "%");
 }
 
 void C_Fight::show_how_EquipSuiPian() {
-    setText(text_how_EquipSuiPian, std::to_string(tEquipSuiPian));
-    setText(text_how_EquipSuiPian_WaiMianJieMian, std::to_string(tEquipSuiPian));
+    setText(view.text_how_EquipSuiPian, std::to_string(tEquipSuiPian));
+    setText(view.text_how_EquipSuiPian_WaiMianJieMian, std::to_string(tEquipSuiPian));
     // The main screen's top bar shows the same count.
     show_MainCurrencies();
 }
 
 void C_Fight::click_Equip_ShowEquipInfo(const EquipPtr& tEquip) {
     if (!tEquip) return;
-    if (Image_tSelectEquip_Info) Image_tSelectEquip_Info->visible = true;
+    if (view.Image_tSelectEquip_Info) view.Image_tSelectEquip_Info->visible = true;
     tEquip_Showing = tEquip;
-    if (Image_tSelectEquip_Info_tEquipImage)
-        Image_tSelectEquip_Info_tEquipImage->picture = equipPicture(*tEquip);
-    auto& texts = text_tSelectEquip_Info_texts;
+    if (view.Image_tSelectEquip_Info_tEquipImage)
+        view.Image_tSelectEquip_Info_tEquipImage->picture = equipPicture(*tEquip);
+    auto& texts = view.text_tSelectEquip_Info_texts;
     setText(texts[0], tEquip->Name);
     setText(texts[1], starsOf(tEquip->Star));
     for (std::size_t i = 2; i <= 5; ++i)
@@ -158,6 +159,6 @@ void C_Fight::click_Equip_ShowEquipInfo_tInEquip(int which) {
 }
 
 void C_Fight::click_CloseShowEquipInfo() {
-    if (Image_tSelectEquip_Info) Image_tSelectEquip_Info->visible = false;
+    if (view.Image_tSelectEquip_Info) view.Image_tSelectEquip_Info->visible = false;
     tEquip_Showing = nullptr;
 }

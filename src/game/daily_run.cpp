@@ -140,10 +140,10 @@ bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
     if (tMap_Select != 0) close_Show_Image_FirstADS();
     if_HaveWatchAd_ReadomLearn_Max = 0;
     show_text_if_HaveWatchAd_ReadomLearn();
-    if (btn_if_HaveWatchAd_ReadomLearn) btn_if_HaveWatchAd_ReadomLearn->visible = false;
+    if (view.btn_if_HaveWatchAd_ReadomLearn) view.btn_if_HaveWatchAd_ReadomLearn->visible = false;
     // The enemy's bar names the run until its first enemy comes.
-    if (text_Hp[1]) text_Hp[1]->text = "每日挑战";
-    for (const SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
+    if (view.text_Hp[1]) view.text_Hp[1]->text = "每日挑战";
+    for (const SkillInfo_SelfUI& entry : view.images_AllDestroySkillInfo) {
         const auto at = static_cast<std::size_t>(entry.isWhich);
         run->removalNames.push_back(at < allLearnSkill.size() ? allLearnSkill[at]->Name : std::string());
     }
@@ -195,11 +195,11 @@ void C_Fight::endDailyRun(RunResult result) {
     recordRunEnd();
 
     // The run's cards and removal window go with it.
-    for (platform::Node* window : {image_LearnSkill, Image_DestroySkill, image_FirstADS})
+    for (platform::Node* window : {view.image_LearnSkill, view.Image_DestroySkill, view.image_FirstADS})
         if (window) window->visible = false;
-    if (image_Main) image_Main->visible = true;
+    if (view.image_Main) view.image_Main->visible = true;
     show_MapName();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
+    if (view.tSound_BGM_Fight) view.tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();
     GameTitle_TimeByTimeChangeColor();
     show_DailyResult(scored, result);
@@ -218,7 +218,7 @@ std::string C_Fight::dailyScoreText() const {
 }
 
 void C_Fight::click_Daily_Start() {
-    if (!dailyOpen() || (image_Main && !image_Main->visible)) {
+    if (!dailyOpen() || (view.image_Main && !view.image_Main->visible)) {
         show_News(tMap_ZuiQian >= 1 ? "请先结束当前的挑战" : "通关第 1 世界后开放每日挑战");
         return;
     }

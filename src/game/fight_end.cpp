@@ -78,10 +78,10 @@ void C_Fight::moveRunOnAfterWin() {
         }
         setU(1);
     }
-    if (image_Main) image_Main->visible = true;
+    if (view.image_Main) view.image_Main->visible = true;
     show_MapName();
     play_Sound_Gold();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
+    if (view.tSound_BGM_Fight) view.tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();
     if (whichWorld == 0) GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();
@@ -102,12 +102,12 @@ void C_Fight::moveRunOnAfterLoss() {
     tGold = sat::add(tGold, gold);
     setU(1);
     show_News("再接再厉!\n\n金币 + " + std::to_string(gold));
-    if (image_Main) image_Main->visible = true;
+    if (view.image_Main) view.image_Main->visible = true;
     show_MapName();
     play_Sound_Gold();
     recordRunEnd();
     Save();
-    if (tSound_BGM_Fight) tSound_BGM_Fight->stop();
+    if (view.tSound_BGM_Fight) view.tSound_BGM_Fight->stop();
     play_Sound_BGM_Main();
     GameTitle_TimeByTimeChangeColor();
     click_show_DamageCensus();

@@ -36,11 +36,11 @@ void C_Fight::Start() {
 
 void C_Fight::bindWidgets() {
     svc.scene.beginRecordingMisses();
-    image_Main = svc.scene.find("image_Main");
-    image_Fight = svc.scene.find("image_Fight");
-    image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
-    svc.scene.bind("toggle_YSZC", toggle_YSZC);
-    btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
+    view.image_Main = svc.scene.find("image_Main");
+    view.image_Fight = svc.scene.find("image_Fight");
+    view.image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
+    svc.scene.bind("toggle_YSZC", view.toggle_YSZC);
+    view.btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
     bindTimelineWidgets();
     bindRankWidgets();
@@ -97,7 +97,7 @@ void C_Fight::GameStart() {
         step = Set_color_GameTitle_FangXiang();
     GameTitle_TimeByTimeChangeColor();
     // The main screen's music starts with the game.
-    if (tSound_BGM_Main) tSound_BGM_Main->play();
+    if (view.tSound_BGM_Main) view.tSound_BGM_Main->play();
 }
 
 void C_Fight::setU(int ifEquip) {

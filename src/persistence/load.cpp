@@ -132,7 +132,7 @@ void C_Fight::Load() {
     // The odds of each offer are shown unless the player turned them off (saves made before the setting
     // existed have no key: on).
     showOdds = read.integer(key::kShowOdds, 0, 1, 1) == 1;
-    if (toggle_ShowOdds) toggle_ShowOdds->setIsOn(showOdds);
+    if (view.toggle_ShowOdds) view.toggle_ShowOdds->setIsOn(showOdds);
     whichWorld = read.integer(key::kWhichWorld, 0, 2);
     // The day of the last scored daily challenge and the position it reached; a text that is no day scores
     // no day.

@@ -254,7 +254,7 @@ void C_Fight::beforeFight_SetE() {
         if (Man_Skill_0[entry]) LearnSkill(enemy, Man_Skill_0[entry]);
         if (Man_Skill_1[entry]) LearnSkill(enemy, Man_Skill_1[entry]);
     }
-    if (image_ManPortrait[1]) image_ManPortrait[1]->picture = portraitOf(entry);
+    if (view.image_ManPortrait[1]) view.image_ManPortrait[1]->picture = portraitOf(entry);
 
     {
         Build build(*this, enemy);
@@ -277,8 +277,8 @@ void C_Fight::beforeFight_SetE() {
         show_EnemyRank(EnemyRank::Minion);
     }
 
-    if (slider_Hp[1]) slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
-    if (slider_Energy[1]) slider_Energy[1]->setMaxValue(static_cast<float>(kBigAttackEnergy));
+    if (view.slider_Hp[1]) view.slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
+    if (view.slider_Energy[1]) view.slider_Energy[1]->setMaxValue(static_cast<float>(kBigAttackEnergy));
     showFighter(enemy);
 }
 

@@ -26,21 +26,21 @@ void C_Fight::bindOfferCards() {
     const auto tags = svc.scene.findAll("text_LearnSkill_Tag");
     const auto borders = svc.scene.findAll("image_LearnSkill_Legend");
     for (std::size_t i = 0; i < 3; ++i) {
-        text_LearnSkill_Name[i] = i < names.size() ? names[i]->as<platform::Label>() : nullptr;
-        text_LearnSkill_Tag[i] = i < tags.size() ? tags[i]->as<platform::Label>() : nullptr;
-        image_LearnSkill_Legend[i] = i < borders.size() ? borders[i] : nullptr;
+        view.text_LearnSkill_Name[i] = i < names.size() ? names[i]->as<platform::Label>() : nullptr;
+        view.text_LearnSkill_Tag[i] = i < tags.size() ? tags[i]->as<platform::Label>() : nullptr;
+        view.image_LearnSkill_Legend[i] = i < borders.size() ? borders[i] : nullptr;
     }
 }
 
 void C_Fight::show_OfferCards() {
     for (std::size_t i = 0; i < 3; ++i) {
         const SkillPtr& offer = tLearnSkills[i];
-        if (text_LearnSkill_Name[i]) text_LearnSkill_Name[i]->text = offer ? offer->Name : "";
-        if (text_LearnSkill_Tag[i])
-            text_LearnSkill_Tag[i]->text = offer ? categoryTag(skillTypeOf(*offer)) : "";
+        if (view.text_LearnSkill_Name[i]) view.text_LearnSkill_Name[i]->text = offer ? offer->Name : "";
+        if (view.text_LearnSkill_Tag[i])
+            view.text_LearnSkill_Tag[i]->text = offer ? categoryTag(skillTypeOf(*offer)) : "";
         const bool legend =
             offer && std::any_of(allLearnSkill_Legend.begin(), allLearnSkill_Legend.end(),
                                  [&](const SkillPtr& s) { return s && s->Name == offer->Name; });
-        if (image_LearnSkill_Legend[i]) image_LearnSkill_Legend[i]->visible = legend;
+        if (view.image_LearnSkill_Legend[i]) view.image_LearnSkill_Legend[i]->visible = legend;
     }
 }

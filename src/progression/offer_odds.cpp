@@ -15,17 +15,17 @@ std::string oddsText(int percent) {
 }  // namespace
 
 void C_Fight::bindOfferOdds() {
-    svc.scene.bind("text_LearnSkill_Odds", text_LearnSkill_Odds);
-    svc.scene.bind("slider_LearnSkill_Odds", slider_LearnSkill_Odds);
-    image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
-    svc.scene.bind("text_NoSkill_Odds", text_NoSkill_Odds);
+    svc.scene.bind("text_LearnSkill_Odds", view.text_LearnSkill_Odds);
+    svc.scene.bind("slider_LearnSkill_Odds", view.slider_LearnSkill_Odds);
+    view.image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
+    svc.scene.bind("text_NoSkill_Odds", view.text_NoSkill_Odds);
 }
 
 bool C_Fight::offerAwaitsChoice() const {
     if (!ifCanClickLearnSkill || !FightIsEnd || replaying || !tFighter[0]) return false;
-    if (image_LearnSkill && !image_LearnSkill->visible) return false;
+    if (view.image_LearnSkill && !view.image_LearnSkill->visible) return false;
     // A run given up at the cards leaves them behind the main screen.
-    if (image_Main && image_Main->visible) return false;
+    if (view.image_Main && view.image_Main->visible) return false;
     for (const SkillPtr& offer : tLearnSkills) {
         if (!offer) return false;
     }
@@ -41,17 +41,17 @@ void C_Fight::receiveOfferOdds(std::uint64_t serial, const std::array<int, 4>& p
 void C_Fight::show_OfferOdds() {
     for (std::size_t i = 0; i < 3; ++i) {
         const int percent = offerOdds[i];
-        if (platform::Label* text = text_LearnSkill_Odds[i]) {
+        if (platform::Label* text = view.text_LearnSkill_Odds[i]) {
             text->text = oddsText(percent);
             if (text->node()) text->node()->visible = showOdds;
         }
-        if (platform::Slider* bar = slider_LearnSkill_Odds[i]) {
+        if (platform::Slider* bar = view.slider_LearnSkill_Odds[i]) {
             bar->setValue(static_cast<float>(percent < 0 ? 0 : percent));
             if (bar->node()) bar->node()->visible = showOdds;
         }
     }
-    if (text_NoSkill_Odds) text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
-    if (image_NoSkill_Odds) image_NoSkill_Odds->visible = showOdds;
+    if (view.text_NoSkill_Odds) view.text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
+    if (view.image_NoSkill_Odds) view.image_NoSkill_Odds->visible = showOdds;
 }
 
 void C_Fight::click_ShowOdds(bool on) {

@@ -74,13 +74,13 @@ void C_Fight::makeLearnSkill() {
 
 void C_Fight::show_Learn() {
     makeLearnSkill();
-    if (image_LearnSkill) image_LearnSkill->visible = true;
+    if (view.image_LearnSkill) view.image_LearnSkill->visible = true;
     for (std::size_t i = 0; i < 3; ++i) {
         const SkillPtr& offer = tLearnSkills[i];
-        if (text_LearnSkill_Info[i]) text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
+        if (view.text_LearnSkill_Info[i]) view.text_LearnSkill_Info[i]->text = offer ? offer->Info : "";
         const int lv = get_tGiveLearnSkillLv(tFighter[0], offer);
-        if (text_LearnSkill_AlreadyLearnLv[i]) {
-            text_LearnSkill_AlreadyLearnLv[i]->text = lv >= 1 ? "已学:" + std::to_string(lv) : "";
+        if (view.text_LearnSkill_AlreadyLearnLv[i]) {
+            view.text_LearnSkill_AlreadyLearnLv[i]->text = lv >= 1 ? "已学:" + std::to_string(lv) : "";
         }
     }
     show_OfferCards();
@@ -88,8 +88,8 @@ void C_Fight::show_Learn() {
     ++offerSerial;
     offerOdds = {-1, -1, -1, -1};
     show_OfferOdds();
-    for (platform::Node* button :
-         {btn_ShowManAllSkill, btn_GiveUp, btn_Help, btn_Setting_inFight, btn_show_DamageCensus}) {
+    for (platform::Node* button : {view.btn_ShowManAllSkill, view.btn_GiveUp, view.btn_Help,
+                                   view.btn_Setting_inFight, view.btn_show_DamageCensus}) {
         if (button) button->visible = true;
     }
     ifCanClickLearnSkill = true;
@@ -101,7 +101,7 @@ void C_Fight::click_LearnSkill(int which) {
     ifCanClickLearnSkill = false;
     noteDailyChoice(which);
     LearnSkill(tFighter[0], tLearnSkills[static_cast<std::size_t>(which)]);
-    if (image_LearnSkill) image_LearnSkill->visible = false;
+    if (view.image_LearnSkill) view.image_LearnSkill->visible = false;
     ifCanStartFight = true;
     show_GuanQia();
     beforeFight_SetE();
@@ -111,20 +111,21 @@ void C_Fight::click_LearnSkill(int which) {
 
 void C_Fight::bindProgressionWidgets() {
     platform::Scene& scene = svc.scene;
-    image_LearnSkill = scene.find("image_LearnSkill");
+    view.image_LearnSkill = scene.find("image_LearnSkill");
     const auto infos = scene.findAll("text_LearnSkill_Info");
     const auto levels = scene.findAll("text_LearnSkill_AlreadyLearnLv");
     for (std::size_t i = 0; i < 3; ++i) {
-        text_LearnSkill_Info[i] = i < infos.size() ? infos[i]->as<platform::Label>() : nullptr;
-        text_LearnSkill_AlreadyLearnLv[i] = i < levels.size() ? levels[i]->as<platform::Label>() : nullptr;
+        view.text_LearnSkill_Info[i] = i < infos.size() ? infos[i]->as<platform::Label>() : nullptr;
+        view.text_LearnSkill_AlreadyLearnLv[i] =
+            i < levels.size() ? levels[i]->as<platform::Label>() : nullptr;
     }
-    Image_DestroySkill = scene.find("Image_DestroySkill");
-    scene.bind("Content_DestroySkill", Content_DestroySkill);
-    pf_Image_DestroySkillInfo = scene.getTemplate("pf_Image_DestroySkillInfo");
+    view.Image_DestroySkill = scene.find("Image_DestroySkill");
+    scene.bind("Content_DestroySkill", view.Content_DestroySkill);
+    view.pf_Image_DestroySkillInfo = scene.getTemplate("pf_Image_DestroySkillInfo");
     if (platform::Node* node = scene.find("text_AlreadySelect_Destroy")) {
-        text_AlreadySelect_Destroy = node->as<platform::Label>();
+        view.text_AlreadySelect_Destroy = node->as<platform::Label>();
     }
     if (platform::Node* node = scene.find("text_SkillInfo_DestroySkill")) {
-        text_SkillInfo_DestroySkill = node->as<platform::Label>();
+        view.text_SkillInfo_DestroySkill = node->as<platform::Label>();
     }
 }

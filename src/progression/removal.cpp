@@ -46,45 +46,46 @@ void C_Fight::show_DestroySkill() {
         DestroySkill_Max = 2;
         DestroySkill_AppearHow = 20;
     }
-    if (Image_DestroySkill) Image_DestroySkill->visible = true;
-    images_AllDestroySkillInfo.clear();
+    if (view.Image_DestroySkill) view.Image_DestroySkill->visible = true;
+    view.images_AllDestroySkillInfo.clear();
     // A pool smaller than the window shows every pool skill once.
     for (int p : getRandomNeed(DestroySkill_AppearHow, static_cast<int>(allLearnSkill.size()))) {
         Add_OneDestroySkill(allLearnSkill[static_cast<std::size_t>(p)], p);
     }
-    const int n = static_cast<int>(images_AllDestroySkillInfo.size());
-    if (Content_DestroySkill) {
-        Content_DestroySkill->contentSize = {550.0f,
-                                             static_cast<float>((n / 4) * 120 + (n % 4 == 0 ? 30 : 150))};
+    const int n = static_cast<int>(view.images_AllDestroySkillInfo.size());
+    if (view.Content_DestroySkill) {
+        view.Content_DestroySkill->contentSize = {
+            550.0f, static_cast<float>((n / 4) * 120 + (n % 4 == 0 ? 30 : 150))};
     }
-    if (text_AlreadySelect_Destroy)
-        text_AlreadySelect_Destroy->text = "已选 0/" + std::to_string(DestroySkill_Max);
+    if (view.text_AlreadySelect_Destroy)
+        view.text_AlreadySelect_Destroy->text = "已选 0/" + std::to_string(DestroySkill_Max);
 }
 
 void C_Fight::Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich) {
     SkillInfo_SelfUI entry;
     entry.isWhich = isWhich;
-    if (pf_Image_DestroySkillInfo && Content_DestroySkill && Content_DestroySkill->node()) {
-        entry.node = svc.scene.instantiate(*pf_Image_DestroySkillInfo, *Content_DestroySkill->node());
+    if (view.pf_Image_DestroySkillInfo && view.Content_DestroySkill && view.Content_DestroySkill->node()) {
+        entry.node =
+            svc.scene.instantiate(*view.pf_Image_DestroySkillInfo, *view.Content_DestroySkill->node());
         entry.node->scale = {1.0f, 1.0f};
         if (platform::Node* name = entry.node->find("text_Name"))
             entry.text_Name = name->as<platform::Label>();
         if (platform::Node* lv = entry.node->find("text_Lv")) entry.text_Lv = lv->as<platform::Label>();
         // Four entries to a row, filling the content from its top.
-        const int index = static_cast<int>(images_AllDestroySkillInfo.size());
+        const int index = static_cast<int>(view.images_AllDestroySkillInfo.size());
         entry.node->position = {-206.0f + 137.0f * static_cast<float>(index % 4),
                                 310.0f - 120.0f * static_cast<float>(index / 4)};
     }
     if (entry.text_Name) entry.text_Name->text = tSkill->Name;
     if (entry.text_Lv) entry.text_Lv->text = "";
     setEntryColour(entry, kUnmarked);
-    const std::size_t slot = images_AllDestroySkillInfo.size();
-    images_AllDestroySkillInfo.push_back(entry);
+    const std::size_t slot = view.images_AllDestroySkillInfo.size();
+    view.images_AllDestroySkillInfo.push_back(entry);
     if (entry.node) {
         if (auto* button = entry.node->as<platform::Button>()) {
             button->onClick = [this, slot, tSkill] {
-                if (slot < images_AllDestroySkillInfo.size()) {
-                    click_DestroySkill_ShowSkillInfo(images_AllDestroySkillInfo[slot], tSkill);
+                if (slot < view.images_AllDestroySkillInfo.size()) {
+                    click_DestroySkill_ShowSkillInfo(view.images_AllDestroySkillInfo[slot], tSkill);
                 }
             };
         }
@@ -93,7 +94,7 @@ void C_Fight::Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich) {
 
 void C_Fight::click_DestroySkill_ShowSkillInfo(SkillInfo_SelfUI& tImage, const SkillPtr& tSkill) {
     tSkill->setInfo();
-    if (text_SkillInfo_DestroySkill) text_SkillInfo_DestroySkill->text = tSkill->Info;
+    if (view.text_SkillInfo_DestroySkill) view.text_SkillInfo_DestroySkill->text = tSkill->Info;
     if (tImage.isSelect) {
         tImage.isSelect = false;
         setEntryColour(tImage, kUnmarked);
@@ -104,15 +105,15 @@ void C_Fight::click_DestroySkill_ShowSkillInfo(SkillInfo_SelfUI& tImage, const S
         setEntryColour(tImage, kMarked);
         which_DestroySkills.push_back(tImage.isWhich);
     }
-    if (text_AlreadySelect_Destroy) {
-        text_AlreadySelect_Destroy->text =
+    if (view.text_AlreadySelect_Destroy) {
+        view.text_AlreadySelect_Destroy->text =
             "已选 " + std::to_string(which_DestroySkills.size()) + "/" + std::to_string(DestroySkill_Max);
     }
 }
 
 void C_Fight::click_CloseShowDestroySkill() {
     cleanDestroyAllSkill();
-    if (Image_DestroySkill) Image_DestroySkill->visible = false;
+    if (view.Image_DestroySkill) view.Image_DestroySkill->visible = false;
     show_Learn();
 }
 
@@ -129,10 +130,10 @@ void C_Fight::cleanDestroyAllSkill() {
                                [&](const SkillPtr& s) { return s->Name == name; });
         if (it != allLearnSkill.end()) allLearnSkill.erase(it);
     }
-    for (SkillInfo_SelfUI& entry : images_AllDestroySkillInfo) {
+    for (SkillInfo_SelfUI& entry : view.images_AllDestroySkillInfo) {
         if (entry.node) svc.scene.destroy(entry.node);
     }
-    images_AllDestroySkillInfo.clear();
+    view.images_AllDestroySkillInfo.clear();
     which_DestroySkills.clear();
-    if (text_SkillInfo_DestroySkill) text_SkillInfo_DestroySkill->text = "可以点击一个来查看详情";
+    if (view.text_SkillInfo_DestroySkill) view.text_SkillInfo_DestroySkill->text = "可以点击一个来查看详情";
 }

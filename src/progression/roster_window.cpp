@@ -43,20 +43,20 @@ void C_Fight::click_ShowBuyMan() {
 void C_Fight::show_BuyMan() {
     BuyMan_isShowingWhich = which_isU;
     show_Gold_buyMan();
-    setShown(Image_BuyMan, true);
+    setShown(view.Image_BuyMan, true);
     show_BuyMan_Info();
-    images_All_Buy_Man.clear();
+    view.images_All_Buy_Man.clear();
     for (int which = 0; which < kRosterSize; ++which)
         Add_BuyManOne(which);
-    if (Content_BuyMan) Content_BuyMan->contentSize = {596.0f, 7510.0f};
+    if (view.Content_BuyMan) view.Content_BuyMan->contentSize = {596.0f, 7510.0f};
 }
 
 void C_Fight::Add_BuyManOne(int which) {
     SelfUI_BuyMan entry;
-    if (pf_Image_Buy_Man && Content_BuyMan && Content_BuyMan->node()) {
-        entry.node = svc.scene.instantiate(*pf_Image_Buy_Man, *Content_BuyMan->node());
+    if (view.pf_Image_Buy_Man && view.Content_BuyMan && view.Content_BuyMan->node()) {
+        entry.node = svc.scene.instantiate(*view.pf_Image_Buy_Man, *view.Content_BuyMan->node());
         entry.node->scale = {1.0f, 1.0f};
-        const float top = Content_BuyMan->size.y / 2 - kCellHeight / 2;
+        const float top = view.Content_BuyMan->size.y / 2 - kCellHeight / 2;
         entry.node->position = {(static_cast<float>(which % kColumns) - 1.5f) * kCellWidth,
                                 top - kCellHeight * static_cast<float>(which / kColumns)};
         if (platform::Node* man = entry.node->find("image_Man")) {
@@ -74,14 +74,14 @@ void C_Fight::Add_BuyManOne(int which) {
             if (entry.btn_BuyOrUsed) entry.btn_BuyOrUsed->onClick = [this, which] { click_BuyOrUsed(which); };
         }
     }
-    images_All_Buy_Man.push_back(entry);
+    view.images_All_Buy_Man.push_back(entry);
     show_BuyManEntry(which);
 }
 
 // Unmet entries are dark silhouettes.
 void C_Fight::show_BuyManEntry(int which) {
-    if (!inRoster(which) || static_cast<std::size_t>(which) >= images_All_Buy_Man.size()) return;
-    SelfUI_BuyMan& entry = images_All_Buy_Man[static_cast<std::size_t>(which)];
+    if (!inRoster(which) || static_cast<std::size_t>(which) >= view.images_All_Buy_Man.size()) return;
+    SelfUI_BuyMan& entry = view.images_All_Buy_Man[static_cast<std::size_t>(which)];
     const auto i = static_cast<std::size_t>(which);
     if (entry.image_Man) entry.image_Man->tint = If_Buy_tMan_Appear[i] == 1 ? platform::kWhite : kBlack;
     if (If_Buy_tMan_Appear[i] != 1) {
@@ -97,7 +97,7 @@ void C_Fight::show_BuyManEntry(int which) {
 }
 
 void C_Fight::show_Gold_buyMan() {
-    setText(text_Gold_BuyMan, std::to_string(tGold));
+    setText(view.text_Gold_BuyMan, std::to_string(tGold));
 }
 
 void C_Fight::click_BuyMan_One(int which) {
@@ -111,21 +111,21 @@ void C_Fight::show_BuyMan_Info() {
     if (!inRoster(s)) return;
     const auto i = static_cast<std::size_t>(s);
     if (If_Buy_tMan_Appear[i] == 1) {
-        showPicture(Image_BuyMan_tMan, portraitOf(s), platform::kWhite);
-        setText(BuyMan_ManInfo[0], std::to_string(Man_HpMax[i]));
-        setText(BuyMan_ManInfo[1], std::to_string(Man_Power[i]));
-        setText(BuyMan_ManInfo[2], std::to_string(Man_AttCD[i]) + "%");
-        setText(BuyMan_ManInfo[3], std::to_string(Man_Crt[i]));
-        setText(BuyMan_ManInfo[4], std::to_string(Man_Evd[i]));
+        showPicture(view.Image_BuyMan_tMan, portraitOf(s), platform::kWhite);
+        setText(view.BuyMan_ManInfo[0], std::to_string(Man_HpMax[i]));
+        setText(view.BuyMan_ManInfo[1], std::to_string(Man_Power[i]));
+        setText(view.BuyMan_ManInfo[2], std::to_string(Man_AttCD[i]) + "%");
+        setText(view.BuyMan_ManInfo[3], std::to_string(Man_Crt[i]));
+        setText(view.BuyMan_ManInfo[4], std::to_string(Man_Evd[i]));
         std::string skills;
         if (Man_Skill_0[i]) skills += Man_Skill_0[i]->Name + "：" + Man_Skill_0[i]->Info + "\n";
         if (Man_Skill_1[i]) skills += Man_Skill_1[i]->Name + "：" + Man_Skill_1[i]->Info;
-        setText(BuyMan_ManInfo[5], skills);
+        setText(view.BuyMan_ManInfo[5], skills);
     } else {
-        showPicture(Image_BuyMan_tMan, portraitOf(s), kBlack);
+        showPicture(view.Image_BuyMan_tMan, portraitOf(s), kBlack);
         for (std::size_t k = 0; k < 5; ++k)
-            setText(BuyMan_ManInfo[k], "???");
-        setText(BuyMan_ManInfo[5], "该角色未知");
+            setText(view.BuyMan_ManInfo[k], "???");
+        setText(view.BuyMan_ManInfo[5], "该角色未知");
     }
 }
 
@@ -160,35 +160,35 @@ void C_Fight::click_BuyOrUsed(int which) {
 void C_Fight::show_BuyMan_Minion() {
     const int s = BuyMan_isShowingWhich;
     if (!inRoster(s)) return;
-    setShown(image_BuyMan_Minion, true);
-    showPicture(image_BuyMan_Minion_tMan, portraitOf(s), platform::kWhite);
-    setText(text_BuyMan_Minion_Price,
+    setShown(view.image_BuyMan_Minion, true);
+    showPicture(view.image_BuyMan_Minion_tMan, portraitOf(s), platform::kWhite);
+    setText(view.text_BuyMan_Minion_Price,
             "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
 }
 
 void C_Fight::show_BuyMan_Boss() {
     const int s = BuyMan_isShowingWhich;
     if (s < kFirstBoss || s >= kRosterSize) return;
-    setShown(image_BuyMan_Boss, true);
-    showPicture(image_BuyMan_Boss_tMan, portraitOf(s), platform::kWhite);
-    setText(text_BuyMan_Boss_Price,
+    setShown(view.image_BuyMan_Boss, true);
+    showPicture(view.image_BuyMan_Boss_tMan, portraitOf(s), platform::kWhite);
+    setText(view.text_BuyMan_Boss_Price,
             "花费 " + std::to_string(BuyMan_Price[static_cast<std::size_t>(s)]) + " ");
-    for (platform::Image* picture : image_BuyMan_Boss_tNeedMan) {
+    for (platform::Image* picture : view.image_BuyMan_Boss_tNeedMan) {
         if (picture && picture->node()) picture->node()->visible = false;
     }
     const auto group = static_cast<std::size_t>(s - kFirstBoss);
     if (group >= BuyBoss_needMan.size()) return;
     const std::vector<std::int32_t>& needed = BuyBoss_needMan[group];
-    for (std::size_t j = 0; j < needed.size() && j < image_BuyMan_Boss_tNeedMan.size(); ++j) {
+    for (std::size_t j = 0; j < needed.size() && j < view.image_BuyMan_Boss_tNeedMan.size(); ++j) {
         const int m = needed[j];
         if (!inRoster(m)) continue;
         const bool met = If_Buy_tMan_Appear[static_cast<std::size_t>(m)] == 1;
         const bool owned = met && If_Buy_tMan[static_cast<std::size_t>(m)] == 1;
-        if (platform::Image* picture = image_BuyMan_Boss_tNeedMan[j]) {
+        if (platform::Image* picture = view.image_BuyMan_Boss_tNeedMan[j]) {
             if (picture->node()) picture->node()->visible = true;
             showPicture(picture, portraitOf(m), met ? platform::kWhite : kBlack);
         }
-        setText(text_BuyMan_Boss_ifHave[j], owned ? "已拥有" : "未拥有");
+        setText(view.text_BuyMan_Boss_ifHave[j], owned ? "已拥有" : "未拥有");
     }
 }
 
@@ -232,19 +232,19 @@ void C_Fight::click_BuyMan_Boss_Yes() {
 }
 
 void C_Fight::click_BuyMan_Minion_No() {
-    setShown(image_BuyMan_Minion, false);
+    setShown(view.image_BuyMan_Minion, false);
 }
 
 void C_Fight::click_BuyMan_Boss_No() {
-    setShown(image_BuyMan_Boss, false);
+    setShown(view.image_BuyMan_Boss, false);
 }
 
 // The main screen's top bar follows the purchases made in the window.
 void C_Fight::click_CloseShowBuyMan() {
-    for (const SelfUI_BuyMan& entry : images_All_Buy_Man) {
+    for (const SelfUI_BuyMan& entry : view.images_All_Buy_Man) {
         if (entry.node) svc.scene.destroy(entry.node);
     }
-    images_All_Buy_Man.clear();
-    setShown(Image_BuyMan, false);
+    view.images_All_Buy_Man.clear();
+    setShown(view.Image_BuyMan, false);
     show_MainCurrencies();
 }

@@ -24,14 +24,15 @@ void C_Fight::click_showXunLian() {
     }
     close_AllMainScene();
     SetXunLianPrice();
-    if (image_XunLian) image_XunLian->visible = true;
+    if (view.image_XunLian) view.image_XunLian->visible = true;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (text_XunLian_Lv[i]) {
-            text_XunLian_Lv[i]->text = std::to_string(XunLian_Lv[i]) + "/" + std::to_string(XunLian_MaxLv[i]);
+        if (view.text_XunLian_Lv[i]) {
+            view.text_XunLian_Lv[i]->text =
+                std::to_string(XunLian_Lv[i]) + "/" + std::to_string(XunLian_MaxLv[i]);
         }
-        if (text_XunLian_Price[i]) text_XunLian_Price[i]->text = std::to_string(XunLian_Price[i]);
+        if (view.text_XunLian_Price[i]) view.text_XunLian_Price[i]->text = std::to_string(XunLian_Price[i]);
     }
-    if (text_XunLian_Gold) text_XunLian_Gold->text = std::to_string(tGold);
+    if (view.text_XunLian_Gold) view.text_XunLian_Gold->text = std::to_string(tGold);
     show_MainCurrencies();
 }
 

@@ -36,27 +36,27 @@ void showWorldPicture(platform::Image* image, const std::vector<std::string>& sp
 void C_Fight::show_MapName() {
     if (whichWorld == 0) {
         const int m = tMap_Select;
-        setText(text_Map_Name, "第 " + std::to_string(m + 1) + " 世界");
+        setText(view.text_Map_Name, "第 " + std::to_string(m + 1) + " 世界");
         const bool known = m >= 0 && static_cast<std::size_t>(m) < tEnemySet_All.size();
         const int count = known ? tEnemySet_All[static_cast<std::size_t>(m)][0] : 0;
         if (m <= tMap_ZuiQian) {
             const int done = m == tMap_ZuiQian ? tMapPass_ZuiQian : count;
-            setText(text_MapPass, std::to_string(done) + "/" + std::to_string(count));
-            showWorldPicture(image_World, sprite_World, m, platform::kWhite);
+            setText(view.text_MapPass, std::to_string(done) + "/" + std::to_string(count));
+            showWorldPicture(view.image_World, sprite_World, m, platform::kWhite);
         } else {
-            setText(text_MapPass, "锁定");
-            showWorldPicture(image_World, sprite_World, m, kBlack);
+            setText(view.text_MapPass, "锁定");
+            showWorldPicture(view.image_World, sprite_World, m, kBlack);
         }
-        setShown(btn_AddAndMin[0], true);
-        setShown(btn_AddAndMin[1], true);
+        setShown(view.btn_AddAndMin[0], true);
+        setShown(view.btn_AddAndMin[1], true);
     } else if (whichWorld == 1 || whichWorld == 2) {
         const int n = num_otherWorld_TongGuan[static_cast<std::size_t>(whichWorld - 1)];
-        setText(text_Map_Name, whichWorld == 1 ? "破碎世界" : "遥远的征程");
-        showWorldPicture(image_World, sprite_World_OtherWorld, whichWorld - 1, platform::kWhite);
-        setText(text_MapPass,
+        setText(view.text_Map_Name, whichWorld == 1 ? "破碎世界" : "遥远的征程");
+        showWorldPicture(view.image_World, sprite_World_OtherWorld, whichWorld - 1, platform::kWhite);
+        setText(view.text_MapPass,
                 whichWorld == 1 ? "通关次数:" + std::to_string(n) : "-·" + std::to_string(n) + "·-");
-        setShown(btn_AddAndMin[0], false);
-        setShown(btn_AddAndMin[1], false);
+        setShown(view.btn_AddAndMin[0], false);
+        setShown(view.btn_AddAndMin[1], false);
     }
     show_SelectWorldName();
     show_MainCurrencies();
@@ -64,12 +64,12 @@ void C_Fight::show_MapName() {
 
 void C_Fight::show_SelectWorldName() {
     static const char* const kNames[] = {"原始世界", "破碎世界", "遥远的征程"};
-    if (whichWorld >= 0 && whichWorld <= 2) setText(text_SelectWorldName, kNames[whichWorld]);
+    if (whichWorld >= 0 && whichWorld <= 2) setText(view.text_SelectWorldName, kNames[whichWorld]);
 }
 
 void C_Fight::show_MainCurrencies() {
-    setText(text_Main_Gold, std::to_string(tGold));
-    setText(text_Main_SuiPian, std::to_string(tEquipSuiPian));
+    setText(view.text_Main_Gold, std::to_string(tGold));
+    setText(view.text_Main_SuiPian, std::to_string(tEquipSuiPian));
 }
 
 void C_Fight::click_Map_Add() {
@@ -87,7 +87,7 @@ void C_Fight::click_World() {
 }
 
 void C_Fight::close_AllMainScene() {
-    setShown(image_XunLian, false);
+    setShown(view.image_XunLian, false);
     click_CloseShowBuyMan();
     click_BuyMan_Minion_No();
     click_BuyMan_Boss_No();
@@ -95,7 +95,7 @@ void C_Fight::close_AllMainScene() {
 }
 
 void C_Fight::click_SelectWorld() {
-    setShown(image_SelectWorld, true);
+    setShown(view.image_SelectWorld, true);
     show_selectWorld_whichSelected();
 }
 
@@ -105,15 +105,15 @@ void C_Fight::click_SelectWorld_Select(int which) {
 }
 
 void C_Fight::show_selectWorld_whichSelected() {
-    for (platform::Label* label : text_selectWorld_Selected)
+    for (platform::Label* label : view.text_selectWorld_Selected)
         setText(label, "");
     if (whichWorld >= 0 && whichWorld <= 2) {
-        setText(text_selectWorld_Selected[static_cast<std::size_t>(whichWorld)], "当前选择");
+        setText(view.text_selectWorld_Selected[static_cast<std::size_t>(whichWorld)], "当前选择");
     }
 }
 
 void C_Fight::click_SelectWorld_OK() {
-    setShown(image_SelectWorld, false);
+    setShown(view.image_SelectWorld, false);
     show_MapName();
     Save();
 }
@@ -122,9 +122,9 @@ void C_Fight::click_SelectWorld_OK() {
 void C_Fight::FirstSetU(int ifEquip) {
     hooks.setU(ifEquip);
     const ManPtr& man = tFighter[0];
-    if (image_ManPortrait[0]) image_ManPortrait[0]->picture = portraitOf(which_isU);
-    if (slider_Hp[0]) slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
-    if (slider_Energy[0]) slider_Energy[0]->setMaxValue(static_cast<float>(kBigAttackEnergy));
+    if (view.image_ManPortrait[0]) view.image_ManPortrait[0]->picture = portraitOf(which_isU);
+    if (view.slider_Hp[0]) view.slider_Hp[0]->setMaxValue(static_cast<float>(man->HpMax));
+    if (view.slider_Energy[0]) view.slider_Energy[0]->setMaxValue(static_cast<float>(kBigAttackEnergy));
     show_Hp(man);
     show_Energy(man);
     show_GuanQia();
@@ -177,18 +177,18 @@ void C_Fight::click_Map_Start() {
                                            : RunStart{tEnemySet_All_OtherWorld[1], 2, "遥远的征程"};
     tEnemySet = run.lineUp;
     Save();
-    setShown(image_Main, false);
-    setShown(image_LearnSkill, false);
-    setShown(Image_DestroySkill, false);
+    setShown(view.image_Main, false);
+    setShown(view.image_LearnSkill, false);
+    setShown(view.Image_DestroySkill, false);
     close_Setting();
     if_HaveWatchAd_ReadomLearn = 0;
     if_HaveWatchAd_ReadomLearn_Max = run.reRolls;
     show_text_if_HaveWatchAd_ReadomLearn();
-    setShown(btn_if_HaveWatchAd_ReadomLearn, true);
-    if (slider_Hp[1]) slider_Hp[1]->setValue(slider_Hp[1]->maxValue);
-    if (slider_Energy[1]) slider_Energy[1]->setValue(0.0f);
-    setText(text_Hp[1], run.label);
-    if (image_Enemy) image_Enemy->picture = sprite_MapIcon;
+    setShown(view.btn_if_HaveWatchAd_ReadomLearn, true);
+    if (view.slider_Hp[1]) view.slider_Hp[1]->setValue(view.slider_Hp[1]->maxValue);
+    if (view.slider_Energy[1]) view.slider_Energy[1]->setValue(0.0f);
+    setText(view.text_Hp[1], run.label);
+    if (view.image_Enemy) view.image_Enemy->picture = sprite_MapIcon;
     show_GuanQia();
 
     if (whichWorld == 0) {
@@ -202,51 +202,51 @@ void C_Fight::click_Map_Start() {
         if (whichWorld == 1) LearnSkill(tFighter[0], makeSkill("小成长一", 1));
         Show_Image_FirstADS();
     }
-    if (tSound_BGM_Main) tSound_BGM_Main->stop();
+    if (view.tSound_BGM_Main) view.tSound_BGM_Main->stop();
     play_Sound_BGM_Fight();
     beforeFight_SetU();
 }
 
 void C_Fight::bindWorldWidgets() {
     platform::Scene& scene = svc.scene;
-    image_World = scene.findAs<platform::Image>("image_World");
-    text_Map_Name = scene.findAs<platform::Label>("text_Map_Name");
-    text_MapPass = scene.findAs<platform::Label>("text_MapPass");
+    view.image_World = scene.findAs<platform::Image>("image_World");
+    view.text_Map_Name = scene.findAs<platform::Label>("text_Map_Name");
+    view.text_MapPass = scene.findAs<platform::Label>("text_MapPass");
     const std::vector<platform::Node*> arrows = scene.findAll("btn_AddAndMin");
-    for (std::size_t i = 0; i < btn_AddAndMin.size(); ++i)
-        btn_AddAndMin[i] = i < arrows.size() ? arrows[i] : nullptr;
-    image_SelectWorld = scene.find("image_SelectWorld");
-    scene.bind("text_selectWorld_Selected", text_selectWorld_Selected);
-    text_SelectWorldName = scene.findAs<platform::Label>("text_SelectWorldName");
-    text_Main_Gold = scene.findAs<platform::Label>("text_Main_Gold");
-    text_Main_SuiPian = scene.findAs<platform::Label>("text_Main_SuiPian");
-    image_Enemy = image_ManPortrait[1];
-    btn_if_HaveWatchAd_ReadomLearn = scene.find("btn_if_HaveWatchAd_ReadomLearn");
-    text_if_HaveWatchAd_ReadomLearn = scene.findAs<platform::Label>("text_if_HaveWatchAd_ReadomLearn");
-    image_FirstADS = scene.find("image_FirstADS");
-    text_FirstADS_WatchHowTime = scene.findAs<platform::Label>("text_FirstADS_WatchHowTime");
+    for (std::size_t i = 0; i < view.btn_AddAndMin.size(); ++i)
+        view.btn_AddAndMin[i] = i < arrows.size() ? arrows[i] : nullptr;
+    view.image_SelectWorld = scene.find("image_SelectWorld");
+    scene.bind("text_selectWorld_Selected", view.text_selectWorld_Selected);
+    view.text_SelectWorldName = scene.findAs<platform::Label>("text_SelectWorldName");
+    view.text_Main_Gold = scene.findAs<platform::Label>("text_Main_Gold");
+    view.text_Main_SuiPian = scene.findAs<platform::Label>("text_Main_SuiPian");
+    view.image_Enemy = view.image_ManPortrait[1];
+    view.btn_if_HaveWatchAd_ReadomLearn = scene.find("btn_if_HaveWatchAd_ReadomLearn");
+    view.text_if_HaveWatchAd_ReadomLearn = scene.findAs<platform::Label>("text_if_HaveWatchAd_ReadomLearn");
+    view.image_FirstADS = scene.find("image_FirstADS");
+    view.text_FirstADS_WatchHowTime = scene.findAs<platform::Label>("text_FirstADS_WatchHowTime");
 
-    image_XunLian = scene.find("image_XunLian");
-    scene.bind("text_XunLian_Lv", text_XunLian_Lv);
-    scene.bind("text_XunLian_Price", text_XunLian_Price);
-    text_XunLian_Gold = scene.findAs<platform::Label>("text_XunLian_Gold");
+    view.image_XunLian = scene.find("image_XunLian");
+    scene.bind("text_XunLian_Lv", view.text_XunLian_Lv);
+    scene.bind("text_XunLian_Price", view.text_XunLian_Price);
+    view.text_XunLian_Gold = scene.findAs<platform::Label>("text_XunLian_Gold");
     bindRosterWidgets();
 }
 
 void C_Fight::bindRosterWidgets() {
     platform::Scene& scene = svc.scene;
-    Image_BuyMan = scene.find("Image_BuyMan");
-    Content_BuyMan = scene.findAs<platform::ScrollContent>("Content_BuyMan");
-    pf_Image_Buy_Man = scene.getTemplate("pf_Image_Buy_Man");
-    Image_BuyMan_tMan = scene.findAs<platform::Image>("Image_BuyMan_tMan");
-    scene.bind("BuyMan_ManInfo", BuyMan_ManInfo);
-    text_Gold_BuyMan = scene.findAs<platform::Label>("text_Gold_BuyMan");
-    image_BuyMan_Minion = scene.find("image_BuyMan_Minion");
-    image_BuyMan_Minion_tMan = scene.findAs<platform::Image>("image_BuyMan_Minion_tMan");
-    text_BuyMan_Minion_Price = scene.findAs<platform::Label>("text_BuyMan_Minion_Price");
-    image_BuyMan_Boss = scene.find("image_BuyMan_Boss");
-    image_BuyMan_Boss_tMan = scene.findAs<platform::Image>("image_BuyMan_Boss_tMan");
-    text_BuyMan_Boss_Price = scene.findAs<platform::Label>("text_BuyMan_Boss_Price");
-    scene.bind("image_BuyMan_Boss_tNeedMan", image_BuyMan_Boss_tNeedMan);
-    scene.bind("text_BuyMan_Boss_ifHave", text_BuyMan_Boss_ifHave);
+    view.Image_BuyMan = scene.find("Image_BuyMan");
+    view.Content_BuyMan = scene.findAs<platform::ScrollContent>("Content_BuyMan");
+    view.pf_Image_Buy_Man = scene.getTemplate("pf_Image_Buy_Man");
+    view.Image_BuyMan_tMan = scene.findAs<platform::Image>("Image_BuyMan_tMan");
+    scene.bind("BuyMan_ManInfo", view.BuyMan_ManInfo);
+    view.text_Gold_BuyMan = scene.findAs<platform::Label>("text_Gold_BuyMan");
+    view.image_BuyMan_Minion = scene.find("image_BuyMan_Minion");
+    view.image_BuyMan_Minion_tMan = scene.findAs<platform::Image>("image_BuyMan_Minion_tMan");
+    view.text_BuyMan_Minion_Price = scene.findAs<platform::Label>("text_BuyMan_Minion_Price");
+    view.image_BuyMan_Boss = scene.find("image_BuyMan_Boss");
+    view.image_BuyMan_Boss_tMan = scene.findAs<platform::Image>("image_BuyMan_Boss_tMan");
+    view.text_BuyMan_Boss_Price = scene.findAs<platform::Label>("text_BuyMan_Boss_Price");
+    scene.bind("image_BuyMan_Boss_tNeedMan", view.image_BuyMan_Boss_tNeedMan);
+    scene.bind("text_BuyMan_Boss_ifHave", view.text_BuyMan_Boss_ifHave);
 }

@@ -46,10 +46,11 @@ void startBusyFight(GameHost& host) {
         game.tFighter[static_cast<std::size_t>(where)] = man;
         game.showFighter(man);
     }
-    if (game.image_ManPortrait[0]) game.image_ManPortrait[0]->picture = game.portraitOf(game.which_isU);
-    if (game.image_ManPortrait[1]) game.image_ManPortrait[1]->picture = game.portraitOf(5);
-    if (game.image_Main) game.image_Main->visible = false;
-    if (game.image_Fight) game.image_Fight->visible = true;
+    if (game.view.image_ManPortrait[0])
+        game.view.image_ManPortrait[0]->picture = game.portraitOf(game.which_isU);
+    if (game.view.image_ManPortrait[1]) game.view.image_ManPortrait[1]->picture = game.portraitOf(5);
+    if (game.view.image_Main) game.view.image_Main->visible = false;
+    if (game.view.image_Fight) game.view.image_Fight->visible = true;
     game.ifCanStartFight = true;
     game.click_StartFight();
 }
@@ -83,5 +84,5 @@ void BusyRun::tend() {
     // main screen starts the next run.
     if (++mainFrames_ < kLookFrames) return;
     mainFrames_ = 0;
-    if (game.image_Main && game.image_Main->shownInHierarchy()) game.click_Map_Start();
+    if (game.view.image_Main && game.view.image_Main->shownInHierarchy()) game.click_Map_Start();
 }

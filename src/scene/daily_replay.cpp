@@ -15,9 +15,9 @@ constexpr long long kMaxFightFrames = 216000;
 void strike(C_Fight& g, const DailyCode& code) {
     for (std::size_t i = 0; i < code.strikes.size(); ++i) {
         const auto at = static_cast<std::size_t>(code.strikes[i]);
-        if (at >= g.images_AllDestroySkillInfo.size())
+        if (at >= g.view.images_AllDestroySkillInfo.size())
             throw FightCodeError("the code's strike " + std::to_string(i) + " is not in the removal window");
-        SkillInfo_SelfUI& entry = g.images_AllDestroySkillInfo[at];
+        SkillInfo_SelfUI& entry = g.view.images_AllDestroySkillInfo[at];
         const auto skill = static_cast<std::size_t>(entry.isWhich);
         if (entry.isSelect || skill >= g.allLearnSkill.size())
             throw FightCodeError("the code strikes entry " + std::to_string(at) + " twice");

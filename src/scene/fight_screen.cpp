@@ -409,9 +409,9 @@ void bindFightScreen(platform::Scene& scene, C_Fight& game) {
         const bool placeholder = enemyLife->text.find('/') == std::string::npos;
         for (Node* node : enemyFigures)
             node->visible = !placeholder;
-        if (platform::Image* player = game.image_ManPortrait[0]; player && player->picture.empty())
+        if (platform::Image* player = game.view.image_ManPortrait[0]; player && player->picture.empty())
             player->picture = game.portraitOf(game.which_isU);
-        if (platform::Image* enemy = game.image_ManPortrait[1]; enemy && enemy->picture.empty())
+        if (platform::Image* enemy = game.view.image_ManPortrait[1]; enemy && enemy->picture.empty())
             enemy->picture = art::kMapIcon;
     });
 }

@@ -111,8 +111,8 @@ void bindLearnWindows(platform::Scene& scene, C_Fight& game) {
     scene::onClick(scene, "btn_CloseShowDestroySkill", [&game] { game.click_CloseShowDestroySkill(); });
     // A struck skill is a selected tile (light, in the gold outline), the others plain tiles: the game's
     // marks are shown in the scene's colours, and nothing there looks disabled.
-    scene.setSettleHook(&game.images_AllDestroySkillInfo, [&game] {
-        for (const SkillInfo_SelfUI& entry : game.images_AllDestroySkillInfo) {
+    scene.setSettleHook(&game.view.images_AllDestroySkillInfo, [&game] {
+        for (const SkillInfo_SelfUI& entry : game.view.images_AllDestroySkillInfo) {
             if (!entry.node) continue;
             if (auto* button = entry.node->as<platform::Button>())
                 button->color = entry.isSelect ? palette::kPanel : palette::kTile;

@@ -4,23 +4,24 @@
 
 void C_Fight::firstShow_YSZC() {
     if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) {
-        if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
+        if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
         hooks.GameStart();
         return;
     }
-    if (image_YinSiZhengCe) image_YinSiZhengCe->visible = true;
+    if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = true;
     Toggle_YinSiZhengCe_OnClick();
 }
 
 void C_Fight::Toggle_YinSiZhengCe_OnClick() {
-    if (btn_YinSiZhengCe_JinRu) btn_YinSiZhengCe_JinRu->visible = toggle_YSZC && toggle_YSZC->isOn();
+    if (view.btn_YinSiZhengCe_JinRu)
+        view.btn_YinSiZhengCe_JinRu->visible = view.toggle_YSZC && view.toggle_YSZC->isOn();
 }
 
 void C_Fight::click_closeShow_YinSiZhengCe() {
     svc.prefs.setInt(save_keys::kAgreeYSZC.name, 1);
     // Start-up held the advertising service back until now.
     FirstSet_ADS();
-    if (image_YinSiZhengCe) image_YinSiZhengCe->visible = false;
+    if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
     hooks.GameStart();
 }
 

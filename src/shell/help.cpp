@@ -11,18 +11,18 @@ void setShown(platform::Node* node, bool shown) {
 }  // namespace
 
 void C_Fight::click_Help() {
-    setShown(image_Help, true);
-    setShown(image_Help_Fight, true);
+    setShown(view.image_Help, true);
+    setShown(view.image_Help_Fight, true);
 }
 
 void C_Fight::clickClose_Help() {
-    setShown(image_Help, false);
+    setShown(view.image_Help, false);
 }
 
 void C_Fight::click_Help_Fight() {
-    setShown(image_Help_Fight, true);
+    setShown(view.image_Help_Fight, true);
 }
 
 void C_Fight::click_Help_Other() {
-    setShown(image_Help_Fight, false);
+    setShown(view.image_Help_Fight, false);
 }

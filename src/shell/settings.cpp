@@ -28,12 +28,12 @@ void C_Fight::click_Setting() {
         return;
     }
     close_AllMainScene();
-    if (image_Setting) image_Setting->visible = true;
+    if (view.image_Setting) view.image_Setting->visible = true;
     isShowing_Setting = true;
 }
 
 void C_Fight::close_Setting() {
-    if (image_Setting) image_Setting->visible = false;
+    if (view.image_Setting) view.image_Setting->visible = false;
     isShowing_Setting = false;
 }
 
@@ -43,30 +43,31 @@ void C_Fight::click_close_Setting() {
 }
 
 void C_Fight::Music_ValueChangeCheck() {
-    if (slider_musicVol) musicVol = slider_musicVol->value();
+    if (view.slider_musicVol) musicVol = view.slider_musicVol->value();
     const float value = musicVol;
-    for (platform::Sound* sound : {tSound_BGM_Main, tSound_BGM_Fight, tSound_Gold, tSound_Upgrade,
-                                   tSound_BuyMan, tSound_MapWin, tSound_FightWin}) {
+    for (platform::Sound* sound :
+         {view.tSound_BGM_Main, view.tSound_BGM_Fight, view.tSound_Gold, view.tSound_Upgrade,
+          view.tSound_BuyMan, view.tSound_MapWin, view.tSound_FightWin}) {
         if (sound) sound->setVolume(value);
     }
-    if (text_musicVol) text_musicVol->text = percentText(value);
+    if (view.text_musicVol) view.text_musicVol->text = percentText(value);
 }
 
 void C_Fight::Music_ValueChangeCheck_2() {
-    if (slider_musicVol_2) musicVol_2 = slider_musicVol_2->value();
+    if (view.slider_musicVol_2) musicVol_2 = view.slider_musicVol_2->value();
     const float value = musicVol_2;
-    for (platform::Node* node : {pf_Attack, pf_DamBoom}) {
+    for (platform::Node* node : {view.pf_Attack, view.pf_DamBoom}) {
         if (platform::Sound* sound = soundOf(node)) sound->setVolume(value);
     }
-    if (text_musicVol_2) text_musicVol_2->text = percentText(value);
+    if (view.text_musicVol_2) view.text_musicVol_2->text = percentText(value);
 }
 
 // The value-changed handlers run even when a slider keeps its value, so the sounds and labels follow.
 void C_Fight::setVolumes(float music, float fight) {
     musicVol = music;
     musicVol_2 = fight;
-    if (slider_musicVol) slider_musicVol->setValue(music);
-    if (slider_musicVol_2) slider_musicVol_2->setValue(fight);
+    if (view.slider_musicVol) view.slider_musicVol->setValue(music);
+    if (view.slider_musicVol_2) view.slider_musicVol_2->setValue(fight);
     Music_ValueChangeCheck();
     Music_ValueChangeCheck_2();
 }

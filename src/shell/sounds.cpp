@@ -11,21 +11,21 @@ void play(platform::Sound* sound) {
 }  // namespace
 
 void C_Fight::play_Sound_BGM_Main() {
-    play(tSound_BGM_Main);
+    play(view.tSound_BGM_Main);
 }
 
 void C_Fight::play_Sound_BGM_Fight() {
-    play(tSound_BGM_Fight);
+    play(view.tSound_BGM_Fight);
 }
 
 void C_Fight::play_Sound_Gold() {
-    play(tSound_Gold);
+    play(view.tSound_Gold);
 }
 
 void C_Fight::play_Sound_Upgrade() {
-    play(tSound_Upgrade);
+    play(view.tSound_Upgrade);
 }
 
 void C_Fight::play_Sound_BuyMan() {
-    play(tSound_BuyMan);
+    play(view.tSound_BuyMan);
 }

@@ -35,11 +35,11 @@ void C_Fight::titleColourTick() {
     const platform::Color colour{static_cast<float>(color_GameTitle_int[0]) / 255.0f,
                                  static_cast<float>(color_GameTitle_int[1]) / 255.0f,
                                  static_cast<float>(color_GameTitle_int[2]) / 255.0f, 1.0f};
-    if (image_GameTitle) {
-        if (auto* image = image_GameTitle->as<platform::Image>()) image->color = colour;
+    if (view.image_GameTitle) {
+        if (auto* image = view.image_GameTitle->as<platform::Image>()) image->color = colour;
     }
-    if (btn_Start) {
-        if (auto* button = btn_Start->as<platform::Button>()) button->color = colour;
+    if (view.btn_Start) {
+        if (auto* button = view.btn_Start->as<platform::Button>()) button->color = colour;
     }
     svc.timer.Wait(0.03, [this] { titleColourTick(); });
 }

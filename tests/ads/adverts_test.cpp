@@ -227,12 +227,12 @@ TEST(AdsReRoll, ReRollsRedrawTheOffersUntilTheRunsAllowanceThenTheButtonHides) {
         g->whichWorld = world;
         g->tMap_Select = 0;
         g->click_Map_Start();
-        if (g->image_FirstADS->visible) g->click_show_AD_FirstADS_No();
-        if (g->Image_DestroySkill->visible) g->click_CloseShowDestroySkill();
-        ASSERT_TRUE(g->image_LearnSkill->visible);
+        if (g->view.image_FirstADS->visible) g->click_show_AD_FirstADS_No();
+        if (g->view.Image_DestroySkill->visible) g->click_CloseShowDestroySkill();
+        ASSERT_TRUE(g->view.image_LearnSkill->visible);
         platform::Node* button = g.scene().find("btn_if_HaveWatchAd_ReadomLearn");
         EXPECT_TRUE(button->shownInHierarchy());
-        EXPECT_EQ(g->text_if_HaveWatchAd_ReadomLearn->text,
+        EXPECT_EQ(g->view.text_if_HaveWatchAd_ReadomLearn->text,
                   "看简短广告，更换一批技能（0/" + std::to_string(max) + "）");
         for (int used = 1; used <= max; ++used) {
             service.report(ad_settings::kAdUnit2, platform::AdEvent{AdReport::Cached, 0, {}});
@@ -250,11 +250,11 @@ TEST(AdsReRoll, ReRollsRedrawTheOffersUntilTheRunsAllowanceThenTheButtonHides) {
             EXPECT_EQ(button->visible, used < max);
             if (used < max) {
                 EXPECT_EQ(
-                    g->text_if_HaveWatchAd_ReadomLearn->text,
+                    g->view.text_if_HaveWatchAd_ReadomLearn->text,
                     "看简短广告，更换一批技能（" + std::to_string(used) + "/" + std::to_string(max) + "）");
             }
         }
-        EXPECT_TRUE(g->image_LearnSkill->visible);
+        EXPECT_TRUE(g->view.image_LearnSkill->visible);
         // The next map start brings the button back with a fresh allowance.
         g->click_GiveUp();
         g->click_Map_Start();
@@ -427,7 +427,7 @@ TEST(AdsMapStart, TakingTheOfferPaysAndContinuesToTheSameWindowAsDeclining) {
             g->whichWorld = c.world;
             g->tMap_Select = c.select;
             g->click_Map_Start();
-            ASSERT_TRUE(g->image_FirstADS->visible);
+            ASSERT_TRUE(g->view.image_FirstADS->visible);
             if (take == Take::Decline) {
                 g.scene().find("btn_show_AD_FirstADS_No")->as<platform::Button>()->click();
                 declinedHpMax = g->tFighter[0]->HpMax;
@@ -436,16 +436,16 @@ TEST(AdsMapStart, TakingTheOfferPaysAndContinuesToTheSameWindowAsDeclining) {
                 g.random().pushInt(take == Take::Skip ? 9 : 10);
                 g.scene().find("btn_show_AD_FirstADS_Yes")->as<platform::Button>()->click();
                 if (take == Take::Watch) {
-                    EXPECT_TRUE(g->image_FirstADS->visible) << "the offer waits for the advert's close";
+                    EXPECT_TRUE(g->view.image_FirstADS->visible) << "the offer waits for the advert's close";
                     service.report(ad_settings::kAdUnit1, platform::AdEvent{AdReport::Closed, 0, {}});
                     g.frames(1);
                 }
                 EXPECT_EQ(g->tFighter[0]->HpMax, declinedHpMax + 200);
                 EXPECT_EQ(g->TodayHowTime_AD_FirstADS, take == Take::Watch ? 1 : 0);
             }
-            EXPECT_FALSE(g->image_FirstADS->visible);
-            EXPECT_EQ(g->Image_DestroySkill->visible, c.removal);
-            EXPECT_EQ(g->image_LearnSkill->visible, !c.removal);
+            EXPECT_FALSE(g->view.image_FirstADS->visible);
+            EXPECT_EQ(g->view.Image_DestroySkill->visible, c.removal);
+            EXPECT_EQ(g->view.image_LearnSkill->visible, !c.removal);
         }
     }
 }
@@ -460,7 +460,7 @@ TEST(AdsMapStart, TakingTheOfferWithoutAReadyAdvertKeepsTheOfferOpen) {
     const int hpMax = g->tFighter[0]->HpMax;
     g.random().pushInt(50);
     g->click_show_AD_FirstADS_Yes();
-    EXPECT_TRUE(g->image_FirstADS->visible);
+    EXPECT_TRUE(g->view.image_FirstADS->visible);
     EXPECT_EQ(g->tFighter[0]->HpMax, hpMax);
     EXPECT_EQ(g.host().scriptedAds()->toasts, std::vector<std::string>{"请先加载广告或等广告加载完成"});
 }

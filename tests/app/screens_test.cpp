@@ -119,7 +119,7 @@ protected:
         const auto count = [&](const platform::Node& node) {
             if (match(node.name) && node.shownInHierarchy() && !node.pendingDestroy() && node.tint.a > 0) ++n;
         };
-        for (const auto& child : game().image_Fight->children())
+        for (const auto& child : game().view.image_Fight->children())
             count(*child);
         for (std::size_t group = 0; group <= C_Fight::kNumbers; ++group) {
             for (const platform::Node* node : shownSprites(game().hitSprites, group))
@@ -145,10 +145,10 @@ protected:
         game().tEnemySet = {30, 0, 0, 0, 0};
         game().tEnemySet_All = {{30, 0, 0, 0, 0}};
         game().EnemyLv = position;
-        if (game().image_Main) game().image_Main->visible = false;
-        game().image_Fight->visible = true;
-        if (game().image_ManPortrait[0])
-            game().image_ManPortrait[0]->picture = game().portraitOf(game().which_isU);
+        if (game().view.image_Main) game().view.image_Main->visible = false;
+        game().view.image_Fight->visible = true;
+        if (game().view.image_ManPortrait[0])
+            game().view.image_ManPortrait[0]->picture = game().portraitOf(game().which_isU);
         game().ifCanStartFight = true;
         game().beforeFight_SetE();
         game().beforeFight_SetU();
@@ -230,9 +230,9 @@ TEST_F(Screens, TheEliteAndTheBossAreAnnouncedAndFramedInGold) {
         first = false;
         enemyAt(c.position);
         frames(12);
-        ASSERT_TRUE(game().text_ManRank);
-        EXPECT_EQ(game().text_ManRank->text, c.title);
-        EXPECT_TRUE(game().image_ManRank->shownInHierarchy());
+        ASSERT_TRUE(game().view.text_ManRank);
+        EXPECT_EQ(game().view.text_ManRank->text, c.title);
+        EXPECT_TRUE(game().view.image_ManRank->shownInHierarchy());
         platform::Node* banner = host_->scene().find("pf_Announce");
         ASSERT_TRUE(banner);
         EXPECT_EQ(banner->find("text_Announce")->as<platform::Label>()->text, c.title);
@@ -269,7 +269,7 @@ TEST_F(Screens, TheEliteAndTheBossAreAnnouncedAndFramedInGold) {
     }
     SetUp();
     enemyAt(3);
-    EXPECT_FALSE(game().image_ManRank->shownInHierarchy());
+    EXPECT_FALSE(game().view.image_ManRank->shownInHierarchy());
     EXPECT_EQ(host_->scene().find("pf_Announce"), nullptr) << "an ordinary enemy is not announced";
 }
 
@@ -284,7 +284,7 @@ TEST_F(Screens, TheTimelinePageDrawsBothCurves) {
         frames(1);
     ASSERT_TRUE(game().FightIsEnd);
     frames(5);
-    if (game().image_LearnSkill) game().image_LearnSkill->visible = false;
+    if (game().view.image_LearnSkill) game().view.image_LearnSkill->visible = false;
     game().click_show_DamageCensus();
     game().click_show_Timeline();
     // The window grows in from its first drawing.
@@ -293,7 +293,7 @@ TEST_F(Screens, TheTimelinePageDrawsBothCurves) {
     shoot("timeline");
     ASSERT_GE(game().timelineSamples.size(), 10u);
     // The enemy's life curve ends at the bottom right of the life plot, in the enemy's red.
-    const platform::Vec2 origin = game().line_Timeline[1]->node()->canvasPosition();
+    const platform::Vec2 origin = game().view.line_Timeline[1]->node()->canvasPosition();
     bool red = false;
     for (float dx = -6; dx <= 0 && !red; dx += 1) {
         for (float dy = -2; dy <= 6 && !red; dy += 1) {
@@ -332,13 +332,15 @@ TEST_F(Screens, TheLearnWindowShowsTheOddsOfEachOffer) {
     game().click_CloseShowDestroySkill();
     frames(2);
     ASSERT_TRUE(game().offerAwaitsChoice());
-    EXPECT_EQ(game().text_LearnSkill_Odds[2]->text, "胜率 …");
-    EXPECT_EQ(game().text_NoSkill_Odds->text, "不学新技能 胜率 …");
+    EXPECT_EQ(game().view.text_LearnSkill_Odds[2]->text, "胜率 …");
+    EXPECT_EQ(game().view.text_NoSkill_Odds->text, "不学新技能 胜率 …");
     ASSERT_TRUE(host_->waitForOdds());
     frames(2);
     for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(game().text_LearnSkill_Odds[k]->text, "胜率 " + std::to_string(game().offerOdds[k]) + "%");
-        EXPECT_FLOAT_EQ(game().slider_LearnSkill_Odds[k]->value(), static_cast<float>(game().offerOdds[k]));
+        EXPECT_EQ(game().view.text_LearnSkill_Odds[k]->text,
+                  "胜率 " + std::to_string(game().offerOdds[k]) + "%");
+        EXPECT_FLOAT_EQ(game().view.slider_LearnSkill_Odds[k]->value(),
+                        static_cast<float>(game().offerOdds[k]));
     }
     shoot("learn_window_odds");
 }
@@ -463,11 +465,11 @@ TEST_F(Screens, AClearedMapIsHailedAndItsGoldCountedUp) {
     game().tFighter[1]->Hp = 1;
     const std::int32_t before = game().tGold;
     // Settled every frame, as the window draws them.
-    for (int i = 0; i < 600 && !game().image_Main->visible; ++i) {
+    for (int i = 0; i < 600 && !game().view.image_Main->visible; ++i) {
         frames(1);
         host_->scene().settle();
     }
-    ASSERT_TRUE(game().image_Main->visible);
+    ASSERT_TRUE(game().view.image_Main->visible);
     ASSERT_GT(game().tGold, before);
     frames(6);
     const Json shown = layout();
@@ -479,7 +481,8 @@ TEST_F(Screens, AClearedMapIsHailedAndItsGoldCountedUp) {
     const int figure = std::stoi(shown[counting[0]]["text"].get<std::string>());
     EXPECT_GT(figure, before);
     EXPECT_LT(figure, game().tGold) << "still counting";
-    EXPECT_EQ(game().text_Main_Gold->text, std::to_string(game().tGold)) << "the game's own text is whole";
+    EXPECT_EQ(game().view.text_Main_Gold->text, std::to_string(game().tGold))
+        << "the game's own text is whole";
     shoot("map_cleared");
     for (int i = 0; i < 150; ++i) {
         frames(1);
@@ -559,7 +562,7 @@ TEST_F(Screens, WindowsGrowInAndFadeOut) {
         return nullptr;
     };
     game().click_Setting();
-    EXPECT_TRUE(game().image_Setting->visible);
+    EXPECT_TRUE(game().view.image_Setting->visible);
     const Json first = layout();
     ASSERT_TRUE(card(first, "image_Setting_Card"));
     EXPECT_NEAR(Box::of((*card(first, "image_Setting_Card"))["rect"]).w, 570.0, 1.0) << "from 0.95";
@@ -570,7 +573,7 @@ TEST_F(Screens, WindowsGrowInAndFadeOut) {
     EXPECT_EQ((*card(grown, "image_Setting_Card"))["color"][3], 255);
 
     game().close_Setting();
-    EXPECT_FALSE(game().image_Setting->visible);
+    EXPECT_FALSE(game().view.image_Setting->visible);
     frames(2);
     const Json closing = layout();
     EXPECT_FALSE(card(closing, "image_Setting_Card")) << "the window is closed at once";

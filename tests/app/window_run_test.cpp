@@ -16,8 +16,8 @@
 
 #include "combat/fight_code.h"
 #include "platform/audio.h"
-#include "platform/sdl/canvas_geometry.h"
 #include "platform/font_finder.h"
+#include "platform/sdl/canvas_geometry.h"
 #include "platform/sdl/pointer_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "scene/game_host.h"
@@ -570,7 +570,7 @@ TEST_F(WindowRunWithAdverts, TheMapStartBonusAndAReRollAreWatchedAndPaidOnClose)
     // The overlay takes the clicks meant for the offer below it.
     click("btn_show_AD_FirstADS_No");
     EXPECT_TRUE(shown("image_AdOverlay"));
-    EXPECT_TRUE(game().image_FirstADS->visible);
+    EXPECT_TRUE(game().view.image_FirstADS->visible);
     click("btn_AdClose");
     frames(1);
     EXPECT_FALSE(shown("image_AdOverlay"));

@@ -143,7 +143,7 @@ TEST_F(WorkshopScreens, EveryWindowOfTheWorkshop) {
     game().tMap_ZuiQian = 2;
     game().Click_Show_Window_Equip();
     shoot("workshop_locked_news.png", 30);
-    EXPECT_FALSE(game().image_MainWindow_Equip->visible);
+    EXPECT_FALSE(game().view.image_MainWindow_Equip->visible);
     for (int i = 0; i < 300; ++i)
         host_->frame();
 
@@ -207,13 +207,13 @@ TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
     };
     const auto stats = [&] {
         std::string text;
-        for (const platform::Label* label : game().text_ManShuXing_Equip)
+        for (const platform::Label* label : game().view.text_ManShuXing_Equip)
             text += label->text + " ";
         return text + std::to_string(game().tFighter[0]->Skills.size());
     };
 
     click("btn_Show_Window_Equip");
-    ASSERT_TRUE(game().image_MainWindow_Equip->visible);
+    ASSERT_TRUE(game().view.image_MainWindow_Equip->visible);
     const std::string bare = stats();
     click("btn_show_MakeEquip");
     click("btn_GetEquip_DaZao");
@@ -232,7 +232,7 @@ TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
     platform::Node* slot =
         host_->scene().findAll("image_InEquip")[static_cast<std::size_t>(forged->whichBuWei)];
     tapAt(slot->canvasPosition());
-    EXPECT_EQ(game().text_tSelectEquip_Info_texts[9]->text, "卸下");
+    EXPECT_EQ(game().view.text_tSelectEquip_Info_texts[9]->text, "卸下");
     click("btn_Equip_equipInOrOut");
     EXPECT_FALSE(forged->isEquiping);
     EXPECT_EQ(stats(), bare);
@@ -243,7 +243,7 @@ TEST_F(WorkshopScreens, APlayerForgesWearsTakesOffAndSalvagesByClicks) {
     EXPECT_TRUE(game().U_AllEquip.empty());
     EXPECT_GT(game().tEquipSuiPian, 0);
     click("btn_CloseShowAllEquipBtn");
-    EXPECT_FALSE(game().image_MainWindow_Equip->visible);
+    EXPECT_FALSE(game().view.image_MainWindow_Equip->visible);
 }
 
 }  // namespace

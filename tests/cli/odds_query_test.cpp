@@ -44,7 +44,7 @@ TEST(OddsQuery, PrintsTheFiguresOfTheOfferAndShowsThemInTheWindow) {
         EXPECT_EQ(offer.at("name").get<std::string>(), g.tLearnSkills[k]->Name);
         const int wins = offer.at("wins").get<int>();
         EXPECT_DOUBLE_EQ(offer.at("win_rate").get<double>(), static_cast<double>(wins) / fights);
-        EXPECT_EQ(g.text_LearnSkill_Odds[k]->text, "胜率 " + std::to_string(g.offerOdds[k]) + "%");
+        EXPECT_EQ(g.view.text_LearnSkill_Odds[k]->text, "胜率 " + std::to_string(g.offerOdds[k]) + "%");
     }
     EXPECT_EQ(g.offerOdds[3], static_cast<int>(odds.at("no_skill").at("win_rate").get<double>() * 100 + 0.5));
     // Another run of the same game prints the same figures.

@@ -129,13 +129,13 @@ TEST(Replay, BetweenFightsOfARunItLeavesTheRunAsItWas) {
     EXPECT_EQ(Json::parse(out.str().substr(out.str().rfind('{'))).at("winner"), 0);
     EXPECT_EQ(names(censusOf(g)), census) << "the replay is the fight again";
     EXPECT_EQ(g.newsLog.back(), "复盘结束");
-    EXPECT_TRUE(g.image_DamageCensus->visible);
+    EXPECT_TRUE(g.view.image_DamageCensus->visible);
     EXPECT_EQ(g.EnemyLv, 1);
     EXPECT_EQ(g.tGold, gold);
     EXPECT_EQ(g.tFighter[0], player);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(g.tLearnSkills[i]->Name, offers[i]);
-    EXPECT_TRUE(g.image_LearnSkill->visible);
+    EXPECT_TRUE(g.view.image_LearnSkill->visible);
 
     // At once, while the replay's clocks are still pending.
     lines(driver, {"press btn_CloseDamageCensus", "press btn_LearnSkill 1"});

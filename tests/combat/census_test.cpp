@@ -37,7 +37,7 @@ protected:
 
     std::vector<std::string> rowTexts() {
         std::vector<std::string> texts;
-        for (platform::Node* row : t->images_DamageCensus_All) {
+        for (platform::Node* row : t->view.images_DamageCensus_All) {
             texts.push_back(labelText(row, "text_Name") + "|" + labelText(row, "text_Number"));
         }
         return texts;
@@ -143,38 +143,38 @@ protected:
         t->Fight_Add_OneDamageCensus(entry("毒刃", 6, CensusKind::Other, "施加中毒"), 1);
     }
 
-    platform::Node* content() { return t->content_DamageCensus->node(); }
+    platform::Node* content() { return t->view.content_DamageCensus->node(); }
     const platform::Color highlight = platform::Color{198.0f / 255, 1.0f, 155.0f / 255, 1.0f};
 };
 
 TEST_F(CensusWindowTest, OpensOnThePlayerDamageTab) {
     t->DamageCensus_isShowingWho = 1;
     t->click_show_DamageCensus();
-    EXPECT_TRUE(t->image_DamageCensus->visible);
+    EXPECT_TRUE(t->view.image_DamageCensus->visible);
     EXPECT_EQ(t->DamageCensus_isShowingWho, 0);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"普通攻击| 120", "重击| 40"}));
-    EXPECT_EQ(t->content_DamageCensus->contentSize, (platform::Vec2{420, 2 * 56 + 100}));
-    for (platform::Node* row : t->images_DamageCensus_All)
+    EXPECT_EQ(t->view.content_DamageCensus->contentSize, (platform::Vec2{420, 2 * 56 + 100}));
+    for (platform::Node* row : t->view.images_DamageCensus_All)
         EXPECT_EQ(row->parent(), content());
-    EXPECT_EQ(buttonColor(t->btn_CensusUE[0]), highlight);
-    EXPECT_EQ(buttonColor(t->btn_CensusUE[1]), platform::kWhite);
-    EXPECT_EQ(buttonColor(t->btn_Census012[0]), highlight);
-    EXPECT_EQ(buttonColor(t->btn_Census012[1]), platform::kWhite);
+    EXPECT_EQ(buttonColor(t->view.btn_CensusUE[0]), highlight);
+    EXPECT_EQ(buttonColor(t->view.btn_CensusUE[1]), platform::kWhite);
+    EXPECT_EQ(buttonColor(t->view.btn_Census012[0]), highlight);
+    EXPECT_EQ(buttonColor(t->view.btn_Census012[1]), platform::kWhite);
 }
 
 TEST_F(CensusWindowTest, TabsAndSidesPickTheirList) {
     t->click_show_DamageCensus();
     t->click_show_DamageCensus_012(2);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"护盾术|获得护甲 12"}));
-    EXPECT_EQ(buttonColor(t->btn_Census012[2]), highlight);
-    EXPECT_EQ(buttonColor(t->btn_Census012[0]), platform::kWhite);
+    EXPECT_EQ(buttonColor(t->view.btn_Census012[2]), highlight);
+    EXPECT_EQ(buttonColor(t->view.btn_Census012[0]), platform::kWhite);
 
     // Switching side goes back to the damage tab.
     t->click_changeCensus_UE(1);
     EXPECT_EQ(t->DamageCensus_isShowingWho, 1);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"普通攻击| 90"}));
-    EXPECT_EQ(buttonColor(t->btn_CensusUE[1]), highlight);
-    EXPECT_EQ(buttonColor(t->btn_CensusUE[0]), platform::kWhite);
+    EXPECT_EQ(buttonColor(t->view.btn_CensusUE[1]), highlight);
+    EXPECT_EQ(buttonColor(t->view.btn_CensusUE[0]), platform::kWhite);
 
     t->click_show_DamageCensus_012(1);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"吸血| 33"}));
@@ -184,7 +184,7 @@ TEST_F(CensusWindowTest, TabsAndSidesPickTheirList) {
     // Any other tab value shows the other effects.
     t->click_show_DamageCensus_012(9);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"毒刃|施加中毒 6"}));
-    EXPECT_EQ(buttonColor(t->btn_Census012[2]), highlight);
+    EXPECT_EQ(buttonColor(t->view.btn_Census012[2]), highlight);
 }
 
 TEST_F(CensusWindowTest, RefreshAndCloseRemoveTheRows) {
@@ -194,12 +194,12 @@ TEST_F(CensusWindowTest, RefreshAndCloseRemoveTheRows) {
     t->click_show_DamageCensus_012(1);
     t.frames(1);
     EXPECT_TRUE(content()->children().empty());
-    EXPECT_EQ(t->content_DamageCensus->contentSize.y, 100.0f);
+    EXPECT_EQ(t->view.content_DamageCensus->contentSize.y, 100.0f);
     t->click_show_DamageCensus_012(0);
     t->click_CloseShow_DamageCensus();
     t.frames(1);
-    EXPECT_FALSE(t->image_DamageCensus->visible);
-    EXPECT_TRUE(t->images_DamageCensus_All.empty());
+    EXPECT_FALSE(t->view.image_DamageCensus->visible);
+    EXPECT_TRUE(t->view.images_DamageCensus_All.empty());
     EXPECT_TRUE(content()->children().empty());
 }
 
@@ -210,13 +210,13 @@ TEST_F(CensusWindowTest, ButtonsDriveTheWindow) {
         nodes[index]->as<platform::Button>()->click();
     };
     click("btn_show_DamageCensus", 0);
-    EXPECT_TRUE(t->image_DamageCensus->visible);
+    EXPECT_TRUE(t->view.image_DamageCensus->visible);
     click("btn_CensusUE", 1);
     EXPECT_EQ(t->DamageCensus_isShowingWho, 1);
     click("btn_Census012", 2);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"毒刃|施加中毒 6"}));
     click("btn_CloseDamageCensus", 0);
-    EXPECT_FALSE(t->image_DamageCensus->visible);
+    EXPECT_FALSE(t->view.image_DamageCensus->visible);
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {
     for (bool screen : {true, false}) {
         SCOPED_TRACE(screen ? "projectile on the fight canvas" : "no attack template");
         fresh();
-        if (!screen) t->pf_Attack = nullptr;
+        if (!screen) t->view.pf_Attack = nullptr;
         auto dam = std::make_shared<BaseDam>();
         dam->HowDam = 50;
         t->ManAttackOtherMan(u, e, dam);
@@ -318,9 +318,9 @@ TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {
 }
 
 TEST_F(DamageTest, ProjectilesAreCosmetic) {
-    ASSERT_TRUE(t->image_Fight);
-    ASSERT_TRUE(t->pf_Attack);
-    const std::string name = t->pf_Attack->name;
+    ASSERT_TRUE(t->view.image_Fight);
+    ASSERT_TRUE(t->view.pf_Attack);
+    const std::string name = t->view.pf_Attack->name;
     // Bolts shown, normal ones under big ones, each kind oldest first.
     const auto inFlight = [&] {
         t.scene().settle();
@@ -329,7 +329,7 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
             shown.push_back(node);
         return shown;
     };
-    const auto* original = t->pf_Attack->find("sound")->as<platform::Sound>();
+    const auto* original = t->view.pf_Attack->find("sound")->as<platform::Sound>();
     ASSERT_TRUE(original);
     push({0});
 
@@ -348,8 +348,8 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     EXPECT_EQ(shot.name, name);
     EXPECT_EQ(shot.scale, (platform::Vec2{1, 1}));
     EXPECT_TRUE(shot.position == C_Fight::Vector2_Man_Att[0] || shot.position == C_Fight::Vector2_Man_Att[1]);
-    EXPECT_EQ(shot.rotation, t->pf_Attack->rotation);
-    EXPECT_EQ(shot.tint, t->pf_Attack->tint) << "a normal shot is not red";
+    EXPECT_EQ(shot.rotation, t->view.pf_Attack->rotation);
+    EXPECT_EQ(shot.tint, t->view.pf_Attack->tint) << "a normal shot is not red";
     const platform::Sound* sound = t->hitSprites.voiceOf(C_Fight::kBolts, 0);
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->playing());
@@ -385,8 +385,8 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     t->ManAttackOtherMan_BigAtt(u, e, big);
     t->ManAttackOtherMan(e, u, normal);
     ASSERT_EQ(inFlight().size(), 2u);
-    EXPECT_EQ(inFlight()[0]->rotation, t->pf_Attack->rotation);
-    EXPECT_EQ(inFlight()[0]->tint, t->pf_Attack->tint);
+    EXPECT_EQ(inFlight()[0]->rotation, t->view.pf_Attack->rotation);
+    EXPECT_EQ(inFlight()[0]->tint, t->view.pf_Attack->tint);
     EXPECT_EQ(inFlight()[1]->tint, (platform::Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(t->hitSprites.voiceOf(C_Fight::kBigBolts, 0)->volume(), original->volume());
 }

@@ -16,7 +16,7 @@ protected:
         t->tEnemySet = {30, 0, 0, 0, 0};
     }
     platform::Node* portrait(int side) {
-        return t->image_ManPortrait[static_cast<std::size_t>(side)]->node();
+        return t->view.image_ManPortrait[static_cast<std::size_t>(side)]->node();
     }
 };
 
@@ -59,13 +59,13 @@ TEST_F(FightEffectsTest, AFallenFighterFadesAndTheNextFightShowsItWhole) {
 }
 
 TEST_F(FightEffectsTest, TheEnergyBarShowsItsValueAndGlowsWhenNearlyFull) {
-    ASSERT_TRUE(t->text_Energy[0] && t->image_EnergyGlow[0]);
+    ASSERT_TRUE(t->view.text_Energy[0] && t->view.image_EnergyGlow[0]);
     for (const auto& [energy, glow] : {std::pair{0, false}, std::pair{899, false}, std::pair{900, true}}) {
         p->Energy = energy;
         t->show_Energy(p);
         t.scene().settle();
-        EXPECT_EQ(t->text_Energy[0]->text, std::to_string(energy));
-        EXPECT_EQ(t->image_EnergyGlow[0]->visible, glow) << energy;
+        EXPECT_EQ(t->view.text_Energy[0]->text, std::to_string(energy));
+        EXPECT_EQ(t->view.image_EnergyGlow[0]->visible, glow) << energy;
     }
-    EXPECT_FALSE(t->image_EnergyGlow[1]->visible) << "only the side shown";
+    EXPECT_FALSE(t->view.image_EnergyGlow[1]->visible) << "only the side shown";
 }

@@ -30,8 +30,9 @@ TEST_F(FightLoopTest, StartFightOnlyAfterAPick) {
     t->click_StartFight();
     EXPECT_FALSE(t->ifCanStartFight);
     EXPECT_FALSE(t->FightIsEnd);
-    for (platform::Node* button : {t->btn_StartFight, t->btn_ShowManAllSkill, t->btn_GiveUp, t->btn_Help,
-                                   t->btn_Setting_inFight, t->btn_show_DamageCensus}) {
+    for (platform::Node* button :
+         {t->view.btn_StartFight, t->view.btn_ShowManAllSkill, t->view.btn_GiveUp, t->view.btn_Help,
+          t->view.btn_Setting_inFight, t->view.btn_show_DamageCensus}) {
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->visible) << button->name;
     }
@@ -58,8 +59,8 @@ TEST_F(FightLoopTest, StartFightSnapshotsAndOpensTheStatistics) {
     EXPECT_GT(e->Energy, 0);
     // The fight clock adds 0.017 once per frame, from the first frame on.
     EXPECT_NEAR(t->tFightTime, 0.017 * 60, 1e-9);
-    ASSERT_TRUE(t->text_FightTime);
-    EXPECT_EQ(t->text_FightTime->text, "1.02");
+    ASSERT_TRUE(t->view.text_FightTime);
+    EXPECT_EQ(t->view.text_FightTime->text, "1.02");
 
     // Once the fight has ended every clock stops at its next firing.
     t->FightIsEnd = true;
@@ -317,12 +318,12 @@ TEST_F(FightLoopTest, GiveUpEndsTheRun) {
     t->EnemyLv = 4;
     t->tMap_Select = 2;
     const int gold = t->tGold;
-    t->image_Main->visible = false;
+    t->view.image_Main->visible = false;
     t->click_GiveUp();
     EXPECT_TRUE(t->FightIsEnd);
-    EXPECT_TRUE(t->image_Main->visible);
-    ASSERT_TRUE(t->image_DamageCensus);
-    EXPECT_TRUE(t->image_DamageCensus->visible) << "the statistics of the last fight are shown";
+    EXPECT_TRUE(t->view.image_Main->visible);
+    ASSERT_TRUE(t->view.image_DamageCensus);
+    EXPECT_TRUE(t->view.image_DamageCensus->visible) << "the statistics of the last fight are shown";
     EXPECT_EQ(t->tGold, gold + (2 * 2 + 12) * 4);
     EXPECT_NE(t->tFighter[0], p);
 }

@@ -28,7 +28,7 @@ TEST(FightCodeRow, ShowsAndCopiesTheCodeOfTheLastFight) {
     TestGame g;
     g.start();
     g->click_show_DamageCensus();
-    EXPECT_FALSE(g->node_FightCode->visible) << "no fight was fought yet";
+    EXPECT_FALSE(g->view.node_FightCode->visible) << "no fight was fought yet";
     clickCopy(g);
     EXPECT_EQ(g.host().recordingClipboard().text(), "");
 
@@ -38,8 +38,8 @@ TEST(FightCodeRow, ShowsAndCopiesTheCodeOfTheLastFight) {
     const std::string code = g->lastFightCode();
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(decodeFightCode(code).fighters[1]->Power, 30);
-    EXPECT_TRUE(g->node_FightCode->shownInHierarchy());
-    EXPECT_EQ(g->text_FightCode->text, "DR1-…" + code.substr(code.size() - 6));
+    EXPECT_TRUE(g->view.node_FightCode->shownInHierarchy());
+    EXPECT_EQ(g->view.text_FightCode->text, "DR1-…" + code.substr(code.size() - 6));
     clickCopy(g);
     EXPECT_EQ(g.host().recordingClipboard().text(), code);
     EXPECT_EQ(g->newsLog.back(), "复盘码已复制");
@@ -51,7 +51,7 @@ TEST(FightCodeRow, ShowsAndCopiesTheCodeOfTheLastFight) {
     fight(g);
     g->click_show_DamageCensus();
     EXPECT_EQ(g->lastFightCode(), "");
-    EXPECT_FALSE(g->node_FightCode->visible);
+    EXPECT_FALSE(g->view.node_FightCode->visible);
 }
 
 // A system clipboard that refuses every text.

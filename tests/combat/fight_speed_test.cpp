@@ -121,20 +121,20 @@ TEST(FightSpeed, SpeedIsRememberedAndPauseOnlyDuringAFight) {
 
     t->click_PauseFight();
     EXPECT_FALSE(t->fightPaused) << "nothing to pause between fights";
-    ASSERT_TRUE(t->btn_PauseFight);
-    EXPECT_FALSE(t->btn_PauseFight->interactable);
+    ASSERT_TRUE(t->view.btn_PauseFight);
+    EXPECT_FALSE(t->view.btn_PauseFight->interactable);
 
     t.fighter(0);
     t.fighter(1);
     t->StartFight();
     EXPECT_EQ(t->fightSteps(), 4);
-    EXPECT_TRUE(t->btn_PauseFight->interactable);
+    EXPECT_TRUE(t->view.btn_PauseFight->interactable);
     t->click_PauseFight();
     EXPECT_EQ(t->fightSteps(), 0);
-    ASSERT_TRUE(t->text_FightPaused);
-    EXPECT_TRUE(t->text_FightPaused->visible);
+    ASSERT_TRUE(t->view.text_FightPaused);
+    EXPECT_TRUE(t->view.text_FightPaused->visible);
     t->click_GiveUp();
-    EXPECT_FALSE(t->text_FightPaused->visible);
+    EXPECT_FALSE(t->view.text_FightPaused->visible);
     EXPECT_EQ(t->fightSteps(), 1);
     t->tFighter[0] = nullptr;
     t.fighter(0);

@@ -66,7 +66,9 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
              f.t->EnemyLv = kMax;
              f.t->show_GuanQia();
          },
-         [](SkillFight& f) { EXPECT_TRUE(f.t->text_GuanQia->text.starts_with(std::to_string(kMax) + "/")); }},
+         [](SkillFight& f) {
+             EXPECT_TRUE(f.t->view.text_GuanQia->text.starts_with(std::to_string(kMax) + "/"));
+         }},
         {"a statistics total past the maximum",
          [](SkillFight& f) {
              f.t->addDamageConsus_Attack(kMax, 0);

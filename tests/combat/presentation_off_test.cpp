@@ -10,8 +10,8 @@ namespace {
 TEST(PresentationOff, ThousandSeededDuelsEndTheSameWithAndWithoutTheScreen) {
     DuelHost on(true);
     DuelHost off(false);
-    ASSERT_TRUE(on->game().pf_Attack);
-    ASSERT_FALSE(off->game().pf_Attack);
+    ASSERT_TRUE(on->game().view.pf_Attack);
+    ASSERT_FALSE(off->game().view.pf_Attack);
     int decided = 0;
     for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         const auto builds = variedBuilds(seed);

@@ -30,45 +30,47 @@ std::string childText(platform::Node* node, const char* child) {
 
 class PresentationTest : public DuelTest {
 protected:
-    platform::Node& fightCanvas() { return *t->image_Fight; }
+    platform::Node& fightCanvas() { return *t->view.image_Fight; }
 };
 
 TEST_F(PresentationTest, EveryFightWidgetIsBoundPlayerFirst) {
     for (int side = 0; side < 2; ++side) {
-        ASSERT_NE(t->slider_Hp[side], nullptr);
-        ASSERT_NE(t->slider_Energy[side], nullptr);
-        ASSERT_NE(t->text_Hp[side], nullptr);
-        ASSERT_NE(t->image_ManPortrait[side], nullptr);
+        ASSERT_NE(t->view.slider_Hp[side], nullptr);
+        ASSERT_NE(t->view.slider_Energy[side], nullptr);
+        ASSERT_NE(t->view.text_Hp[side], nullptr);
+        ASSERT_NE(t->view.image_ManPortrait[side], nullptr);
     }
-    EXPECT_LT(t->slider_Hp[0]->node()->canvasPosition().y, 0.0f);
-    EXPECT_GT(t->slider_Hp[1]->node()->canvasPosition().y, 0.0f);
-    EXPECT_EQ(t->image_ManPortrait[0]->node()->canvasPosition(), C_Fight::Vector2_Man[0]);
-    EXPECT_EQ(t->image_ManPortrait[1]->node()->canvasPosition(), C_Fight::Vector2_Man[1]);
-    EXPECT_EQ(t->slider_Energy[0]->maxValue, 1000.0f);
+    EXPECT_LT(t->view.slider_Hp[0]->node()->canvasPosition().y, 0.0f);
+    EXPECT_GT(t->view.slider_Hp[1]->node()->canvasPosition().y, 0.0f);
+    EXPECT_EQ(t->view.image_ManPortrait[0]->node()->canvasPosition(), C_Fight::Vector2_Man[0]);
+    EXPECT_EQ(t->view.image_ManPortrait[1]->node()->canvasPosition(), C_Fight::Vector2_Man[1]);
+    EXPECT_EQ(t->view.slider_Energy[0]->maxValue, 1000.0f);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_NE(t->text_Buffs_U[i], nullptr);
-        EXPECT_NE(t->text_Buffs_E[i], nullptr);
-        EXPECT_NE(t->text_ShuXings_U[i], nullptr);
-        EXPECT_NE(t->text_ShuXings_E[i], nullptr);
+        EXPECT_NE(t->view.text_Buffs_U[i], nullptr);
+        EXPECT_NE(t->view.text_Buffs_E[i], nullptr);
+        EXPECT_NE(t->view.text_ShuXings_U[i], nullptr);
+        EXPECT_NE(t->view.text_ShuXings_E[i], nullptr);
     }
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NE(t->pf_InManFlyTMP[i], nullptr);
-        EXPECT_NE(t->text_ManShuXing[i], nullptr);
+        EXPECT_NE(t->view.pf_InManFlyTMP[i], nullptr);
+        EXPECT_NE(t->view.text_ManShuXing[i], nullptr);
     }
     for (platform::Node* node :
-         {t->btn_StartFight, t->btn_ShowManAllSkill, t->btn_GiveUp, t->btn_Help, t->btn_Setting_inFight,
-          t->btn_show_DamageCensus, t->pf_DamBoom, t->pf_image_News, t->pf_Attack, t->pf_Image_ManSkillInfo,
-          t->pf_OneDamageCensus, t->image_ManAllSkill, t->image_DamageCensus, t->btn_CensusUE[0],
-          t->btn_CensusUE[1], t->btn_Census012[0], t->btn_Census012[1], t->btn_Census012[2]}) {
+         {t->view.btn_StartFight, t->view.btn_ShowManAllSkill, t->view.btn_GiveUp, t->view.btn_Help,
+          t->view.btn_Setting_inFight, t->view.btn_show_DamageCensus, t->view.pf_DamBoom,
+          t->view.pf_image_News, t->view.pf_Attack, t->view.pf_Image_ManSkillInfo, t->view.pf_OneDamageCensus,
+          t->view.image_ManAllSkill, t->view.image_DamageCensus, t->view.btn_CensusUE[0],
+          t->view.btn_CensusUE[1], t->view.btn_Census012[0], t->view.btn_Census012[1],
+          t->view.btn_Census012[2]}) {
         EXPECT_NE(node, nullptr);
     }
-    EXPECT_NE(t->text_GuanQia, nullptr);
-    EXPECT_NE(t->text_FightTime, nullptr);
-    EXPECT_NE(t->content_ManAllSkill, nullptr);
-    EXPECT_NE(t->text_ManSkillInfo, nullptr);
-    EXPECT_NE(t->content_DamageCensus, nullptr);
-    EXPECT_FALSE(t->image_ManAllSkill->visible);
-    EXPECT_FALSE(t->image_DamageCensus->visible);
+    EXPECT_NE(t->view.text_GuanQia, nullptr);
+    EXPECT_NE(t->view.text_FightTime, nullptr);
+    EXPECT_NE(t->view.content_ManAllSkill, nullptr);
+    EXPECT_NE(t->view.text_ManSkillInfo, nullptr);
+    EXPECT_NE(t->view.content_DamageCensus, nullptr);
+    EXPECT_FALSE(t->view.image_ManAllSkill->visible);
+    EXPECT_FALSE(t->view.image_DamageCensus->visible);
 }
 
 TEST_F(PresentationTest, BarsCountersAndStatTextsFollowTheSide) {
@@ -82,13 +84,13 @@ TEST_F(PresentationTest, BarsCountersAndStatTextsFollowTheSide) {
     t->show_ShuXings(e, 3, "120%");
     // Life and energy numbers reach their labels when the scene is read.
     t.scene().settle();
-    EXPECT_EQ(t->text_Hp[1]->text, "850 / 900");
-    EXPECT_EQ(t->slider_Hp[1]->value(), 850.0f);
-    EXPECT_EQ(t->slider_Energy[1]->value(), 420.0f);
-    EXPECT_EQ(t->text_Buffs_E[3]->text, "7");
-    EXPECT_EQ(t->text_ShuXings_E[3]->text, "120%");
-    EXPECT_NE(t->text_Buffs_U[3]->text, "7");
-    EXPECT_NE(t->text_ShuXings_U[3]->text, "120%");
+    EXPECT_EQ(t->view.text_Hp[1]->text, "850 / 900");
+    EXPECT_EQ(t->view.slider_Hp[1]->value(), 850.0f);
+    EXPECT_EQ(t->view.slider_Energy[1]->value(), 420.0f);
+    EXPECT_EQ(t->view.text_Buffs_E[3]->text, "7");
+    EXPECT_EQ(t->view.text_ShuXings_E[3]->text, "120%");
+    EXPECT_NE(t->view.text_Buffs_U[3]->text, "7");
+    EXPECT_NE(t->view.text_ShuXings_U[3]->text, "120%");
 }
 
 TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
@@ -104,24 +106,24 @@ TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
     t->show_TMP_InMan(p, "-5", false, static_cast<DamKind>(7));
     t->show_DamBoom_InMan(stray, true);
     t.scene().settle();
-    EXPECT_NE(t->text_Hp[0]->text, "1 / 900");
-    EXPECT_NE(t->text_Hp[1]->text, "1 / 900");
+    EXPECT_NE(t->view.text_Hp[0]->text, "1 / 900");
+    EXPECT_NE(t->view.text_Hp[1]->text, "1 / 900");
     EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kNumbers).empty());
     EXPECT_TRUE(shownSprites(t->hitSprites, C_Fight::kBursts).empty());
 
-    t->slider_Hp = {};
-    t->text_Hp = {};
-    t->slider_Energy = {};
-    t->text_Buffs_U = {};
-    t->text_ShuXings_U = {};
-    t->text_GuanQia = nullptr;
-    t->pf_InManFlyTMP = {};
-    t->pf_DamBoom = nullptr;
-    t->pf_image_News = nullptr;
-    t->image_ManAllSkill = nullptr;
-    t->content_ManAllSkill = nullptr;
-    t->text_ManSkillInfo = nullptr;
-    t->text_ManShuXing = {};
+    t->view.slider_Hp = {};
+    t->view.text_Hp = {};
+    t->view.slider_Energy = {};
+    t->view.text_Buffs_U = {};
+    t->view.text_ShuXings_U = {};
+    t->view.text_GuanQia = nullptr;
+    t->view.pf_InManFlyTMP = {};
+    t->view.pf_DamBoom = nullptr;
+    t->view.pf_image_News = nullptr;
+    t->view.image_ManAllSkill = nullptr;
+    t->view.content_ManAllSkill = nullptr;
+    t->view.text_ManSkillInfo = nullptr;
+    t->view.text_ManShuXing = {};
     t->show_Hp(p);
     t->show_Energy(p);
     t->show_Buffs(p, BuffSlot::Armour);
@@ -152,14 +154,14 @@ TEST_F(PresentationTest, LineUpProgressPerWorld) {
         t->tMap_Select = c.map;
         t->EnemyLv = c.enemyLv;
         t->show_GuanQia();
-        EXPECT_EQ(t->text_GuanQia->text, c.expected);
+        EXPECT_EQ(t->view.text_GuanQia->text, c.expected);
     }
     // Rows not loaded yet.
     t->tEnemySet_All_OtherWorld.clear();
     t->whichWorld = 2;
     t->EnemyLv = 0;
     t->show_GuanQia();
-    EXPECT_EQ(t->text_GuanQia->text, "1/0");
+    EXPECT_EQ(t->view.text_GuanQia->text, "1/0");
 }
 
 TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
@@ -187,9 +189,10 @@ TEST_F(PresentationTest, FloatingTextsGrowRiseAndVanishOnTheCosmeticStream) {
         const auto* label = text->as<platform::Label>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text, "-42");
-        EXPECT_EQ(label->fontSize, t->pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->fontSize);
-        EXPECT_EQ(label->color, c.isCrt ? platform::Color::rgb255(242, 193, 78)
-                                        : t->pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->color);
+        EXPECT_EQ(label->fontSize, t->view.pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->fontSize);
+        EXPECT_EQ(label->color, c.isCrt
+                                    ? platform::Color::rgb255(242, 193, 78)
+                                    : t->view.pf_InManFlyTMP[asInt(c.kind)]->as<platform::Label>()->color);
         const platform::Vec2 start = text->position;
         EXPECT_LE(std::abs(start.x - C_Fight::Vector2_Man[1].x), 80.0f);
         EXPECT_LE(std::abs(start.y - C_Fight::Vector2_Man[1].y), 65.0f);
@@ -317,19 +320,19 @@ TEST_F(SkillListTest, ContentHeightCountsStartedRowsOfFour) {
             p->Skills.push_back(plain("技能" + std::to_string(i), 1, 999));
         t->cleanManAllSkill();
         t->show_ManAllSkill(p);
-        EXPECT_EQ(t->content_ManAllSkill->contentSize, (platform::Vec2{550, c.height}));
-        EXPECT_EQ(t->images_ManAllSkillInfo.size(), static_cast<std::size_t>(c.skills));
+        EXPECT_EQ(t->view.content_ManAllSkill->contentSize, (platform::Vec2{550, c.height}));
+        EXPECT_EQ(t->view.images_ManAllSkillInfo.size(), static_cast<std::size_t>(c.skills));
     }
 }
 
 TEST_F(SkillListTest, RowsShowNameAndLevelWithARealCap) {
     p->Skills = {plain("甲", 3, 5), plain("乙", 3, 999), plain("丙", 3, 998)};
     t->show_ManAllSkill(p);
-    ASSERT_EQ(t->images_ManAllSkillInfo.size(), 3u);
+    ASSERT_EQ(t->view.images_ManAllSkillInfo.size(), 3u);
     const std::vector<std::string> levels = {"Lv 3/5", "Lv 3", "Lv 3/998"};
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        platform::Node* row = t->images_ManAllSkillInfo[i];
-        EXPECT_EQ(row->parent(), t->content_ManAllSkill->node());
+        platform::Node* row = t->view.images_ManAllSkillInfo[i];
+        EXPECT_EQ(row->parent(), t->view.content_ManAllSkill->node());
         EXPECT_EQ(childText(row, "text_Name"), p->Skills[i]->Name);
         EXPECT_EQ(childText(row, "text_Lv"), levels[i]);
     }
@@ -347,28 +350,28 @@ TEST_F(SkillListTest, StatsAndDetailsOfTheFighter) {
     p->Skills = {skill};
     t->show_ManAllSkill(p);
     std::vector<std::string> stats;
-    for (platform::Label* label : t->text_ManShuXing)
+    for (platform::Label* label : t->view.text_ManShuXing)
         stats.push_back(label->text);
     EXPECT_EQ(stats, (std::vector<std::string>{"1234", "21", "130%", "12", "8"}));
-    t->images_ManAllSkillInfo[0]->as<platform::Button>()->click();
-    EXPECT_EQ(t->text_ManSkillInfo->text, "提升6点攻击力");
+    t->view.images_ManAllSkillInfo[0]->as<platform::Button>()->click();
+    EXPECT_EQ(t->view.text_ManSkillInfo->text, "提升6点攻击力");
 }
 
 TEST_F(SkillListTest, ButtonTogglesTheWindow) {
     t->tFighter[0]->Skills = {plain("甲", 1, 999), plain("乙", 2, 999)};
-    platform::Button* button = t->btn_ShowManAllSkill->as<platform::Button>();
+    platform::Button* button = t->view.btn_ShowManAllSkill->as<platform::Button>();
     button->click();
     EXPECT_TRUE(t->ifShowingManAllSkill);
-    EXPECT_TRUE(t->image_ManAllSkill->visible);
-    EXPECT_EQ(t->images_ManAllSkillInfo.size(), 2u);
-    t->text_ManSkillInfo->text = "详情";
+    EXPECT_TRUE(t->view.image_ManAllSkill->visible);
+    EXPECT_EQ(t->view.images_ManAllSkillInfo.size(), 2u);
+    t->view.text_ManSkillInfo->text = "详情";
     button->click();
     EXPECT_FALSE(t->ifShowingManAllSkill);
-    EXPECT_FALSE(t->image_ManAllSkill->visible);
-    EXPECT_TRUE(t->images_ManAllSkillInfo.empty());
-    EXPECT_EQ(t->text_ManSkillInfo->text, "可以点击一个来查看详情");
+    EXPECT_FALSE(t->view.image_ManAllSkill->visible);
+    EXPECT_TRUE(t->view.images_ManAllSkillInfo.empty());
+    EXPECT_EQ(t->view.text_ManSkillInfo->text, "可以点击一个来查看详情");
     t.frames(1);
-    EXPECT_TRUE(t->content_ManAllSkill->node()->children().empty());
+    EXPECT_TRUE(t->view.content_ManAllSkill->node()->children().empty());
 }
 
 }  // namespace

@@ -169,21 +169,22 @@ TEST_F(StatsTest, OnlyAddedStacksPassTheReceiversModifiers) {
 }
 
 TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
-    ASSERT_TRUE(t->text_ShuXings_U[3] && t->text_ShuXings_E[0] && t->text_Buffs_E[1] && t->slider_Hp[0]);
+    ASSERT_TRUE(t->view.text_ShuXings_U[3] && t->view.text_ShuXings_E[0] && t->view.text_Buffs_E[1] &&
+                t->view.slider_Hp[0]);
     t->change_AttCD(u, 50);
-    EXPECT_EQ(t->text_ShuXings_U[3]->text, "150%");
+    EXPECT_EQ(t->view.text_ShuXings_U[3]->text, "150%");
     t->change_Power(e, 6);
-    EXPECT_EQ(t->text_ShuXings_E[0]->text, "15");
+    EXPECT_EQ(t->view.text_ShuXings_E[0]->text, "15");
     t->change_Crt(u, 7);
-    EXPECT_EQ(t->text_ShuXings_U[1]->text, "7");
+    EXPECT_EQ(t->view.text_ShuXings_U[1]->text, "7");
     t->change_Evd(e, 3);
-    EXPECT_EQ(t->text_ShuXings_E[2]->text, "3");
+    EXPECT_EQ(t->view.text_ShuXings_E[2]->text, "3");
     t->change_Buff(e, BuffSlot::Poison, 4);
-    EXPECT_EQ(t->text_Buffs_E[1]->text, "4");
+    EXPECT_EQ(t->view.text_Buffs_E[1]->text, "4");
     t->change_HPMax(u, 100);
-    EXPECT_FLOAT_EQ(t->slider_Hp[0]->maxValue, 1000.0f);
+    EXPECT_FLOAT_EQ(t->view.slider_Hp[0]->maxValue, 1000.0f);
     t.scene().settle();
-    EXPECT_EQ(t->text_Hp[0]->text, "1000 / 1000");
+    EXPECT_EQ(t->view.text_Hp[0]->text, "1000 / 1000");
 }
 
 TEST_F(StatsTest, MaximumLifeNeverBelowTen) {

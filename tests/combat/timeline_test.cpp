@@ -114,26 +114,26 @@ TEST_F(TimelineTest, MemoryStaysBoundedAndTheNextFightStartsAfresh) {
 TEST_F(TimelineTest, ThePagePlotsBothFightersAndGivesWayToTheLists) {
     runFight();
     t->click_show_DamageCensus();
-    ASSERT_TRUE(t->image_Timeline);
-    EXPECT_FALSE(t->image_Timeline->visible);
+    ASSERT_TRUE(t->view.image_Timeline);
+    EXPECT_FALSE(t->view.image_Timeline->visible);
     t->click_show_Timeline();
-    EXPECT_TRUE(t->image_Timeline->shownInHierarchy());
-    ASSERT_TRUE(t->content_DamageCensus);
-    EXPECT_FALSE(t->content_DamageCensus->node()->visible);
-    for (platform::Polyline* line : t->line_Timeline) {
+    EXPECT_TRUE(t->view.image_Timeline->shownInHierarchy());
+    ASSERT_TRUE(t->view.content_DamageCensus);
+    EXPECT_FALSE(t->view.content_DamageCensus->node()->visible);
+    for (platform::Polyline* line : t->view.line_Timeline) {
         ASSERT_TRUE(line);
         ASSERT_EQ(line->points.size(), t->timelineSamples.size());
         EXPECT_FLOAT_EQ(line->points.front().x, -250.0f);
         EXPECT_FLOAT_EQ(line->points.back().x, 250.0f);
     }
-    EXPECT_FLOAT_EQ(t->line_Timeline[0]->points.front().y, 140.0f) << "full life at the top";
-    EXPECT_FLOAT_EQ(t->line_Timeline[1]->points.back().y, -140.0f) << "the fallen enemy at the bottom";
-    ASSERT_TRUE(t->node_TimelineMarks);
-    EXPECT_EQ(t->node_TimelineMarks->children().size(), t->timelineMarks.size());
-    ASSERT_TRUE(t->text_TimelineEnd);
-    EXPECT_NE(t->text_TimelineEnd->text.find("秒"), std::string::npos);
+    EXPECT_FLOAT_EQ(t->view.line_Timeline[0]->points.front().y, 140.0f) << "full life at the top";
+    EXPECT_FLOAT_EQ(t->view.line_Timeline[1]->points.back().y, -140.0f) << "the fallen enemy at the bottom";
+    ASSERT_TRUE(t->view.node_TimelineMarks);
+    EXPECT_EQ(t->view.node_TimelineMarks->children().size(), t->timelineMarks.size());
+    ASSERT_TRUE(t->view.text_TimelineEnd);
+    EXPECT_NE(t->view.text_TimelineEnd->text.find("秒"), std::string::npos);
 
     t->click_changeCensus_UE(0);
-    EXPECT_FALSE(t->image_Timeline->visible);
-    EXPECT_TRUE(t->content_DamageCensus->node()->visible);
+    EXPECT_FALSE(t->view.image_Timeline->visible);
+    EXPECT_TRUE(t->view.content_DamageCensus->node()->visible);
 }

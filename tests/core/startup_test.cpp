@@ -33,7 +33,7 @@ TEST(StartUpTest, TheSceneHoldsEveryWidgetTheGameBinds) {
     for (const std::string& name : t->missingWidgets)
         names += " " + name;
     EXPECT_TRUE(t->missingWidgets.empty()) << "not in the scene:" << names;
-    ASSERT_NE(t->text_Map_Name, nullptr);
+    ASSERT_NE(t->view.text_Map_Name, nullptr);
 }
 
 // A name the scene lacks is reported once at start-up, however many bindings look for it.
@@ -57,7 +57,7 @@ TEST(StartUpTest, AWidgetTheSceneLacksIsReportedOnce) {
             reports += line.find(std::string("'") + name + "'") != std::string::npos ? 1 : 0;
         EXPECT_EQ(reports, 1) << name;
     }
-    EXPECT_EQ(t->text_Map_Name, nullptr);
+    EXPECT_EQ(t->view.text_Map_Name, nullptr);
 }
 
 TEST(StartUpTest, ConsentGatesTheGame) {

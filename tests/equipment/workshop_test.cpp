@@ -68,18 +68,19 @@ TEST_F(WorkshopTest, OpensOnceThreeMapsAreCleared) {
         t->newsLog.clear();
         t->tEquipSuiPian = 42;
         t->Click_Show_Window_Equip();
-        EXPECT_EQ(t->image_MainWindow_Equip->visible, c.opens);
+        EXPECT_EQ(t->view.image_MainWindow_Equip->visible, c.opens);
         EXPECT_EQ(t->newsLog, c.opens ? std::vector<std::string>{}
                                       : std::vector<std::string>{"通关原始世界第4世界后开放！"});
         if (c.opens) {
-            EXPECT_EQ(t->text_how_EquipSuiPian->text, "42");
-            EXPECT_EQ(t->text_how_EquipSuiPian_WaiMianJieMian->text, "42");
-            EXPECT_EQ(t->text_ManShuXing_Equip[0]->text, "900");
-            EXPECT_EQ(t->text_ManShuXing_Equip[4]->text, std::to_string(t->tFighter[0]->Attack_CD) + "%");
-            EXPECT_EQ(t->Image_Equip_tMan->picture, t->portraitOf(t->which_isU));
+            EXPECT_EQ(t->view.text_how_EquipSuiPian->text, "42");
+            EXPECT_EQ(t->view.text_how_EquipSuiPian_WaiMianJieMian->text, "42");
+            EXPECT_EQ(t->view.text_ManShuXing_Equip[0]->text, "900");
+            EXPECT_EQ(t->view.text_ManShuXing_Equip[4]->text,
+                      std::to_string(t->tFighter[0]->Attack_CD) + "%");
+            EXPECT_EQ(t->view.Image_Equip_tMan->picture, t->portraitOf(t->which_isU));
         }
         t->click_CloseShowAllEquipBtn();
-        EXPECT_FALSE(t->image_MainWindow_Equip->visible);
+        EXPECT_FALSE(t->view.image_MainWindow_Equip->visible);
     }
 }
 
@@ -92,9 +93,9 @@ TEST_F(WorkshopTest, BagContentHeightGrowsByStartedRows) {
             bagItem("皮帽");
         t->cleanAllEquipBtn();
         t->show_All_u_Equip();
-        EXPECT_EQ(t->Content_Equip->contentSize.x, 580.0f);
-        EXPECT_EQ(t->Content_Equip->contentSize.y, height);
-        EXPECT_EQ(t->images_AllEquipBtn.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(t->view.Content_Equip->contentSize.x, 580.0f);
+        EXPECT_EQ(t->view.Content_Equip->contentSize.y, height);
+        EXPECT_EQ(t->view.images_AllEquipBtn.size(), static_cast<std::size_t>(n));
     }
 }
 
@@ -102,9 +103,9 @@ TEST_F(WorkshopTest, DetailWindowListsPositiveStatsSkillsAndTheWearCaption) {
     const EquipPtr helmet = bagItem("混乱战盔");
     t->Click_Show_Window_Equip();
     t->click_Equip_ShowEquipInfo(helmet);
-    EXPECT_TRUE(t->Image_tSelectEquip_Info->visible);
+    EXPECT_TRUE(t->view.Image_tSelectEquip_Info->visible);
     EXPECT_EQ(t->tEquip_Showing, helmet);
-    const auto& texts = t->text_tSelectEquip_Info_texts;
+    const auto& texts = t->view.text_tSelectEquip_Info_texts;
     EXPECT_EQ(texts[0]->text, "混乱战盔");
     EXPECT_EQ(texts[1]->text, "★★★★★★");
     EXPECT_EQ(texts[2]->text, "生命+500");
@@ -124,7 +125,7 @@ TEST_F(WorkshopTest, DetailWindowListsPositiveStatsSkillsAndTheWearCaption) {
     EXPECT_EQ(texts[6]->text, "");
     EXPECT_EQ(texts[9]->text, "卸下");
     t->click_CloseShowEquipInfo();
-    EXPECT_FALSE(t->Image_tSelectEquip_Info->visible);
+    EXPECT_FALSE(t->view.Image_tSelectEquip_Info->visible);
     EXPECT_FALSE(t->tEquip_Showing);
 }
 
@@ -150,12 +151,12 @@ TEST_F(WorkshopTest, WearingIntoAnOccupiedSlotSwapsTheItems) {
     EXPECT_EQ(after->Evd - before.Evd, 3);
     EXPECT_EQ(after->HpMax, before.HpMax);
     EXPECT_TRUE(hasSkill("清幽封印"));
-    EXPECT_EQ(t->text_InEquipName[2]->text, "清幽剑");
-    EXPECT_EQ(t->text_InEquipStar[2]->text, "★★★★★★");
-    EXPECT_EQ(t->image_InEquip[2]->picture, t->equipPicture(*second));
-    EXPECT_EQ(t->text_ManShuXing_Equip[1]->text, std::to_string(after->Power));
-    EXPECT_FALSE(t->Image_tSelectEquip_Info->visible);
-    EXPECT_EQ(t->images_AllEquipBtn.size(), 3u);
+    EXPECT_EQ(t->view.text_InEquipName[2]->text, "清幽剑");
+    EXPECT_EQ(t->view.text_InEquipStar[2]->text, "★★★★★★");
+    EXPECT_EQ(t->view.image_InEquip[2]->picture, t->equipPicture(*second));
+    EXPECT_EQ(t->view.text_ManShuXing_Equip[1]->text, std::to_string(after->Power));
+    EXPECT_FALSE(t->view.Image_tSelectEquip_Info->visible);
+    EXPECT_EQ(t->view.images_AllEquipBtn.size(), 3u);
 }
 
 TEST_F(WorkshopTest, TakingOffLeavesTheFighterWithoutTheItemsSkillsAndStats) {
@@ -174,9 +175,9 @@ TEST_F(WorkshopTest, TakingOffLeavesTheFighterWithoutTheItemsSkillsAndStats) {
     EXPECT_EQ(t->tFighter[0]->Evd, 0);
     EXPECT_EQ(t->tFighter[0]->Power, power);
     EXPECT_EQ(bagNames(), std::vector<std::string>{"追风"});
-    EXPECT_EQ(t->text_InEquipName[4]->text, "");
-    EXPECT_EQ(t->text_InEquipStar[4]->text, "");
-    EXPECT_EQ(t->image_InEquip[4]->picture, "");
+    EXPECT_EQ(t->view.text_InEquipName[4]->text, "");
+    EXPECT_EQ(t->view.text_InEquipStar[4]->text, "");
+    EXPECT_EQ(t->view.image_InEquip[4]->picture, "");
 }
 
 TEST_F(WorkshopTest, LifeOfAnItemComesAndGoesWithItsFloor) {
@@ -223,7 +224,7 @@ TEST_F(WorkshopTest, TheBagLimitRefusesWearingTakingOffForgingAndTheAdvert) {
         t->newsLog.clear();
         wearOrTakeOff(e);
         EXPECT_EQ(lastNews(), "你的装备已达到150件！请分解掉一些再操作");
-        EXPECT_FALSE(t->Image_tSelectEquip_Info->visible);
+        EXPECT_FALSE(t->view.Image_tSelectEquip_Info->visible);
     }
     EXPECT_EQ(t->tEquipIn[0], worn);
     EXPECT_FALSE(t->tEquipIn[1]);
@@ -253,14 +254,14 @@ TEST_F(WorkshopTest, ForgingCostsTwentyFragments) {
     t->click_GetEquip_DaZao();
     EXPECT_TRUE(t.random().empty());
     EXPECT_EQ(t->tEquipSuiPian, 0);
-    EXPECT_EQ(t->text_how_EquipSuiPian->text, "0");
+    EXPECT_EQ(t->view.text_how_EquipSuiPian->text, "0");
     ASSERT_EQ(bagNames(), std::vector<std::string>{"皮帽"});
     EXPECT_NE(t->U_AllEquip[0], t->Equip_canBuy_ByStar[0][0]);
     EXPECT_EQ(lastNews(), "获得了皮帽 ★ !");
-    EXPECT_EQ(t->images_AllEquipBtn.size(), 1u);
+    EXPECT_EQ(t->view.images_AllEquipBtn.size(), 1u);
     t->click_CloseShow_MakeEquip();
     EXPECT_FALSE(t->ifIsShowingAD_GetGoldJieMian);
-    EXPECT_FALSE(t->image_MakeEquip->visible);
+    EXPECT_FALSE(t->view.image_MakeEquip->visible);
 }
 
 // An extra skill fills the first empty place, even when it was an earlier place's draw that failed.
@@ -378,13 +379,13 @@ TEST_F(WorkshopTest, SalvageReturnsFragmentsByStar) {
         t->click_Equip_ShowEquipInfo(e);
         EXPECT_EQ(t->fenJieCanGetHowSuiPian(), back);
         t->click_show_FenJieEquip();
-        EXPECT_EQ(t->texts_FenJieEquip[2]->text, "可得装备碎片x" + std::to_string(back));
+        EXPECT_EQ(t->view.texts_FenJieEquip[2]->text, "可得装备碎片x" + std::to_string(back));
         t->click_FenJieEquip_OK();
         EXPECT_EQ(t->tEquipSuiPian, 10 + back);
         EXPECT_EQ(lastNews(), "分解成功！获得了 " + std::to_string(back) + " 装备碎片");
         EXPECT_TRUE(t->U_AllEquip.empty());
         EXPECT_FALSE(t->tEquip_Showing);
-        EXPECT_FALSE(t->image_FenJieEquip->visible);
+        EXPECT_FALSE(t->view.image_FenJieEquip->visible);
     }
     // Nothing shown: nothing happens.
     t->click_FenJieEquip_OK();
@@ -407,7 +408,7 @@ TEST_F(WorkshopTest, SalvagingAWornItemTakesItOffFirstAndStopsAtTheCap) {
     EXPECT_FALSE(hasSkill("追风"));
     EXPECT_EQ(t->tFighter[0]->Evd, 0);
     EXPECT_EQ(bagNames(), std::vector<std::string>{"皮帽"});
-    EXPECT_EQ(t->images_AllEquipBtn.size(), 1u);
+    EXPECT_EQ(t->view.images_AllEquipBtn.size(), 1u);
 }
 
 // A first-world run is fought without the worn items, a second-world run with them (and with what the

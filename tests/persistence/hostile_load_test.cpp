@@ -136,10 +136,10 @@ TEST(HostileLoadTest, VolumesAreKeptWithinZeroToOne) {
         store.setFloat("musicVol", c.stored);
         store.setFloat("musicVol_2", c.stored);
         reopen(store, [&](TestGame& t) {
-            EXPECT_FLOAT_EQ(t->slider_musicVol->value(), c.expected);
-            EXPECT_FLOAT_EQ(t->slider_musicVol_2->value(), c.expected);
-            EXPECT_EQ(t->text_musicVol->text, c.label);
-            EXPECT_FLOAT_EQ(t->tSound_BGM_Main->volume(), c.expected);
+            EXPECT_FLOAT_EQ(t->view.slider_musicVol->value(), c.expected);
+            EXPECT_FLOAT_EQ(t->view.slider_musicVol_2->value(), c.expected);
+            EXPECT_EQ(t->view.text_musicVol->text, c.label);
+            EXPECT_FLOAT_EQ(t->view.tSound_BGM_Main->volume(), c.expected);
         });
     }
 }

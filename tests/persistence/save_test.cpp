@@ -27,8 +27,8 @@ void craftState(C_Fight& g) {
     g.time_TodayHowTime_AD_GetGold = 50000;
     g.TodayHowTime_AD_FirstADS = 2;
     g.time_TodayHowTime_AD_FirstADS = 80000;
-    g.slider_musicVol->setValue(0.25f);
-    g.slider_musicVol_2->setValue(0.75f);
+    g.view.slider_musicVol->setValue(0.25f);
+    g.view.slider_musicVol_2->setValue(0.75f);
     g.whichWorld = 1;
     g.tEquipSuiPian = 345;
     g.XunLian_Lv = {40, 2, 1, 3};
@@ -179,9 +179,9 @@ TEST(SaveTest, LoadThenSaveGivesTheSameStateAndTheSameTextByteForByte) {
     EXPECT_EQ(g.which_isU, 12);
     EXPECT_EQ(g.whichWorld, 1);
     EXPECT_EQ(g.XunLian_Lv, (std::array<std::int32_t, 4>{40, 2, 1, 3}));
-    EXPECT_FLOAT_EQ(g.slider_musicVol->value(), 0.25f);
-    EXPECT_EQ(g.text_musicVol->text, "25");
-    EXPECT_EQ(g.text_musicVol_2->text, "75");
+    EXPECT_FLOAT_EQ(g.view.slider_musicVol->value(), 0.25f);
+    EXPECT_EQ(g.view.text_musicVol->text, "25");
+    EXPECT_EQ(g.view.text_musicVol_2->text, "75");
     ASSERT_TRUE(g.tEquipIn[2]);
     EXPECT_FALSE(g.tEquipIn[0]);
     ASSERT_EQ(g.U_AllEquip.size(), 2u);
@@ -315,7 +315,7 @@ TEST(SaveTest, WithPresentationOffTheVolumesAndTheFightSpeedAreSavedAndLoadedBac
         GameHost host(options, audio);
         host.start();
         C_Fight& g = host.game();
-        ASSERT_EQ(g.slider_musicVol, nullptr);
+        ASSERT_EQ(g.view.slider_musicVol, nullptr);
         g.setVolumes(0.25f, 0.75f);
         store.written.clear();
         g.click_FightSpeed(2);

@@ -92,7 +92,7 @@ TEST(UnreadableValuesTest, EveryUnreadableRowIsLoggedKeptAsideAndReadAsMissing) 
             // The value's default is used; the other values load as they were.
             EXPECT_EQ(t->tGold, key == "tGold" ? 0 : 500);
             EXPECT_EQ(t->XunLian_Lv[2], key == "XunLian_Lv2" ? 0 : 2);
-            EXPECT_EQ(t->slider_musicVol->value(), 0.0f);
+            EXPECT_EQ(t->view.slider_musicVol->value(), 0.0f);
             EXPECT_EQ(t->U_AllEquip.size(), key == "save_data" ? 0u : 1u);
             // The next save wrote a readable value over it.
             ASSERT_TRUE(store.entry(key));

@@ -51,7 +51,7 @@ TEST(EnemyTest, FirstEnemyOfTheFirstMapIsTheEntryLessThreeHundredLife) {
     EXPECT_EQ(e.Where, 1);
     EXPECT_FALSE(e.isPlayerMan);
     EXPECT_EQ(run.t->If_Buy_tMan_Appear[20], 1);
-    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_minion_20");
+    EXPECT_EQ(run.t->view.image_ManPortrait[1]->picture, "portrait_minion_20");
 }
 
 TEST(EnemyTest, GrowthFollowsTheWorldsFormulas) {
@@ -99,7 +99,7 @@ TEST(EnemyTest, EliteOfTheFirstMapLooksLikeAMinionAndGetsItsExtraSkills) {
     run.t.random().pushInt(20);
     run.t->beforeFight_SetE();
     const BaseMan& e = *run.t->tFighter[1];
-    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_minion_20");
+    EXPECT_EQ(run.t->view.image_ManPortrait[1]->picture, "portrait_minion_20");
     ASSERT_EQ(levelOf(e, "大幅增强"), 1);
     // 7 growth skills, the elite's 大幅增强, maybe 飞舞, then m + 2 = 2 more.
     const int feiWu = levelOf(e, "飞舞");
@@ -112,7 +112,7 @@ TEST(EnemyTest, BossOfTheFirstMapHasABossPortraitAndFifteenGrowthSkills) {
     run.t.random().pushInt(16);  // boss entry 213: no innate skill
     run.t->beforeFight_SetE();
     const BaseMan& e = *run.t->tFighter[1];
-    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_16");
+    EXPECT_EQ(run.t->view.image_ManPortrait[1]->picture, "portrait_boss_16");
     const int feiWu = levelOf(e, "飞舞");
     EXPECT_EQ(learnedLevels(e), 14 + 1 + feiWu);
     EXPECT_EQ(levelOf(e, "大幅增强"), 0);
@@ -127,7 +127,7 @@ TEST(EnemyTest, ABossPositionNeverDrawsThePlayersOwnBoss) {
     run.t.random().pushInt(3);  // entry 200: the player's own, drawn again
     run.t.random().pushInt(5);
     run.t->beforeFight_SetE();
-    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_5");
+    EXPECT_EQ(run.t->view.image_ManPortrait[1]->picture, "portrait_boss_5");
     EXPECT_EQ(run.t->If_Buy_tMan_Appear[200], 0);
 }
 
@@ -137,7 +137,7 @@ TEST(EnemyTest, SecondWorldEliteHasABossPortrait) {
     run.t.random().pushInt(16);
     run.t->beforeFight_SetE();
     const BaseMan& e = *run.t->tFighter[1];
-    EXPECT_EQ(run.t->image_ManPortrait[1]->picture, "portrait_boss_16");
+    EXPECT_EQ(run.t->view.image_ManPortrait[1]->picture, "portrait_boss_16");
     EXPECT_EQ(levelOf(e, "大幅增强"), 1);
     EXPECT_EQ(levelOf(e, "先发制人"), 0);
 }

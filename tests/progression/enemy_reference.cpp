@@ -193,7 +193,7 @@ void beforeFight_SetE(C_Fight& f) {
         if (f.Man_Skill_0[entry]) f.LearnSkill(enemy, f.Man_Skill_0[entry]);
         if (f.Man_Skill_1[entry]) f.LearnSkill(enemy, f.Man_Skill_1[entry]);
     }
-    if (f.image_ManPortrait[1]) f.image_ManPortrait[1]->picture = f.portraitOf(entry);
+    if (f.view.image_ManPortrait[1]) f.view.image_ManPortrait[1]->picture = f.portraitOf(entry);
 
     if (f.whichWorld == 1) {
         growSecondWorld(f, enemy, row, L);
@@ -213,8 +213,8 @@ void beforeFight_SetE(C_Fight& f) {
         f.show_EnemyRank(EnemyRank::Minion);
     }
 
-    if (f.slider_Hp[1]) f.slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
-    if (f.slider_Energy[1]) f.slider_Energy[1]->setMaxValue(1000.0f);
+    if (f.view.slider_Hp[1]) f.view.slider_Hp[1]->setMaxValue(static_cast<float>(enemy->HpMax));
+    if (f.view.slider_Energy[1]) f.view.slider_Energy[1]->setMaxValue(1000.0f);
     f.showFighter(enemy);
 }
 

@@ -68,8 +68,8 @@ TEST(OfferTest, ThreeDifferentOffersAndLevelLabels) {
         EXPECT_NE(offers[1]->Name, offers[2]->Name);
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string expected = offers[i]->Name == "生命提升" ? "已学:2" : "";
-            EXPECT_EQ(p.t->text_LearnSkill_AlreadyLearnLv[i]->text, expected);
-            EXPECT_EQ(p.t->text_LearnSkill_Info[i]->text, offers[i]->Info);
+            EXPECT_EQ(p.t->view.text_LearnSkill_AlreadyLearnLv[i]->text, expected);
+            EXPECT_EQ(p.t->view.text_LearnSkill_Info[i]->text, offers[i]->Info);
         }
     }
 }
@@ -96,7 +96,7 @@ TEST(OfferTest, ChoosingAnOfferLearnsItAndStartsTheFight) {
     p.t->show_Learn();
     const std::string chosen = p.t->tLearnSkills[1]->Name;
     p.t->click_LearnSkill(1);
-    EXPECT_FALSE(p.t->image_LearnSkill->visible);
+    EXPECT_FALSE(p.t->view.image_LearnSkill->visible);
     EXPECT_FALSE(p.t->FightIsEnd);
     EXPECT_FALSE(p.t->ifCanStartFight);
     ASSERT_TRUE(p.t->tFighter[1]);
@@ -117,15 +117,15 @@ TEST(OfferTest, AWonFightOpensTheNextOfferWithTheBetweenFightButtons) {
     p.t->show_Learn();
     p.t->click_LearnSkill(0);
     ASSERT_FALSE(p.t->FightIsEnd);
-    EXPECT_FALSE(p.t->btn_GiveUp->visible);
+    EXPECT_FALSE(p.t->view.btn_GiveUp->visible);
     BaseDam lethal{1000000, asInt(DamKind::Skill), false};
     p.t->CostHP(p.t->tFighter[1], p.t->tFighter[0], lethal);
     EXPECT_TRUE(p.t->FightIsEnd);
     EXPECT_EQ(p.t->EnemyLv, 1);
-    EXPECT_TRUE(p.t->image_LearnSkill->visible);
+    EXPECT_TRUE(p.t->view.image_LearnSkill->visible);
     EXPECT_TRUE(p.t->ifCanClickLearnSkill);
-    EXPECT_TRUE(p.t->btn_GiveUp->visible);
-    EXPECT_TRUE(p.t->btn_ShowManAllSkill->visible);
+    EXPECT_TRUE(p.t->view.btn_GiveUp->visible);
+    EXPECT_TRUE(p.t->view.btn_ShowManAllSkill->visible);
     for (const SkillPtr& offer : p.t->tLearnSkills)
         EXPECT_TRUE(offer);
 }
@@ -188,12 +188,12 @@ TEST(RemovalTest, LimitsPerWorldAndMap) {
         p.t->show_DestroySkill();
         EXPECT_EQ(p.t->DestroySkill_Max, c.max);
         EXPECT_EQ(p.t->DestroySkill_AppearHow, c.appear);
-        ASSERT_EQ(p.t->images_AllDestroySkillInfo.size(), static_cast<std::size_t>(c.appear));
+        ASSERT_EQ(p.t->view.images_AllDestroySkillInfo.size(), static_cast<std::size_t>(c.appear));
         std::set<int> positions;
-        for (const auto& entry : p.t->images_AllDestroySkillInfo)
+        for (const auto& entry : p.t->view.images_AllDestroySkillInfo)
             positions.insert(entry.isWhich);
         EXPECT_EQ(positions.size(), static_cast<std::size_t>(c.appear));
-        EXPECT_EQ(p.t->text_AlreadySelect_Destroy->text, "已选 0/" + std::to_string(c.max));
+        EXPECT_EQ(p.t->view.text_AlreadySelect_Destroy->text, "已选 0/" + std::to_string(c.max));
     }
 }
 
@@ -201,29 +201,29 @@ TEST(RemovalTest, ContentHeightIsFourEntriesARow) {
     for (auto [map, height] : {std::pair{5, 870.0f}, std::pair{6, 870.0f}, std::pair{7, 990.0f}}) {
         Pools p(0, map);
         p.t->show_DestroySkill();
-        EXPECT_EQ(p.t->Content_DestroySkill->contentSize.y, height) << map;
-        EXPECT_EQ(p.t->Content_DestroySkill->contentSize.x, 550.0f);
+        EXPECT_EQ(p.t->view.Content_DestroySkill->contentSize.y, height) << map;
+        EXPECT_EQ(p.t->view.Content_DestroySkill->contentSize.x, 550.0f);
     }
 }
 
 TEST(RemovalTest, MarkingUnmarkingAndStriking) {
     Pools p(0, 7);
     p.t->show_DestroySkill();
-    auto& entries = p.t->images_AllDestroySkillInfo;
+    auto& entries = p.t->view.images_AllDestroySkillInfo;
     std::vector<std::string> names;
     for (int i = 0; i < 5; ++i) {
         names.push_back(
             p.t->allLearnSkill[static_cast<std::size_t>(entries[static_cast<std::size_t>(i)].isWhich)]->Name);
         entries[static_cast<std::size_t>(i)].node->as<platform::Button>()->click();
     }
-    EXPECT_EQ(p.t->text_AlreadySelect_Destroy->text, "已选 5/5");
+    EXPECT_EQ(p.t->view.text_AlreadySelect_Destroy->text, "已选 5/5");
     entries[5].node->as<platform::Button>()->click();  // a sixth mark is refused
     EXPECT_FALSE(entries[5].isSelect);
-    EXPECT_EQ(p.t->text_AlreadySelect_Destroy->text, "已选 5/5");
+    EXPECT_EQ(p.t->view.text_AlreadySelect_Destroy->text, "已选 5/5");
     entries[0].node->as<platform::Button>()->click();  // unmark the first
     EXPECT_FALSE(entries[0].isSelect);
-    EXPECT_EQ(p.t->text_AlreadySelect_Destroy->text, "已选 4/5");
-    EXPECT_FALSE(p.t->text_SkillInfo_DestroySkill->text.empty());
+    EXPECT_EQ(p.t->view.text_AlreadySelect_Destroy->text, "已选 4/5");
+    EXPECT_FALSE(p.t->view.text_SkillInfo_DestroySkill->text.empty());
 
     const std::size_t before = p.t->allLearnSkill.size();
     p.t.scene().find("btn_CloseShowDestroySkill")->as<platform::Button>()->click();
@@ -232,10 +232,10 @@ TEST(RemovalTest, MarkingUnmarkingAndStriking) {
     EXPECT_TRUE(left.count(names[0]));
     for (int i = 1; i < 5; ++i)
         EXPECT_FALSE(left.count(names[static_cast<std::size_t>(i)])) << names[static_cast<std::size_t>(i)];
-    EXPECT_FALSE(p.t->Image_DestroySkill->visible);
-    EXPECT_TRUE(p.t->image_LearnSkill->visible);
-    EXPECT_TRUE(p.t->images_AllDestroySkillInfo.empty());
-    EXPECT_EQ(p.t->text_SkillInfo_DestroySkill->text, "可以点击一个来查看详情");
+    EXPECT_FALSE(p.t->view.Image_DestroySkill->visible);
+    EXPECT_TRUE(p.t->view.image_LearnSkill->visible);
+    EXPECT_TRUE(p.t->view.images_AllDestroySkillInfo.empty());
+    EXPECT_EQ(p.t->view.text_SkillInfo_DestroySkill->text, "可以点击一个来查看详情");
 }
 
 TEST(RemovalTest, ClosingWithNothingMarkedKeepsThePool) {
@@ -243,7 +243,7 @@ TEST(RemovalTest, ClosingWithNothingMarkedKeepsThePool) {
     p.t->show_DestroySkill();
     p.t->click_CloseShowDestroySkill();
     EXPECT_EQ(p.t->allLearnSkill.size(), 101u);
-    EXPECT_TRUE(p.t->image_LearnSkill->visible);
+    EXPECT_TRUE(p.t->view.image_LearnSkill->visible);
 }
 
 TEST(RemovalTest, RandomNeedDrawsDistinctValuesInOrder) {

@@ -15,18 +15,19 @@ TEST(OfferCards, NameCategoryAndLegendaryBorder) {
     t->tLearnSkills = {makeSkill("回血", 1), makeSkill("生命提升", 1), legend};
     t->show_OfferCards();
     for (std::size_t i = 0; i < 3; ++i) {
-        ASSERT_TRUE(t->text_LearnSkill_Name[i] && t->text_LearnSkill_Tag[i] && t->image_LearnSkill_Legend[i]);
-        EXPECT_EQ(t->text_LearnSkill_Name[i]->text, t->tLearnSkills[i]->Name);
-        EXPECT_FALSE(t->text_LearnSkill_Tag[i]->text.empty());
+        ASSERT_TRUE(t->view.text_LearnSkill_Name[i] && t->view.text_LearnSkill_Tag[i] &&
+                    t->view.image_LearnSkill_Legend[i]);
+        EXPECT_EQ(t->view.text_LearnSkill_Name[i]->text, t->tLearnSkills[i]->Name);
+        EXPECT_FALSE(t->view.text_LearnSkill_Tag[i]->text.empty());
     }
-    EXPECT_EQ(t->text_LearnSkill_Tag[0]->text, "持续");
-    EXPECT_EQ(t->text_LearnSkill_Tag[1]->text, "学习时");
-    EXPECT_FALSE(t->image_LearnSkill_Legend[0]->visible);
-    EXPECT_FALSE(t->image_LearnSkill_Legend[1]->visible);
-    EXPECT_TRUE(t->image_LearnSkill_Legend[2]->visible);
+    EXPECT_EQ(t->view.text_LearnSkill_Tag[0]->text, "持续");
+    EXPECT_EQ(t->view.text_LearnSkill_Tag[1]->text, "学习时");
+    EXPECT_FALSE(t->view.image_LearnSkill_Legend[0]->visible);
+    EXPECT_FALSE(t->view.image_LearnSkill_Legend[1]->visible);
+    EXPECT_TRUE(t->view.image_LearnSkill_Legend[2]->visible);
 
     t->tLearnSkills = {nullptr, nullptr, nullptr};
     t->show_OfferCards();
-    EXPECT_EQ(t->text_LearnSkill_Name[0]->text, "");
-    EXPECT_FALSE(t->image_LearnSkill_Legend[2]->visible);
+    EXPECT_EQ(t->view.text_LearnSkill_Name[0]->text, "");
+    EXPECT_FALSE(t->view.image_LearnSkill_Legend[2]->visible);
 }

@@ -14,18 +14,18 @@ TEST(TrainingTest, OpensOnlyAfterTheFirstMapWithNewGamePrices) {
     t.start();
     t->click_showXunLian();
     EXPECT_EQ(t->newsLog, std::vector<std::string>{"通关第一世界后开放！"});
-    EXPECT_FALSE(t->image_XunLian->visible);
+    EXPECT_FALSE(t->view.image_XunLian->visible);
 
     t->tMap_ZuiQian = 1;
     t->click_showXunLian();
-    EXPECT_TRUE(t->image_XunLian->visible);
+    EXPECT_TRUE(t->view.image_XunLian->visible);
     const char* const levels[] = {"0/300", "0/5", "0/6", "0/6"};
     const char* const prices[] = {"100", "3000", "1000", "2000"};
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(t->text_XunLian_Lv[i]->text, levels[i]);
-        EXPECT_EQ(t->text_XunLian_Price[i]->text, prices[i]);
+        EXPECT_EQ(t->view.text_XunLian_Lv[i]->text, levels[i]);
+        EXPECT_EQ(t->view.text_XunLian_Price[i]->text, prices[i]);
     }
-    EXPECT_EQ(t->text_XunLian_Gold->text, "2000");
+    EXPECT_EQ(t->view.text_XunLian_Gold->text, "2000");
 }
 
 TEST(TrainingTest, BuyingALevel) {
@@ -59,10 +59,10 @@ TEST(TrainingTest, BuyingALevel) {
         } else {
             EXPECT_TRUE(t->newsLog.empty());
             EXPECT_EQ(t->XunLian_Lv[i], c.level + 1);
-            EXPECT_EQ(t->text_XunLian_Gold->text, std::to_string(c.goldAfter));
+            EXPECT_EQ(t->view.text_XunLian_Gold->text, std::to_string(c.goldAfter));
         }
-        EXPECT_EQ(t->text_XunLian_Lv[i]->text, c.levelText);
-        EXPECT_EQ(t->text_XunLian_Price[i]->text, c.nextPrice);
+        EXPECT_EQ(t->view.text_XunLian_Lv[i]->text, c.levelText);
+        EXPECT_EQ(t->view.text_XunLian_Price[i]->text, c.nextPrice);
     }
 }
 

@@ -20,21 +20,21 @@ protected:
 };
 
 TEST_F(WorldsTest, NewGamePanelShowsTheFirstMapOpenAndTheSecondLocked) {
-    EXPECT_EQ(label(t->text_Map_Name), "第 1 世界");
-    EXPECT_EQ(label(t->text_MapPass), "0/30");
-    EXPECT_EQ(label(t->text_SelectWorldName), "原始世界");
-    EXPECT_EQ(t->image_World->picture, t->sprite_World[0]);
-    EXPECT_EQ(t->image_World->node()->tint, platform::kWhite);
-    EXPECT_TRUE(shown(t->btn_AddAndMin[0]) && shown(t->btn_AddAndMin[1]));
+    EXPECT_EQ(label(t->view.text_Map_Name), "第 1 世界");
+    EXPECT_EQ(label(t->view.text_MapPass), "0/30");
+    EXPECT_EQ(label(t->view.text_SelectWorldName), "原始世界");
+    EXPECT_EQ(t->view.image_World->picture, t->sprite_World[0]);
+    EXPECT_EQ(t->view.image_World->node()->tint, platform::kWhite);
+    EXPECT_TRUE(shown(t->view.btn_AddAndMin[0]) && shown(t->view.btn_AddAndMin[1]));
 
     t->click_Map_Add();
-    EXPECT_EQ(label(t->text_Map_Name), "第 2 世界");
-    EXPECT_EQ(label(t->text_MapPass), "锁定");
-    EXPECT_EQ(t->image_World->node()->tint, (platform::Color{0, 0, 0, 1}));
+    EXPECT_EQ(label(t->view.text_Map_Name), "第 2 世界");
+    EXPECT_EQ(label(t->view.text_MapPass), "锁定");
+    EXPECT_EQ(t->view.image_World->node()->tint, (platform::Color{0, 0, 0, 1}));
     t->newsLog.clear();
     t->click_Map_Start();
     EXPECT_EQ(t->newsLog, std::vector<std::string>{"请先通关前面世界"});
-    EXPECT_TRUE(shown(t->image_Main));
+    EXPECT_TRUE(shown(t->view.image_Main));
 }
 
 TEST_F(WorldsTest, BrowsingStaysWithinTheElevenMaps) {
@@ -48,7 +48,7 @@ TEST_F(WorldsTest, BrowsingStaysWithinTheElevenMaps) {
         t->tMap_Select = c.from;
         c.next ? t->click_Map_Add() : t->click_Map_Min();
         EXPECT_EQ(t->tMap_Select, c.to);
-        EXPECT_EQ(label(t->text_Map_Name), "第 " + std::to_string(c.to + 1) + " 世界");
+        EXPECT_EQ(label(t->view.text_Map_Name), "第 " + std::to_string(c.to + 1) + " 世界");
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(WorldsTest, ProgressShownDependsOnTheFrontier) {
         t->tMap_ZuiQian = c.frontier;
         t->tMapPass_ZuiQian = c.pass;
         t->show_MapName();
-        EXPECT_EQ(label(t->text_MapPass), c.shownText);
+        EXPECT_EQ(label(t->view.text_MapPass), c.shownText);
     }
 }
 
@@ -78,28 +78,28 @@ TEST_F(WorldsTest, OtherWorldsHideTheArrowsAndShowTheirClears) {
     t->num_otherWorld_TongGuan[1] = 9;
     t->whichWorld = 1;
     t->show_MapName();
-    EXPECT_EQ(label(t->text_Map_Name), "破碎世界");
-    EXPECT_EQ(label(t->text_MapPass), "通关次数:4");
-    EXPECT_EQ(t->image_World->picture, t->sprite_World_OtherWorld[0]);
-    EXPECT_FALSE(shown(t->btn_AddAndMin[0]) || shown(t->btn_AddAndMin[1]));
+    EXPECT_EQ(label(t->view.text_Map_Name), "破碎世界");
+    EXPECT_EQ(label(t->view.text_MapPass), "通关次数:4");
+    EXPECT_EQ(t->view.image_World->picture, t->sprite_World_OtherWorld[0]);
+    EXPECT_FALSE(shown(t->view.btn_AddAndMin[0]) || shown(t->view.btn_AddAndMin[1]));
     t->whichWorld = 2;
     t->show_MapName();
-    EXPECT_EQ(label(t->text_Map_Name), "遥远的征程");
-    EXPECT_EQ(label(t->text_MapPass), "-·9·-");
-    EXPECT_EQ(label(t->text_SelectWorldName), "遥远的征程");
+    EXPECT_EQ(label(t->view.text_Map_Name), "遥远的征程");
+    EXPECT_EQ(label(t->view.text_MapPass), "-·9·-");
+    EXPECT_EQ(label(t->view.text_SelectWorldName), "遥远的征程");
 }
 
 TEST_F(WorldsTest, ChooserMarksTheChosenWorldAndConfirmCloses) {
     t->click_SelectWorld();
-    EXPECT_TRUE(shown(t->image_SelectWorld));
-    EXPECT_EQ(label(t->text_selectWorld_Selected[0]), "当前选择");
+    EXPECT_TRUE(shown(t->view.image_SelectWorld));
+    EXPECT_EQ(label(t->view.text_selectWorld_Selected[0]), "当前选择");
     t->click_SelectWorld_Select(2);
-    EXPECT_EQ(label(t->text_selectWorld_Selected[0]), "");
-    EXPECT_EQ(label(t->text_selectWorld_Selected[2]), "当前选择");
-    EXPECT_EQ(label(t->text_SelectWorldName), "原始世界") << "the panel changes on confirm";
+    EXPECT_EQ(label(t->view.text_selectWorld_Selected[0]), "");
+    EXPECT_EQ(label(t->view.text_selectWorld_Selected[2]), "当前选择");
+    EXPECT_EQ(label(t->view.text_SelectWorldName), "原始世界") << "the panel changes on confirm";
     t->click_SelectWorld_OK();
-    EXPECT_FALSE(shown(t->image_SelectWorld));
-    EXPECT_EQ(label(t->text_SelectWorldName), "遥远的征程");
+    EXPECT_FALSE(shown(t->view.image_SelectWorld));
+    EXPECT_EQ(label(t->view.text_SelectWorldName), "遥远的征程");
 }
 
 TEST_F(WorldsTest, UnlockRulesOfTheThreeWorlds) {
@@ -129,11 +129,11 @@ TEST_F(WorldsTest, UnlockRulesOfTheThreeWorlds) {
         if (c.refusal) {
             EXPECT_EQ(g->newsLog, std::vector<std::string>{c.refusal});
             EXPECT_EQ(g->EnemyLv, 5);
-            EXPECT_TRUE(g->image_Main->visible);
+            EXPECT_TRUE(g->view.image_Main->visible);
         } else {
             EXPECT_TRUE(g->newsLog.empty());
             EXPECT_EQ(g->EnemyLv, 0);
-            EXPECT_FALSE(g->image_Main->visible);
+            EXPECT_FALSE(g->view.image_Main->visible);
         }
     }
 }
@@ -179,10 +179,10 @@ TEST_F(WorldsTest, MapStartSetsUpTheRun) {
         g->click_Map_Start();
         EXPECT_EQ(g->if_HaveWatchAd_ReadomLearn, 0);
         EXPECT_EQ(g->if_HaveWatchAd_ReadomLearn_Max, c.reRolls);
-        EXPECT_EQ(g->text_Hp[1]->text, c.enemyLabel);
-        EXPECT_EQ(g->image_Enemy->picture, g->sprite_MapIcon);
-        EXPECT_EQ(g->slider_Energy[1]->value(), 0.0f);
-        EXPECT_EQ(g->slider_Hp[1]->value(), g->slider_Hp[1]->maxValue);
+        EXPECT_EQ(g->view.text_Hp[1]->text, c.enemyLabel);
+        EXPECT_EQ(g->view.image_Enemy->picture, g->sprite_MapIcon);
+        EXPECT_EQ(g->view.slider_Energy[1]->value(), 0.0f);
+        EXPECT_EQ(g->view.slider_Hp[1]->value(), g->view.slider_Hp[1]->maxValue);
         // Starting a map that is not the frontier still clears the frontier's shown progress.
         if (c.world == 0) {
             EXPECT_EQ(g->tMapPass_ZuiQian, 0);
@@ -221,14 +221,14 @@ TEST_F(WorldsTest, FirstWindowOfTheRun) {
         g->whichWorld = c.world;
         g->tMap_Select = c.select;
         g->click_Map_Start();
-        EXPECT_EQ(g->image_FirstADS->visible, c.offer);
-        EXPECT_EQ(g->image_LearnSkill->visible, !c.offer);
+        EXPECT_EQ(g->view.image_FirstADS->visible, c.offer);
+        EXPECT_EQ(g->view.image_LearnSkill->visible, !c.offer);
         if (!c.offer) continue;
-        EXPECT_EQ(g->text_FirstADS_WatchHowTime->text, "(当前免看概率:10%)");
+        EXPECT_EQ(g->view.text_FirstADS_WatchHowTime->text, "(当前免看概率:10%)");
         g->click_show_AD_FirstADS_No();
-        EXPECT_FALSE(g->image_FirstADS->visible);
-        EXPECT_EQ(g->image_LearnSkill->visible, c.next == Next::Learn);
-        EXPECT_EQ(g->Image_DestroySkill->visible, c.next == Next::Removal);
+        EXPECT_FALSE(g->view.image_FirstADS->visible);
+        EXPECT_EQ(g->view.image_LearnSkill->visible, c.next == Next::Learn);
+        EXPECT_EQ(g->view.Image_DestroySkill->visible, c.next == Next::Removal);
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(WorldsTest, OfferChanceGrowsWithWatchedAdvertsUpTo95) {
                                                                                 {40, "(当前免看概率:95%)"}}) {
         t->TodayHowTime_AD_FirstADS = watched;
         t->Show_Image_FirstADS();
-        EXPECT_EQ(t->text_FirstADS_WatchHowTime->text, text);
+        EXPECT_EQ(t->view.text_FirstADS_WatchHowTime->text, text);
     }
 }
 
@@ -247,26 +247,26 @@ TEST_F(WorldsTest, OfferChanceGrowsWithWatchedAdvertsUpTo95) {
 // run's progress is what the panel shows.
 TEST_F(WorldsTest, TheEndOfARunRefreshesThePanel) {
     t->click_Map_Start();
-    EXPECT_FALSE(t->image_Main->visible);
+    EXPECT_FALSE(t->view.image_Main->visible);
     t->tMapPass_ZuiQian = 3;
     t->EnemyLv = 3;
     t->click_GiveUp();
-    EXPECT_TRUE(t->image_Main->visible);
-    EXPECT_EQ(label(t->text_MapPass), "3/30");
-    EXPECT_EQ(label(t->text_Main_Gold), std::to_string(t->tGold));
+    EXPECT_TRUE(t->view.image_Main->visible);
+    EXPECT_EQ(label(t->view.text_MapPass), "3/30");
+    EXPECT_EQ(label(t->view.text_Main_Gold), std::to_string(t->tGold));
 }
 
 TEST_F(WorldsTest, WorldButtonClosesTheMainScreenWindows) {
     t->tMap_ZuiQian = 1;
     t->click_showXunLian();
-    EXPECT_TRUE(t->image_XunLian->visible);
+    EXPECT_TRUE(t->view.image_XunLian->visible);
     t->click_World();
-    EXPECT_FALSE(t->image_XunLian->visible);
+    EXPECT_FALSE(t->view.image_XunLian->visible);
     t->click_ShowBuyMan();
-    EXPECT_TRUE(t->Image_BuyMan->visible);
+    EXPECT_TRUE(t->view.Image_BuyMan->visible);
     t->click_World();
-    EXPECT_FALSE(t->Image_BuyMan->visible);
-    EXPECT_TRUE(t->images_All_Buy_Man.empty());
+    EXPECT_FALSE(t->view.Image_BuyMan->visible);
+    EXPECT_TRUE(t->view.images_All_Buy_Man.empty());
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(OfferOdds, ANewOfferNeverShowsTheFiguresOfTheOldOne) {
     g.host->frame();
     ASSERT_TRUE(g.host->odds()->offer());
     const std::uint64_t first = f.offerSerial;
-    EXPECT_EQ(f.text_LearnSkill_Odds[0]->text, "胜率 …");
+    EXPECT_EQ(f.view.text_LearnSkill_Odds[0]->text, "胜率 …");
     f.show_Learn();
     ASSERT_NE(f.offerSerial, first);
     const OddsState rerolled = captureOddsState(f);
@@ -179,7 +179,7 @@ TEST(OfferOdds, ANewOfferNeverShowsTheFiguresOfTheOldOne) {
     EXPECT_EQ(f.offerOdds, (std::array<int, 4>{-1, -1, -1, -1}));
     // Frames as the window runs them, in real time: the figures come from other threads.
     for (int frames = 0; f.offerOdds[0] < 0 && frames < 30000; ++frames) {
-        EXPECT_EQ(f.text_LearnSkill_Odds[1]->text, "胜率 …");
+        EXPECT_EQ(f.view.text_LearnSkill_Odds[1]->text, "胜率 …");
         g.host->frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -189,8 +189,8 @@ TEST(OfferOdds, ANewOfferNeverShowsTheFiguresOfTheOldOne) {
     ASSERT_TRUE(wins);
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_EQ(f.offerOdds[k], static_cast<int>(std::lround((*wins)[k] * 100.0 / 200))) << k;
-    EXPECT_EQ(f.text_LearnSkill_Odds[0]->text, "胜率 " + std::to_string(f.offerOdds[0]) + "%");
-    EXPECT_EQ(f.text_NoSkill_Odds->text, "不学新技能 胜率 " + std::to_string(f.offerOdds[3]) + "%");
+    EXPECT_EQ(f.view.text_LearnSkill_Odds[0]->text, "胜率 " + std::to_string(f.offerOdds[0]) + "%");
+    EXPECT_EQ(f.view.text_NoSkill_Odds->text, "不学新技能 胜率 " + std::to_string(f.offerOdds[3]) + "%");
     // Choosing closes the window: the work stops and nothing more is estimated.
     f.click_LearnSkill(0);
     g.host->frame();
@@ -236,13 +236,13 @@ TEST(OfferOdds, TheSettingIsSavedAndTurnsTheWorkOff) {
             g.host->frame();
         EXPECT_FALSE(g.host->odds()->offer());
         EXPECT_FALSE(g.host->waitForOdds());
-        EXPECT_FALSE(g.game().text_LearnSkill_Odds[0]->node()->visible);
-        EXPECT_FALSE(g.game().image_NoSkill_Odds->visible);
+        EXPECT_FALSE(g.game().view.text_LearnSkill_Odds[0]->node()->visible);
+        EXPECT_FALSE(g.game().view.image_NoSkill_Odds->visible);
         // Turned on again: the work starts with the next frame and the labels come back.
         g.game().click_ShowOdds(true);
         g.host->frame();
         EXPECT_TRUE(g.host->odds()->offer());
-        EXPECT_TRUE(g.game().text_LearnSkill_Odds[0]->node()->visible);
+        EXPECT_TRUE(g.game().view.text_LearnSkill_Odds[0]->node()->visible);
     }
     store.deleteKey("showOdds");
     OddsGame g(OddsMode::Background, 7, true, 20, &store);

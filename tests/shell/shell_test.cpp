@@ -33,7 +33,7 @@ TEST(TitleTest, ChannelsClampAtTheEndsOfTheirRangeAndTurn) {
         EXPECT_TRUE(t->color_GameTitle_FangXiang[1] == 1 || t->color_GameTitle_FangXiang[1] == 2);
         EXPECT_EQ(t->color_GameTitle_FangXiang[2], 1);
     }
-    const auto* image = t->image_GameTitle->as<platform::Image>();
+    const auto* image = t->view.image_GameTitle->as<platform::Image>();
     EXPECT_FLOAT_EQ(image->color.r, 1.0f);
     EXPECT_FLOAT_EQ(image->color.g, 0.0f);
     EXPECT_FLOAT_EQ(image->color.b, 101.0f / 255.0f);
@@ -70,13 +70,13 @@ TEST(TitleTest, TheChainEndsDuringAFightAndOneChainRestartsAfterIt) {
 TEST(SettingsTest, TheButtonTogglesTheWindowAndOnlyItsCloseButtonSaves) {
     TestGame t;
     t.start();
-    EXPECT_FALSE(t->image_Setting->visible);
+    EXPECT_FALSE(t->view.image_Setting->visible);
     click(t, "btn_Setting");
-    EXPECT_TRUE(t->image_Setting->visible);
+    EXPECT_TRUE(t->view.image_Setting->visible);
     EXPECT_TRUE(t->isShowing_Setting);
     t->tGold = 777;
     click(t, "btn_Setting");
-    EXPECT_FALSE(t->image_Setting->visible);
+    EXPECT_FALSE(t->view.image_Setting->visible);
     EXPECT_FALSE(t->isShowing_Setting);
     EXPECT_EQ(t.prefs().getInt("tGold"), 2000);
 
@@ -94,17 +94,17 @@ TEST(SettingsTest, OpeningTheWindowClosesTheTrainingAndRosterWindows) {
     click(t, "btn_Setting");
     EXPECT_FALSE(t.scene().find("image_XunLian")->visible);
     EXPECT_FALSE(t.scene().find("Image_BuyMan")->visible);
-    EXPECT_TRUE(t->image_Setting->visible);
+    EXPECT_TRUE(t->view.image_Setting->visible);
 }
 
 TEST(SettingsTest, SlidersSetTheVolumesAndShowWholePercentages) {
     TestGame t;
     t.start();
     // A new game starts silent.
-    EXPECT_FLOAT_EQ(t->slider_musicVol->value(), 0.0f);
-    EXPECT_FLOAT_EQ(t->slider_musicVol_2->value(), 0.0f);
-    EXPECT_EQ(t->text_musicVol->text, "0");
-    EXPECT_EQ(t->text_musicVol_2->text, "0");
+    EXPECT_FLOAT_EQ(t->view.slider_musicVol->value(), 0.0f);
+    EXPECT_FLOAT_EQ(t->view.slider_musicVol_2->value(), 0.0f);
+    EXPECT_EQ(t->view.text_musicVol->text, "0");
+    EXPECT_EQ(t->view.text_musicVol_2->text, "0");
     struct Case {
         float value;
         const char* text;
@@ -112,57 +112,57 @@ TEST(SettingsTest, SlidersSetTheVolumesAndShowWholePercentages) {
     for (const Case& c : {Case{0.456f, "46"}, Case{0.0f, "0"}, Case{1.0f, "100"}, Case{0.125f, "13"},
                           Case{0.004f, "0"}, Case{0.995f, "100"}}) {
         SCOPED_TRACE(c.value);
-        t->slider_musicVol->setValue(c.value);
-        t->slider_musicVol_2->setValue(c.value);
-        EXPECT_EQ(t->text_musicVol->text, c.text);
-        EXPECT_EQ(t->text_musicVol_2->text, c.text);
+        t->view.slider_musicVol->setValue(c.value);
+        t->view.slider_musicVol_2->setValue(c.value);
+        EXPECT_EQ(t->view.text_musicVol->text, c.text);
+        EXPECT_EQ(t->view.text_musicVol_2->text, c.text);
         for (platform::Sound* sound :
-             {t->tSound_BGM_Main, t->tSound_BGM_Fight, t->tSound_Gold, t->tSound_Upgrade, t->tSound_BuyMan,
-              t->tSound_MapWin, t->tSound_FightWin}) {
+             {t->view.tSound_BGM_Main, t->view.tSound_BGM_Fight, t->view.tSound_Gold, t->view.tSound_Upgrade,
+              t->view.tSound_BuyMan, t->view.tSound_MapWin, t->view.tSound_FightWin}) {
             ASSERT_TRUE(sound);
             EXPECT_FLOAT_EQ(sound->volume(), c.value);
         }
-        EXPECT_FLOAT_EQ(templateSound(t->pf_Attack)->volume(), c.value);
-        EXPECT_FLOAT_EQ(templateSound(t->pf_DamBoom)->volume(), c.value);
+        EXPECT_FLOAT_EQ(templateSound(t->view.pf_Attack)->volume(), c.value);
+        EXPECT_FLOAT_EQ(templateSound(t->view.pf_DamBoom)->volume(), c.value);
     }
     // The two sliders are independent.
-    t->slider_musicVol_2->setValue(0.3f);
-    EXPECT_FLOAT_EQ(t->tSound_Gold->volume(), 0.995f);
-    EXPECT_FLOAT_EQ(templateSound(t->pf_Attack)->volume(), 0.3f);
+    t->view.slider_musicVol_2->setValue(0.3f);
+    EXPECT_FLOAT_EQ(t->view.tSound_Gold->volume(), 0.995f);
+    EXPECT_FLOAT_EQ(templateSound(t->view.pf_Attack)->volume(), 0.3f);
 }
 
 TEST(SettingsTest, TheMusicFollowsTheEndOfARun) {
     TestGame t;
     t.start();
-    EXPECT_TRUE(t->tSound_BGM_Main->playing());
-    t->tSound_BGM_Main->stop();
-    t->tSound_BGM_Fight->play();
+    EXPECT_TRUE(t->view.tSound_BGM_Main->playing());
+    t->view.tSound_BGM_Main->stop();
+    t->view.tSound_BGM_Fight->play();
     t->FightLose();
-    EXPECT_TRUE(t->tSound_Gold->playing());
-    EXPECT_FALSE(t->tSound_BGM_Fight->playing());
-    EXPECT_TRUE(t->tSound_BGM_Main->playing());
+    EXPECT_TRUE(t->view.tSound_Gold->playing());
+    EXPECT_FALSE(t->view.tSound_BGM_Fight->playing());
+    EXPECT_TRUE(t->view.tSound_BGM_Main->playing());
 }
 
 TEST(HelpTest, TheWindowOpensOnTheFightPageAndSwitchesPages) {
     TestGame t;
     t.start();
     t->show_Learn();
-    ASSERT_TRUE(t->btn_Help->shownInHierarchy() || t->btn_Help->visible);
+    ASSERT_TRUE(t->view.btn_Help->shownInHierarchy() || t->view.btn_Help->visible);
     click(t, "btn_Help");
-    EXPECT_TRUE(t->image_Help->visible);
-    EXPECT_TRUE(t->image_Help_Fight->visible);
+    EXPECT_TRUE(t->view.image_Help->visible);
+    EXPECT_TRUE(t->view.image_Help_Fight->visible);
     click(t, "btn_Help_Other");
-    EXPECT_FALSE(t->image_Help_Fight->visible);
-    EXPECT_TRUE(t->image_Help->visible);
+    EXPECT_FALSE(t->view.image_Help_Fight->visible);
+    EXPECT_TRUE(t->view.image_Help->visible);
     click(t, "btn_CloseHelp");
-    EXPECT_FALSE(t->image_Help->visible);
+    EXPECT_FALSE(t->view.image_Help->visible);
     // The fight page keeps its own visibility until the window opens again.
-    EXPECT_FALSE(t->image_Help_Fight->visible);
+    EXPECT_FALSE(t->view.image_Help_Fight->visible);
     t->click_Help();
-    EXPECT_TRUE(t->image_Help_Fight->visible);
+    EXPECT_TRUE(t->view.image_Help_Fight->visible);
     click(t, "btn_Help_Other");
     click(t, "btn_Help_Fight");
-    EXPECT_TRUE(t->image_Help_Fight->visible);
+    EXPECT_TRUE(t->view.image_Help_Fight->visible);
     const auto* fightText = t.scene().find("image_Help_Fight_Text")->as<platform::Label>();
     for (const char* word : {"攻速", "能量", "1000", "护甲", "中毒", "圣盾", "重伤", "眩晕", "60"}) {
         EXPECT_NE(fightText->text.find(word), std::string::npos) << word;
@@ -194,8 +194,8 @@ TEST(HelpTest, TheBetweenFightButtonsOpenHelpAndSettings) {
     t.fighter(1)->HpMax = 100;
     t->click_StartFight();
     EXPECT_FALSE(t->isShowing_Setting);
-    EXPECT_FALSE(t->btn_Help->visible);
-    EXPECT_FALSE(t->btn_Setting_inFight->visible);
+    EXPECT_FALSE(t->view.btn_Help->visible);
+    EXPECT_FALSE(t->view.btn_Setting_inFight->visible);
 }
 
 }  // namespace
