@@ -320,7 +320,7 @@ public:
 
     // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,
     // spaced twice as far whenever kMaxTimelineSamples is reached), marks up to kMaxTimelineMarks (sudden
-    // death always), and the widgets of its page in the statistics window.
+    // death always); its page's widgets are in the view.
     static constexpr std::size_t kMaxTimelineSamples = 1200;
     static constexpr std::size_t kMaxTimelineMarks = 400;
     std::vector<FightSample> timelineSamples;
@@ -328,26 +328,23 @@ public:
     double timelineInterval = 0.1;
     std::int64_t timelineStartTicks = 0;
 
-    // The enemy's rank on the fight screen (combat/announcements.cpp): both portrait frames, the enemy's
-    // rank tag and the banner that announces an elite or a boss.
+    // The rank of the fight's enemy (combat/announcements.cpp), shown by the portrait frames, the rank tag
+    // and the banner that announces an elite or a boss.
     EnemyRank enemyRank = EnemyRank::Minion;
 
     // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, saved with the game's state)
-    // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
+    // and the pause (cleared when a fight starts) (combat/fight_speed.cpp).
     std::int32_t fightSpeed = 1;
     bool fightPaused = false;
 
-    // Each card's odds and their bar, and the figure for no new skill (progression/offer_odds.cpp).
+    // The roster's portrait pictures, minions and bosses, filled by the scene (portraitOf reads them).
     std::vector<std::string> sprite_Minion, sprite_Boss;
 
-    // Widgets of the map panel, the world chooser, the main screen's top bar and the enemy side at a map
-    // start (bound by bindWorldWidgets); world pictures by map and by other world.
+    // World pictures by map and by other world, and the enemy side's picture at a map start.
     std::vector<std::string> sprite_World, sprite_World_OtherWorld;
     std::string sprite_MapIcon;
 
-    // Widgets of the workshop: the window, the fighter and the six worn slots, the stats, the bag, the
-    // detail, forge and salvage windows (bound by bindEquipmentWidgets). sprite_Equip holds the item
-    // pictures by Id.
+    // The item pictures by Id.
     std::vector<std::string> sprite_Equip;
 
     // Start-up, new game and the player's fighter (game/start_up.cpp); FirstSetU, the fighter shown at a

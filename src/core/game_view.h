@@ -101,9 +101,7 @@ struct GameView {
     platform::Sound* tSound_MapWin = nullptr;
     platform::Sound* tSound_FightWin = nullptr;
 
-    // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,
-    // spaced twice as far whenever kMaxTimelineSamples is reached), marks up to kMaxTimelineMarks (sudden
-    // death always), and the widgets of its page in the statistics window.
+    // The fight timeline's page in the statistics window (combat/timeline.cpp).
     platform::Node* image_Timeline = nullptr;
     platform::Node* node_TimelineMarks = nullptr;
     std::array<platform::Polyline*, 4> line_Timeline{};  // life of 0 and 1, energy of 0 and 1
@@ -118,13 +116,12 @@ struct GameView {
     platform::Label* text_ManRank = nullptr;
     platform::Node* pf_Announce = nullptr;
 
-    // Fight speed: the game steps run per frame while a fight runs (1, 2 or 4, saved with the game's state)
-    // and the pause (cleared when a fight starts), with their buttons (combat/fight_speed.cpp).
+    // The fight speed's and the pause's buttons and the paused sign (combat/fight_speed.cpp).
     std::array<platform::Button*, 3> btn_FightSpeed{};
     platform::Button* btn_PauseFight = nullptr;
     platform::Node* text_FightPaused = nullptr;
 
-    // Widgets of the learn and removal windows and the portrait tables (bound by bindProgressionWidgets).
+    // Widgets of the learn and removal windows (bound by bindProgressionWidgets).
     platform::Node* image_LearnSkill = nullptr;
     std::array<platform::Label*, 3> text_LearnSkill_Info{}, text_LearnSkill_AlreadyLearnLv{};
 
@@ -145,7 +142,7 @@ struct GameView {
     std::vector<SkillInfo_SelfUI> images_AllDestroySkillInfo;
 
     // Widgets of the map panel, the world chooser, the main screen's top bar and the enemy side at a map
-    // start (bound by bindWorldWidgets); world pictures by map and by other world.
+    // start (bound by bindWorldWidgets).
     platform::Image* image_World = nullptr;
     platform::Label* text_Map_Name = nullptr;
     platform::Label* text_MapPass = nullptr;
@@ -184,8 +181,7 @@ struct GameView {
     std::array<platform::Label*, 4> text_BuyMan_Boss_ifHave{};
 
     // Widgets of the workshop: the window, the fighter and the six worn slots, the stats, the bag, the
-    // detail, forge and salvage windows (bound by bindEquipmentWidgets). sprite_Equip holds the item
-    // pictures by Id.
+    // detail, forge and salvage windows (bound by bindEquipmentWidgets).
     platform::Node* image_MainWindow_Equip = nullptr;
     platform::Image* Image_Equip_tMan = nullptr;
     std::array<platform::Button*, 6> image_InEquip{};
