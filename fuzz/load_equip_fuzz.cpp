@@ -73,7 +73,7 @@ void checkPiece(const EquipPtr& piece, const std::string& text) {
 std::string loadAndSave(C_Fight& game, const std::string& text) {
     game.tEquipIn.fill(nullptr);
     game.U_AllEquip.clear();
-    game.svc.prefs.setString(game.SavePrefKey, text);
+    game.prefs().setString(game.SavePrefKey, text);
     game.Load_Equip();
     for (const EquipPtr& piece : game.tEquipIn)
         checkPiece(piece, text);
@@ -83,14 +83,14 @@ std::string loadAndSave(C_Fight& game, const std::string& text) {
         fail("the bag loaded beyond its capacity", text);
     game.savedValues.clear();
     game.Save_Equip();
-    return game.svc.prefs.getString(game.SavePrefKey);
+    return game.prefs().getString(game.SavePrefKey);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     C_Fight& game = host().game();
-    platform::PrefStore& prefs = game.svc.prefs;
+    platform::PrefStore& prefs = game.prefs();
     const std::string text(reinterpret_cast<const char*>(data), size);
     clearEquipKeys(prefs, game.SavePrefKey);
 

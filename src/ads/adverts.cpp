@@ -3,7 +3,7 @@
 #include "core/c_fight.h"
 
 void C_Fight::FirstSet_ADS() {
-    svc.ads.initialise(ad_settings::kAdAppClass);
+    ads().initialise(ad_settings::kAdAppClass);
     tRewardAd->LoadNormalRewardAdV();
     tRewardAd_RandomLearn->LoadNormalRewardAdV();
     tRewardAd_GetGold->LoadNormalRewardAdV();
@@ -22,7 +22,7 @@ void C_Fight::vel_load_AD_GetGold() {
 }
 
 void C_Fight::bindAdWidgets() {
-    svc.scene.bind("text_AD_GetGold", view.text_AD_GetGold);
-    svc.scene.bind("text_AD_GetGold_CD", view.text_AD_GetGold_CD);
+    scene().bind("text_AD_GetGold", view.text_AD_GetGold);
+    scene().bind("text_AD_GetGold_CD", view.text_AD_GetGold_CD);
     show_text_if_HaveWatchAd_ReadomLearn();
 }

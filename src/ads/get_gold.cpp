@@ -51,14 +51,14 @@ void C_Fight::TimeByTime_AD_GetGold() {
 // a second has passed on the wall clock since the last count (every step at x1, as the game defines it; an
 // early step just waits again). A wall clock set back restarts the wait.
 void C_Fight::scheduleAdClockStep() {
-    adClockCounted = svc.wall.nowTicks();
-    svc.timer.Wait(1, [this] { adClockStep(); });
+    adClockCounted = wall().nowTicks();
+    timer().Wait(1, [this] { adClockStep(); });
 }
 
 void C_Fight::adClockStep() {
     // A frame's worth of slack: the step itself lands on the first frame after its second.
     constexpr std::int64_t kDue = platform::kTicksPerSecond - platform::kTicksPerSecond / 60;
-    const std::int64_t now = svc.wall.nowTicks();
+    const std::int64_t now = wall().nowTicks();
     if (now < adClockCounted) adClockCounted = now;
     if (now - adClockCounted >= kDue) {
         adClockCounted = now;
@@ -69,7 +69,7 @@ void C_Fight::adClockStep() {
         if (time_TodayHowTime_AD_FirstADS > 0) --time_TodayHowTime_AD_FirstADS;
     }
     show_btn_AD_GetGold();
-    svc.timer.Wait(1, [this] { adClockStep(); });
+    timer().Wait(1, [this] { adClockStep(); });
 }
 
 std::string C_Fight::transformIntToTimeString(int how) {

@@ -37,7 +37,7 @@ int C_Fight::firstAdsSkipChance() const {
 }
 
 void C_Fight::click_show_AD_FirstADS_Yes() {
-    if (svc.random.range(0, 100) < firstAdsSkipChance()) {
+    if (random().range(0, 100) < firstAdsSkipChance()) {
         onShowAdSuccess_FirstADS(0);
         return;
     }

@@ -21,16 +21,16 @@ platform::RewardedVideoRequest advertRequest(const std::string& codeId, bool isE
 
 template <class W>
 void RewardAdWrapper<W>::LoadRewardAd(const std::string& codeId, bool isExpress) {
-    fight_.svc.ads.load(advertRequest(codeId, isExpress), std::make_shared<RewardVideoAdListener<W>>(self()));
+    fight_.ads().load(advertRequest(codeId, isExpress), std::make_shared<RewardVideoAdListener<W>>(self()));
 }
 
 template <class W>
 void RewardAdWrapper<W>::ShowRewardAd() {
     if (!rewardVideoAdLoadSuccess) {
-        fight_.svc.ads.toast(kNotReady);
+        fight_.ads().toast(kNotReady);
         return;
     }
-    fight_.svc.ads.show(codeId_, std::make_shared<RewardAdInteractionListener<W>>(self()));
+    fight_.ads().show(codeId_, std::make_shared<RewardAdInteractionListener<W>>(self()));
     rewardVideoAdLoadSuccess = false;
 }
 

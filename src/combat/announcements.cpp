@@ -18,7 +18,7 @@ constexpr platform::Vec2 kAnnounceAt{0.0f, -112.0f};
 }  // namespace
 
 void C_Fight::bindRankWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     const auto frames = scene.findAll("image_ManFrame");
     for (std::size_t i = 0; i < view.image_ManFrame.size(); ++i)
         view.image_ManFrame[i] = i < frames.size() ? frames[i]->as<platform::Image>() : nullptr;
@@ -40,7 +40,7 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
 
     // The banner grows in between the clock and the player's portrait, clear of the speed column and the
     // bottom bar, above the fight's projectiles and bursts; it goes by itself and takes no clicks.
-    platform::Node* banner = svc.scene.instantiate(*view.pf_Announce, svc.scene.root());
+    platform::Node* banner = scene().instantiate(*view.pf_Announce, scene().root());
     banner->position = kAnnounceAt;
     banner->scale = {0.6f, 0.6f};
     if (platform::Node* text = banner->find("text_Announce")) {
@@ -51,7 +51,7 @@ void C_Fight::show_EnemyRank(EnemyRank rank) {
             label->text = rank == EnemyRank::Boss ? "最后一战" : "强敌来袭";
         }
     }
-    svc.tweens.scaleTo(banner, 1.0f, 0.15);
+    tweens().scaleTo(banner, 1.0f, 0.15);
     // The banner may be gone by then (a run's end clears it): destroyLater acts only on one that exists.
-    svc.timer.Wait(kAnnounceSeconds, svc.scene.destroyLater(banner));
+    timer().Wait(kAnnounceSeconds, scene().destroyLater(banner));
 }

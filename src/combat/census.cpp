@@ -132,14 +132,14 @@ void C_Fight::click_CloseShow_DamageCensus() {
 
 void C_Fight::clean_JM_DamageCensus() {
     for (platform::Node* row : view.images_DamageCensus_All)
-        svc.scene.destroy(row);
+        scene().destroy(row);
     view.images_DamageCensus_All.clear();
 }
 
 // Rows stack downwards from the top of the scroll view, 56 apart, below a 50-unit margin.
 void C_Fight::Add_JM_DamageCensus(const BaseDamageCensus& tDC) {
     if (!view.pf_OneDamageCensus || !view.content_DamageCensus || !view.content_DamageCensus->node()) return;
-    platform::Node* row = svc.scene.instantiate(*view.pf_OneDamageCensus, *view.content_DamageCensus->node());
+    platform::Node* row = scene().instantiate(*view.pf_OneDamageCensus, *view.content_DamageCensus->node());
     const auto index = static_cast<float>(view.images_DamageCensus_All.size());
     row->position = {0.0f, view.content_DamageCensus->size.y / 2 - 50.0f - 28.0f - index * 56.0f};
     row->scale = {1.0f, 1.0f};

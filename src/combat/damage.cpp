@@ -43,7 +43,7 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     BaseDam d = tDam;
     if (d.Type == asInt(DamKind::Attack)) {
         const int crtChance = sat::toInt(Damer->Crt - 0.5 * Coster->Crt);
-        if (svc.random.range(0, 100) < crtChance) {
+        if (random().range(0, 100) < crtChance) {
             const double mult = Damer->Crt <= kCrtBonusFrom
                                     ? kCrtMultiplier
                                     : kCrtMultiplier + (Damer->Crt - kCrtBonusFrom) * kCrtBonusPerPoint;
@@ -72,7 +72,7 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
         }
         const double dodgeChance = std::min(
             kDodgeCap, std::min(Coster->Evd, kEvdThreshold) - 0.5 * std::min(Damer->Evd, kEvdThreshold));
-        if (dodgeChance > svc.random.range(0, 100)) d.HowDam = 1;
+        if (dodgeChance > random().range(0, 100)) d.HowDam = 1;
     }
     if (d.HowDam <= 0) d.HowDam = 1;
 

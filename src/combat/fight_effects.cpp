@@ -19,11 +19,11 @@ void C_Fight::hideFightEffects() {
         platform::Image* portrait = view.image_ManPortrait[side];
         if (!man || man->isLive || !portrait || !portrait->node()) continue;
         platform::Node* node = portrait->node();
-        svc.tweens.killNode(node);
+        tweens().killNode(node);
         portraitShakes[side].on = false;
         node->position = Vector2_Man[side];
-        svc.tweens.fadeTo(node, 0.25f, 0.5, platform::Ease::OutQuad);
-        svc.tweens.scaleTo(node, 0.9f, 0.5, platform::Ease::OutQuad);
+        tweens().fadeTo(node, 0.25f, 0.5, platform::Ease::OutQuad);
+        tweens().scaleTo(node, 0.9f, 0.5, platform::Ease::OutQuad);
     }
 }
 
@@ -32,7 +32,7 @@ void C_Fight::resetPortraits() {
         platform::Image* portrait = view.image_ManPortrait[side];
         if (!portrait || !portrait->node()) continue;
         platform::Node* node = portrait->node();
-        svc.tweens.killNode(node);
+        tweens().killNode(node);
         portraitShakes[side].on = false;
         node->position = Vector2_Man[side];
         node->scale = {1.0f, 1.0f};

@@ -23,7 +23,7 @@ void fightClock(C_Fight& fight, double delay, Step&& step) {
     fight.waitInFight(delay, [&fight, step = std::forward<Step>(step)]() mutable {
         if (fight.FightIsEnd) return;
         const double next = step();
-        if (!fight.FightIsEnd) fight.svc.timer.Again(next);
+        if (!fight.FightIsEnd) fight.timer().Again(next);
     });
 }
 
@@ -52,7 +52,7 @@ void fightCadence(C_Fight& fight, double delay, Step&& step, Quiet quiet) {
         delay, [&fight, step = std::forward<Step>(step), hooks = Hooks(fight, std::move(quiet))]() mutable {
             if (fight.FightIsEnd) return;
             const double next = step();
-            if (!fight.FightIsEnd) fight.svc.timer.Again(next, &hooks);
+            if (!fight.FightIsEnd) fight.timer().Again(next, &hooks);
         });
 }
 
@@ -200,16 +200,15 @@ void C_Fight::StartFight() {
     const ManPtr player = tFighter[0];
     const ManPtr enemy = tFighter[1];
     if (!player || !enemy) {
-        svc.log.error(
-            "StartFight: both fighter slots must be filled before a fight starts; no fight started");
+        log().error("StartFight: both fighter slots must be filled before a fight starts; no fight started");
         return;
     }
     lastFightStart =
         FightStart{{player->Clone(), enemy->Clone()},
                    {},
-                   static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()) % 3),
+                   static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(clock().nowTicks()) % 3),
                    false};
-    if (const auto state = svc.random.state()) {
+    if (const auto state = random().state()) {
         lastFightStart.random = *state;
         lastFightStart.replayable = true;
     }

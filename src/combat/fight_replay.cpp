@@ -47,12 +47,12 @@ void C_Fight::show_FightCode() {
 void C_Fight::click_Copy_FightCode() {
     const std::string code = lastFightCode();
     if (code.empty()) return;
-    show_News(svc.clipboard.setText(code) ? "复盘码已复制" : "复制失败");
+    show_News(clipboard().setText(code) ? "复盘码已复制" : "复制失败");
 }
 
 void C_Fight::replayFight(const FightStart& start) {
     if (!FightIsEnd || replaying || !start.fighters[0] || !start.fighters[1]) {
-        svc.log.error("replayFight: a fight code is played only between fights; nothing was played");
+        log().error("replayFight: a fight code is played only between fights; nothing was played");
         return;
     }
     replayAside = tFighter;
@@ -90,7 +90,7 @@ void C_Fight::endReplay(bool won) {
     } else {
         hooks.setU(1);
     }
-    svc.timer.Wait(0.0, [this] { finishReplay(); });
+    timer().Wait(0.0, [this] { finishReplay(); });
 }
 
 // The screen keeps the replayed fight's end under its statistics; the run's fighters, windows and
@@ -110,7 +110,7 @@ void C_Fight::finishReplay() {
         if (view.tSound_BGM_Main) view.tSound_BGM_Main->play();
     }
     // The windows of the run come back first, so the statistics open over them.
-    svc.scene.raiseShownWindows();
+    scene().raiseShownWindows();
     show_News(duelling ? "挑战结束" : "复盘结束");
     duelling = false;
     click_show_DamageCensus();

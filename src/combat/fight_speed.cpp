@@ -24,12 +24,12 @@ int speedIndex(int speed) {
 
 // A stored value that is not one of the three speeds is read as x1.
 void C_Fight::loadFightSpeed() {
-    if (platform::Node* node = svc.scene.find("text_FightPaused")) view.text_FightPaused = node;
+    if (platform::Node* node = scene().find("text_FightPaused")) view.text_FightPaused = node;
     for (std::size_t i = 0; i < view.btn_FightSpeed.size(); ++i)
-        view.btn_FightSpeed[i] = svc.scene.findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
-    svc.scene.bind("btn_PauseFight", view.btn_PauseFight);
+        view.btn_FightSpeed[i] = scene().findAs<platform::Button>("btn_FightSpeed" + std::to_string(i));
+    scene().bind("btn_PauseFight", view.btn_PauseFight);
     fightSpeed =
-        kSpeeds[static_cast<std::size_t>(speedIndex(svc.prefs.getInt(save_keys::kFightSpeed.name, 1)))];
+        kSpeeds[static_cast<std::size_t>(speedIndex(prefs().getInt(save_keys::kFightSpeed.name, 1)))];
     fightPaused = false;
     show_FightSpeed();
 }

@@ -23,10 +23,10 @@ FlightSeat::~FlightSeat() {
 bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
     if (flightLoad->inFlight < kMaxInFlight) return true;
     if (flightLoad->refused == 0) {
-        svc.log.warning("the fight at line-up position " + std::to_string(EnemyLv) + ": " +
-                        std::to_string(kMaxInFlight) +
-                        " attacks and delayed effects are in flight at once; nothing further starts "
-                        "until some of them land");
+        log().warning("the fight at line-up position " + std::to_string(EnemyLv) + ": " +
+                      std::to_string(kMaxInFlight) +
+                      " attacks and delayed effects are in flight at once; nothing further starts "
+                      "until some of them land");
     }
     if (owner) {
         addCensusLine(static_cast<int>(CensusSource::FlightCap), kCensusFlightCapName, attacks,

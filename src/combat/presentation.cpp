@@ -91,7 +91,7 @@ void fitNewsBanner(platform::Node& banner, const std::string& text) {
 }  // namespace
 
 void C_Fight::bindFightWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     scene.bind("slider_Hp", view.slider_Hp);
     scene.bind("slider_Energy", view.slider_Energy);
     scene.bind("text_Hp", view.text_Hp);
@@ -123,7 +123,7 @@ void C_Fight::bindFightWidgets() {
     const bool anyNumber = std::any_of(view.pf_InManFlyTMP.begin(), view.pf_InManFlyTMP.end(),
                                        [](const platform::Node* look) { return look != nullptr; });
     // How long each group lives (HitSpriteGroup): a bolt a tenth of a second past its flight.
-    hitSprites.bind(scene, svc.tweens, view.pf_Attack || view.pf_DamBoom || anyNumber ? canvas : nullptr,
+    hitSprites.bind(scene, tweens(), view.pf_Attack || view.pf_DamBoom || anyNumber ? canvas : nullptr,
                     {0.8, 1.1, 0.5, 1.0});
     for (int side = 0; side < 2; ++side)
         hitSprites.limit(side, kMaxLiveNumbers);
@@ -243,8 +243,8 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
         number.laterGrowth = {1.7f, 0.7};
     }
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
-    const int dx = svc.cosmetic.range(-80, 81);
-    const int dy = svc.cosmetic.range(-65, 66);
+    const int dx = cosmetic().range(-80, 81);
+    const int dy = cosmetic().range(-65, 66);
     number.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     number.move = {0.0f, 40.0f};
     number.fadeTo = 0.0f;
@@ -263,10 +263,10 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     boom.growth = {ifBig ? 2.0f : 1.0f, 0.5};
     boom.fadeTo = 0.0f;
     const platform::Vec2 centre = Vector2_Man[tMan->Where];
-    const int dx = svc.cosmetic.range(-65, 66);
-    const int dy = svc.cosmetic.range(-65, 66);
+    const int dx = cosmetic().range(-65, 66);
+    const int dy = cosmetic().range(-65, 66);
     boom.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
-    if (hitSprites.plays(*view.pf_DamBoom)) boom.pitch = static_cast<float>(svc.cosmetic.real(0.8, 1.2));
+    if (hitSprites.plays(*view.pf_DamBoom)) boom.pitch = static_cast<float>(cosmetic().real(0.8, 1.2));
     hitSprites.add(boom);
     shakePortrait(tMan->Where);
 }
@@ -276,7 +276,7 @@ void C_Fight::shakePortrait(int side) {
     platform::Image* portrait = view.image_ManPortrait[static_cast<std::size_t>(side)];
     if (!portrait || !portrait->node()) return;
     portrait->node()->position = Vector2_Man[static_cast<std::size_t>(side)];
-    portraitShakes[static_cast<std::size_t>(side)] = PortraitShake{true, svc.tweens.time()};
+    portraitShakes[static_cast<std::size_t>(side)] = PortraitShake{true, tweens().time()};
 }
 
 // Three straight legs: to 6 units right in 0.0375 s, to 6 left in 0.075 s, home in 0.0375 s.
@@ -286,7 +286,7 @@ void C_Fight::writePortraitShakes() {
         float from, to;
     };
     constexpr std::array<Leg, 3> kLegs{{{0.0375, 0.0f, 6.0f}, {0.1125, 6.0f, -6.0f}, {0.15, -6.0f, 0.0f}}};
-    const double now = svc.tweens.time();
+    const double now = tweens().time();
     for (std::size_t side = 0; side < 2; ++side) {
         PortraitShake& shake = portraitShakes[side];
         platform::Image* portrait = view.image_ManPortrait[side];
@@ -312,14 +312,14 @@ void C_Fight::writePortraitShakes() {
 void C_Fight::show_News(const std::string& tNews) {
     newsLog.push_back(tNews);
     if (!view.pf_image_News) return;
-    platform::Node* banner = svc.scene.instantiate(*view.pf_image_News, svc.scene.root());
+    platform::Node* banner = scene().instantiate(*view.pf_image_News, scene().root());
     banner->position = {0.0f, 0.0f};
     banner->scale = {0.3f, 0.3f};
     setChildText(banner, "text_News", tNews);
     fitNewsBanner(*banner, tNews);
-    svc.tweens.scaleTo(banner, 1.0f, 0.3);
+    tweens().scaleTo(banner, 1.0f, 0.3);
     const double lifetime = static_cast<double>(characterCount(tNews)) * 0.1 + 1.5;
-    svc.timer.Wait(lifetime, svc.scene.destroyLater(banner));
+    timer().Wait(lifetime, scene().destroyLater(banner));
 }
 
 void C_Fight::click_show_ManAllSkill() {
@@ -338,7 +338,7 @@ void C_Fight::show_ManAllSkill(const ManPtr& tMan) {
     showMan_ShuXing(tMan);
     if (view.image_ManAllSkill) view.image_ManAllSkill->visible = true;
     for (platform::Node* row : view.images_ManAllSkillInfo)
-        svc.scene.destroy(row);
+        scene().destroy(row);
     view.images_ManAllSkillInfo.clear();
     for (const SkillPtr& skill : tMan->Skills)
         Add_ManOneSkillInfo(tMan, skill);
@@ -363,8 +363,7 @@ void C_Fight::Add_ManOneSkillInfo(const ManPtr& /*tMan*/, const SkillPtr& tSkill
     if (!tSkill || !view.pf_Image_ManSkillInfo || !view.content_ManAllSkill ||
         !view.content_ManAllSkill->node())
         return;
-    platform::Node* row =
-        svc.scene.instantiate(*view.pf_Image_ManSkillInfo, *view.content_ManAllSkill->node());
+    platform::Node* row = scene().instantiate(*view.pf_Image_ManSkillInfo, *view.content_ManAllSkill->node());
     const std::size_t index = view.images_ManAllSkillInfo.size();
     const auto column = static_cast<float>(index % 4);
     const auto line = static_cast<float>(index / 4);
@@ -395,7 +394,7 @@ void C_Fight::click_Skill_ShowSkillInfo(const SkillPtr& tSkill) {
 
 void C_Fight::cleanManAllSkill() {
     for (platform::Node* row : view.images_ManAllSkillInfo)
-        svc.scene.destroy(row);
+        scene().destroy(row);
     view.images_ManAllSkillInfo.clear();
     setText(view.text_ManSkillInfo, "可以点击一个来查看详情");
 }

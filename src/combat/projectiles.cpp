@@ -36,9 +36,9 @@ void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platfor
            double seconds, platform::Color colour) {
     const platform::Node* tmpl = fight.view.pf_AttackTrail;
     if (!tmpl) return;
-    platform::Tweens& tweens = fight.svc.tweens;
+    platform::Tweens& tweens = fight.tweens();
     for (int i = 1; i <= 3; ++i) {
-        platform::Node* ghost = fight.svc.scene.instantiate(*tmpl, canvas);
+        platform::Node* ghost = fight.scene().instantiate(*tmpl, canvas);
         ghost->position = start;
         const float size = 2.0f - 0.35f * static_cast<float>(i);
         ghost->scale = {size, size};
@@ -46,7 +46,7 @@ void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platfor
         ghost->tint.a = 0.55f - 0.15f * static_cast<float>(i);
         const platform::TweenId move =
             tweens.moveTo(ghost, target, seconds + 0.06 * i, platform::Ease::InQuad);
-        tweens.onComplete(move, [&scene = fight.svc.scene, ghost] { scene.destroy(ghost); });
+        tweens.onComplete(move, [&scene = fight.scene(), ghost] { scene.destroy(ghost); });
     }
 }
 
@@ -62,11 +62,11 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         if (fight.isCurrentFight(stamp)) fight.CostHP(*target, *atter, *tDam);
     };
     // The landing is a timed call whether or not anything is drawn; the bolt on the screen acts on nothing.
-    fight.svc.tweens.delayedCall(flight.seconds, std::move(land));
+    fight.tweens().delayedCall(flight.seconds, std::move(land));
     platform::Node* canvas = fight.view.image_Fight;
     if (!fight.view.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
 
-    platform::Random& cosmetic = fight.svc.cosmetic;
+    platform::Random& cosmetic = fight.cosmetic();
     platform::SpriteLayer::Sprite bolt;
     bolt.group = flight.big ? C_Fight::kBigBolts : C_Fight::kBolts;
     bolt.look = fight.view.pf_Attack;

@@ -96,8 +96,8 @@ void C_Fight::change_Buff(const ManPtr& tMan, BuffSlot whichbuff, int how) {
     if (!tMan) return;
     const std::int32_t index = asInt(whichbuff);
     if (index < 0 || index > 3) {
-        svc.log.error("change_Buff: status slot " + std::to_string(index) +
-                      " does not exist (slots are 0 to 3); nothing changed");
+        log().error("change_Buff: status slot " + std::to_string(index) +
+                    " does not exist (slots are 0 to 3); nothing changed");
         return;
     }
     if (how > 0) {

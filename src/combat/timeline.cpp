@@ -27,7 +27,7 @@ platform::Color sideColour(int side) {
 }  // namespace
 
 void C_Fight::bindTimelineWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.image_Timeline = scene.find("image_Timeline");
     view.node_TimelineMarks = scene.find("node_TimelineMarks");
     view.btn_CensusTimeline = scene.find("btn_CensusTimeline");
@@ -44,14 +44,14 @@ void C_Fight::startTimeline() {
     timelineSamples.clear();
     timelineMarks.clear();
     timelineInterval = 0.1;
-    timelineStartTicks = svc.clock.nowTicks();
+    timelineStartTicks = clock().nowTicks();
     recordTimelineSample();
 }
 
 // Memory stays bounded: a full timeline keeps every other sample and samples half as often from then on.
 void C_Fight::recordTimelineSample() {
     FightSample sample;
-    sample.time = static_cast<double>(svc.clock.nowTicks() - timelineStartTicks) /
+    sample.time = static_cast<double>(clock().nowTicks() - timelineStartTicks) /
                   static_cast<double>(platform::kTicksPerSecond);
     for (std::size_t side = 0; side < 2; ++side) {
         if (const ManPtr& man = tFighter[side]) {
@@ -74,7 +74,7 @@ void C_Fight::markTimeline(const ManPtr& tMan, FightMarkKind kind) {
     if (FightIsEnd) return;
     if (kind != FightMarkKind::SuddenDeath && timelineMarks.size() >= kMaxTimelineMarks) return;
     FightMark mark;
-    mark.time = static_cast<double>(svc.clock.nowTicks() - timelineStartTicks) /
+    mark.time = static_cast<double>(clock().nowTicks() - timelineStartTicks) /
                 static_cast<double>(platform::kTicksPerSecond);
     mark.side = tMan && (tMan->Where == 0 || tMan->Where == 1) ? tMan->Where : -1;
     mark.kind = kind;
@@ -119,7 +119,7 @@ void C_Fight::show_Timeline() {
 
     if (view.node_TimelineMarks) {
         for (const auto& child : view.node_TimelineMarks->children())
-            svc.scene.destroy(child.get());
+            scene().destroy(child.get());
         // Big attacks and stuns sit on their fighter's energy curve at their moment (a big attack at the
         // full bar it released), sudden death is a gold line through both plots.
         const auto energyAt = [&](double time, std::size_t side) {

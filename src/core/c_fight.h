@@ -108,7 +108,22 @@ public:
     C_Fight(const C_Fight&) = delete;
     C_Fight& operator=(const C_Fight&) = delete;
 
-    Services svc;
+    // The platform services, one accessor each (the host owns them; they outlive the controller). quit
+    // ends the application at once where the host can.
+    const platform::Clock& clock() const { return svc.clock; }
+    Timer& timer() const { return svc.timer; }
+    platform::WallClock& wall() const { return svc.wall; }
+    platform::Random& random() const { return svc.random; }
+    platform::Random& cosmetic() const { return svc.cosmetic; }
+    platform::PrefStore& prefs() const { return svc.prefs; }
+    platform::Scene& scene() const { return svc.scene; }
+    platform::Tweens& tweens() const { return svc.tweens; }
+    platform::RewardedVideoService& ads() const { return svc.ads; }
+    platform::Clipboard& clipboard() const { return svc.clipboard; }
+    const platform::Log& log() const { return svc.log; }
+    void quit() const {
+        if (svc.quit) svc.quit();
+    }
 
     // What the layers below game/ reach above them: a layer calls only itself, what is below it, and these.
     // game/ sets them as the controller is built (to its own flows and to operations of the layers between):
@@ -867,6 +882,8 @@ public:
     int firstAdsSkipChance() const;
 
 private:
+    Services svc;
+
     // Big attacks of one fighter running inside each other (combat/damage.cpp): how deep the chain is,
     // and whether a release was held back because the chain reached its limit.
     struct BigAttackChain {

@@ -30,7 +30,7 @@ void C_Fight::click_GetEquip_DaZao() {
     }
     tEquipSuiPian -= forge::kForgeCost;
     show_how_EquipSuiPian();
-    giveNewEquip(forgeGradeList(svc.random.range(0, forge::kGradeDraws)));
+    giveNewEquip(forgeGradeList(random().range(0, forge::kGradeDraws)));
 }
 
 const std::vector<EquipPtr>& C_Fight::forgeGradeList(int r) const {
@@ -46,12 +46,12 @@ void C_Fight::GetEquip_AD() {
         show_News("你的装备已达到" + std::to_string(uCanGetHowMuchEquip) + "件！请分解掉一些再获取");
         return;
     }
-    giveNewEquip(advertGradeList(svc.random.range(0, forge::kGradeDraws)));
+    giveNewEquip(advertGradeList(random().range(0, forge::kGradeDraws)));
 }
 
 void C_Fight::giveNewEquip(const std::vector<EquipPtr>& list) {
     if (list.empty()) return;
-    const int at = svc.random.range(0, static_cast<int>(list.size()));
+    const int at = random().range(0, static_cast<int>(list.size()));
     EquipPtr tEquip = list[static_cast<std::size_t>(at)]->Clone();
     setNewEquip_ShuXing_Skill(tEquip);
     U_AllEquip.push_back(tEquip);
@@ -65,7 +65,7 @@ void C_Fight::setNewEquip_ShuXing_Skill(const EquipPtr& tEquip) {
     if (!tEquip) return;
     for (const SkillPtr& place : tEquip->Skills) {
         if (place) continue;
-        if (svc.random.range(0, 100) < 2 * tEquip->Star * tEquip->Star) setNewEquip_getSkill(tEquip);
+        if (random().range(0, 100) < 2 * tEquip->Star * tEquip->Star) setNewEquip_getSkill(tEquip);
     }
 }
 
@@ -74,12 +74,12 @@ void C_Fight::setNewEquip_getSkill(const EquipPtr& tEquip) {
     if (!tEquip || ints_AllCanApearEquipSkill.empty()) return;
     for (SkillPtr& place : tEquip->Skills) {
         if (place) continue;
-        const int at = svc.random.range(0, static_cast<int>(ints_AllCanApearEquipSkill.size()));
+        const int at = random().range(0, static_cast<int>(ints_AllCanApearEquipSkill.size()));
         const std::int32_t id = ints_AllCanApearEquipSkill[static_cast<std::size_t>(at)];
         const SkillPtr& entry = All_Equip_Skills[static_cast<std::size_t>(id)];
         if (!entry) return;
         place = entry->Clone();
-        place->Lv = svc.random.range(1, tEquip->Star + 1);
+        place->Lv = random().range(1, tEquip->Star + 1);
         return;
     }
 }

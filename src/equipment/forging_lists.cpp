@@ -17,7 +17,7 @@ void C_Fight::FirstSet_Equip_canBuy_All() {
 void C_Fight::FirstSet_Equip_canBuy_EveryStar() {
     for (std::vector<EquipPtr>& list : Equip_canBuy_ByStar)
         list.clear();
-    for (EquipPtr& item : makeCatalogue(svc.random)) {
+    for (EquipPtr& item : makeCatalogue(random())) {
         if (item->Star >= 1 && item->Star <= 6)
             Equip_canBuy_ByStar[static_cast<std::size_t>(item->Star - 1)].push_back(item);
     }

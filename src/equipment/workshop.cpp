@@ -22,7 +22,7 @@ void setChildText(platform::Node* node, const char* child, const std::string& te
 }  // namespace
 
 void C_Fight::bindEquipmentWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.image_MainWindow_Equip = scene.find("image_MainWindow_Equip");
     scene.bind("Image_Equip_tMan", view.Image_Equip_tMan);
     scene.bind("image_InEquip", view.image_InEquip);
@@ -83,7 +83,7 @@ void C_Fight::show_All_u_Equip() {
 
 void C_Fight::Add_OneEquip(const EquipPtr& tEquip) {
     if (!tEquip || !view.pf_Btn_Equip || !view.Content_Equip || !view.Content_Equip->node()) return;
-    platform::Node* entry = svc.scene.instantiate(*view.pf_Btn_Equip, *view.Content_Equip->node());
+    platform::Node* entry = scene().instantiate(*view.pf_Btn_Equip, *view.Content_Equip->node());
     if (platform::Node* image = entry->find("image_tEquip")) {
         if (auto* picture = image->as<platform::Image>()) picture->picture = equipPicture(*tEquip);
     }
@@ -103,7 +103,7 @@ void C_Fight::Add_OneEquip(const EquipPtr& tEquip) {
 
 void C_Fight::cleanAllEquipBtn() {
     for (platform::Node* entry : view.images_AllEquipBtn)
-        svc.scene.destroy(entry);
+        scene().destroy(entry);
     view.images_AllEquipBtn.clear();
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 void setText(C_Fight& f, const char* name, const std::string& text) {
-    if (auto* label = f.svc.scene.findAs<platform::Label>(name)) label->text = text;
+    if (auto* label = f.scene().findAs<platform::Label>(name)) label->text = text;
 }
 
 // The length of a map's line-up, 0 when it is not loaded.
@@ -31,7 +31,7 @@ constexpr const char* kPasteHint = "粘贴好友的成绩码，重播验证";
 }  // namespace
 
 void C_Fight::show_DailyResult(bool scored, RunResult result) {
-    platform::Node* window = svc.scene.find("image_Daily");
+    platform::Node* window = scene().find("image_Daily");
     if (!window) return;
     window->visible = true;
     const DailyResult& r = dailyLast;
@@ -50,12 +50,12 @@ void C_Fight::show_DailyResult(bool scored, RunResult result) {
 
 void C_Fight::click_Copy_DailyCode() {
     if (dailyCode.empty()) return;
-    show_News(svc.clipboard.setText(dailyCode) ? "成绩码已复制" : "复制失败");
+    show_News(clipboard().setText(dailyCode) ? "成绩码已复制" : "复制失败");
 }
 
 // Reads the clipboard and plays the code's run again: what it really reaches, or one line why not.
 void C_Fight::click_Daily_Paste() {
-    const std::optional<std::string> pasted = svc.clipboard.paste();
+    const std::optional<std::string> pasted = clipboard().paste();
     std::string code = pasted.value_or("");
     code.erase(0, code.find_first_not_of(" \t\r\n"));
     code.erase(code.find_last_not_of(" \t\r\n") + 1);
@@ -80,5 +80,5 @@ void C_Fight::click_Daily_Paste() {
 }
 
 void C_Fight::click_CloseShow_Daily() {
-    if (platform::Node* window = svc.scene.find("image_Daily")) window->visible = false;
+    if (platform::Node* window = scene().find("image_Daily")) window->visible = false;
 }

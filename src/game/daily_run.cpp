@@ -95,11 +95,11 @@ DailyDay dailyDay(const std::string& date) {
 }
 
 std::string C_Fight::todayDate() const {
-    return history::utcStamp(svc.wall.nowTicks()).substr(0, 10);
+    return history::utcStamp(wall().nowTicks()).substr(0, 10);
 }
 
 bool C_Fight::startDailyRun(const std::string& date, std::string& why) {
-    const std::optional<platform::Random::State> normal = svc.random.state();
+    const std::optional<platform::Random::State> normal = random().state();
     const DailyDay day = dailyDay(date);
     if (!history::isUtcDay(date)) {
         why = "\"" + date + "\" is not a day YYYY-MM-DD";
@@ -163,7 +163,7 @@ void C_Fight::noteDailyChoice(int which) {
         run.strikesTaken = true;
     }
     const auto phase =
-        static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(svc.clock.nowTicks()) % 3);
+        static_cast<std::int32_t>(platform::VirtualClock::frameAtTicks(clock().nowTicks()) % 3);
     run.code.choices.push_back(DailyChoice{which, phase});
 }
 
@@ -224,7 +224,7 @@ void C_Fight::click_Daily_Start() {
     }
     std::string why;
     if (!startDailyRun(todayDate(), why)) {
-        svc.log.warning("the daily challenge could not start: " + why);
+        log().warning("the daily challenge could not start: " + why);
         show_News("每日挑战现在无法开始");
     }
 }

@@ -51,7 +51,7 @@ void C_Fight::moveRunOnAfterWin() {
         int fragments = 1;
         if (n <= 499) {
             num_otherWorld_TongGuan[1] = n + 1;
-            fragments = svc.random.range(0, 100) <= 9 ? 3 : 2;
+            fragments = random().range(0, 100) <= 9 ? 3 : 2;
         }
         tEquipSuiPian = sat::add(tEquipSuiPian, fragments);
         setU(1);

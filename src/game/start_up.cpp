@@ -23,11 +23,11 @@ C_Fight::C_Fight(Services services) : svc(std::move(services)) {
 }
 
 C_Fight::~C_Fight() {
-    svc.scene.setSettleHook(this, nullptr);
+    scene().setSettleHook(this, nullptr);
 }
 
 void C_Fight::Start() {
-    svc.tweens.setCapacity(500, 50);
+    tweens().setCapacity(500, 50);
     bindWidgets();
     loadFightSpeed();
     FirstSet();
@@ -35,12 +35,12 @@ void C_Fight::Start() {
 }
 
 void C_Fight::bindWidgets() {
-    svc.scene.beginRecordingMisses();
-    view.image_Main = svc.scene.find("image_Main");
-    view.image_Fight = svc.scene.find("image_Fight");
-    view.image_YinSiZhengCe = svc.scene.find("image_YinSiZhengCe");
-    svc.scene.bind("toggle_YSZC", view.toggle_YSZC);
-    view.btn_YinSiZhengCe_JinRu = svc.scene.find("btn_YinSiZhengCe_JinRu");
+    scene().beginRecordingMisses();
+    view.image_Main = scene().find("image_Main");
+    view.image_Fight = scene().find("image_Fight");
+    view.image_YinSiZhengCe = scene().find("image_YinSiZhengCe");
+    scene().bind("toggle_YSZC", view.toggle_YSZC);
+    view.btn_YinSiZhengCe_JinRu = scene().find("btn_YinSiZhengCe_JinRu");
     bindFightWidgets();
     bindTimelineWidgets();
     bindRankWidgets();
@@ -51,7 +51,7 @@ void C_Fight::bindWidgets() {
     bindWorldWidgets();
     bindEquipmentWidgets();
     bindAdWidgets();
-    missingWidgets = svc.scene.endRecordingMisses();
+    missingWidgets = scene().endRecordingMisses();
 }
 
 void C_Fight::FirstSet() {
@@ -68,11 +68,11 @@ void C_Fight::FirstSet() {
     if (!tRewardAd_GetGold) tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
     // The advertising service receives data, so it starts only once the player has agreed to the privacy
     // policy; until then accepting the consent starts it.
-    if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) FirstSet_ADS();
+    if (prefs().hasKey(save_keys::kAgreeYSZC.name)) FirstSet_ADS();
 }
 
 void C_Fight::GameStart() {
-    if (svc.prefs.hasKey(save_keys::kIfHaveSaveData.name)) {
+    if (prefs().hasKey(save_keys::kIfHaveSaveData.name)) {
         Load();
     } else {
         tMap_ZuiQian = 0;
@@ -92,7 +92,7 @@ void C_Fight::GameStart() {
     TimeByTime_AD_GetGold();
     setU(1);
     for (std::int32_t& channel : color_GameTitle_int)
-        channel = svc.cosmetic.range(0, 256);
+        channel = cosmetic().range(0, 256);
     for (std::int32_t& step : color_GameTitle_FangXiang)
         step = Set_color_GameTitle_FangXiang();
     GameTitle_TimeByTimeChangeColor();

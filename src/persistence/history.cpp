@@ -11,7 +11,7 @@
 
 const std::vector<RunRecord>& C_Fight::runHistory() {
     if (!historyLoaded) {
-        history::Loaded loaded = history::load(svc.prefs, svc.log);
+        history::Loaded loaded = history::load(prefs(), log());
         historyRuns = std::move(loaded.runs);
         historyCount = loaded.count;
         historyLoaded = true;
@@ -40,7 +40,7 @@ void C_Fight::recordRunEnd() {
     if (!saving) return;
     runHistory();
     runEnding.gold = std::max(sat::sub(tGold, runEndingGold), 0);
-    runEnding.date = history::utcStamp(svc.wall.nowTicks());
+    runEnding.date = history::utcStamp(wall().nowTicks());
     historyPending.emplace_back(historyCount, runEnding);
     historyRuns.push_back(std::move(runEnding));
     if (historyRuns.size() > static_cast<std::size_t>(history::kMaxRuns))
@@ -51,5 +51,5 @@ void C_Fight::recordRunEnd() {
 // Inside the save's transaction; the rows stay pending until a save that holds them has landed.
 void C_Fight::Save_History() {
     for (const auto& [run, record] : historyPending)
-        history::write(svc.prefs, run, record);
+        history::write(prefs(), run, record);
 }

@@ -42,7 +42,7 @@ constexpr int kBodySlots = 6;
 // form, kept aside under "<key>.unreadable-<time>" and read as a missing key.
 class Reader {
 public:
-    explicit Reader(C_Fight& game) : game_(game), prefs_(game.svc.prefs) {}
+    explicit Reader(C_Fight& game) : game_(game), prefs_(game.prefs()) {}
 
     // The integer of key (of entry `index` of an indexed key) within [lo, hi]; `missing` when the key is
     // absent or unreadable.
@@ -59,8 +59,8 @@ public:
         const float v = value<float>(key.name, "a real").value_or(0.0f);
         const float kept = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
         if (kept != v) {
-            game_.svc.log.warning("save value " + std::string(key.name) + " = " + std::to_string(v) +
-                                  " is outside 0 to 1; using " + std::to_string(kept));
+            game_.log().warning("save value " + std::string(key.name) + " = " + std::to_string(v) +
+                                " is outside 0 to 1; using " + std::to_string(kept));
         }
         return kept;
     }
@@ -79,9 +79,9 @@ private:
         if (const std::optional<int> stored = value<int>(key, "an integer")) v = *stored;
         const int kept = std::clamp(v, lo, hi);
         if (kept != v) {
-            game_.svc.log.warning("save value " + key + " = " + std::to_string(v) + " is outside " +
-                                  std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
-                                  std::to_string(kept));
+            game_.log().warning("save value " + key + " = " + std::to_string(v) + " is outside " +
+                                std::to_string(lo) + " to " + std::to_string(hi) + "; using " +
+                                std::to_string(kept));
         }
         return kept;
     }
@@ -138,14 +138,14 @@ void C_Fight::Load() {
     // no day.
     dailyScoreDate = read.text(key::kDailyDate).value_or("");
     if (!dailyScoreDate.empty() && !history::isUtcDay(dailyScoreDate)) {
-        svc.log.warning("save value daily_date = " + platform::quoteForLog(dailyScoreDate) +
-                        " is not a day; no daily score");
+        log().warning("save value daily_date = " + platform::quoteForLog(dailyScoreDate) +
+                      " is not a day; no daily score");
         dailyScoreDate.clear();
     }
     dailyScore = read.integer(key::kDailyPosition, 0, kIntMax);
     tEquipSuiPian = read.integer(key::kEquipSuiPian, 0, kMaxFragments);
     // The one-time fragment gift for saves made before it existed; the key's presence marks it given.
-    if (!svc.prefs.hasKey(key::kZengSongSuiPian.name)) {
+    if (!prefs().hasKey(key::kZengSongSuiPian.name)) {
         ifHaveZengSongSuiPian = 1;
         tEquipSuiPian = std::min(tEquipSuiPian + kFragmentGift, kMaxFragments);
     }
@@ -165,15 +165,15 @@ void C_Fight::Load() {
     // The starting fighter is always owned and met, and the player plays a fighter they own.
     for (auto* flags : {&If_Buy_tMan, &If_Buy_tMan_Appear}) {
         if ((*flags)[kStartingFighter] == 1) continue;
-        svc.log.warning(std::string("save value ") +
-                        (flags == &If_Buy_tMan ? key::kBuyMan : key::kBuyManAppear).at(kStartingFighter) +
-                        " = 0 would drop the starting fighter; using 1");
+        log().warning(std::string("save value ") +
+                      (flags == &If_Buy_tMan ? key::kBuyMan : key::kBuyManAppear).at(kStartingFighter) +
+                      " = 0 would drop the starting fighter; using 1");
         (*flags)[kStartingFighter] = 1;
     }
     which_isU = storedFighter;
     if (If_Buy_tMan[static_cast<std::size_t>(which_isU)] != 1) {
-        svc.log.warning("save value which_isU = " + std::to_string(which_isU) +
-                        " is a fighter not owned; using " + std::to_string(kStartingFighter));
+        log().warning("save value which_isU = " + std::to_string(which_isU) +
+                      " is a fighter not owned; using " + std::to_string(kStartingFighter));
         which_isU = kStartingFighter;
     }
     Load_Time();
@@ -189,7 +189,7 @@ void C_Fight::Load_Time() {
     std::int64_t s = 0;
     if (const std::optional<std::int64_t> saved = platform::parseDateTime(text)) {
         // Whole seconds, truncated toward zero; a clock moved by years counts as a day and a bit either way.
-        s = (svc.wall.nowTicks() - *saved) / platform::kTicksPerSecond;
+        s = (wall().nowTicks() - *saved) / platform::kTicksPerSecond;
         s = std::clamp(s, -kMaxElapsedSeconds, kMaxElapsedSeconds);
     } else if (stored) {
         // A text that is no time stamp is kept, as every unreadable value is, before the save replaces it.
@@ -197,8 +197,8 @@ void C_Fight::Load_Time() {
                   "save value string_dateTime is not a time stamp: " + platform::quoteForLog(text) +
                       "; counting no time as passed");
     } else {
-        svc.log.warning("save time stamp " + platform::quoteForLog(text) +
-                        " is unreadable; counting no time as passed");
+        log().warning("save time stamp " + platform::quoteForLog(text) +
+                      " is unreadable; counting no time as passed");
     }
     const int elapsed = static_cast<int>(s);
     time_AD_GetGold = std::max(0, time_AD_GetGold - elapsed);
@@ -218,7 +218,7 @@ void C_Fight::Load_Equip() {
     const std::optional<std::string> stored = Reader(*this).text(SavePrefKey);
     if (!stored) {
         // Absent, the equipment stays as it is; unreadable, the row was kept aside.
-        if (svc.prefs.hasKey(SavePrefKey)) {
+        if (prefs().hasKey(SavePrefKey)) {
             atEquipSaveData = tEquipSaveData{};
             tEquipIn.fill(nullptr);
             U_AllEquip.clear();
@@ -309,7 +309,7 @@ void C_Fight::Load_Equip() {
                   equipSaveJson(beyond));
     }
     if (clamped > 0) {
-        svc.log.warning(
+        log().warning(
             "saved equipment: " + firstClamp +
             (clamped > 1 ? " (and " + std::to_string(clamped - 1) + " more values clamped)" : std::string()));
     }
@@ -323,9 +323,9 @@ void C_Fight::Load_Equip() {
 
 void C_Fight::keepAside(const std::string& key, const std::string& tag, const std::string& why,
                         const std::optional<platform::PrefValue>& value) {
-    const std::string base = key + "." + tag + "-" + platform::formatLocalDateTime(svc.wall.nowTicks());
+    const std::string base = key + "." + tag + "-" + platform::formatLocalDateTime(wall().nowTicks());
     std::string aside = base;
-    platform::PrefStore& prefs = svc.prefs;
+    platform::PrefStore& prefs = this->prefs();
     try {
         for (int n = 2; prefs.hasKey(aside); ++n)
             aside = base + "-" + std::to_string(n);
@@ -339,7 +339,7 @@ void C_Fight::keepAside(const std::string& key, const std::string& tag, const st
         // The copy must have landed before a save replaces what it keeps.
         prefs.flush();
         if (std::exception_ptr late = prefs.takeLateFailure()) std::rethrow_exception(late);
-        svc.log.warning(why + "; kept it as " + aside);
+        log().warning(why + "; kept it as " + aside);
     } catch (const std::exception& e) {
         try {
             prefs.rollback();
@@ -357,7 +357,7 @@ void C_Fight::keepAside(const std::string& key, const std::string& tag, const st
             }
         }
         unkeptCopies.emplace_back(aside, std::move(*kept));
-        svc.log.error(why + "; it could not be kept yet: " + std::string(e.what()) +
-                      "; the next save keeps it as " + aside);
+        log().error(why + "; it could not be kept yet: " + std::string(e.what()) +
+                    "; the next save keeps it as " + aside);
     }
 }

@@ -24,7 +24,7 @@ namespace {
 void put(C_Fight& game, const std::string& key, const platform::PrefValue& value) {
     const auto it = game.savedValues.find(key);
     if (it != game.savedValues.end() && it->second == value) return;
-    game.svc.prefs.set(key, value);
+    game.prefs().set(key, value);
     game.savedValues[key] = value;
 }
 
@@ -102,7 +102,7 @@ std::vector<std::pair<std::string, platform::PrefValue>> C_Fight::saveEntries() 
 
 void C_Fight::Save() {
     if (!saving) return;
-    platform::PrefStore& prefs = svc.prefs;
+    platform::PrefStore& prefs = this->prefs();
     collectLateSaveFault();
     // A store file that vanished is made again by the next transaction: that one writes everything.
     for (bool retried = false;; retried = true) {
@@ -143,7 +143,7 @@ void C_Fight::Save() {
     saveFailureLogged = false;
     if (storeVanished) {
         storeVanished = false;
-        svc.log.warning(
+        log().warning(
             "the preference store vanished while the game ran; made it again and wrote the "
             "whole state into it");
         show_News(kStoreRemade);
@@ -152,8 +152,8 @@ void C_Fight::Save() {
 
 bool C_Fight::collectLateSaveFault() {
     // Asked before the fault: once nothing is landing, every save handed on has landed or left its fault.
-    const bool settled = !svc.prefs.landing();
-    std::exception_ptr late = svc.prefs.takeLateFailure();
+    const bool settled = !prefs().landing();
+    std::exception_ptr late = prefs().takeLateFailure();
     if (late) {
         noteSaveFault(late);
         return true;
@@ -176,16 +176,16 @@ void C_Fight::tendSaves() {
 
 void C_Fight::finishSaves() {
     if (!saving) return;
-    svc.prefs.flush();
+    prefs().flush();
     if (!collectLateSaveFault()) return;
     Save();
-    svc.prefs.flush();
+    prefs().flush();
     collectLateSaveFault();
 }
 
 // The previous save stays whole; the game goes on from memory and the next save writes every key.
 void C_Fight::noteSaveFault(std::exception_ptr fault) {
-    platform::PrefStore& prefs = svc.prefs;
+    platform::PrefStore& prefs = this->prefs();
     try {
         prefs.rollback();
     } catch (const std::exception&) {
@@ -212,13 +212,13 @@ void C_Fight::noteSaveFault(std::exception_ptr fault) {
     const bool justVanished = lastSaveFault == platform::StoreFault::Cause::Moved;
     if (justVanished) storeVanished = true;
     if (saveFailureLogged) return;
-    svc.log.error("the game could not be saved: " + what + "; playing on, the next save tries again");
+    log().error("the game could not be saved: " + what + "; playing on, the next save tries again");
     saveFailureLogged = true;
     if (storeVanished && !justVanished) show_News(saveFaultNews(platform::StoreFault::Cause::Moved));
 }
 
 void C_Fight::Save_Time() {
-    put(*this, save_keys::kDateTime.name, platform::formatLocalDateTime(svc.wall.nowTicks()));
+    put(*this, save_keys::kDateTime.name, platform::formatLocalDateTime(wall().nowTicks()));
 }
 
 void C_Fight::Save_Equip() {
@@ -243,7 +243,7 @@ void C_Fight::click_Save() {
     Save();
     // The player is told what became of this very save: a store that writes in the background lands it
     // first.
-    svc.prefs.flush();
+    prefs().flush();
     collectLateSaveFault();
     // A failed save starts no cool-down: the player may free some space and try again at once.
     if (!lastSaveLanded) {
@@ -252,19 +252,19 @@ void C_Fight::click_Save() {
     }
     show_News("成功保存！");
     saveIsTooMuch = true;
-    endSaveCoolDown(svc.wall.nowTicks() + 5 * platform::kTicksPerSecond);
+    endSaveCoolDown(wall().nowTicks() + 5 * platform::kTicksPerSecond);
 }
 
 // The cool-down counts real time: a fight at x2 or x4 runs the scheduler faster, so a step that comes
 // early waits again for what is left on the wall clock.
 void C_Fight::endSaveCoolDown(std::int64_t dueTicks) {
-    const std::int64_t left = dueTicks - svc.wall.nowTicks();
-    svc.timer.Wait(static_cast<double>(std::max<std::int64_t>(left, 0)) / platform::kTicksPerSecond,
-                   [this, dueTicks] {
-                       if (svc.wall.nowTicks() < dueTicks) {
-                           endSaveCoolDown(dueTicks);
-                           return;
-                       }
-                       saveIsTooMuch = false;
-                   });
+    const std::int64_t left = dueTicks - wall().nowTicks();
+    timer().Wait(static_cast<double>(std::max<std::int64_t>(left, 0)) / platform::kTicksPerSecond,
+                 [this, dueTicks] {
+                     if (wall().nowTicks() < dueTicks) {
+                         endSaveCoolDown(dueTicks);
+                         return;
+                     }
+                     saveIsTooMuch = false;
+                 });
 }

@@ -15,7 +15,7 @@
 namespace {
 
 void setText(C_Fight& f, const char* name, const std::string& text) {
-    if (auto* label = f.svc.scene.findAs<platform::Label>(name)) label->text = text;
+    if (auto* label = f.scene().findAs<platform::Label>(name)) label->text = text;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ std::string C_Fight::buildCode() const {
 void C_Fight::click_Copy_Build() {
     const std::string code = buildCode();
     if (code.empty()) return;
-    show_News(svc.clipboard.setText(code) ? "阵容码已复制" : "复制失败");
+    show_News(clipboard().setText(code) ? "阵容码已复制" : "复制失败");
 }
 
 bool C_Fight::startBuildDuel(const std::string& code, std::string& why) {
@@ -71,7 +71,7 @@ bool C_Fight::startBuildDuel(const std::string& code, std::string& why) {
 }
 
 void C_Fight::click_Show_BuildDuel() {
-    platform::Node* window = svc.scene.find("image_BuildDuel");
+    platform::Node* window = scene().find("image_BuildDuel");
     if (!window) return;
     window->visible = true;
     setText(*this, "text_BuildDuel_Error", "");
@@ -79,17 +79,17 @@ void C_Fight::click_Show_BuildDuel() {
         setText(*this, "text_BuildDuel_Code", "还没有阵容码");
         setText(*this, "text_BuildDuel_Info", "复制好友的阵容码，再点粘贴");
     }
-    if (auto* start = svc.scene.findAs<platform::Button>("btn_BuildDuel_Start"))
+    if (auto* start = scene().findAs<platform::Button>("btn_BuildDuel_Start"))
         start->interactable = !buildDuelCode.empty();
 }
 
 void C_Fight::click_CloseShow_BuildDuel() {
-    if (platform::Node* window = svc.scene.find("image_BuildDuel")) window->visible = false;
+    if (platform::Node* window = scene().find("image_BuildDuel")) window->visible = false;
 }
 
 // Reads the clipboard: a code that reads whole shows what it builds; any other text is refused in one line.
 void C_Fight::click_BuildDuel_Paste() {
-    const std::optional<std::string> pasted = svc.clipboard.paste();
+    const std::optional<std::string> pasted = clipboard().paste();
     std::string code = pasted.value_or("");
     code.erase(0, code.find_first_not_of(" \t\r\n"));
     code.erase(code.find_last_not_of(" \t\r\n") + 1);
@@ -111,7 +111,7 @@ void C_Fight::click_BuildDuel_Paste() {
         setText(*this, "text_BuildDuel_Info", "复制好友的阵容码，再点粘贴");
         setText(*this, "text_BuildDuel_Error", pasted ? "这不是有效的阵容码" : "读不到剪贴板");
     }
-    if (auto* start = svc.scene.findAs<platform::Button>("btn_BuildDuel_Start"))
+    if (auto* start = scene().findAs<platform::Button>("btn_BuildDuel_Start"))
         start->interactable = !buildDuelCode.empty();
 }
 

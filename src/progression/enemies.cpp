@@ -46,7 +46,7 @@ public:
     const ManPtr& e;
 
     // A uniform draw in [0, 100): the chance roll of enemy generation.
-    int draw() { return f.svc.random.range(0, 100); }
+    int draw() { return f.random().range(0, 100); }
 
     // Learns `times` skills of the enemies' or the legend pool; an exhausted pool gives nothing.
     void learnE(std::int64_t times = 1) {
@@ -77,7 +77,7 @@ public:
             if (!checked && enemies_.exhausted()) {
                 checked = true;
                 if (settled()) {
-                    f.svc.random.discard(count, 100);
+                    f.random().discard(count, 100);
                     return;
                 }
             }
@@ -170,7 +170,7 @@ void growSecondWorld(Build& b, const std::array<std::int32_t, 5>& row, int L) {
     C_Fight& f = b.f;
     const ManPtr& e = b.e;
     const int m = f.tMap_Select;
-    platform::Random& random = f.svc.random;
+    platform::Random& random = f.random();
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 15));
     e->HpMax = sat::add(e->HpMax, random.range(-100, sat::add(sat::mul(7, L), 50)));
     e->HpMax = grown(e->HpMax, (L / 49) * 200.0, (L / 99) * 300.0);
@@ -237,11 +237,11 @@ void C_Fight::beforeFight_SetE() {
     int entry;
     if (bossPortrait) {
         do {
-            entry = kFirstBoss + svc.random.range(0, bosses);
+            entry = kFirstBoss + random().range(0, bosses);
         } while (entry == which_isU);
     } else {
         do {
-            entry = svc.random.range(0, minions);
+            entry = random().range(0, minions);
         } while (entry == which_isU);
     }
     if (entry >= 0 && entry < kRosterSize) {
@@ -289,7 +289,7 @@ void C_Fight::SetLittleBoss() {
     if (whichWorld == 1 || whichWorld == 2) {
         b.learnE();
         int learned = 1;
-        while (learned < 8 + svc.random.range(0, 5)) {
+        while (learned < 8 + random().range(0, 5)) {
             b.learnE();
             ++learned;
         }

@@ -84,7 +84,7 @@ std::size_t shownCount(const std::vector<RunRecord>& runs) {
 }  // namespace
 
 void C_Fight::click_Show_History() {
-    platform::Node* window = svc.scene.find("image_History");
+    platform::Node* window = scene().find("image_History");
     if (!window) return;
     window->visible = true;
     click_History_Page(0);
@@ -92,27 +92,27 @@ void C_Fight::click_Show_History() {
 
 void C_Fight::click_CloseShow_History() {
     click_CloseShow_HistoryRun();
-    clearChildren(svc.scene, svc.scene.find("content_History"));
-    setShown(svc.scene.find("image_History"), false);
+    clearChildren(scene(), scene().find("content_History"));
+    setShown(scene().find("image_History"), false);
 }
 
 // Page 0 the list, any other the charts; the current tab is gold.
 void C_Fight::click_History_Page(int which) {
     const bool list = which == 0;
-    tintTab(svc.scene, "btn_History_List", list);
-    tintTab(svc.scene, "btn_History_Charts", !list);
-    setShown(svc.scene.find("image_HistoryList"), list);
-    setShown(svc.scene.find("image_HistoryCharts"), !list);
+    tintTab(scene(), "btn_History_List", list);
+    tintTab(scene(), "btn_History_Charts", !list);
+    setShown(scene().find("image_HistoryList"), list);
+    setShown(scene().find("image_HistoryCharts"), !list);
     const std::vector<RunRecord>& runs = runHistory();
     if (!list) {
-        platform::Node* positions = svc.scene.find("node_HistoryPositions");
-        platform::Node* skills = svc.scene.find("node_HistorySkills");
-        clearChildren(svc.scene, positions);
-        clearChildren(svc.scene, skills);
-        setShown(svc.scene.find("text_HistoryCharts_Empty"), runs.empty());
+        platform::Node* positions = scene().find("node_HistoryPositions");
+        platform::Node* skills = scene().find("node_HistorySkills");
+        clearChildren(scene(), positions);
+        clearChildren(scene(), skills);
+        setShown(scene().find("text_HistoryCharts_Empty"), runs.empty());
         for (const char* name : {"node_HistoryPositions", "text_HistoryPositions_Title",
                                  "text_HistoryPositions_Caption", "text_HistorySkills_Title"})
-            setShown(svc.scene.find(name), !runs.empty());
+            setShown(scene().find(name), !runs.empty());
         if (runs.empty() || !positions || !skills) return;
 
         // Oldest of the shown runs at the left; cleared runs gold, lost ones blue, given-up ones grey.
@@ -133,10 +133,10 @@ void C_Fight::click_History_Page(int which) {
             const char* bar = run.result == RunResult::Cleared ? "image_HistoryBar_Cleared"
                               : run.result == RunResult::Lost  ? "image_HistoryBar_Lost"
                                                                : "image_HistoryBar_GiveUp";
-            place(svc.scene, bar, *positions,
+            place(scene(), bar, *positions,
                   {-270.0f + slot * (static_cast<float>(i) + 0.5f), -90.0f + height / 2}, {width, height});
         }
-        setText(svc.scene.find("image_HistoryCharts"), "text_HistoryPositions_Caption",
+        setText(scene().find("image_HistoryCharts"), "text_HistoryPositions_Caption",
                 "最近 " + std::to_string(n) + " 局 · 最远 " + std::to_string(best) + " · 通关 " +
                     std::to_string(cleared) + " 局");
 
@@ -146,27 +146,27 @@ void C_Fight::click_History_Page(int which) {
             const history::SkillFights& entry = bySkill[i];
             const float y = 180.0f - 40.0f * static_cast<float>(i);
             const double rate = static_cast<double>(entry.wins) / entry.fights;
-            place(svc.scene, "text_HistorySkill_Name", *skills, {-200, y}, {170, 32}, entry.name);
-            place(svc.scene, "image_HistorySkill_Track", *skills, {20, y}, {250, 22});
+            place(scene(), "text_HistorySkill_Name", *skills, {-200, y}, {170, 32}, entry.name);
+            place(scene(), "image_HistorySkill_Track", *skills, {20, y}, {250, 22});
             const float filled = std::max(2.0f, static_cast<float>(250.0 * rate));
-            place(svc.scene, "image_HistorySkill_Won", *skills, {20 - 125 + filled / 2, y}, {filled, 22});
-            place(svc.scene, "text_HistorySkill_Figures", *skills, {220, y}, {140, 32},
+            place(scene(), "image_HistorySkill_Won", *skills, {20 - 125 + filled / 2, y}, {filled, 22});
+            place(scene(), "text_HistorySkill_Figures", *skills, {220, y}, {140, 32},
                   std::to_string(static_cast<int>(rate * 100 + 0.5)) + "% " + std::to_string(entry.fights) +
                       "战");
         }
         return;
     }
 
-    platform::Node* content = svc.scene.find("content_History");
-    platform::Node* row = svc.scene.getTemplate("pf_HistoryRow");
-    clearChildren(svc.scene, content);
-    setShown(svc.scene.find("text_HistoryEmpty"), runs.empty());
+    platform::Node* content = scene().find("content_History");
+    platform::Node* row = scene().getTemplate("pf_HistoryRow");
+    clearChildren(scene(), content);
+    setShown(scene().find("text_HistoryEmpty"), runs.empty());
     auto* scroll = content ? content->as<platform::ScrollContent>() : nullptr;
     if (!scroll || !row) return;
     const std::size_t n = shownCount(runs);
     for (std::size_t i = 0; i < n; ++i) {
         const RunRecord& run = runs[runs.size() - 1 - i];
-        platform::Node* node = svc.scene.instantiate(*row, *content);
+        platform::Node* node = scene().instantiate(*row, *content);
         node->position = {0.0f, scroll->size.y / 2 - 60.0f - static_cast<float>(i) * 112.0f};
         setText(node, "text_HistoryTitle", placeOf(run) + " · " + history::resultWord(run.result));
         setText(node, "text_HistoryDate", shownDate(run.date));
@@ -185,7 +185,7 @@ void C_Fight::click_History_Run(int which) {
     if (which < 0 || static_cast<std::size_t>(which) >= shownCount(runs)) return;
     historyShowing = static_cast<std::int32_t>(runs.size()) - 1 - which;
     const RunRecord& run = runs[static_cast<std::size_t>(historyShowing)];
-    platform::Node* window = svc.scene.find("image_HistoryRun");
+    platform::Node* window = scene().find("image_HistoryRun");
     if (!window) return;
     setText(
         window, "text_HistoryRunTitle",
@@ -195,13 +195,13 @@ void C_Fight::click_History_Run(int which) {
                 std::to_string(run.gold));
     // Two columns from the top; what does not fit is counted on the last place.
     platform::Node* grid = window->find("node_HistoryRunSkills");
-    clearChildren(svc.scene, grid);
+    clearChildren(scene(), grid);
     setShown(window->find("text_HistoryRunNoSkills"), run.skills.empty());
     constexpr std::size_t kPlaces = 28;
     for (std::size_t i = 0; grid && i < run.skills.size() && i < kPlaces; ++i) {
         const auto& [name, lv] = run.skills[i];
         const bool last = i + 1 == kPlaces && run.skills.size() > kPlaces;
-        place(svc.scene, "text_HistoryRunSkill", *grid,
+        place(scene(), "text_HistoryRunSkill", *grid,
               {i % 2 == 0 ? -135.0f : 135.0f, -40.0f * static_cast<float>(i / 2)}, {260, 40},
               last ? "还有 " + std::to_string(run.skills.size() - kPlaces + 1) + " 个"
                    : name + " " + std::to_string(lv) + "级");
@@ -214,7 +214,7 @@ void C_Fight::click_History_Run(int which) {
 
 void C_Fight::click_CloseShow_HistoryRun() {
     historyShowing = -1;
-    setShown(svc.scene.find("image_HistoryRun"), false);
+    setShown(scene().find("image_HistoryRun"), false);
 }
 
 // Plays the run's last fight where the host can (virtual time); elsewhere its code goes to the clipboard.
@@ -233,5 +233,5 @@ void C_Fight::click_History_Replay() {
     click_CloseShow_History();
     if (replayInHost && replayInHost(start)) return;
     click_Show_History();
-    show_News(svc.clipboard.setText(code) ? "复盘码已复制" : "复制失败");
+    show_News(clipboard().setText(code) ? "复盘码已复制" : "复制失败");
 }

@@ -105,16 +105,16 @@ static int unlockLevel(const C_Fight& f) {
 }
 
 void C_Fight::FirstSet_AllLearnSkill() {
-    allLearnSkill = buildTiers(kLearnTiers, unlockLevel(*this), svc.log);
+    allLearnSkill = buildTiers(kLearnTiers, unlockLevel(*this), log());
 }
 
 void C_Fight::FirstSet_AllLearnSkill_E() {
-    allLearnSkill_E = buildTiers(kEnemyTiers, unlockLevel(*this), svc.log);
+    allLearnSkill_E = buildTiers(kEnemyTiers, unlockLevel(*this), log());
 }
 
 void C_Fight::FirstSet_AllLearnSkill_Legend() {
     allLearnSkill_Legend.clear();
-    append(allLearnSkill_Legend, kLegendPool, svc.log);
+    append(allLearnSkill_Legend, kLegendPool, log());
 }
 
 void C_Fight::FirstSet_AllLearnSkill_deleteChengZhangSkill() {
@@ -142,7 +142,7 @@ SkillPtr C_Fight::drawFrom(const std::vector<SkillPtr>& pool, const ManPtr& tMan
     if (!any) return nullptr;
     while (true) {
         SkillPtr clone =
-            pool[static_cast<std::size_t>(svc.random.range(0, static_cast<int>(pool.size())))]->Clone();
+            pool[static_cast<std::size_t>(random().range(0, static_cast<int>(pool.size())))]->Clone();
         if (check_tGiveLearnSkillMaxLv(tMan, clone)) return clone;
     }
 }

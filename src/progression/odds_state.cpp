@@ -26,7 +26,7 @@ std::uint64_t combine(std::uint64_t hash, const std::string& text) {
 
 std::uint64_t stateSeed(const C_Fight& game) {
     std::uint64_t hash = 0x6F646473ull;
-    if (const auto random = game.svc.random.state()) {
+    if (const auto random = game.random().state()) {
         for (const std::uint64_t word : *random)
             hash = combine(hash, word);
     }

@@ -22,9 +22,9 @@ const char* categoryTag(SkillType type) {
 }  // namespace
 
 void C_Fight::bindOfferCards() {
-    const auto names = svc.scene.findAll("text_LearnSkill_Name");
-    const auto tags = svc.scene.findAll("text_LearnSkill_Tag");
-    const auto borders = svc.scene.findAll("image_LearnSkill_Legend");
+    const auto names = scene().findAll("text_LearnSkill_Name");
+    const auto tags = scene().findAll("text_LearnSkill_Tag");
+    const auto borders = scene().findAll("image_LearnSkill_Legend");
     for (std::size_t i = 0; i < 3; ++i) {
         view.text_LearnSkill_Name[i] = i < names.size() ? names[i]->as<platform::Label>() : nullptr;
         view.text_LearnSkill_Tag[i] = i < tags.size() ? tags[i]->as<platform::Label>() : nullptr;

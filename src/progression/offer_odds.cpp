@@ -15,10 +15,10 @@ std::string oddsText(int percent) {
 }  // namespace
 
 void C_Fight::bindOfferOdds() {
-    svc.scene.bind("text_LearnSkill_Odds", view.text_LearnSkill_Odds);
-    svc.scene.bind("slider_LearnSkill_Odds", view.slider_LearnSkill_Odds);
-    view.image_NoSkill_Odds = svc.scene.find("image_NoSkill_Odds");
-    svc.scene.bind("text_NoSkill_Odds", view.text_NoSkill_Odds);
+    scene().bind("text_LearnSkill_Odds", view.text_LearnSkill_Odds);
+    scene().bind("slider_LearnSkill_Odds", view.slider_LearnSkill_Odds);
+    view.image_NoSkill_Odds = scene().find("image_NoSkill_Odds");
+    scene().bind("text_NoSkill_Odds", view.text_NoSkill_Odds);
 }
 
 bool C_Fight::offerAwaitsChoice() const {

@@ -61,7 +61,7 @@ void C_Fight::makeLearnSkill() {
         do {
             if (exhausted) {
                 if (allLearnSkill.empty()) return;
-                const int i = svc.random.range(0, static_cast<int>(allLearnSkill.size()));
+                const int i = random().range(0, static_cast<int>(allLearnSkill.size()));
                 offer = allLearnSkill[static_cast<std::size_t>(i)]->Clone();
             } else {
                 offer = legend ? tGiveLearnSkill_Legend(player) : tGiveLearnSkill(player);
@@ -110,7 +110,7 @@ void C_Fight::click_LearnSkill(int which) {
 }
 
 void C_Fight::bindProgressionWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.image_LearnSkill = scene.find("image_LearnSkill");
     const auto infos = scene.findAll("text_LearnSkill_Info");
     const auto levels = scene.findAll("text_LearnSkill_AlreadyLearnLv");

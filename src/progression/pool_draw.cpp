@@ -49,7 +49,7 @@ void PoolDraw::learnOne() {
     if (exhausted()) return;
     const int size = static_cast<int>(pool_.size());
     while (true) {
-        const auto entry = static_cast<std::size_t>(game_.svc.random.range(0, size));
+        const auto entry = static_cast<std::size_t>(game_.random().range(0, size));
         const int index = slotOf_[entry];
         if (index < 0) continue;
         Slot& slot = slots_[static_cast<std::size_t>(index)];

@@ -26,7 +26,7 @@ std::vector<int> C_Fight::getRandomNeed(int getHow, int maxLength) {
         candidates.push_back(i);
     std::vector<int> result;
     for (int k = 0; k < getHow && !candidates.empty(); ++k) {
-        const int at = svc.random.range(0, static_cast<int>(candidates.size()));
+        const int at = random().range(0, static_cast<int>(candidates.size()));
         result.push_back(candidates[static_cast<std::size_t>(at)]);
         candidates.erase(candidates.begin() + at);
     }
@@ -65,8 +65,7 @@ void C_Fight::Add_OneDestroySkill(const SkillPtr& tSkill, int isWhich) {
     SkillInfo_SelfUI entry;
     entry.isWhich = isWhich;
     if (view.pf_Image_DestroySkillInfo && view.Content_DestroySkill && view.Content_DestroySkill->node()) {
-        entry.node =
-            svc.scene.instantiate(*view.pf_Image_DestroySkillInfo, *view.Content_DestroySkill->node());
+        entry.node = scene().instantiate(*view.pf_Image_DestroySkillInfo, *view.Content_DestroySkill->node());
         entry.node->scale = {1.0f, 1.0f};
         if (platform::Node* name = entry.node->find("text_Name"))
             entry.text_Name = name->as<platform::Label>();
@@ -131,7 +130,7 @@ void C_Fight::cleanDestroyAllSkill() {
         if (it != allLearnSkill.end()) allLearnSkill.erase(it);
     }
     for (SkillInfo_SelfUI& entry : view.images_AllDestroySkillInfo) {
-        if (entry.node) svc.scene.destroy(entry.node);
+        if (entry.node) scene().destroy(entry.node);
     }
     view.images_AllDestroySkillInfo.clear();
     which_DestroySkills.clear();

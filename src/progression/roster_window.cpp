@@ -54,7 +54,7 @@ void C_Fight::show_BuyMan() {
 void C_Fight::Add_BuyManOne(int which) {
     SelfUI_BuyMan entry;
     if (view.pf_Image_Buy_Man && view.Content_BuyMan && view.Content_BuyMan->node()) {
-        entry.node = svc.scene.instantiate(*view.pf_Image_Buy_Man, *view.Content_BuyMan->node());
+        entry.node = scene().instantiate(*view.pf_Image_Buy_Man, *view.Content_BuyMan->node());
         entry.node->scale = {1.0f, 1.0f};
         const float top = view.Content_BuyMan->size.y / 2 - kCellHeight / 2;
         entry.node->position = {(static_cast<float>(which % kColumns) - 1.5f) * kCellWidth,
@@ -242,7 +242,7 @@ void C_Fight::click_BuyMan_Boss_No() {
 // The main screen's top bar follows the purchases made in the window.
 void C_Fight::click_CloseShowBuyMan() {
     for (const SelfUI_BuyMan& entry : view.images_All_Buy_Man) {
-        if (entry.node) svc.scene.destroy(entry.node);
+        if (entry.node) scene().destroy(entry.node);
     }
     view.images_All_Buy_Man.clear();
     setShown(view.Image_BuyMan, false);

@@ -208,7 +208,7 @@ void C_Fight::click_Map_Start() {
 }
 
 void C_Fight::bindWorldWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.image_World = scene.findAs<platform::Image>("image_World");
     view.text_Map_Name = scene.findAs<platform::Label>("text_Map_Name");
     view.text_MapPass = scene.findAs<platform::Label>("text_MapPass");
@@ -234,7 +234,7 @@ void C_Fight::bindWorldWidgets() {
 }
 
 void C_Fight::bindRosterWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.Image_BuyMan = scene.find("Image_BuyMan");
     view.Content_BuyMan = scene.findAs<platform::ScrollContent>("Content_BuyMan");
     view.pf_Image_Buy_Man = scene.getTemplate("pf_Image_Buy_Man");

@@ -60,7 +60,7 @@ void bindMapCleared(platform::Scene& scene, C_Fight& game) {
     state->mainWasShown = main->visible;
     state->pictureSeen = world->as<platform::Image>()->picture;
     state->gameTint = state->tintWritten = world->tint;
-    const platform::Tweens& tweens = game.svc.tweens;
+    const platform::Tweens& tweens = game.tweens();
     scene.setSettleHook(state.get(), [state, main, gold, counting, world, announce, &game, &scene, &tweens] {
         Celebration& c = *state;
         const double now = tweens.time();

@@ -46,7 +46,7 @@ void bindWindowMotion(platform::Scene& scene, C_Fight& game) {
         motions->push_back({node.get(), node->visible, 0.0});
     }
     auto ghosts = std::make_shared<std::vector<Ghost>>();
-    const platform::Tweens& tweens = game.svc.tweens;
+    const platform::Tweens& tweens = game.tweens();
     scene.setSettleHook(motions.get(), [motions, ghosts, &tweens, &scene] {
         const double now = tweens.time();
         for (auto it = ghosts->begin(); it != ghosts->end();) {

@@ -3,7 +3,7 @@
 #include "platform/pref_store.h"
 
 void C_Fight::firstShow_YSZC() {
-    if (svc.prefs.hasKey(save_keys::kAgreeYSZC.name)) {
+    if (prefs().hasKey(save_keys::kAgreeYSZC.name)) {
         if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
         hooks.GameStart();
         return;
@@ -18,7 +18,7 @@ void C_Fight::Toggle_YinSiZhengCe_OnClick() {
 }
 
 void C_Fight::click_closeShow_YinSiZhengCe() {
-    svc.prefs.setInt(save_keys::kAgreeYSZC.name, 1);
+    prefs().setInt(save_keys::kAgreeYSZC.name, 1);
     // Start-up held the advertising service back until now.
     FirstSet_ADS();
     if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
@@ -26,5 +26,5 @@ void C_Fight::click_closeShow_YinSiZhengCe() {
 }
 
 void C_Fight::click_YSZC_NoAgree() {
-    if (svc.quit) svc.quit();
+    quit();
 }

@@ -3,5 +3,5 @@
 #include "core/c_fight.h"
 
 void C_Fight::click_Quit() {
-    if (svc.quit) svc.quit();
+    quit();
 }

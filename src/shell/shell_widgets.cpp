@@ -3,7 +3,7 @@
 #include "core/c_fight.h"
 
 void C_Fight::bindShellWidgets() {
-    platform::Scene& scene = svc.scene;
+    platform::Scene& scene = this->scene();
     view.image_GameTitle = scene.find("image_GameTitle");
     view.btn_Start = scene.find("btn_Start");
     view.btn_Setting = scene.find("btn_Setting");

@@ -8,12 +8,12 @@
 void C_Fight::GameTitle_TimeByTimeChangeColor() {
     if (titleChainAlive) return;
     titleChainAlive = true;
-    svc.timer.Wait(0.03, [this] { titleColourTick(); });
+    timer().Wait(0.03, [this] { titleColourTick(); });
 }
 
 int C_Fight::Set_color_GameTitle_FangXiang() {
-    if (svc.cosmetic.range(0, 2) != 0) return svc.cosmetic.range(1, 3);
-    return svc.cosmetic.range(-2, 0);
+    if (cosmetic().range(0, 2) != 0) return cosmetic().range(1, 3);
+    return cosmetic().range(-2, 0);
 }
 
 void C_Fight::titleColourTick() {
@@ -26,10 +26,10 @@ void C_Fight::titleColourTick() {
         value += color_GameTitle_FangXiang[c];
         if (value < 1) {
             value = 0;
-            color_GameTitle_FangXiang[c] = svc.cosmetic.range(1, 3);
+            color_GameTitle_FangXiang[c] = cosmetic().range(1, 3);
         } else if (value > 254) {
             value = 255;
-            color_GameTitle_FangXiang[c] = svc.cosmetic.range(-2, 0);
+            color_GameTitle_FangXiang[c] = cosmetic().range(-2, 0);
         }
     }
     const platform::Color colour{static_cast<float>(color_GameTitle_int[0]) / 255.0f,
@@ -41,5 +41,5 @@ void C_Fight::titleColourTick() {
     if (view.btn_Start) {
         if (auto* button = view.btn_Start->as<platform::Button>()) button->color = colour;
     }
-    svc.timer.Wait(0.03, [this] { titleColourTick(); });
+    timer().Wait(0.03, [this] { titleColourTick(); });
 }

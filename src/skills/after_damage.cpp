@@ -557,8 +557,8 @@ void Skill_TuDu::setInfo() {
 }
 void Skill_TuDu_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                const ManPtr& BeDamer, BaseDam& /*tDam*/) {
-    const int n = tFight.svc.random.range(sat::mul(kTuDuLeastPerLv, tSkill->Lv),
-                                          sat::add(sat::mul(kTuDuMostPerLv, tSkill->Lv), 1));
+    const int n = tFight.random().range(sat::mul(kTuDuLeastPerLv, tSkill->Lv),
+                                        sat::add(sat::mul(kTuDuMostPerLv, tSkill->Lv), 1));
     skillHit(tFight, BeDamer, Damer, n, DamKind::Poison);
     tFight.change_Buff(BeDamer, BuffSlot::Poison, n);
     addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", Damer->Where);
@@ -573,8 +573,8 @@ void Skill_JiXue::setInfo() {
 void Skill_JiXue_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                 const ManPtr& BeDamer, BaseDam& /*tDam*/) {
     if (!chance(tFight, kJiXueChance)) return;
-    const int n = tFight.svc.random.range(sat::mul(kJiXueLeastPerLv, tSkill->Lv),
-                                          sat::add(sat::mul(kJiXueMostPerLv, tSkill->Lv), 1));
+    const int n = tFight.random().range(sat::mul(kJiXueLeastPerLv, tSkill->Lv),
+                                        sat::add(sat::mul(kJiXueMostPerLv, tSkill->Lv), 1));
     skillHit(tFight, BeDamer, Damer, n);
     tFight.HealHP(Damer, n);
     addSkillCensus(tFight, *tSkill, n, CensusKind::Other, "窃取生命", Damer->Where);

@@ -280,7 +280,7 @@ void Skill_HunLuanGongJi::setInfo() {
 }
 int Skill_HunLuanGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                        const ManPtr& /*BeDamer*/, BaseDam& tDam) {
-    const int r = tFight.svc.random.range(kHunLuanGongJiLeast, kHunLuanGongJiMost + 1);
+    const int r = tFight.random().range(kHunLuanGongJiLeast, kHunLuanGongJiMost + 1);
     const int amount = sat::toInt((r - 100) * 0.01 * tDam.HowDam);
     addSkillCensus(tFight, *tSkill, amount, CensusKind::Other, "伤害改变", Damer->Where);
     return amount;

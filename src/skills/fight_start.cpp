@@ -169,8 +169,8 @@ void Skill_XianFaZhiRen::setInfo() {
 }
 void Skill_XianFaZhiRen_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
-    const int n = stepped(Lv, tFight.svc.random.range(sat::mul(kXianFaZhiRenLeastPerLv, Lv),
-                                                      sat::mul(kXianFaZhiRenMostPerLv + 1, Lv)));
+    const int n = stepped(Lv, tFight.random().range(sat::mul(kXianFaZhiRenLeastPerLv, Lv),
+                                                    sat::mul(kXianFaZhiRenMostPerLv + 1, Lv)));
     skillHit(tFight, tFight.GetThe_DuiShou(tMan), tMan, n);
     addSkillCensus(tFight, *tSkill, n, CensusKind::Damage, "", tMan->Where);
 }

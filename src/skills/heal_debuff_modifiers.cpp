@@ -126,7 +126,7 @@ void Skill_ShengMingYiJi_Action::Action_two_check(C_Fight& tFight, const SkillPt
         ~Unnest() { --depth; }
     } unnest{strikes.depth};
     while (tSkill->SpellCount >= kShengMingYiJiBank && !tFight.FightIsEnd) {
-        const std::int64_t now = tFight.svc.clock.nowTicks();
+        const std::int64_t now = tFight.clock().nowTicks();
         if (now != strikes.instant) {
             strikes.instant = now;
             strikes.blows = 0;

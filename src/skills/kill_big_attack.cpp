@@ -58,7 +58,7 @@ void Skill_SuiJiChengZhang::setInfo() {
 }
 void Skill_SuiJiChengZhang_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) {
     const int Lv = tSkill->Lv;
-    switch (tFight.svc.random.range(0, 8)) {
+    switch (tFight.random().range(0, 8)) {
         case 0:
         case 1:
             tFight.change_HPMax(tMan, sat::mul(kSuiJiChengZhangLifePerLv, Lv));

@@ -81,7 +81,7 @@ void Skill_DuoTouGongJi_Action::Action(C_Fight& tFight, const SkillPtr& tSkill, 
     periodicStep(tFight, tMan, kDuoTouGongJiEvery, [&tFight, tSkill, tMan] {
         const ManPtr opponent = tFight.GetThe_DuiShou(tMan);
         if (!opponent) return;
-        const int r = tFight.svc.random.range(0, 100);
+        const int r = tFight.random().range(0, 100);
         const int k = r >= 100 - kDuoTouGongJiTwiceChance ? 2 : 1;
         for (int i = 0; i < k; ++i)
             tFight.OneAttack(tMan, opponent);

@@ -23,7 +23,7 @@ void extraAttacks(C_Fight& tFight, const ManPtr& attacker, const ManPtr& target,
 }
 
 bool chance(C_Fight& tFight, int p) {
-    return tFight.svc.random.range(0, 100) < p;
+    return tFight.random().range(0, 100) < p;
 }
 
 void skillHit(C_Fight& tFight, const ManPtr& target, const ManPtr& source, int how, DamKind kind) {

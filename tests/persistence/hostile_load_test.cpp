@@ -80,7 +80,7 @@ TEST(HostileLoadTest, EveryStoredIntegerIsKeptWithinItsFieldsRange) {
         {"num_otherWorld_TongGuan1", kMax, 500, f([](C_Fight& g) { return g.num_otherWorld_TongGuan[1]; })},
         // Keys past the two counters the game uses hold 0.
         {"num_otherWorld_TongGuan99", 3, 0,
-         f([](C_Fight& g) { return g.svc.prefs.getInt("num_otherWorld_TongGuan99", -1); })},
+         f([](C_Fight& g) { return g.prefs().getInt("num_otherWorld_TongGuan99", -1); })},
         {"time_AD_GetGold", -1, 0, f([](C_Fight& g) { return g.time_AD_GetGold; })},
         {"time_AD_GetGold", 301, 300, f([](C_Fight& g) { return g.time_AD_GetGold; })},
         {"time_AD_GetGold", kMax, 300, f([](C_Fight& g) { return g.time_AD_GetGold; })},

@@ -112,7 +112,7 @@ TEST(SaveTest, AWholeSaveWritesEveryKeyInItsOrderWithTheExactEquipmentText) {
     EXPECT_EQ(store.getInt("If_Buy_tMan_Appear13"), 1);
     EXPECT_EQ(store.getInt("If_Buy_tMan13"), 0);
     EXPECT_EQ(store.getInt("num_otherWorld_TongGuan1"), 17);
-    EXPECT_EQ(store.getString("string_dateTime"), platform::formatLocalDateTime(t->svc.wall.nowTicks()));
+    EXPECT_EQ(store.getString("string_dateTime"), platform::formatLocalDateTime(t->wall().nowTicks()));
     EXPECT_EQ(store.getString("save_data"), kCraftedJson);
     EXPECT_FALSE(store.hasKey("agreeYSZC_written_by_save"));
 }

@@ -23,7 +23,7 @@ std::int32_t grown(std::int32_t base, Terms... terms) {
 
 // A uniform draw in [0, 100): the chance roll of enemy generation.
 int draw(C_Fight& f) {
-    return f.svc.random.range(0, 100);
+    return f.random().range(0, 100);
 }
 
 // Learns one skill of the enemies' or the legend pool; a pool the enemy has exhausted gives nothing.
@@ -110,7 +110,7 @@ void growFirstWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
 
 void growSecondWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 5>& row, int L) {
     const int m = f.tMap_Select;
-    platform::Random& random = f.svc.random;
+    platform::Random& random = f.random();
     e->HpMax = grown(e->HpMax, row[1], wide(L) * row[3], wide(row[3]) * (L / 15));
     e->HpMax = sat::add(e->HpMax, random.range(-100, sat::add(sat::mul(7, L), 50)));
     e->HpMax = grown(e->HpMax, (L / 49) * 200.0, (L / 99) * 300.0);
@@ -176,11 +176,11 @@ void beforeFight_SetE(C_Fight& f) {
     int entry;
     if (bossPortrait) {
         do {
-            entry = C_Fight::kFirstBoss + f.svc.random.range(0, bosses);
+            entry = C_Fight::kFirstBoss + f.random().range(0, bosses);
         } while (entry == f.which_isU);
     } else {
         do {
-            entry = f.svc.random.range(0, minions);
+            entry = f.random().range(0, minions);
         } while (entry == f.which_isU);
     }
     if (entry >= 0 && entry < C_Fight::kRosterSize) {
@@ -225,7 +225,7 @@ void SetLittleBoss(C_Fight& f) {
     if (f.whichWorld == 1 || f.whichWorld == 2) {
         learnE(f, e);
         int learned = 1;
-        while (learned < 8 + f.svc.random.range(0, 5)) {
+        while (learned < 8 + f.random().range(0, 5)) {
             learnE(f, e);
             ++learned;
         }
