@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "platform/scene.h"
 #include "platform/font_finder.h"
+#include "platform/scene.h"
 #include "platform/sdl/scene_renderer.h"
 
 class RenderTargetTest : public testing::Test {
