@@ -13,12 +13,11 @@
 #include "platform/audio.h"
 #include "platform/pref_store.h"
 #include "scene/game_host.h"
-#include "support/render_target.h"
-#include "support/screens_dir.h"
+#include "support/screen_host.h"
 
 namespace {
 
-class DailyScreens : public RenderTargetTest {
+class DailyScreens : public ScreenHostTest {
 protected:
     void SetUp() override {
         openTarget(720, 1280);
@@ -29,40 +28,22 @@ protected:
         store_.setInt("tMap_ZuiQian", 1);
         store_.setInt("If_Buy_tMan70", 1);
         store_.setInt("If_Buy_tMan_Appear70", 1);
-        HostOptions options;
-        options.seed = 3;
-        options.virtualTime = true;
-        options.store = &store_;
+        HostOptions options = hostOptions();
         options.date = "2027-01-01";
         host_ = std::make_unique<GameHost>(options, audio_);
         host_->start();
         frames(2);
     }
-    void TearDown() override {
-        host_.reset();
-        RenderTargetTest::TearDown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            host_->frame();
-    }
+    // Twenty frames on, the picture as a player sees it.
     void shoot(const std::string& name) {
         frames(20);
-        letWindowsSettle(*host_);
-        drawer_->draw(host_->scene());
-        SDL_RenderPresent(renderer_);
-        const std::string path = (screensDir() / (name + ".png")).string();
-        EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
+        ScreenHostTest::shoot(name);
     }
     std::string text(const std::string& name) {
         host_->scene().settle();
         auto* label = host_->scene().findAs<platform::Label>(name);
         return label ? label->text : "";
     }
-
-    platform::MemoryPrefStore store_;
-    platform::NullAudio audio_;
-    std::unique_ptr<GameHost> host_;
 };
 
 TEST_F(DailyScreens, TheResultACheckedCodeAndTheButtonWithTheScore) {

@@ -15,12 +15,11 @@
 #include "platform/pref_store.h"
 #include "scene/game_host.h"
 #include "skills/factory.h"
-#include "support/render_target.h"
-#include "support/screens_dir.h"
+#include "support/screen_host.h"
 
 namespace {
 
-class HistoryScreens : public RenderTargetTest {
+class HistoryScreens : public ScreenHostTest {
 protected:
     void SetUp() override {
         openTarget(720, 1280);
@@ -42,29 +41,14 @@ protected:
             history::write(store_, run, record);
         }
         store_.setInt("agreeYSZC", 1);
-        HostOptions options;
-        options.seed = 3;
-        options.virtualTime = true;
-        options.store = &store_;
-        host_ = std::make_unique<GameHost>(options, audio_);
+        host_ = std::make_unique<GameHost>(hostOptions(), audio_);
         host_->start();
         frames(2);
     }
-    void TearDown() override {
-        host_.reset();
-        RenderTargetTest::TearDown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            host_->frame();
-    }
+    // Twenty frames on, the picture as a player sees it.
     void shoot(const std::string& name) {
         frames(20);
-        letWindowsSettle(*host_);
-        drawer_->draw(host_->scene());
-        SDL_RenderPresent(renderer_);
-        const std::string path = (screensDir() / (name + ".png")).string();
-        EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
+        ScreenHostTest::shoot(name);
     }
     int shown(const std::string& name) {
         host_->scene().settle();
@@ -77,10 +61,6 @@ protected:
         auto* label = host_->scene().findAs<platform::Label>(name);
         return label ? label->text : "";
     }
-
-    platform::MemoryPrefStore store_;
-    platform::NullAudio audio_;
-    std::unique_ptr<GameHost> host_;
 };
 
 TEST_F(HistoryScreens, TheListTheRunAndTheCharts) {

@@ -32,8 +32,7 @@
 #include "scene/busy_fight.h"
 #include "scene/game_host.h"
 #include "scene/palette.h"
-#include "support/render_target.h"
-#include "support/screens_dir.h"
+#include "support/screen_host.h"
 #include "support/sprites.h"
 
 namespace {
@@ -83,35 +82,18 @@ std::vector<std::size_t> entriesNamed(const Json& layout, const std::string& nam
     return found;
 }
 
-class Screens : public RenderTargetTest {
+class Screens : public ScreenHostTest {
 protected:
     void SetUp() override {
         openTarget(720, 1280);
         if (HasFatalFailure()) return;
-        HostOptions options;
-        options.seed = 3;
-        options.virtualTime = true;
+        // The game's preferences in memory, as the window's screenshots keep them.
+        HostOptions options = hostOptions();
+        options.store = nullptr;
         host_ = std::make_unique<GameHost>(options, audio_);
-    }
-    void TearDown() override {
-        host_.reset();
-        RenderTargetTest::TearDown();
     }
 
     C_Fight& game() { return host_->game(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            host_->frame();
-    }
-    // Draws the scene and writes it as NAME.png in the screens folder.
-    void shoot(const std::string& name) {
-        letWindowsSettle(*host_);
-        drawer_->draw(host_->scene());
-        SDL_RenderPresent(renderer_);
-        const std::filesystem::path dir = screensDir();
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_EQ(IMG_SavePNG(target_, path.c_str()), 0) << SDL_GetError();
-    }
     // Shown nodes under the fight screen whose name passes the test, its sprites included.
     int shownEffects(const std::function<bool(const std::string&)>& match) {
         host_->scene().settle();
@@ -154,9 +136,6 @@ protected:
         game().beforeFight_SetU();
         game().click_StartFight();
     }
-
-    platform::NullAudio audio_;
-    std::unique_ptr<GameHost> host_;
 };
 
 }  // namespace
