@@ -218,12 +218,8 @@ void C_Fight::StartFight() {
     show_FightSpeed();
     resetPortraits();
     flightLoad = std::make_shared<FlightLoad>();
-    DamageCensus_0.clear();
-    DamageCensus_1.clear();
-    DamageCensus_2.clear();
-    DamageCensus_3.clear();
-    DamageCensus_4.clear();
-    DamageCensus_5.clear();
+    for (auto& lines : DamageCensus)
+        lines.clear();
     tPlayer_YuanBen = player->Clone();
     clockMen = {player, enemy};
     clockGuests.clear();

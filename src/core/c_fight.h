@@ -284,15 +284,9 @@ public:
     std::unique_ptr<RewardAd_RandomLearn> tRewardAd_RandomLearn;
     std::unique_ptr<RewardAd_GetGold> tRewardAd_GetGold;
 
-    // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5).
+    // Fight statistics: damage, healing, other effects of the player (0-2) and the enemy (3-5); the driver
+    // names them DamageCensus_0 to DamageCensus_5.
     std::array<std::vector<BaseDamageCensus>, 6> DamageCensus;
-    // The six lists by the names the driver, the recorded fights' table and the tests read them by.
-    std::vector<BaseDamageCensus>& DamageCensus_0 = DamageCensus[0];
-    std::vector<BaseDamageCensus>& DamageCensus_1 = DamageCensus[1];
-    std::vector<BaseDamageCensus>& DamageCensus_2 = DamageCensus[2];
-    std::vector<BaseDamageCensus>& DamageCensus_3 = DamageCensus[3];
-    std::vector<BaseDamageCensus>& DamageCensus_4 = DamageCensus[4];
-    std::vector<BaseDamageCensus>& DamageCensus_5 = DamageCensus[5];
     // Where each source's line was last put in each of the six lists (position + 1, 0 none), by the source's
     // interned id; a line that is not there any more is looked for by name.
     std::array<std::vector<std::uint32_t>, 6> censusLineAt;

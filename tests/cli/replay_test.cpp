@@ -85,8 +85,8 @@ void lines(cli::Driver& driver, const std::vector<std::string>& script) {
 }
 
 std::vector<std::vector<BaseDamageCensus>> censusOf(const C_Fight& g) {
-    return {g.DamageCensus_0, g.DamageCensus_1, g.DamageCensus_2,
-            g.DamageCensus_3, g.DamageCensus_4, g.DamageCensus_5};
+    return {g.DamageCensus[0], g.DamageCensus[1], g.DamageCensus[2],
+            g.DamageCensus[3], g.DamageCensus[4], g.DamageCensus[5]};
 }
 
 std::string names(const std::vector<std::vector<BaseDamageCensus>>& lists) {

@@ -83,14 +83,14 @@ TEST_F(CensusTest, SameNameMergesIntoTheFirstLineKeepingItsLabel) {
     t->Fight_Add_OneDamageCensus(entry("毒刃", 4, CensusKind::Other, "施加中毒"), 0);
     t->Fight_Add_OneDamageCensus(entry("护盾术", 5, CensusKind::Other, "其他标签"), 0);
     t->Fight_Add_OneDamageCensus(entry("护盾术", 30, CensusKind::Damage), 0);
-    ASSERT_EQ(t->DamageCensus_2.size(), 2u);
-    EXPECT_EQ(t->DamageCensus_2[0].Name, "护盾术");
-    EXPECT_EQ(t->DamageCensus_2[0].tNumber, 15);
-    EXPECT_EQ(t->DamageCensus_2[0].otherInfo, "获得护甲");
-    EXPECT_EQ(t->DamageCensus_2[1].Name, "毒刃");
+    ASSERT_EQ(t->DamageCensus[2].size(), 2u);
+    EXPECT_EQ(t->DamageCensus[2][0].Name, "护盾术");
+    EXPECT_EQ(t->DamageCensus[2][0].tNumber, 15);
+    EXPECT_EQ(t->DamageCensus[2][0].otherInfo, "获得护甲");
+    EXPECT_EQ(t->DamageCensus[2][1].Name, "毒刃");
     // The same source's damage is a separate line in the damage list.
-    ASSERT_EQ(t->DamageCensus_0.size(), 1u);
-    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 30);
+    ASSERT_EQ(t->DamageCensus[0].size(), 1u);
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 30);
 }
 
 // A skill's line is found by the skill's id, by name and by entry alike, and still found by name when the
@@ -101,17 +101,17 @@ TEST_F(CensusTest, ASkillLineIsFoundByIdByNameAndAfterTheListChanged) {
     t->Fight_Add_OneDamageCensus(entry("反伤", 6, CensusKind::Damage), 0);
     t->addDamageConsus_Attack(9, 0);
     addSkillCensus(t.game(), *skill, 1, CensusKind::Damage, "", 0);
-    ASSERT_EQ(t->DamageCensus_0.size(), 2u);
-    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 11);
-    t->DamageCensus_0.erase(t->DamageCensus_0.begin());
-    t->DamageCensus_0.insert(t->DamageCensus_0.begin(), entry("吸血", 2, CensusKind::Damage));
+    ASSERT_EQ(t->DamageCensus[0].size(), 2u);
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 11);
+    t->DamageCensus[0].erase(t->DamageCensus[0].begin());
+    t->DamageCensus[0].insert(t->DamageCensus[0].begin(), entry("吸血", 2, CensusKind::Damage));
     addSkillCensus(t.game(), *skill, 5, CensusKind::Damage, "", 0);
     t->addDamageConsus_Attack(1, 0);
-    ASSERT_EQ(t->DamageCensus_0.size(), 3u);
-    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 2) << "吸血 is not 反伤, though 反伤 was first";
-    EXPECT_EQ(t->DamageCensus_0[1].tNumber, 10) << "普通攻击";
-    EXPECT_EQ(t->DamageCensus_0[2].Name, "反伤");
-    EXPECT_EQ(t->DamageCensus_0[2].tNumber, 5);
+    ASSERT_EQ(t->DamageCensus[0].size(), 3u);
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 2) << "吸血 is not 反伤, though 反伤 was first";
+    EXPECT_EQ(t->DamageCensus[0][1].tNumber, 10) << "普通攻击";
+    EXPECT_EQ(t->DamageCensus[0][2].Name, "反伤");
+    EXPECT_EQ(t->DamageCensus[0][2].tNumber, 5);
 }
 
 TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {
@@ -120,15 +120,15 @@ TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {
     t->addDamageConsus_Attack(25, 0);
     t->addDamageConsus_BigSkill(300, 1);
     t->addDamageConsus_Du(3, 2);
-    ASSERT_EQ(t->DamageCensus_0.size(), 2u);
-    EXPECT_EQ(t->DamageCensus_0[0].Name, "普通攻击");
-    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 25);
-    EXPECT_EQ(t->DamageCensus_0[1].Name, "毒");
-    EXPECT_EQ(t->DamageCensus_0[1].tNumber, 7);
-    ASSERT_EQ(t->DamageCensus_3.size(), 1u);
-    EXPECT_EQ(t->DamageCensus_3[0].Name, "大招");
-    EXPECT_EQ(t->DamageCensus_3[0].Type, asInt(CensusKind::Damage));
-    EXPECT_EQ(t->DamageCensus_3[0].otherInfo, "");
+    ASSERT_EQ(t->DamageCensus[0].size(), 2u);
+    EXPECT_EQ(t->DamageCensus[0][0].Name, "普通攻击");
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 25);
+    EXPECT_EQ(t->DamageCensus[0][1].Name, "毒");
+    EXPECT_EQ(t->DamageCensus[0][1].tNumber, 7);
+    ASSERT_EQ(t->DamageCensus[3].size(), 1u);
+    EXPECT_EQ(t->DamageCensus[3][0].Name, "大招");
+    EXPECT_EQ(t->DamageCensus[3][0].Type, asInt(CensusKind::Damage));
+    EXPECT_EQ(t->DamageCensus[3][0].otherInfo, "");
 }
 
 class CensusWindowTest : public CensusTest {

@@ -151,7 +151,7 @@ TEST_F(DamageTest, PipelineSteps) {
         EXPECT_EQ(e->Buffs[asInt(BuffSlot::HolyShield)], c.shieldAfter);
         EXPECT_EQ(amountOf(0, CensusKind::Damage, "普通攻击", -1), c.attackLine);
         EXPECT_EQ(amountOf(0, CensusKind::Damage, "大招", -1), c.bigLine);
-        EXPECT_TRUE(t->DamageCensus_3.empty());
+        EXPECT_TRUE(t->DamageCensus[3].empty());
         EXPECT_EQ(u->Hp, 900);
     }
 }

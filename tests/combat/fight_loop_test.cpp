@@ -39,17 +39,17 @@ TEST_F(FightLoopTest, StartFightOnlyAfterAPick) {
 }
 
 TEST_F(FightLoopTest, StartFightSnapshotsAndOpensTheStatistics) {
-    t->DamageCensus_2.push_back(BaseDamageCensus{"旧", 5, 2, ""});
+    t->DamageCensus[2].push_back(BaseDamageCensus{"旧", 5, 2, ""});
     t->StartFight();
     EXPECT_FALSE(t->FightIsEnd);
     ASSERT_TRUE(t->tPlayer_YuanBen);
     EXPECT_NE(t->tPlayer_YuanBen, p);
-    EXPECT_TRUE(t->DamageCensus_2.empty());
-    ASSERT_EQ(t->DamageCensus_0.size(), 1u);
-    EXPECT_EQ(t->DamageCensus_0[0].Name, "普通攻击");
-    EXPECT_EQ(t->DamageCensus_0[0].tNumber, 0);
-    ASSERT_EQ(t->DamageCensus_3.size(), 1u);
-    EXPECT_EQ(t->DamageCensus_3[0].Name, "普通攻击");
+    EXPECT_TRUE(t->DamageCensus[2].empty());
+    ASSERT_EQ(t->DamageCensus[0].size(), 1u);
+    EXPECT_EQ(t->DamageCensus[0][0].Name, "普通攻击");
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 0);
+    ASSERT_EQ(t->DamageCensus[3].size(), 1u);
+    EXPECT_EQ(t->DamageCensus[3][0].Name, "普通攻击");
     EXPECT_DOUBLE_EQ(t->tFightTime, 0.0);
 
     t.seconds(1.0);
@@ -130,18 +130,18 @@ TEST_F(FightLoopTest, PoisonTicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stack " << c.stack);
         const ManPtr victim = t.fighter(1);
-        t->DamageCensus_0.clear();
+        t->DamageCensus[0].clear();
         t->FightIsEnd = false;
         victim->Buffs[asInt(BuffSlot::Poison)] = c.stack;
         t->OneDuDam(victim, p);
         EXPECT_EQ(victim->Hp, 900 - c.damage);
         EXPECT_EQ(victim->Buffs[asInt(BuffSlot::Poison)], c.stackAfter);
         if (c.stack > 0) {
-            ASSERT_EQ(t->DamageCensus_0.size(), 1u);
-            EXPECT_EQ(t->DamageCensus_0[0].Name, "毒");
-            EXPECT_EQ(t->DamageCensus_0[0].tNumber, c.stack);
+            ASSERT_EQ(t->DamageCensus[0].size(), 1u);
+            EXPECT_EQ(t->DamageCensus[0][0].Name, "毒");
+            EXPECT_EQ(t->DamageCensus[0][0].tNumber, c.stack);
         } else {
-            EXPECT_TRUE(t->DamageCensus_0.empty());
+            EXPECT_TRUE(t->DamageCensus[0].empty());
         }
     }
 }
@@ -240,12 +240,12 @@ TEST_F(FightLoopTest, ClockThatEndsTheFightLeavesNoStepForTheNextOne) {
 
         g.fighter(1);
         g->StartFight();
-        const std::size_t poisonLines = g->DamageCensus_0.size();
+        const std::size_t poisonLines = g->DamageCensus[0].size();
         g.seconds(1.0);
         EXPECT_FALSE(g->FightIsEnd);
         EXPECT_EQ(g->EnemyLv, 1);
         EXPECT_EQ(player->Hp, 200) << "the record of the won fight is left alone";
-        EXPECT_EQ(g->DamageCensus_0.size(), poisonLines) << "no poison line from the won fight";
+        EXPECT_EQ(g->DamageCensus[0].size(), poisonLines) << "no poison line from the won fight";
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(FightLoopTest, ABigAttackInFlightWhenAFightIsWonNeverLandsInTheNext) {
     t.seconds(1.5);
     EXPECT_FALSE(t->FightIsEnd);
     EXPECT_EQ(enemy->Hp, enemy->HpMax) << "the big attack of the won fight does not land";
-    EXPECT_EQ(t->DamageCensus_0.size(), 1u) << "only the opening attack line";
+    EXPECT_EQ(t->DamageCensus[0].size(), 1u) << "only the opening attack line";
 }
 
 TEST_F(FightLoopTest, SuddenDeathTakesAQuarterEveryFifthOfASecond) {

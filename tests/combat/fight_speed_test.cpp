@@ -24,7 +24,7 @@ std::string stepLine(TestGame& t) {
         for (int b : man->Buffs)
             line << ' ' << b;
     }
-    line << " | " << t->tFightTime << ' ' << t->DamageCensus_0.size() << ' ' << t->DamageCensus_3.size()
+    line << " | " << t->tFightTime << ' ' << t->DamageCensus[0].size() << ' ' << t->DamageCensus[3].size()
          << ' ' << t.host().timer().PendingCount() << ' ' << t->FightIsEnd;
     return line.str();
 }

@@ -114,9 +114,8 @@ std::string playCode(GameHost& host, const std::string& code) {
             : !player->isLive ? 1
                               : -1)
         << " frames " << frames << " hp " << player->Hp << " " << enemy->Hp << " census";
-    for (const auto* list : {&g.DamageCensus_0, &g.DamageCensus_1, &g.DamageCensus_2, &g.DamageCensus_3,
-                             &g.DamageCensus_4, &g.DamageCensus_5})
-        appendLines(out, *list);
+    for (const auto& list : g.DamageCensus)
+        appendLines(out, list);
     out << " timeline " << g.timelineSamples.size();
     std::uint64_t hash = 1469598103934665603ULL;
     const auto mix = [&hash](long long v) {

@@ -174,7 +174,7 @@ TEST_F(TriggersTest, SeveralTypeSkillActsOnlyWhereItsNameIsRouted) {
     t->Spell_WhenEnemyAtt_All(u, e, dam);
     EXPECT_EQ(t->Spell_ToHealChangeHeal_All(u, 30), 0);
     EXPECT_EQ(t->Spell_BeAddBuffChangeBuff_All(e, u, BuffSlot::Poison, 5), 0);
-    EXPECT_TRUE(t->DamageCensus_2.empty());
+    EXPECT_TRUE(t->DamageCensus[2].empty());
     EXPECT_EQ(t->Spell_ToDamChangeDam_All(u, e, dam), 2);
     EXPECT_EQ(dam.HowDam, 50);
     EXPECT_EQ(u->Hp, before->Hp);

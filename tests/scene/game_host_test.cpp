@@ -53,7 +53,8 @@ TEST(WindowFrameClock, RealTimeRunsWholePeriodsAndAStallCatchesUpOnlySoFar) {
 // What a fight shows at its end: life and statistics.
 std::string endOf(C_Fight& g, const std::array<ManPtr, 2>& men) {
     std::string out = std::to_string(men[0]->Hp) + " " + std::to_string(men[1]->Hp);
-    for (const auto* list : {&g.DamageCensus_0, &g.DamageCensus_2, &g.DamageCensus_3, &g.DamageCensus_5}) {
+    for (const auto* list :
+         {&g.DamageCensus[0], &g.DamageCensus[2], &g.DamageCensus[3], &g.DamageCensus[5]}) {
         for (const BaseDamageCensus& line : *list)
             out += " " + line.Name + ":" + std::to_string(line.tNumber);
     }

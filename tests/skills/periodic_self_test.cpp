@@ -105,7 +105,7 @@ TEST_F(PeriodicSelfTest, HalfLifeThresholdsAreStrict) {
     t->Spell_EveryTime_All(u);
     t.seconds(2.1);
     EXPECT_EQ(u->Hp, 500);
-    EXPECT_TRUE(t->DamageCensus_1.empty());
+    EXPECT_TRUE(t->DamageCensus[1].empty());
 
     u->Hp = 501;
     t.seconds(1.0);
@@ -180,7 +180,7 @@ TEST_F(PeriodicSelfTest, EnemyChainsCountForTheEnemy) {
     t.seconds(1.1);
     EXPECT_EQ(e->Hp, 130);
     ASSERT_NE(entry(1, CensusKind::Heal, "回血"), nullptr);
-    EXPECT_TRUE(t->DamageCensus_1.empty());
+    EXPECT_TRUE(t->DamageCensus[1].empty());
 }
 
 }  // namespace
