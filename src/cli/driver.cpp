@@ -463,7 +463,7 @@ Driver::Query Driver::fighter(const Args& args) {
     expectWords(args.words, 1, 1, "fighter SIDE");
     C_Fight& g = game().game();
     const int where = side(args.words[0]);
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->Where = where;
     man->isPlayerMan = where == 0;
     g.tFighter[where] = man;

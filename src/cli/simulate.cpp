@@ -261,10 +261,11 @@ Json simulateFights(const FightPlan& plan, const SimulateOptions& options) {
     const int threads = threadsFor(options, count);
     const int maxFrames = std::max(0, options.maxFrames);
     std::vector<Tally> tallies(static_cast<std::size_t>(threads), Tally(maxFrames));
+    const Duel::Placement place = Duel::placement(plan.builds);
     platform::shareOut(
         count, threads, options.progress, [] { return DuelWorker{}; },
         [&](DuelWorker& worker, std::size_t w, long long i) {
-            add(tallies[w], playDuel(*worker.host, plan.builds, duelSeed(options.seed, i), maxFrames));
+            add(tallies[w], playDuel(*worker.host, place, duelSeed(options.seed, i), maxFrames));
         });
     Tally total(maxFrames);
     for (const Tally& t : tallies) {

@@ -385,9 +385,9 @@ void walk(Walk& w, platform::Color& field, const Rule& rule) {
     walkRecord(w, field, rule);
 }
 
-// A reference to a record: null when empty; nothing inside an empty one.
-template <class R>
-void walkReference(Walk& w, const std::shared_ptr<R>& ref, const Rule& rule) {
+// A reference to a record (a handle of any kind): null when empty; nothing inside an empty one.
+template <class Ref>
+void walkReference(Walk& w, const Ref& ref, const Rule& rule) {
     if (ref) {
         walkRecord(w, *ref, rule);
         return;

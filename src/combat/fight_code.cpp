@@ -190,7 +190,7 @@ void readSkills(const Json& value, const std::string& where, SkillList& out) {
 ManPtr fighterOf(const Json& value, int side) {
     const std::string where = side == 0 ? "the player" : "the enemy";
     if (!value.is_object()) throw FightCodeError(where + " is not a fighter");
-    auto m = std::make_shared<BaseMan>();
+    auto m = makeHandle<BaseMan>();
     forEachManField([&](ManField f, auto member) {
         if (!f.inCode) return;
         if constexpr (isSkillsMember<decltype(member)>) {

@@ -217,7 +217,7 @@ void C_Fight::StartFight() {
     fightPaused = false;
     show_FightSpeed();
     resetPortraits();
-    flightLoad = std::make_shared<FlightLoad>();
+    flightLoad = makeHandle<FlightLoad>();
     for (auto& lines : DamageCensus)
         lines.clear();
     tPlayer_YuanBen = player->Clone();

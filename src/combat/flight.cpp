@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "skills/catalogue.h"
 
-FlightSeat::FlightSeat(std::shared_ptr<FlightLoad> l) : load(std::move(l)) {
+FlightSeat::FlightSeat(Handle<FlightLoad> l) : load(std::move(l)) {
     ++load->inFlight;
     if (load->inFlight > load->peak) load->peak = load->inFlight;
 }
@@ -37,9 +37,9 @@ bool C_Fight::canLaunch(const ManPtr& owner, int attacks) {
 }
 
 FlightTicket C_Fight::flightTicket() {
-    return std::allocate_shared<FlightSeat>(HitAllocator<FlightSeat>(hitPool), flightLoad);
+    return allocateHandle<FlightSeat>(HitAllocator<FlightSeat>(hitPool), flightLoad);
 }
 
 DamPtr C_Fight::newFlyingDam() {
-    return std::allocate_shared<BaseDam>(HitAllocator<BaseDam>(hitPool));
+    return allocateHandle<BaseDam>(HitAllocator<BaseDam>(hitPool));
 }

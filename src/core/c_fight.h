@@ -93,13 +93,13 @@ struct FlightLoad {
     int refused = 0;
 };
 struct FlightSeat {
-    std::shared_ptr<FlightLoad> load;
-    explicit FlightSeat(std::shared_ptr<FlightLoad> l);
+    Handle<FlightLoad> load;
+    explicit FlightSeat(Handle<FlightLoad> l);
     ~FlightSeat();
     FlightSeat(const FlightSeat&) = delete;
     FlightSeat& operator=(const FlightSeat&) = delete;
 };
-using FlightTicket = std::shared_ptr<const FlightSeat>;
+using FlightTicket = Handle<const FlightSeat>;
 
 class C_Fight {
 public:
@@ -754,7 +754,7 @@ public:
     // logged, and the `attacks` refused with an owner are counted in its statistics ("飞行上限").
     // flightTicket counts an item that was let through, or one that only replaces itself (a periodic step).
     static constexpr int kMaxInFlight = 4000;
-    std::shared_ptr<FlightLoad> flightLoad = std::make_shared<FlightLoad>();
+    Handle<FlightLoad> flightLoad = makeHandle<FlightLoad>();
 
     // The spending of "生命溢击" banks (skills/heal_debuff_modifiers.cpp): a heal that one of its blows
     // causes spends inside that blow. Spendings nest at most kMaxOverflowNesting deep; a deeper heal only
@@ -775,7 +775,7 @@ public:
     bool canLaunch(const ManPtr& owner, int attacks = 1);
     FlightTicket flightTicket();
     // The records of hits in flight (damage records, flight seats) come from this pool (combat/flight.cpp).
-    std::shared_ptr<HitPool> hitPool = std::make_shared<HitPool>();
+    Handle<HitPool> hitPool = makeHandle<HitPool>();
     DamPtr newFlyingDam();
 
     // Damage, healing and stat changes (combat/damage.cpp, combat/stats.cpp).

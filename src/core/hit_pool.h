@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "core/handle.h"
+
 class HitPool {
 public:
     // A block of at least `size` bytes, suitably aligned for any record.
@@ -55,12 +57,12 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
 };
 
-// The allocator std::allocate_shared takes blocks from a HitPool with.
+// The allocator allocateHandle takes blocks from a HitPool with.
 template <class T>
 struct HitAllocator {
     using value_type = T;
-    std::shared_ptr<HitPool> pool;
-    explicit HitAllocator(std::shared_ptr<HitPool> p) : pool(std::move(p)) {}
+    Handle<HitPool> pool;
+    explicit HitAllocator(Handle<HitPool> p) : pool(std::move(p)) {}
     template <class U>
     HitAllocator(const HitAllocator<U>& other) : pool(other.pool) {}
     T* allocate(std::size_t n) { return static_cast<T*>(pool->take(n * sizeof(T))); }

@@ -44,7 +44,7 @@ void SkillList::rebuild() const {
 }
 
 ManPtr BaseMan::Clone() const {
-    auto copy = std::make_shared<BaseMan>();
+    auto copy = makeHandle<BaseMan>();
     forEachManField([&](const ManField&, auto member) {
         if constexpr (isSkillsMember<decltype(member)>) {
             for (const SkillPtr& skill : Skills) {

@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/handle.h"
 
 class BaseMan;
 class BaseSkill;
 struct BaseDam;
 struct SkillRoutes;
 
-using ManPtr = std::shared_ptr<BaseMan>;
-using SkillPtr = std::shared_ptr<BaseSkill>;
-using DamPtr = std::shared_ptr<BaseDam>;
+using ManPtr = Handle<BaseMan>;
+using SkillPtr = Handle<BaseSkill>;
+using DamPtr = Handle<BaseDam>;
 
 // Status slots of BaseMan::Buffs, by index, and every slot in index order.
 enum class BuffSlot : std::int32_t { Armour = 0, Poison = 1, HolyShield = 2, Wound = 3 };
@@ -84,7 +85,7 @@ public:
     std::int32_t Lv = 1;
     std::int32_t SpellCount = 0;
     std::int32_t SpellCount_Two = 0;
-    std::weak_ptr<BaseMan> Owner;
+    WeakHandle<BaseMan> Owner;
     // The actions this skill's Name runs in each trigger category, found in the skill catalogue when the
     // skill is made (a clone keeps them), so a trigger never looks the name up. Absent until then.
     const SkillRoutes* routes = nullptr;
@@ -92,7 +93,7 @@ public:
     virtual void setInfo(const BaseMan& /*tMan*/) {}
     virtual void setInfo() {}
     // A new record of the same concrete class with every field copied.
-    virtual SkillPtr Clone() const { return std::make_shared<BaseSkill>(*this); }
+    virtual SkillPtr Clone() const { return makeHandle<BaseSkill>(*this); }
 };
 
 // A fighter's skills in the order they were learned, with the walk list of every trigger category kept
@@ -173,7 +174,7 @@ struct BaseDam {
     std::int32_t Type = 0;
     bool isCrt = false;
 
-    DamPtr Clone() const { return std::make_shared<BaseDam>(*this); }
+    DamPtr Clone() const { return makeHandle<BaseDam>(*this); }
 };
 
 // One line of the fight statistics.

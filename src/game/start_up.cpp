@@ -101,7 +101,7 @@ void C_Fight::GameStart() {
 }
 
 void C_Fight::setU(int ifEquip) {
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->isPlayerMan = true;
     tFighter[0] = man;
     // A roster entry outside the roster (a damaged save) falls back to the starting fighter.

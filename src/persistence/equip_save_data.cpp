@@ -13,7 +13,7 @@ namespace {
 
 // A skill place as it is stored: the identifier and level, with no skill made from them yet.
 SkillPtr storedSkill(std::int32_t id, std::int32_t lv) {
-    auto skill = std::make_shared<BaseSkill>();
+    auto skill = makeHandle<BaseSkill>();
     skill->Id = id;
     skill->Lv = lv;
     return skill;

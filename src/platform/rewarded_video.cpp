@@ -65,6 +65,8 @@ void RewardedVideoService::post(std::shared_ptr<RewardVideoListener> listener, A
 }
 
 std::size_t RewardedVideoService::pendingReports() const {
+    // Asked before every frame of a headless fight: nothing queued takes no lock.
+    if (!queued_.load(std::memory_order_acquire)) return 0;
     std::lock_guard lock(mutex_);
     return queue_.size();
 }

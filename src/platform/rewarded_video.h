@@ -98,8 +98,8 @@ private:
     };
     mutable std::mutex mutex_;
     std::vector<Pending> queue_;
-    // Set with every post, cleared by the drain that takes the queue: a frame with nothing queued takes no
-    // lock.
+    // Set with every post, cleared by the drain that takes the queue: a frame with nothing queued, and a
+    // count of nothing queued, take no lock.
     std::atomic<bool> queued_{false};
 };
 

@@ -219,7 +219,7 @@ void growThirdWorld(Build& b, const std::array<std::int32_t, 5>& row, int L) {
 }  // namespace
 
 void C_Fight::beforeFight_SetE() {
-    auto enemy = std::make_shared<BaseMan>();
+    auto enemy = makeHandle<BaseMan>();
     enemy->isPlayerMan = false;
     enemy->Where = 1;
     enemy->isLive = true;

@@ -39,7 +39,7 @@ void startBusyFight(GameHost& host) {
     host.start();
     C_Fight& game = host.game();
     for (int where = 0; where < 2; ++where) {
-        auto man = std::make_shared<BaseMan>();
+        auto man = makeHandle<BaseMan>();
         man->Where = where;
         man->isPlayerMan = where == 0;
         makeBusy(*man, where, 2'000'000);

@@ -1,6 +1,8 @@
 #include "scene/duel.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "core/c_fight.h"
 #include "scene/game_host.h"
@@ -18,19 +20,50 @@ SkillPtr skillOf(const SkillLevel& skill) {
     return made;
 }
 
-void learnAll(C_Fight& g, const ManPtr& man, const std::vector<SkillLevel>& skills) {
+std::vector<SkillPtr> skillsOf(const std::vector<SkillLevel>& skills) {
+    std::vector<SkillPtr> made;
+    made.reserve(skills.size());
     for (const SkillLevel& skill : skills)
-        g.LearnSkill(man, skillOf(skill));
+        made.push_back(skillOf(skill));
+    return made;
+}
+
+// Two builds, checked, with every skill they name made once: each duel's fighters learn clones of these, so
+// a duel makes no skill by name. Only read once made (a clone copies no handle of its original), so one
+// set serves duels on every thread.
+struct MadeBuilds {
+    std::array<FighterBuild, 2> builds;
+    std::array<std::vector<SkillPtr>, 2> skills;
+    // The skills of each worn piece, piece by piece.
+    std::array<std::vector<std::vector<SkillPtr>>, 2> itemSkills;
+};
+
+MadeBuilds madeBuilds(const std::array<FighterBuild, 2>& builds) {
+    MadeBuilds made{builds, {}, {}};
+    for (std::size_t side = 0; side < 2; ++side) {
+        checkBuild(builds[side]);
+        made.skills[side] = skillsOf(builds[side].skills);
+        for (const ItemBuild& item : builds[side].items)
+            made.itemSkills[side].push_back(skillsOf(item.skills));
+    }
+    return made;
+}
+
+// Learning takes a clone of what it is given, after the given skill's own learn-time step: the step acts on
+// a clone of the made skill, never on the made one.
+void learnAll(C_Fight& g, const ManPtr& man, const std::vector<SkillPtr>& skills) {
+    for (const SkillPtr& skill : skills)
+        g.LearnSkill(man, skill->Clone());
 }
 
 // Both fighters take their slots first, so what a skill does at learning finds its opponent in place.
-std::array<ManPtr, 2> makeFighters(C_Fight& g, const std::array<FighterBuild, 2>& builds) {
+std::array<ManPtr, 2> makeFighters(C_Fight& g, const MadeBuilds& made) {
     std::array<ManPtr, 2> men;
     for (std::size_t side = 0; side < 2; ++side) {
-        auto man = std::make_shared<BaseMan>();
+        auto man = makeHandle<BaseMan>();
         man->Where = static_cast<int>(side);
         man->isPlayerMan = side == 0;
-        const FighterBuild& b = builds[side];
+        const FighterBuild& b = made.builds[side];
         if (b.roster) {
             const auto t = static_cast<std::size_t>(*b.roster);
             man->HpMax = g.Man_HpMax[t];
@@ -50,32 +83,26 @@ std::array<ManPtr, 2> makeFighters(C_Fight& g, const std::array<FighterBuild, 2>
         men[side] = man;
     }
     for (std::size_t side = 0; side < 2; ++side) {
-        const FighterBuild& b = builds[side];
+        const FighterBuild& b = made.builds[side];
         const ManPtr& man = men[side];
         if (b.roster) {
             const auto t = static_cast<std::size_t>(*b.roster);
             if (g.Man_Skill_0[t]) g.LearnSkill(man, g.Man_Skill_0[t]);
             if (g.Man_Skill_1[t]) g.LearnSkill(man, g.Man_Skill_1[t]);
         }
-        learnAll(g, man, b.skills);
-        for (const ItemBuild& item : b.items) {
+        learnAll(g, man, made.skills[side]);
+        for (std::size_t k = 0; k < b.items.size(); ++k) {
+            const ItemBuild& item = b.items[k];
             g.change_HPMax(man, item.HpMax);
             g.change_Power(man, item.Power);
             g.change_AttCD(man, item.Attack_CD);
             g.change_Crt(man, item.Crt);
             g.change_Evd(man, item.Evd);
-            learnAll(g, man, item.skills);
+            learnAll(g, man, made.itemSkills[side][k]);
         }
         man->Hp = man->HpMax;
     }
     return men;
-}
-
-// Checks both builds before anything of the host moves; then places fresh fighters of them.
-Duel::Placement placementOf(const std::array<FighterBuild, 2>& builds) {
-    for (const FighterBuild& build : builds)
-        checkBuild(build);
-    return [&builds](C_Fight& g) { return makeFighters(g, builds); };
 }
 
 }  // namespace
@@ -104,8 +131,13 @@ void checkBuild(const FighterBuild& build) {
     }
 }
 
+Duel::Placement Duel::placement(const std::array<FighterBuild, 2>& builds) {
+    auto made = std::make_shared<const MadeBuilds>(madeBuilds(builds));
+    return [made](C_Fight& g) { return makeFighters(g, *made); };
+}
+
 Duel::Duel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed, int maxFrames)
-    : Duel(host, placementOf(builds), seed, maxFrames) {}
+    : Duel(host, placement(builds), seed, maxFrames) {}
 
 Duel::Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames)
     : host_(host), maxFrames_(maxFrames) {
@@ -144,7 +176,7 @@ DuelResult Duel::result() const {
 
 DuelResult playDuel(GameHost& host, const std::array<FighterBuild, 2>& builds, std::uint64_t seed,
                     int maxFrames) {
-    return playDuel(host, placementOf(builds), seed, maxFrames);
+    return playDuel(host, Duel::placement(builds), seed, maxFrames);
 }
 
 DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t seed, int maxFrames) {

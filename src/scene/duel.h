@@ -70,6 +70,9 @@ public:
     // duel's streams): it fills both slots of the game and returns the two fighters (0 the player).
     using Placement = std::function<std::array<ManPtr, 2>(C_Fight&)>;
     Duel(GameHost& host, const Placement& place, std::uint64_t seed, int maxFrames = 36000);
+    // The placement of fresh fighters of two builds, checked once (throws like checkBuild), with every skill
+    // they name made once: what many duels of the same builds share, on any number of threads.
+    static Placement placement(const std::array<FighterBuild, 2>& builds);
     // The fight has ended, or the frame limit is reached.
     bool over() const;
     // Runs the fight on to its next frame with something to do (GameHost::advance), within the limit.

@@ -41,7 +41,7 @@ struct SkillCatalogue {
     template <class T>
     static SkillPtr make(int lv) {
         if constexpr (std::is_constructible_v<T, int>) {
-            auto skill = std::make_shared<T>(lv);
+            auto skill = makeHandle<T>(lv);
             if (skill->Info.empty()) {
                 const int kept = skill->Lv;
                 skill->Lv = 1;
@@ -50,7 +50,7 @@ struct SkillCatalogue {
             }
             return skill;
         } else {
-            auto skill = std::make_shared<T>();
+            auto skill = makeHandle<T>();
             if (skill->Info.empty() || lv != skill->Lv) {
                 skill->Lv = lv;
                 skill->setInfo();

@@ -44,7 +44,7 @@ public:
         Info = desc.Info;
     }
     SkillOf(const SkillDesc& desc, int lv) : SkillOf(desc) { Lv = desc.CapLv ? std::min(lv, MaxLv) : lv; }
-    SkillPtr Clone() const override { return std::make_shared<T>(static_cast<const T&>(*this)); }
+    SkillPtr Clone() const override { return makeHandle<T>(static_cast<const T&>(*this)); }
 };
 
 // The amount an incoming-damage modifier prevents to cut a hit to 1: the damage pipeline raises anything
