@@ -1,11 +1,12 @@
 // How fast the game plays headless: a 60 s fight with and without presentation for 0, 10 and 30 skills a
 // side in catalogue order and for random skill sets of 0 to 60 skills a side at mixed levels, the set of
 // reflected damage that chains the most, the scheduler tick with 10 to 10,000 calls pending, and the
-// simulator on 1 to 8 threads. Every fight benchmark reports `game_s` (mean game seconds a fight) and
-// `x_realtime` (game time over CPU time).
+// simulator on 1 to 8 threads with its CPU time a fight. Every fight benchmark reports `game_s` (mean game
+// seconds a fight) and `x_realtime` (game time over CPU time).
 // Build with the release preset: cmake --preset release && cmake --build build/release --target fight_bench
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <functional>
@@ -52,6 +53,16 @@ std::array<FighterBuild, 2> builds(int skills, int hp = 900) {
     for (FighterBuild& side : b)
         side.HpMax = hp;
     return b;
+}
+
+// The CPU time the process has used so far, on every thread, user and system.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 struct Host {
@@ -158,15 +169,21 @@ void BM_TimerTick(benchmark::State& state) {
 BENCHMARK(BM_TimerTick)->Arg(10)->Arg(1000)->Arg(10000);
 
 // 2,048 ten-skill fights through the simulator.
+// The simulator's fights on 1 to 8 threads. `cpu_us` is the CPU time of the whole process (every thread, user
+// and system) per fight: flat across the thread counts when the threads share nothing, whatever else runs on
+// the machine, where `fights/s` moves with the machine's load.
 void BM_Simulate(benchmark::State& state) {
     cli::FightPlan plan{builds(10, 3000)};
     cli::SimulateOptions options;
     options.count = 2048;
     options.threads = static_cast<int>(state.range(0));
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(cli::simulateFights(plan, options));
+    const double fights = static_cast<double>(options.count) * static_cast<double>(state.iterations());
     state.counters["fights/s"] =
         benchmark::Counter(static_cast<double>(options.count), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["cpu_us"] = (processCpuSeconds() - cpuBefore) * 1e6 / fights;
 }
 BENCHMARK(BM_Simulate)
     ->ArgName("threads")

@@ -80,7 +80,7 @@ inline SkillPtr skillFrom(FieldReader& in) {
 
 // A fighter of side `side`; `overflow` gives it "生命溢击" among its skills.
 inline ManPtr fighterFrom(FieldReader& in, int side, bool overflow) {
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->Where = side;
     man->isPlayerMan = side == 0;
     man->HpMax = in.in(field_range::kHpMax);

@@ -22,8 +22,13 @@ template <class Setup, class Work>
 void shareOut(long long count, int threads, const std::function<void(long long, long long)>& progress,
               Setup&& setup, Work&& work) {
     threads = std::max(1, threads);
-    std::atomic<long long> next{0};
-    std::atomic<long long> done{0};
+    // The two counters every thread moves, each on a cache line of its own.
+    struct alignas(64) Counter {
+        std::atomic<long long> value{0};
+    };
+    Counter nextIndex, doneCount;
+    std::atomic<long long>& next = nextIndex.value;
+    std::atomic<long long>& done = doneCount.value;
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
     const auto run = [&](std::size_t worker) {
         try {

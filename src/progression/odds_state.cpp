@@ -80,7 +80,12 @@ OddsState captureOddsState(const C_Fight& game) {
     return state;
 }
 
-std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, int figure) {
+OddsPools cloneOddsPools(const OddsState& state) {
+    return OddsPools{clones(state.allLearnSkill_E), clones(state.allLearnSkill_Legend)};
+}
+
+std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, const OddsPools& pools,
+                                     int figure) {
     worker.tEnemySet = state.tEnemySet;
     worker.EnemyLv = state.EnemyLv;
     worker.whichWorld = state.whichWorld;
@@ -97,9 +102,9 @@ std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, in
     if (worker.sprite_Minion.size() != state.minionPortraits)
         worker.sprite_Minion.assign(state.minionPortraits, {});
     if (worker.sprite_Boss.size() != state.bossPortraits) worker.sprite_Boss.assign(state.bossPortraits, {});
-    // Pool draws clone what they give, so the shared pools are only read.
-    worker.allLearnSkill_E = state.allLearnSkill_E;
-    worker.allLearnSkill_Legend = state.allLearnSkill_Legend;
+    // Pool draws clone what they give, so the thread's pools are only read, fight after fight.
+    worker.allLearnSkill_E = pools.enemies;
+    worker.allLearnSkill_Legend = pools.legends;
     const ManPtr player = cloneOf(state.player);
     worker.tFighter = {player, cloneOf(state.lastEnemy)};
     if (player && figure >= 0 && figure < 3 && state.offers[static_cast<std::size_t>(figure)]) {

@@ -18,7 +18,7 @@ constexpr int kOddsNoSkill = 3;
 
 // A deep copy of what enemy generation and the fight read: the line-up state, the enemies' and the legend
 // pools, the roster's stats, the player's record and the three offers. Its records are read by many
-// threads at once and written by none; every worker clones what it changes.
+// threads at once and written by none, their handles never copied: every worker clones what it uses.
 struct OddsState {
     std::array<std::int32_t, 5> tEnemySet{};
     std::int32_t EnemyLv = 0;
@@ -44,11 +44,20 @@ struct OddsState {
 // Copies the state of a game whose learn window is open. Reads the gameplay stream's state without drawing.
 OddsState captureOddsState(const C_Fight& game);
 
+// The state's two pools, cloned for one worker thread. A worker game holds its pools by handle, and a handle
+// is copied only on its own thread (core/handle.h), so each thread's games draw from clones of their own.
+struct OddsPools {
+    std::vector<SkillPtr> enemies, legends;
+};
+OddsPools cloneOddsPools(const OddsState& state);
+
 // Puts sample `figure` (an offer 0 to 2, or kOddsNoSkill) in a worker game: the state's records cloned in,
-// the offer learned through LearnSkill, the enemy of the line-up position generated from the worker's own
-// stream and the player made ready, as the game does when the offer is chosen. Returns both fighters
-// (0 the player); the fight is ready for StartFight.
-std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, int figure);
+// the pools given (the calling thread's clones of the state's), the offer learned through LearnSkill, the
+// enemy of the line-up position generated from the worker's own stream and the player made ready, as the
+// game does when the offer is chosen. Returns both fighters (0 the player); the fight is ready for
+// StartFight.
+std::array<ManPtr, 2> placeOddsFight(C_Fight& worker, const OddsState& state, const OddsPools& pools,
+                                     int figure);
 
 // The seed of sample `index` of a figure: the same for the same state on any thread.
 std::uint64_t oddsSampleSeed(const OddsState& state, int figure, int index);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "core/c_fight.h"
@@ -186,8 +187,9 @@ DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t 
     return duel.result();
 }
 
-DuelWorker::DuelWorker() {
+DuelWorker::DuelWorker(platform::LogSink log) {
     HostOptions options;
+    options.log = std::move(log);
     options.virtualTime = true;
     options.presentation = false;
     host = std::make_unique<GameHost>(options, audio);

@@ -13,6 +13,7 @@
 
 #include "core/records.h"
 #include "platform/audio.h"
+#include "platform/log.h"
 
 class C_Fight;
 class GameHost;
@@ -94,7 +95,8 @@ DuelResult playDuel(GameHost& host, const Duel::Placement& place, std::uint64_t 
 // A started game for duels: virtual time, presentation off, consent given, no saving, its silent audio beside
 // it (so it never moves). What each simulator or odds thread plays on.
 struct DuelWorker {
-    DuelWorker();
+    // `log` receives the game's warnings and errors; none sends them to standard error.
+    explicit DuelWorker(platform::LogSink log = {});
     ~DuelWorker();
     DuelWorker(DuelWorker&&) = delete;
     platform::NullAudio audio;

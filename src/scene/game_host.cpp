@@ -99,7 +99,7 @@ GameHost::GameHost(const HostOptions& options, platform::Audio& audio)
     };
     game_->replayDailyInHost = [](const std::string& code) { return replayDailyCode(code); };
     if (oddsMode_ != OddsMode::Off)
-        odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights);
+        odds_ = std::make_unique<OddsEstimator>(options.oddsThreads, options.oddsFights, log_);
 }
 
 // The odds' threads are stopped first; the controller goes before the scheduler whose pending callbacks refer

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "progression/odds_state.h"
 
 class GameHost;
@@ -24,15 +26,24 @@ struct OfferOdds {
     double winRate(int figure) const;
 };
 
-// One sample on a worker host: true when the player wins the fight (a fight still running at the frame
-// limit counts as not won).
-bool playOddsSample(GameHost& worker, const OddsState& state, int figure, int index);
+// One sample on a worker host, from the calling thread's clones of the state's pools: true when the player
+// wins the fight (a fight still running at the frame limit counts as not won).
+bool playOddsSample(GameHost& worker, const OddsState& state, const OddsPools& pools, int figure, int index);
+
+// A line that a sample's fight logged.
+struct OddsLogLine {
+    long long sample = 0;
+    platform::LogLevel level = platform::LogLevel::Warning;
+    std::string text;
+};
 
 // Plays `fights` samples of every figure on `threads` threads and counts the wins. The counts depend only
 // on the state, never on the number of threads. Checks `cancel` between fights: once set, it stops and
-// returns nothing.
+// returns nothing. `lines`, when given, receives what the fights logged, each distinct line once in the
+// order of the samples (so the same for any number of threads).
 std::optional<std::array<int, kOddsFigures>> countOddsWins(const OddsState& state, int fights, int threads,
-                                                           const std::atomic<bool>* cancel = nullptr);
+                                                           const std::atomic<bool>* cancel = nullptr,
+                                                           std::vector<OddsLogLine>* lines = nullptr);
 
 // The threads the odds use by default: every core but the one the game runs on (at least one, at most
 // eight); one in the browser build.
@@ -44,7 +55,10 @@ public:
     // under a second of work for all four on one phone-class core.
     static constexpr int kFightsPerFigure = 200;
 
-    explicit OddsEstimator(int threads, int fightsPerFigure = kFightsPerFigure);
+    // What the fights log, and a failure of the work, reach `log` on the game's thread (in poll() or wait())
+    // when the figures are handed out; the lines of cancelled work are dropped with it.
+    explicit OddsEstimator(int threads, int fightsPerFigure = kFightsPerFigure,
+                           platform::Log log = platform::Log());
     // Cancels what runs and waits for it (at most the fight each thread is in).
     ~OddsEstimator();
     OddsEstimator(const OddsEstimator&) = delete;
@@ -67,6 +81,7 @@ private:
     void retire();
     int threads_;
     int fights_;
+    platform::Log log_;
     std::shared_ptr<Job> job_;
     std::vector<std::shared_ptr<Job>> retiring_;
 };

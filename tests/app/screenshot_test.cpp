@@ -168,7 +168,7 @@ TEST_F(GameRun, WindowWithoutADisplayExplainsAndExitsOne) {
 TEST_F(GameRun, AReplayPlaysInMemoryAndABadCodeIsOneLineAndExitOne) {
     FightStart start;
     for (int side = 0; side < 2; ++side) {
-        auto man = std::make_shared<BaseMan>();
+        auto man = makeHandle<BaseMan>();
         man->Where = side;
         man->isPlayerMan = side == 0;
         start.fighters[static_cast<std::size_t>(side)] = man;

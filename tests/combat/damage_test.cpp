@@ -284,9 +284,9 @@ TEST_F(DamageTest, ProjectilesLandOnlyInTheFightTheyWereLaunchedIn) {
     for (bool samePosition : {false, true}) {
         SCOPED_TRACE(samePosition ? "a new fight at the same line-up position" : "the next line-up position");
         fresh();
-        auto normal = std::make_shared<BaseDam>();
+        auto normal = makeHandle<BaseDam>();
         normal->HowDam = 50;
-        auto big = std::make_shared<BaseDam>();
+        auto big = makeHandle<BaseDam>();
         big->Type = asInt(DamKind::Big);
         big->HowDam = 300;
         t->ManAttackOtherMan(u, e, normal);
@@ -306,7 +306,7 @@ TEST_F(DamageTest, NormalAttackFlightTimeWithOrWithoutTheFightScreen) {
         SCOPED_TRACE(screen ? "projectile on the fight canvas" : "no attack template");
         fresh();
         if (!screen) t->view.pf_Attack = nullptr;
-        auto dam = std::make_shared<BaseDam>();
+        auto dam = makeHandle<BaseDam>();
         dam->HowDam = 50;
         t->ManAttackOtherMan(u, e, dam);
         t.seconds(0.65);
@@ -333,9 +333,9 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     ASSERT_TRUE(original);
     push({0});
 
-    auto normal = std::make_shared<BaseDam>();
+    auto normal = makeHandle<BaseDam>();
     normal->HowDam = 1;
-    auto big = std::make_shared<BaseDam>();
+    auto big = makeHandle<BaseDam>();
     big->Type = asInt(DamKind::Big);
     big->HowDam = 1;
     t->ManAttackOtherMan(u, e, normal);

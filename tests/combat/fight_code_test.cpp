@@ -20,7 +20,7 @@ using platform::Json;
 FightStart craftedStart() {
     FightStart start;
     for (int side = 0; side < 2; ++side) {
-        auto m = std::make_shared<BaseMan>();
+        auto m = makeHandle<BaseMan>();
         m->Name = side == 0 ? "小勇者" : "首领";
         m->Id = 70 + side;
         m->HpMax = 1300;

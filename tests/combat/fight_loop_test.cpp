@@ -281,7 +281,7 @@ TEST_F(FightLoopTest, ABigAttackInFlightWhenAFightIsWonNeverLandsInTheNext) {
     // The player releases a big attack and wins before it lands; the next fight opens at once.
     p->Power = 1000;
     t->StartFight();
-    auto big = std::make_shared<BaseDam>();
+    auto big = makeHandle<BaseDam>();
     big->Type = asInt(DamKind::Big);
     big->HowDam = 5000;
     t->ManAttackOtherMan_BigAtt(p, e, big);

@@ -70,7 +70,7 @@ TEST(FightCodeRow, ARefusedCopySaysSo) {
     host.prefs().setInt("agreeYSZC", 1);
     host.start();
     C_Fight& g = host.game();
-    g.tFighter[1] = std::make_shared<BaseMan>();
+    g.tFighter[1] = makeHandle<BaseMan>();
     g.tFighter[1]->Where = 1;
     g.StartFight();
     for (int i = 0; i < 36000 && !g.FightIsEnd; ++i)

@@ -81,7 +81,7 @@ TEST_F(FlightTest, AtTheCeilingWhatCanMultiplyIsNotStarted) {
     };
     for (const Case& c : cases) {
         fresh();
-        t->flightLoad = std::make_shared<FlightLoad>();
+        t->flightLoad = makeHandle<FlightLoad>();
         const Warnings warnings;
         const std::vector<FlightTicket> seats = fillToCeiling(t.game());
         const Values before = values();

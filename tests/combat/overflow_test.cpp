@@ -214,7 +214,7 @@ TEST_F(OverflowTest, MaximalValuesSaturate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        t->flightLoad = std::make_shared<FlightLoad>();
+        t->flightLoad = makeHandle<FlightLoad>();
         c.act(*this);
         c.expect(*this);
     }

@@ -94,7 +94,7 @@ TEST_F(PresentationTest, BarsCountersAndStatTextsFollowTheSide) {
 }
 
 TEST_F(PresentationTest, OtherSidesAndMissingWidgetsAreIgnored) {
-    auto stray = std::make_shared<BaseMan>();
+    auto stray = makeHandle<BaseMan>();
     stray->Where = 2;
     stray->Hp = 1;
     t->show_Hp(stray);
@@ -300,7 +300,7 @@ TEST_F(PresentationTest, BannersDoNotQueue) {
 class SkillListTest : public PresentationTest {
 protected:
     SkillPtr plain(const std::string& name, int lv, int maxLv) {
-        auto skill = std::make_shared<BaseSkill>();
+        auto skill = makeHandle<BaseSkill>();
         skill->Name = name;
         skill->Lv = lv;
         skill->MaxLv = maxLv;

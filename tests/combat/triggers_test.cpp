@@ -12,7 +12,7 @@
 namespace {
 
 SkillPtr record(const std::string& name, SkillType type) {
-    auto skill = std::make_shared<BaseSkill>();
+    auto skill = makeHandle<BaseSkill>();
     skill->Name = name;
     skill->Type = asInt(type);
     return skill;
@@ -26,7 +26,7 @@ std::vector<std::string> namesOf(const std::vector<SkillPtr>& skills) {
 }
 
 TEST(SkillWalk, VisitsMatchingAndSeveralInOrderSkippingEmptyEntries) {
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->Skills = {record("a", SkillType::AfterDam), record("b", SkillType::AfterBeDam), nullptr,
                    record("c", SkillType::Several), record("d", SkillType::AfterDam)};
     std::vector<SkillPtr> seen;
@@ -39,7 +39,7 @@ TEST(SkillWalk, VisitsMatchingAndSeveralInOrderSkippingEmptyEntries) {
 }
 
 TEST(SkillWalk, SkillLearnedDuringTheWalkIsVisitedInTheSameWalk) {
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->Skills = {record("first", SkillType::ToDam)};
     std::vector<SkillPtr> seen;
     walkSkills(man, SkillType::ToDam, [&](const SkillPtr& s) {
@@ -86,7 +86,7 @@ TEST(SkillWalk, EditsBetweenWalksShowInTheNextWalk) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto man = std::make_shared<BaseMan>();
+        auto man = makeHandle<BaseMan>();
         man->Skills = {record("a", SkillType::ToDam), record("b", SkillType::Several)};
         walkSkills(man, SkillType::ToDam, [](const SkillPtr&) { return 0; });
         c.edit(*man);
@@ -102,10 +102,10 @@ TEST(SkillWalk, EditsBetweenWalksShowInTheNextWalk) {
 // A step that puts another fighter in the slot the walk reads (a won fight replaces the player) makes the
 // walk go on with that fighter's skills after the position just visited, while the one acting stays alive.
 TEST(SkillWalk, FighterReplacedInItsSlotDuringTheWalkGoesOnWithTheNewOnesLaterSkills) {
-    ManPtr slot = std::make_shared<BaseMan>();
+    ManPtr slot = makeHandle<BaseMan>();
     slot->Skills = {record("old 0", SkillType::AfterKill), record("old 1", SkillType::AfterKill),
                     record("old 2", SkillType::AfterKill)};
-    auto next = std::make_shared<BaseMan>();
+    auto next = makeHandle<BaseMan>();
     next->Skills = {record("new 0", SkillType::AfterKill), record("new 1", SkillType::BeDam),
                     record("new 2", SkillType::Several), record("new 3", SkillType::AfterKill)};
     std::vector<std::string> seen;
@@ -122,7 +122,7 @@ TEST(SkillWalk, FighterReplacedInItsSlotDuringTheWalkGoesOnWithTheNewOnesLaterSk
 
 TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
     EXPECT_EQ(walkSkills(nullptr, SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
-    EXPECT_EQ(walkSkills(std::make_shared<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }),
+    EXPECT_EQ(walkSkills(makeHandle<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }),
               0);
 }
 

@@ -27,11 +27,11 @@ TEST(HitPool, ReusesEachBlockItWasGiven) {
 }
 
 TEST(HitPool, ARecordKeepsItsPoolAlive) {
-    auto pool = std::make_shared<HitPool>();
-    DamPtr first = std::allocate_shared<BaseDam>(HitAllocator<BaseDam>(pool));
+    auto pool = makeHandle<HitPool>();
+    DamPtr first = allocateHandle<BaseDam>(HitAllocator<BaseDam>(pool));
     const BaseDam* at = first.get();
     first.reset();
-    DamPtr dam = std::allocate_shared<BaseDam>(HitAllocator<BaseDam>(pool));
+    DamPtr dam = allocateHandle<BaseDam>(HitAllocator<BaseDam>(pool));
     EXPECT_EQ(dam.get(), at) << "a hit's record takes the block the last one left";
     pool.reset();
     dam->HowDam = 7;

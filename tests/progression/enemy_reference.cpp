@@ -155,7 +155,7 @@ void growThirdWorld(C_Fight& f, const ManPtr& e, const std::array<std::int32_t, 
 }  // namespace
 
 void beforeFight_SetE(C_Fight& f) {
-    auto enemy = std::make_shared<BaseMan>();
+    auto enemy = makeHandle<BaseMan>();
     enemy->isPlayerMan = false;
     enemy->Where = 1;
     enemy->isLive = true;

@@ -68,7 +68,7 @@ TEST(WindowFrameClock, AFightOnUnevenFramesIsTheFightItsCodeReplays) {
         C_Fight& g = window.host->game();
         std::array<ManPtr, 2> men;
         for (int side = 0; side < 2; ++side) {
-            auto man = std::make_shared<BaseMan>();
+            auto man = makeHandle<BaseMan>();
             man->Where = side;
             man->isPlayerMan = side == 0;
             man->HpMax = man->Hp = 2500;

@@ -30,7 +30,7 @@ TEST(LogTest, TwoGamesSideBySideEachKeepTheirOwnLines) {
     b.timer().Wait(0, [] {});
     a.frame();
     b.frame();
-    a.game().change_Buff(std::make_shared<BaseMan>(), static_cast<BuffSlot>(9), 1);
+    a.game().change_Buff(makeHandle<BaseMan>(), static_cast<BuffSlot>(9), 1);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0], "Timer callback failed: boom");
     EXPECT_NE(first[1].find("change_Buff: status slot 9"), std::string::npos);

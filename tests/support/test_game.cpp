@@ -48,7 +48,7 @@ int TestGame::framesOf(double seconds) {
 }
 
 ManPtr TestGame::fighter(int where) {
-    auto man = std::make_shared<BaseMan>();
+    auto man = makeHandle<BaseMan>();
     man->Where = where;
     man->isPlayerMan = where == 0;
     game().tFighter[where] = man;
