@@ -122,8 +122,7 @@ TEST(SkillWalk, FighterReplacedInItsSlotDuringTheWalkGoesOnWithTheNewOnesLaterSk
 
 TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
     EXPECT_EQ(walkSkills(nullptr, SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
-    EXPECT_EQ(walkSkills(makeHandle<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }),
-              0);
+    EXPECT_EQ(walkSkills(makeHandle<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
 }
 
 // Two default fighters, the player (u) and the enemy (e), with skills of the catalogue in other categories.
