@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -264,6 +266,47 @@ TEST(OfferOdds, TheFiguresOfAStateAreTheSameOnAnyNumberOfThreads) {
     EXPECT_EQ(captureOddsState(g.game()).seed, state.seed);
     g.host->random().range(0, 100);
     EXPECT_NE(captureOddsState(g.game()).seed, state.seed);
+}
+
+// A worker game holds none of the state's records, only clones of them: handles count without atomic
+// operations, so a record held by games on several threads at once would lose counts. The threads leave the
+// state's counts as they were.
+TEST(OfferOdds, WorkerGamesHoldNoneOfTheStatesRecords) {
+    OddsGame g(OddsMode::Off);
+    g.game().EnemyLv = 5;
+    g.game().show_Learn();
+    const OddsState state = captureOddsState(g.game());
+    std::vector<SkillPtr> skills = state.allLearnSkill_E;
+    skills.insert(skills.end(), state.allLearnSkill_Legend.begin(), state.allLearnSkill_Legend.end());
+    skills.insert(skills.end(), state.offers.begin(), state.offers.end());
+    skills.insert(skills.end(), state.player->Skills.begin(), state.player->Skills.end());
+    ASSERT_FALSE(state.allLearnSkill_E.empty());
+    std::set<const void*> records{state.player.get(), state.lastEnemy.get()};
+    for (const SkillPtr& skill : skills)
+        records.insert(skill.get());
+    const auto held = [&records](const std::vector<SkillPtr>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const SkillPtr& s) { return records.count(s.get()); });
+    };
+    DuelWorker worker;
+    const OddsPools pools = cloneOddsPools(state);
+    for (int figure = 0; figure < kOddsFigures; ++figure) {
+        const std::array<ManPtr, 2> men = placeOddsFight(worker.host->game(), state, pools, figure);
+        const C_Fight& w = worker.host->game();
+        EXPECT_FALSE(held(w.allLearnSkill_E)) << figure;
+        EXPECT_FALSE(held(w.allLearnSkill_Legend)) << figure;
+        for (const ManPtr& man : men) {
+            EXPECT_FALSE(records.count(man.get())) << figure;
+            EXPECT_FALSE(held({man->Skills.begin(), man->Skills.end()})) << figure;
+        }
+    }
+    ASSERT_TRUE(countOddsWins(state, 60, 6));
+    skills.clear();
+    for (const auto* list : {&state.allLearnSkill_E, &state.allLearnSkill_Legend}) {
+        for (const SkillPtr& skill : *list)
+            EXPECT_EQ(skill.use_count(), 1) << skill->Name;
+    }
+    EXPECT_EQ(state.player.use_count(), 1);
 }
 
 }  // namespace
