@@ -16,6 +16,7 @@ class BaseSkill;
 struct BaseDam;
 struct SkillRoutes;
 
+// What holds the records: handles counted on their game's own thread (core/handle.h).
 using ManPtr = Handle<BaseMan>;
 using SkillPtr = Handle<BaseSkill>;
 using DamPtr = Handle<BaseDam>;
