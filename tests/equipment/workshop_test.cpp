@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/random.h"
 #include "skills/factory.h"
 #include "support/test_game.h"
