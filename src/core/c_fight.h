@@ -612,7 +612,7 @@ public:
     void click_CloseShowDestroySkill();
     void cleanDestroyAllSkill();
 
-    // Worlds and maps: the map panel, browsing, the world chooser and the windows of the main screen
+    // Worlds and maps: the map panel, browsing, the world chooser, the main screen's windows closed
     // (progression/worlds.cpp).
     void show_MapName();
     void show_SelectWorldName();
