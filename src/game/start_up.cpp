@@ -1,6 +1,6 @@
 // Start-up: the controller built with its hooks, the widgets bound, the catalogues and tables filled, the
-// consent asked or the game started (a saved one loaded, or a new one); the player's fighter built from the
-// roster entry, training and what is worn.
+// consent asked (once accepted, the advertising service starts) or the game started (a saved one loaded,
+// or a new one); the player's fighter built from the roster entry, training and what is worn.
 
 #include "core/c_fight.h"
 
