@@ -644,8 +644,8 @@ public:
     void show_BuyMan_Minion();
     void show_BuyMan_Boss();
     // The purchase the minion's and the boss's confirmation windows ask for: false when nothing was bought.
-    bool buy_BuyMan_Minion();
-    bool buy_BuyMan_Boss();
+    bool buyShownMinion();
+    bool buyShownBoss();
     void click_BuyMan_Minion_No();
     void click_BuyMan_Boss_No();
     void click_CloseShowBuyMan();

@@ -42,11 +42,11 @@ void C_Fight::click_XunLian(int which) {
 }
 
 void C_Fight::click_BuyMan_Minion_Yes() {
-    if (buy_BuyMan_Minion()) play_Sound_BuyMan();
+    if (buyShownMinion()) play_Sound_BuyMan();
 }
 
 void C_Fight::click_BuyMan_Boss_Yes() {
-    if (buy_BuyMan_Boss()) play_Sound_BuyMan();
+    if (buyShownBoss()) play_Sound_BuyMan();
 }
 
 void C_Fight::Click_Show_Window_Equip() {

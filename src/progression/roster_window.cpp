@@ -209,14 +209,14 @@ bool C_Fight::buyRosterEntry(int s) {
     return true;
 }
 
-bool C_Fight::buy_BuyMan_Minion() {
+bool C_Fight::buyShownMinion() {
     const int s = BuyMan_isShowingWhich;
     if (!inRoster(s) || !buyRosterEntry(s)) return false;
     click_BuyMan_Minion_No();
     return true;
 }
 
-bool C_Fight::buy_BuyMan_Boss() {
+bool C_Fight::buyShownBoss() {
     const int s = BuyMan_isShowingWhich;
     if (s < kFirstBoss || s >= kRosterSize) return false;
     const auto group = static_cast<std::size_t>(s - kFirstBoss);
