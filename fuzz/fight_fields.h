@@ -15,9 +15,9 @@
 #include <string>
 
 #include "combat/fight_code.h"
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
-#include "equipment/base_equip.h"
 #include "scene/game_host.h"
 #include "skills/factory.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
-#include "equipment/base_equip.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"

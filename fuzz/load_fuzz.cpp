@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"

@@ -21,15 +21,6 @@ void C_Fight::click_show_AD_GetGold() {
     tRewardAd_GetGold->ShowRewardAd();
 }
 
-void C_Fight::onShowAdSuccess_GetGold() {
-    time_AD_GetGold = 300;
-    GetEquip_AD();
-    ++TodayHowTime_AD_GetGold;
-    if (time_TodayHowTime_AD_GetGold <= 0) time_TodayHowTime_AD_GetGold = 56600;
-    Save();
-    tRewardAd_GetGold->LoadNormalRewardAdV();
-}
-
 void C_Fight::show_btn_AD_GetGold() {
     if (!ifIsShowingAD_GetGoldJieMian) return;
     if (view.text_AD_GetGold)

@@ -38,17 +38,11 @@ template class RewardAdWrapper<RewardAd>;
 template class RewardAdWrapper<RewardAd_RandomLearn>;
 template class RewardAdWrapper<RewardAd_GetGold>;
 
-RewardAd::RewardAd(C_Fight& fight) : RewardAdWrapper(fight, ad_settings::kAdUnit1) {}
-void RewardAd::onAdSuccess() {
-    fight_.onShowAdSuccess_FirstADS(1);
-}
+RewardAd::RewardAd(C_Fight& fight, std::function<void()> paid)
+    : RewardAdWrapper(fight, ad_settings::kAdUnit1, std::move(paid)) {}
 
-RewardAd_RandomLearn::RewardAd_RandomLearn(C_Fight& fight) : RewardAdWrapper(fight, ad_settings::kAdUnit2) {}
-void RewardAd_RandomLearn::onAdSuccess() {
-    fight_.onShowAdSuccess_RandomLearn();
-}
+RewardAd_RandomLearn::RewardAd_RandomLearn(C_Fight& fight, std::function<void()> paid)
+    : RewardAdWrapper(fight, ad_settings::kAdUnit2, std::move(paid)) {}
 
-RewardAd_GetGold::RewardAd_GetGold(C_Fight& fight) : RewardAdWrapper(fight, ad_settings::kAdUnit3) {}
-void RewardAd_GetGold::onAdSuccess() {
-    fight_.onShowAdSuccess_GetGold();
-}
+RewardAd_GetGold::RewardAd_GetGold(C_Fight& fight, std::function<void()> paid)
+    : RewardAdWrapper(fight, ad_settings::kAdUnit3, std::move(paid)) {}

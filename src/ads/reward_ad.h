@@ -1,11 +1,14 @@
 #pragma once
 
 // The three advert wrappers, one per bonus, and their listeners. A wrapper loads its own advert unit,
-// knows whether a video is ready, shows it, and calls its success handler on the controller when the
-// advert closes. Index: the request; the wrapper template; the listeners; the three wrappers.
+// knows whether a video is ready, shows it, and reports the advert's close to the payment it was made
+// with (game/advert_rewards.cpp). Index: the request; the wrapper template; the listeners; the three
+// wrappers.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/rewarded_video.h"
 
@@ -46,11 +49,12 @@ private:
     bool paid_ = false;
 };
 
-// What the three wrappers share; W is the wrapper itself, which gives its success handler.
+// What the three wrappers share; W is the wrapper itself. `paid` runs when a shown advert closes.
 template <class W>
 class RewardAdWrapper {
 public:
-    RewardAdWrapper(C_Fight& fight, std::string codeId) : fight_(fight), codeId_(std::move(codeId)) {}
+    RewardAdWrapper(C_Fight& fight, std::string codeId, std::function<void()> paid)
+        : fight_(fight), codeId_(std::move(codeId)), paid_(std::move(paid)) {}
     virtual ~RewardAdWrapper() = default;
 
     // A video is loaded and cached and can be shown now.
@@ -61,6 +65,9 @@ public:
     // Shows the ready video, or only the toast when none is ready.
     void ShowRewardAd();
     const std::string& codeId() const { return codeId_; }
+    void onAdSuccess() {
+        if (paid_) paid_();
+    }
 
 protected:
     C_Fight& fight_;
@@ -68,27 +75,23 @@ protected:
 private:
     W* self() { return static_cast<W*>(this); }
     std::string codeId_;
+    std::function<void()> paid_;
 };
 
-// The map-start bonus: pays onShowAdSuccess_FirstADS(1).
+// The map-start bonus (advert unit 1), the skill re-roll (unit 2) and the equipment advert (unit 3).
 class RewardAd : public RewardAdWrapper<RewardAd> {
 public:
-    explicit RewardAd(C_Fight& fight);
-    void onAdSuccess();
+    RewardAd(C_Fight& fight, std::function<void()> paid);
 };
 
-// The skill re-roll: pays onShowAdSuccess_RandomLearn().
 class RewardAd_RandomLearn : public RewardAdWrapper<RewardAd_RandomLearn> {
 public:
-    explicit RewardAd_RandomLearn(C_Fight& fight);
-    void onAdSuccess();
+    RewardAd_RandomLearn(C_Fight& fight, std::function<void()> paid);
 };
 
-// The equipment advert: pays onShowAdSuccess_GetGold().
 class RewardAd_GetGold : public RewardAdWrapper<RewardAd_GetGold> {
 public:
-    explicit RewardAd_GetGold(C_Fight& fight);
-    void onAdSuccess();
+    RewardAd_GetGold(C_Fight& fight, std::function<void()> paid);
 };
 
 using RewardVideoAdListener_RewardAd = RewardVideoAdListener<RewardAd>;

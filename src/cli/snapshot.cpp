@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cli/command_error.h"
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
 #include "core/man_fields.h"
 #include "core/records.h"
-#include "equipment/base_equip.h"
 
 // Index: field rules and the walk; the field lists of the records (skill, fighter, statistics line,
 // colour, equipment) and of the controller; walking values, sequences, records and references;

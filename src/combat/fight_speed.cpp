@@ -37,7 +37,7 @@ void C_Fight::loadFightSpeed() {
 void C_Fight::click_FightSpeed(int which) {
     if (which < 0 || which >= static_cast<int>(kSpeeds.size())) return;
     fightSpeed = kSpeeds[static_cast<std::size_t>(which)];
-    Save();
+    hooks.Save();
     show_FightSpeed();
 }
 

@@ -3,12 +3,13 @@
 // C_Fight: the one object that owns all game state and all game logic. Declared here once, grouped by
 // subsystem; each group's operations are defined in that subsystem's folder.
 // Index: construction, services and the hooks up; static values; game state; screen positions; widgets
-// by screen; start-up, the player's fighter and the end of a run's fight (game); save and load
-// (persistence); the run history and its window, build codes and their duel (persistence, progression);
-// the daily challenge (game); consent, title, settings, sounds and help (shell); trigger walks (combat);
-// learning, roster, enemies, pools, offers, removal, worlds and maps, training and the roster window
-// (progression); the map-start offer and the re-roll label (ads); equipment catalogue and workshop
-// (equipment); fight loop, damage and stat changes, census and presentation (combat).
+// by screen; start-up, the player's fighter, the end of a run's fight and the flows behind buttons that
+// span subsystems (game); save and load (persistence); the run history and its window, build codes and
+// their duel (persistence, progression); the daily challenge (game); consent, title, settings, sounds and
+// help (shell); trigger walks (combat); learning (combat); roster, enemies, pools, offers, removal,
+// worlds and maps, training and the roster window (progression); the map-start offer and the re-roll
+// label (ads); equipment catalogue and workshop (equipment); fight loop, damage and stat changes, census
+// and presentation (combat).
 
 #include <array>
 #include <cstdint>
@@ -128,12 +129,17 @@ public:
     // What the layers below game/ reach above them: a layer calls only itself, what is below it, and these.
     // game/ sets them as the controller is built (to its own flows and to operations of the layers between):
     // the end of a run's fight moving the run on, the player's fighter rebuilt, the game's start once the
-    // consent is given, the settings window closed as a fight starts.
+    // consent is given, the settings window closed as a fight starts or a main-screen window opens, the
+    // progress saved at the moment an operation changed what the player keeps, the main screen's gold and
+    // fragments shown again, an offer chosen (which a daily challenge records).
     struct Hooks {
         std::function<void(bool won)> fightEnded;
         std::function<void(int ifEquip)> setU;
         std::function<void()> GameStart;
         std::function<void()> close_Setting;
+        std::function<void()> Save;
+        std::function<void()> show_MainCurrencies;
+        std::function<void(int which)> offerChosen;
     };
     Hooks hooks;
 
@@ -368,6 +374,29 @@ public:
     void moveRunOnAfterWin();
     void moveRunOnAfterLoss();
 
+    // The buttons and advert reports whose work spans subsystems (game/): the consent accepted
+    // (start_up.cpp); the start of a run and the map-start offer that continues it (run_start.cpp); what
+    // each advert pays (advert_rewards.cpp); the settings window, the world chosen, the odds shown,
+    // training and roster purchases, the workshop and its forge window opened (windows.cpp).
+    void click_closeShow_YinSiZhengCe();
+    void click_Map_Start();
+    void click_show_AD_FirstADS_Yes();
+    void click_show_AD_FirstADS_No();
+    void close_Show_Image_FirstADS();
+    void onShowAdSuccess_FirstADS(int isRealWatchAD);
+    void onShowAdSuccess_RandomLearn();
+    void onShowAdSuccess_GetGold();
+    void click_Setting();
+    void click_close_Setting();
+    void click_SelectWorld_OK();
+    // The settings window's toggle: turns the odds on or off, and saves.
+    void click_ShowOdds(bool on);
+    void click_XunLian(int which);
+    void click_BuyMan_Minion_Yes();
+    void click_BuyMan_Boss_Yes();
+    void Click_Show_Window_Equip();
+    void click_show_MakeEquip();
+
     // Save of all progress (persistence/): every key in its order, the time stamp and the equipment, as
     // one transaction of the store; Load reads them back, clamps every value to its field's range and
     // saves again; click_Save is the manual save with its 5-second guard.
@@ -411,7 +440,7 @@ public:
     void recordRunEnd();
     void Save_History();
 
-    // The history window (progression/history_window.cpp): its list of the last runs, newest first, a
+    // The history window (persistence/history_window.cpp): its list of the last runs, newest first, a
     // run's skills and the replay of its last fight, and the page of charts.
     std::int32_t historyShowing = -1;
     void click_Show_History();
@@ -477,9 +506,7 @@ public:
     // Title colour animation, settings and volumes, sounds, help and quit (shell/).
     void GameTitle_TimeByTimeChangeColor();
     int Set_color_GameTitle_FangXiang();
-    void click_Setting();
     void close_Setting();
-    void click_close_Setting();
     void Music_ValueChangeCheck();
     void Music_ValueChangeCheck_2();
     // Both volumes set at once (a load, a new game): the state, the sliders and the sounds.
@@ -498,7 +525,6 @@ public:
     // Privacy consent (shell/).
     void firstShow_YSZC();
     void Toggle_YinSiZhengCe_OnClick();
-    void click_closeShow_YinSiZhengCe();
     void click_YSZC_NoAgree();
 
     // Equipment skill registry (equipment/equip_skill_registry.cpp): every place filled at start-up.
@@ -538,7 +564,7 @@ public:
     int Spell_BeAddBuffChangeBuff_One(const SkillPtr& tSkill, const ManPtr& Buffer, const ManPtr& BeBuffer,
                                       BuffSlot whichBuff, int how);
 
-    // Skill learning: the one way any fighter receives a skill (progression/learning.cpp).
+    // Skill learning: the one way any fighter receives a skill (combat/learning.cpp).
     void LearnSkill(const ManPtr& tMan, const SkillPtr& tSkill);
     // LearnSkill with the fighter's last skill of that name already found (`owned`, or null when none);
     // returns the record the fighter now holds.
@@ -586,7 +612,7 @@ public:
     void click_CloseShowDestroySkill();
     void cleanDestroyAllSkill();
 
-    // Worlds and maps: the map panel, browsing, the world chooser and the start of a run
+    // Worlds and maps: the map panel, browsing, the world chooser, the main screen's windows closed
     // (progression/worlds.cpp).
     void show_MapName();
     void show_SelectWorldName();
@@ -597,8 +623,6 @@ public:
     void click_SelectWorld();
     void click_SelectWorld_Select(int which);
     void show_selectWorld_whichSelected();
-    void click_SelectWorld_OK();
-    void click_Map_Start();
     // Gold and fragments in the main screen's top bar.
     void show_MainCurrencies();
 
@@ -606,7 +630,8 @@ public:
     void FirstSet_XunLianMaxLv();
     void SetXunLianPrice();
     void click_showXunLian();
-    void click_XunLian(int which);
+    // A level of training line `which` bought (false, with the news, when none could be).
+    bool buyTraining(int which);
 
     // The roster window and its purchases (progression/roster_window.cpp).
     void click_ShowBuyMan();
@@ -618,8 +643,9 @@ public:
     void click_BuyOrUsed(int which);
     void show_BuyMan_Minion();
     void show_BuyMan_Boss();
-    void click_BuyMan_Minion_Yes();
-    void click_BuyMan_Boss_Yes();
+    // The purchase the minion's and the boss's confirmation windows ask for: false when nothing was bought.
+    bool buyShownMinion();
+    bool buyShownBoss();
     void click_BuyMan_Minion_No();
     void click_BuyMan_Boss_No();
     void click_CloseShowBuyMan();
@@ -628,7 +654,6 @@ public:
     // wearing (wearing.cpp), forging and extra skills (forging.cpp), salvage (salvage.cpp).
     void FirstSet_Equip_canBuy_All();
     void FirstSet_Equip_canBuy_EveryStar();
-    void Click_Show_Window_Equip();
     void click_CloseShowAllEquipBtn();
     void show_All_u_Equip();
     void Add_OneEquip(const EquipPtr& tEquip);
@@ -641,7 +666,6 @@ public:
     void click_Equip_equipInOrOut();
     void tEquip_In(const EquipPtr& tEquip);
     void tEquip_Out(const EquipPtr& tEquip);
-    void click_show_MakeEquip();
     void click_CloseShow_MakeEquip();
     void click_GetEquip_DaZao();
     void GetEquip_AD();
@@ -737,8 +761,6 @@ public:
     bool offerAwaitsChoice() const;
     void receiveOfferOdds(std::uint64_t serial, const std::array<int, 4>& percents);
     void show_OfferOdds();
-    // The settings window's toggle: turns the odds on or off, and saves.
-    void click_ShowOdds(bool on);
 
     // Fight speed and pause (combat/fight_speed.cpp). click_FightSpeed takes the button's index: 0 for x1,
     // 1 for x2, 2 for x4. fightSteps is what the host runs per frame: 1 outside a fight, 0 while paused.
@@ -857,15 +879,9 @@ public:
     // and the load entry points (ads/).
     void FirstSet_ADS();
     void Show_Image_FirstADS();
-    void click_show_AD_FirstADS_Yes();
-    void click_show_AD_FirstADS_No();
-    void onShowAdSuccess_FirstADS(int isRealWatchAD);
-    void close_Show_Image_FirstADS();
     void click_show_AD_RandomLearn();
-    void onShowAdSuccess_RandomLearn();
     void show_text_if_HaveWatchAd_ReadomLearn();
     void click_show_AD_GetGold();
-    void onShowAdSuccess_GetGold();
     void show_btn_AD_GetGold();
     void TimeByTime_AD_GetGold();
     static std::string transformIntToTimeString(int how);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The stored form of equipment: the six worn slots and the bag, each piece a BaseEquip whose stored fields
-// are its members in field order (equipment/base_equip.h); persistence/equip_save_data.h writes and reads
+// are its members in field order (core/base_equip.h); persistence/equip_save_data.h writes and reads
 // it as one JSON text.
 
 #include <memory>

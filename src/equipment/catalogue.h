@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/random.h"
 
 // One new instance of every catalogue item, star by star in forging-list order, its own-skill levels rolled

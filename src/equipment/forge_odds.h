@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 
 namespace forge {
 

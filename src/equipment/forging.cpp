@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 #include "equipment/forge_odds.h"
 #include "platform/random.h"
-
-void C_Fight::click_show_MakeEquip() {
-    ifIsShowingAD_GetGoldJieMian = true;
-    if (view.image_MakeEquip) view.image_MakeEquip->visible = true;
-    show_how_EquipSuiPian();
-    show_btn_AD_GetGold();
-}
 
 void C_Fight::click_CloseShow_MakeEquip() {
     ifIsShowingAD_GetGoldJieMian = false;
@@ -57,7 +50,7 @@ void C_Fight::giveNewEquip(const std::vector<EquipPtr>& list) {
     U_AllEquip.push_back(tEquip);
     cleanAllEquipBtn();
     show_All_u_Equip();
-    Save();
+    hooks.Save();
     show_News("获得了" + tEquip->Name + " " + starsOf(tEquip->Star) + " !");
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 
 namespace {
 
@@ -54,5 +54,5 @@ void C_Fight::click_FenJieEquip_OK() {
     click_CloseShowEquipInfo();
     cleanAllEquipBtn();
     show_All_u_Equip();
-    Save();
+    hooks.Save();
 }

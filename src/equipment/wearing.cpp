@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/saturating.h"
-#include "equipment/base_equip.h"
 
 namespace {
 

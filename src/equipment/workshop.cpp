@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 
 namespace {
 
@@ -50,18 +50,6 @@ void C_Fight::bindEquipmentWidgets() {
 std::string C_Fight::equipPicture(const BaseEquip& tEquip) const {
     if (tEquip.Id < 0 || tEquip.Id >= static_cast<int>(sprite_Equip.size())) return {};
     return sprite_Equip[static_cast<std::size_t>(tEquip.Id)];
-}
-
-void C_Fight::Click_Show_Window_Equip() {
-    if (tMap_ZuiQian < 3) {
-        show_News("通关原始世界第4世界后开放！");
-        return;
-    }
-    if (view.image_MainWindow_Equip) view.image_MainWindow_Equip->visible = true;
-    hooks.setU(1);
-    if (view.Image_Equip_tMan) view.Image_Equip_tMan->picture = portraitOf(which_isU);
-    show_All_u_Equip();
-    show_how_EquipSuiPian();
 }
 
 void C_Fight::click_CloseShowAllEquipBtn() {
@@ -120,7 +108,7 @@ void C_Fight::show_how_EquipSuiPian() {
     setText(view.text_how_EquipSuiPian, std::to_string(tEquipSuiPian));
     setText(view.text_how_EquipSuiPian_WaiMianJieMian, std::to_string(tEquipSuiPian));
     // The main screen's top bar shows the same count.
-    show_MainCurrencies();
+    hooks.show_MainCurrencies();
 }
 
 void C_Fight::click_Equip_ShowEquipInfo(const EquipPtr& tEquip) {

@@ -1,6 +1,6 @@
 // Start-up: the controller built with its hooks, the widgets bound, the catalogues and tables filled, the
-// consent asked or the game started (a saved one loaded, or a new one); the player's fighter built from the
-// roster entry, training and what is worn.
+// consent asked (once accepted, the advertising service starts) or the game started (a saved one loaded,
+// or a new one); the player's fighter built from the roster entry, training and what is worn.
 
 #include "core/c_fight.h"
 
@@ -20,6 +20,9 @@ C_Fight::C_Fight(Services services) : svc(std::move(services)) {
     hooks.setU = [this](int ifEquip) { setU(ifEquip); };
     hooks.GameStart = [this] { GameStart(); };
     hooks.close_Setting = [this] { close_Setting(); };
+    hooks.Save = [this] { Save(); };
+    hooks.show_MainCurrencies = [this] { show_MainCurrencies(); };
+    hooks.offerChosen = [this](int which) { noteDailyChoice(which); };
 }
 
 C_Fight::~C_Fight() {
@@ -32,6 +35,14 @@ void C_Fight::Start() {
     loadFightSpeed();
     FirstSet();
     firstShow_YSZC();
+}
+
+void C_Fight::click_closeShow_YinSiZhengCe() {
+    prefs().setInt(save_keys::kAgreeYSZC.name, 1);
+    // Start-up held the advertising service back until now.
+    FirstSet_ADS();
+    if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
+    GameStart();
 }
 
 void C_Fight::bindWidgets() {
@@ -62,10 +73,16 @@ void C_Fight::FirstSet() {
     FirstSet_BuyBoss_needMan();
     FirstSet_All_Equip_Skills();
     FirstSet_Equip_canBuy_All();
-    // Created once: the service's pending reports point at these wrappers.
-    if (!tRewardAd) tRewardAd = std::make_unique<RewardAd>(*this);
-    if (!tRewardAd_RandomLearn) tRewardAd_RandomLearn = std::make_unique<RewardAd_RandomLearn>(*this);
-    if (!tRewardAd_GetGold) tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this);
+    // Created once: the service's pending reports point at these wrappers. Each pays its bonus
+    // (game/advert_rewards.cpp).
+    if (!tRewardAd) tRewardAd = std::make_unique<RewardAd>(*this, [this] { onShowAdSuccess_FirstADS(1); });
+    if (!tRewardAd_RandomLearn) {
+        tRewardAd_RandomLearn =
+            std::make_unique<RewardAd_RandomLearn>(*this, [this] { onShowAdSuccess_RandomLearn(); });
+    }
+    if (!tRewardAd_GetGold) {
+        tRewardAd_GetGold = std::make_unique<RewardAd_GetGold>(*this, [this] { onShowAdSuccess_GetGold(); });
+    }
     // The advertising service receives data, so it starts only once the player has agreed to the privacy
     // policy; until then accepting the consent starts it.
     if (prefs().hasKey(save_keys::kAgreeYSZC.name)) FirstSet_ADS();
@@ -74,6 +91,7 @@ void C_Fight::FirstSet() {
 void C_Fight::GameStart() {
     if (prefs().hasKey(save_keys::kIfHaveSaveData.name)) {
         Load();
+        setVolumes(musicVol, musicVol_2);
     } else {
         tMap_ZuiQian = 0;
         tMapPass_ZuiQian = 0;

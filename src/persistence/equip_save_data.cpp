@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/json.h"
 
 using platform::Json;

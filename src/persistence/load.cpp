@@ -13,10 +13,10 @@
 #include <string>
 #include <variant>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/field_ranges.h"
 #include "core/save_keys.h"
-#include "equipment/base_equip.h"
 #include "persistence/equip_save_data.h"
 #include "persistence/run_history.h"
 #include "platform/log.h"
@@ -126,9 +126,9 @@ void C_Fight::Load() {
     time_TodayHowTime_AD_GetGold = read.integer(key::kTimeTodayAdGetGold, 0, kGetGoldWindow);
     TodayHowTime_AD_FirstADS = read.integer(key::kTodayAdFirstAds, 0, kFirstAdsWindow);
     time_TodayHowTime_AD_FirstADS = read.integer(key::kTimeTodayAdFirstAds, 0, kFirstAdsWindow);
-    const float music = read.volume(key::kMusicVol);
-    const float fight = read.volume(key::kMusicVol2);
-    setVolumes(music, fight);
+    // The sliders and sounds follow once the game has started (GameStart).
+    musicVol = read.volume(key::kMusicVol);
+    musicVol_2 = read.volume(key::kMusicVol2);
     // The odds of each offer are shown unless the player turned them off (saves made before the setting
     // existed have no key: on).
     showOdds = read.integer(key::kShowOdds, 0, 1, 1) == 1;

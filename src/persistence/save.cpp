@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
 #include "core/save_keys.h"
 #include "core/timer.h"
-#include "equipment/base_equip.h"
 #include "persistence/equip_save_data.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"

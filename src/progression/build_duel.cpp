@@ -9,8 +9,8 @@
 
 #include "combat/build_code.h"
 #include "combat/code_text.h"
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 
 namespace {
 

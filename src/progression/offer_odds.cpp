@@ -53,10 +53,3 @@ void C_Fight::show_OfferOdds() {
     if (view.text_NoSkill_Odds) view.text_NoSkill_Odds->text = "不学新技能 " + oddsText(offerOdds[3]);
     if (view.image_NoSkill_Odds) view.image_NoSkill_Odds->visible = showOdds;
 }
-
-void C_Fight::click_ShowOdds(bool on) {
-    if (on == showOdds) return;
-    showOdds = on;
-    show_OfferOdds();
-    Save();
-}

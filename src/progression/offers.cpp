@@ -99,7 +99,7 @@ void C_Fight::click_LearnSkill(int which) {
     if (!ifCanClickLearnSkill) return;
     if (which < 0 || which > 2 || !tLearnSkills[static_cast<std::size_t>(which)] || !tFighter[0]) return;
     ifCanClickLearnSkill = false;
-    noteDailyChoice(which);
+    hooks.offerChosen(which);
     LearnSkill(tFighter[0], tLearnSkills[static_cast<std::size_t>(which)]);
     if (view.image_LearnSkill) view.image_LearnSkill->visible = false;
     ifCanStartFight = true;

@@ -153,7 +153,7 @@ void C_Fight::click_BuyOrUsed(int which) {
     show_BuyManEntry(old);
     show_BuyManEntry(which);
     show_BuyMan_Info();
-    Save();
+    hooks.Save();
     show_News("成功切换！");
 }
 
@@ -193,7 +193,7 @@ void C_Fight::show_BuyMan_Boss() {
 }
 
 // Pays for roster entry s and marks it owned, with the entry, the save and the news; false (with the news)
-// when the gold does not reach its price.
+// when the gold does not reach its price. The purchase's sound is the flow's (game/windows.cpp).
 bool C_Fight::buyRosterEntry(int s) {
     const auto i = static_cast<std::size_t>(s);
     if (tGold < BuyMan_Price[i]) {
@@ -204,31 +204,33 @@ bool C_Fight::buyRosterEntry(int s) {
     show_Gold_buyMan();
     If_Buy_tMan[i] = 1;
     show_BuyManEntry(s);
-    Save();
+    hooks.Save();
     show_News("购买成功！");
-    play_Sound_BuyMan();
     return true;
 }
 
-void C_Fight::click_BuyMan_Minion_Yes() {
+bool C_Fight::buyShownMinion() {
     const int s = BuyMan_isShowingWhich;
-    if (!inRoster(s)) return;
-    if (buyRosterEntry(s)) click_BuyMan_Minion_No();
+    if (!inRoster(s) || !buyRosterEntry(s)) return false;
+    click_BuyMan_Minion_No();
+    return true;
 }
 
-void C_Fight::click_BuyMan_Boss_Yes() {
+bool C_Fight::buyShownBoss() {
     const int s = BuyMan_isShowingWhich;
-    if (s < kFirstBoss || s >= kRosterSize) return;
+    if (s < kFirstBoss || s >= kRosterSize) return false;
     const auto group = static_cast<std::size_t>(s - kFirstBoss);
     if (group < BuyBoss_needMan.size()) {
         for (const std::int32_t m : BuyBoss_needMan[group]) {
             if (!inRoster(m) || If_Buy_tMan[static_cast<std::size_t>(m)] != 1) {
                 show_News("未达到购买条件！");
-                return;
+                return false;
             }
         }
     }
-    if (buyRosterEntry(s)) click_BuyMan_Boss_No();
+    if (!buyRosterEntry(s)) return false;
+    click_BuyMan_Boss_No();
+    return true;
 }
 
 void C_Fight::click_BuyMan_Minion_No() {

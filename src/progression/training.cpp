@@ -38,21 +38,20 @@ void C_Fight::click_showXunLian() {
 
 // A line outside 0 to 3 is no button of the window and buys nothing. The prices are brought up to the
 // levels first, so a purchase never reads a price that was not computed yet.
-void C_Fight::click_XunLian(int which) {
-    if (which < 0 || which > 3) return;
+bool C_Fight::buyTraining(int which) {
+    if (which < 0 || which > 3) return false;
     SetXunLianPrice();
     const auto line = static_cast<std::size_t>(which);
     if (XunLian_Lv[line] >= XunLian_MaxLv[line]) {
         show_News("该项已满级！");
-        return;
+        return false;
     }
     if (tGold < XunLian_Price[line]) {
         show_News("金币不足");
-        return;
+        return false;
     }
     tGold -= XunLian_Price[line];
     XunLian_Lv[line] += 1;
     click_showXunLian();
-    play_Sound_Upgrade();
-    Save();
+    return true;
 }

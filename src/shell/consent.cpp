@@ -17,14 +17,6 @@ void C_Fight::Toggle_YinSiZhengCe_OnClick() {
         view.btn_YinSiZhengCe_JinRu->visible = view.toggle_YSZC && view.toggle_YSZC->isOn();
 }
 
-void C_Fight::click_closeShow_YinSiZhengCe() {
-    prefs().setInt(save_keys::kAgreeYSZC.name, 1);
-    // Start-up held the advertising service back until now.
-    FirstSet_ADS();
-    if (view.image_YinSiZhengCe) view.image_YinSiZhengCe->visible = false;
-    hooks.GameStart();
-}
-
 void C_Fight::click_YSZC_NoAgree() {
     quit();
 }

@@ -22,24 +22,9 @@ platform::Sound* soundOf(platform::Node* node) {
 
 }  // namespace
 
-void C_Fight::click_Setting() {
-    if (isShowing_Setting) {
-        close_Setting();
-        return;
-    }
-    close_AllMainScene();
-    if (view.image_Setting) view.image_Setting->visible = true;
-    isShowing_Setting = true;
-}
-
 void C_Fight::close_Setting() {
     if (view.image_Setting) view.image_Setting->visible = false;
     isShowing_Setting = false;
-}
-
-void C_Fight::click_close_Setting() {
-    Save();
-    close_Setting();
 }
 
 void C_Fight::Music_ValueChangeCheck() {

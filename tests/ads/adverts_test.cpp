@@ -9,7 +9,7 @@
 
 #include "ads/ad_settings.h"
 #include "ads/reward_ad.h"
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/scripted_ad_service.h"
 #include "support/test_game.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base_equip.h"
 #include "core/c_fight.h"
-#include "equipment/base_equip.h"
 #include "platform/audio.h"
 #include "platform/font_finder.h"
 #include "platform/sdl/pointer_input.h"

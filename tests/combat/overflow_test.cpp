@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "support/skill_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/random.h"
 #include "skills/factory.h"
 #include "support/test_game.h"
@@ -382,6 +382,9 @@ TEST_F(WorkshopTest, SalvageReturnsFragmentsByStar) {
         EXPECT_EQ(t->view.texts_FenJieEquip[2]->text, "可得装备碎片x" + std::to_string(back));
         t->click_FenJieEquip_OK();
         EXPECT_EQ(t->tEquipSuiPian, 10 + back);
+        // The workshop's count and the main screen's top bar show it.
+        EXPECT_EQ(t->view.text_how_EquipSuiPian->text, std::to_string(10 + back));
+        EXPECT_EQ(t->view.text_Main_SuiPian->text, std::to_string(10 + back));
         EXPECT_EQ(lastNews(), "分解成功！获得了 " + std::to_string(back) + " 装备碎片");
         EXPECT_TRUE(t->U_AllEquip.empty());
         EXPECT_FALSE(t->tEquip_Showing);

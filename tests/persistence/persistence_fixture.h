@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 #include "support/test_game.h"

@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 #include "skills/catalogue.h"
 #include "skills/factory.h"
 #include "skills/skill_common.h"

@@ -1,9 +1,5 @@
-// The layer map, checked on the sources: every include under src/ points down the map or stays in its own
-// layer, and SDL is included only by the two backends.
-//
-//   platform <- core <- combat, skills <- progression, equipment, persistence, shell, ads <- game <- scene
-//   <- app, cli (and page_icons, the page's icon writer)
-//
+// The layer map (layer_map.h), checked on the includes: every include under src/ points down the map or
+// stays in its own folder (or the fight's other half), and SDL is included only by the two backends.
 // startup serves app and cli only; the SDL and browser backends (platform/sdl, platform/web) include the
 // platform and themselves only, and only the programs that link them (app, page_icons) include them.
 
@@ -17,53 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "structure/layer_map.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where a folder sits on the map; the backends and the start-up have rules of their own.
-enum class Kind { Layer, Backend, Startup };
-
-struct Place {
-    Kind kind;
-    int rank;
-};
-
-const std::map<std::string, Place>& places() {
-    static const std::map<std::string, Place> map{
-        {"platform", {Kind::Layer, 0}},
-        {"platform/sdl", {Kind::Backend, 0}},
-        {"platform/web", {Kind::Backend, 0}},
-        {"startup", {Kind::Startup, 0}},
-        {"core", {Kind::Layer, 1}},
-        {"combat", {Kind::Layer, 2}},
-        {"skills", {Kind::Layer, 2}},
-        {"progression", {Kind::Layer, 3}},
-        {"equipment", {Kind::Layer, 3}},
-        {"persistence", {Kind::Layer, 3}},
-        {"shell", {Kind::Layer, 3}},
-        {"ads", {Kind::Layer, 3}},
-        {"game", {Kind::Layer, 4}},
-        {"scene", {Kind::Layer, 5}},
-        {"app", {Kind::Layer, 6}},
-        {"cli", {Kind::Layer, 6}},
-        {"page_icons", {Kind::Layer, 6}},
-    };
-    return map;
-}
-
-// The map's folder of a path under src/ ("combat/damage.cpp", "platform/sdl/sdl_window.h"): the first
-// component, or the backend's two.
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find('/');
-    if (slash == std::string::npos) return {};
-    const std::string first = path.substr(0, slash);
-    if (first == "platform") {
-        const auto second = path.find('/', slash + 1);
-        if (second != std::string::npos) return path.substr(0, second);
-    }
-    return first;
-}
+using namespace layers;
 
 bool isProgramWithBackend(const std::string& folder) {
     return folder == "app" || folder == "page_icons";
@@ -92,7 +47,8 @@ std::optional<std::string> fault(const std::string& file, const std::string& inc
         return "the start-up serves app and cli only";
     if (here->second.kind == Kind::Startup && to != "platform")
         return "the start-up includes only the platform and itself";
-    if (there->second.rank > here->second.rank) return from + " is below " + to + " on the layer map";
+    if (here->second.kind != Kind::Layer || there->second.kind != Kind::Layer) return std::nullopt;
+    if (std::string why = reachFault(from, here->second, to, there->second); !why.empty()) return why;
     return std::nullopt;
 }
 
@@ -162,7 +118,10 @@ TEST(LayerMap, TheRulesRefuseWhatPointsUp) {
         {"core/c_fight.h", "core/records.h", false, true},
         {"combat/damage.cpp", "skills/dispatchers.h", false, true},
         {"skills/dispatchers.cpp", "combat/skill_walk.h", false, true},
-        {"persistence/save.cpp", "equipment/base_equip.h", false, true},
+        {"persistence/save.cpp", "equipment/base_equip.h", false, false},
+        {"progression/history_window.cpp", "persistence/run_history.h", false, false},
+        {"ads/adverts.cpp", "shell/sounds.h", false, false},
+        {"persistence/save.cpp", "core/base_equip.h", false, true},
         {"game/start_up.cpp", "ads/reward_ad.h", false, true},
         {"scene/game_host.cpp", "game/start_up.h", false, true},
         {"app/main.cpp", "platform/sdl/sdl_window.h", false, true},

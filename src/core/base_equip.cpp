@@ -1,4 +1,4 @@
-#include "equipment/base_equip.h"
+#include "core/base_equip.h"
 
 #include <algorithm>
 
