@@ -14,12 +14,6 @@ const Route<Fn>* routeFor(const SkillPtr& tSkill, Route<Fn> SkillRoutes::*catego
     return route ? &route : nullptr;
 }
 
-// A damage route acts only on the damage kinds of its gate.
-template <class Fn>
-bool gatePasses(const Route<Fn>* route, const BaseDam& tDam) {
-    return tDam.Type >= 0 && tDam.Type < 32 && (route->kinds & kindBit(damKindOf(tDam))) != 0;
-}
-
 }  // namespace
 
 void Spell_WhenLearn::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan) const {
@@ -41,37 +35,37 @@ void Spell_AfterKill::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManP
 void Spell_AfterDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                             const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::afterDam);
-    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(*r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterBeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                               const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::afterBeDam);
-    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(*r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_AfterSpellBig::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::afterSpellBig);
-    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
+    if (r && gatePasses(*r, tDam)) r->fn(tFight, tSkill, Damer, BeDamer, tDam);
 }
 
 void Spell_WhenEnemyAtt::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Speller,
                                 const ManPtr& BeSpeller, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::whenEnemyAtt);
-    if (r && gatePasses(r, tDam)) r->fn(tFight, tSkill, Speller, BeSpeller, tDam);
+    if (r && gatePasses(*r, tDam)) r->fn(tFight, tSkill, Speller, BeSpeller, tDam);
 }
 
 int Spell_ToDamChangeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::toDamChangeDam);
-    return r && gatePasses(r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
+    return r && gatePasses(*r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
 }
 
 int Spell_BeDamChangeDam::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
                                  const ManPtr& BeDamer, BaseDam& tDam) const {
     auto* r = routeFor(tSkill, &SkillRoutes::beDamChangeDam);
-    return r && gatePasses(r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
+    return r && gatePasses(*r, tDam) ? r->fn(tFight, tSkill, Damer, BeDamer, tDam) : 0;
 }
 
 int Spell_ToHealChangeHeal::Action(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer,

@@ -9,35 +9,9 @@
 #include <unordered_map>
 
 #include "core/records.h"
+#include "core/skill_routes.h"
 
 class C_Fight;
-
-// Action signatures, one per shape of trigger arguments.
-using OneManAction = void (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& tMan);
-using DamAction = void (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
-                           const ManPtr& BeDamer, BaseDam& tDam);
-using DamModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Damer,
-                            const ManPtr& BeDamer, BaseDam& tDam);
-using HealModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& BeHealer, int HowHeal);
-using BuffModifier = int (*)(C_Fight& tFight, const SkillPtr& tSkill, const ManPtr& Buffer,
-                             const ManPtr& BeBuffer, BuffSlot whichBuff, int how);
-
-// The damage kinds a route acts on, as a bit mask of BaseDam::Type values.
-using KindMask = unsigned;
-constexpr KindMask kindBit(DamKind kind) {
-    return 1u << asInt(kind);
-}
-constexpr KindMask kAllKinds =
-    kindBit(DamKind::Attack) | kindBit(DamKind::Big) | kindBit(DamKind::Skill) | kindBit(DamKind::Poison);
-constexpr KindMask kAttackOnly = kindBit(DamKind::Attack);
-
-// One action with the damage kinds it is gated to; an absent action is no route.
-template <class Fn>
-struct Route {
-    Fn fn = nullptr;
-    KindMask kinds = kAllKinds;
-    explicit operator bool() const { return fn != nullptr; }
-};
 
 // Name -> action, with the damage kinds the action is gated to. A name is routed once per table: a second
 // route for it is a fault of the catalogue.
@@ -59,18 +33,6 @@ public:
 
 private:
     std::unordered_map<std::string, Route> table_;
-};
-
-// What one skill Name runs in each trigger category: the catalogue's routes for it, copied, so a trigger
-// reads its action straight from the skill.
-struct SkillRoutes {
-    Route<OneManAction> whenLearn, fightStart, everyTime, afterKill;
-    Route<DamAction> afterDam, afterBeDam, afterSpellBig, whenEnemyAtt;
-    Route<DamModifier> toDamChangeDam, beDamChangeDam;
-    Route<HealModifier> toHealChangeHeal;
-    Route<BuffModifier> beAddBuffChangeBuff;
-    // The Name's interned id as a statistics source (censusSourceId), -1 for no skill.
-    int censusSource = -1;
 };
 
 class Spell_WhenLearn {
