@@ -134,23 +134,33 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     // Skills that give back a big attack's cost would nest releases without end. A chain of one fighter's
     // releases goes at most kMaxBigAttackNesting deep; a deeper release waits, energy kept, for that
     // fighter's first energy change after the whole chain has ended.
-    BigAttackChain& chain = bigAttackChains[tMan.get()];
-    if (chain.held || chain.depth >= kMaxBigAttackNesting) {
-        chain.held = true;
-        return;
+    const BaseMan* man = tMan.get();
+    auto chain = std::find_if(bigAttackChains.begin(), bigAttackChains.end(),
+                              [man](const BigAttackChain& c) { return c.man == man; });
+    if (chain == bigAttackChains.end()) {
+        // A fighter without a chain under way cannot be held.
+        if (!canLaunch(nullptr)) return;
+        bigAttackChains.push_back(BigAttackChain{man, 0, false});
+        chain = bigAttackChains.end() - 1;
+    } else {
+        if (chain->held || chain->depth >= kMaxBigAttackNesting) {
+            chain->held = true;
+            return;
+        }
+        // At the fight's ceiling the release waits too, energy kept, for a later energy change.
+        if (!canLaunch(nullptr)) return;
     }
-    // At the fight's ceiling the release waits too, energy kept, for a later energy change.
-    if (!canLaunch(nullptr)) return;
-    ++chain.depth;
-    // Closes this release in the chain however the release is left.
+    ++chain->depth;
+    // Closes this release in the chain however the release is left (the list may have moved meanwhile).
     struct EndOfRelease {
-        std::map<const BaseMan*, BigAttackChain>& chains;
+        std::vector<BigAttackChain>& chains;
         const BaseMan* man;
         ~EndOfRelease() {
-            auto it = chains.find(man);
-            if (it != chains.end() && --it->second.depth == 0) chains.erase(it);
+            auto it = std::find_if(chains.begin(), chains.end(),
+                                   [this](const BigAttackChain& c) { return c.man == man; });
+            if (it != chains.end() && --it->depth == 0) chains.erase(it);
         }
-    } endOfRelease{bigAttackChains, tMan.get()};
+    } endOfRelease{bigAttackChains, man};
     tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
     markTimeline(tMan, FightMarkKind::BigAttack);
     auto dam = newFlyingDam();

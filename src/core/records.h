@@ -205,12 +205,14 @@ struct BaseDam {
     DamPtr Clone() const { return std::make_shared<BaseDam>(*this); }
 };
 
-// One line of the fight statistics.
+// One line of the fight statistics. `source` is the interned id of the source whose line it is
+// (censusSourceId of its Name), -1 for a line put in the list by other means until it is next added to.
 struct BaseDamageCensus {
     std::string Name;
     std::int32_t tNumber = 0;
     std::int32_t Type = 0;
     std::string otherInfo;
+    std::int32_t source = -1;
 };
 
 // The set value a record's int32 field holds. A stored value outside the set stays as it is and matches
