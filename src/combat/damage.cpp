@@ -81,9 +81,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (hitSprites.bound())
         show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
     if (d.Type == asInt(DamKind::Big)) {
-        show_DamBoom_InMan(Coster, true);
+        if (hitSprites.bound()) show_DamBoom_InMan(Coster, true);
         addDamageConsus_BigSkill(d.HowDam, Damer->Where);
-    } else if (d.Type == asInt(DamKind::Attack)) {
+    } else if (d.Type == asInt(DamKind::Attack) && hitSprites.bound()) {
         show_DamBoom_InMan(Coster, false);
     }
     if (Coster->Hp < 0) Coster->Hp = 0;
@@ -109,12 +109,20 @@ void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
     if (healHow < 0) healHow = 0;
 
+    // Without grievous wound there is nothing to take from it: its counter is only shown again.
     const int wound = Healer->Buffs[asInt(BuffSlot::Wound)];
+    const auto takeFromWound = [&](int how) {
+        if (wound != 0) {
+            change_Buff(Healer, BuffSlot::Wound, sat::neg(how));
+        } else {
+            show_Buffs(Healer, BuffSlot::Wound);
+        }
+    };
     if (wound >= healHow) {
-        change_Buff(Healer, BuffSlot::Wound, sat::neg(healHow));
+        takeFromWound(healHow);
         return;
     }
-    change_Buff(Healer, BuffSlot::Wound, sat::neg(wound));
+    takeFromWound(wound);
     const int healed = sat::sub(healHow, wound);
     Healer->Hp = sat::add(Healer->Hp, healed);
     if (hitSprites.bound())
