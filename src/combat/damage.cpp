@@ -26,6 +26,12 @@ constexpr int kBigAttackCost = 650;
 constexpr int kBigAttackPerPower = 7;
 constexpr int kBigAttackBase = 230;
 
+// Whether `owner` holds a skill that acts in `category` on damage `d`. A hit asks before each walk, so a
+// trigger with nothing to visit (most of a hit's four) costs only this look at its walk list.
+bool actsOn(const ManPtr& owner, SkillType category, const BaseDam& d) {
+    return owner && !owner->Skills.walkOf(category, d.Type).empty();
+}
+
 }  // namespace
 
 void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam) {
@@ -58,9 +64,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     }
 
     // A modifier's own side effect may end the fight; this hit then has nothing left to do.
-    const int added = Spell_ToDamChangeDam_All(Damer, Coster, d);
+    const int added = actsOn(Damer, SkillType::ToDam, d) ? Spell_ToDamChangeDam_All(Damer, Coster, d) : 0;
     if (FightIsEnd) return;
-    const int taken = Spell_BeDamChangeDam_All(Damer, Coster, d);
+    const int taken = actsOn(Coster, SkillType::BeDam, d) ? Spell_BeDamChangeDam_All(Damer, Coster, d) : 0;
     if (FightIsEnd) return;
     d.HowDam = sat::sub(sat::add(d.HowDam, added), taken);
 
@@ -90,9 +96,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     show_Hp(Coster);
 
     if (Coster->Hp > 0) {
-        Spell_AfterDam_All(Damer, Coster, d);
+        if (actsOn(Damer, SkillType::AfterDam, d)) Spell_AfterDam_All(Damer, Coster, d);
         if (FightIsEnd) return;
-        Spell_AfterBeDam_All(Damer, Coster, d);
+        if (actsOn(Coster, SkillType::AfterBeDam, d)) Spell_AfterBeDam_All(Damer, Coster, d);
         return;
     }
     Coster->isLive = false;
@@ -105,7 +111,8 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
 
 void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     if (!Healer || FightIsEnd) return;
-    healHow = sat::add(healHow, Spell_ToHealChangeHeal_All(Healer, healHow));
+    if (!Healer->Skills.walkOf(SkillType::ToHeal).empty())
+        healHow = sat::add(healHow, Spell_ToHealChangeHeal_All(Healer, healHow));
     // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
     if (healHow < 0) healHow = 0;
 
