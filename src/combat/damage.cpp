@@ -150,13 +150,16 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     // releases goes at most kMaxBigAttackNesting deep; a deeper release waits, energy kept, for that
     // fighter's first energy change after the whole chain has ended.
     const BaseMan* man = tMan.get();
-    auto chain = std::find_if(bigAttackChains.begin(), bigAttackChains.end(),
-                              [man](const BigAttackChain& c) { return c.man == man; });
-    if (chain == bigAttackChains.end()) {
+    BigAttackChain* chain = nullptr;
+    for (BigAttackChain& c : bigAttackChains) {
+        if (c.man != man) continue;
+        chain = &c;
+        break;
+    }
+    if (!chain) {
         // A fighter without a chain under way cannot be held.
         if (!canLaunch(nullptr)) return;
-        bigAttackChains.push_back(BigAttackChain{man, 0, false});
-        chain = bigAttackChains.end() - 1;
+        chain = &bigAttackChains.emplace_back(BigAttackChain{man, 0, false});
     } else {
         if (chain->held || chain->depth >= kMaxBigAttackNesting) {
             chain->held = true;
@@ -171,9 +174,11 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
         std::vector<BigAttackChain>& chains;
         const BaseMan* man;
         ~EndOfRelease() {
-            auto it = std::find_if(chains.begin(), chains.end(),
-                                   [this](const BigAttackChain& c) { return c.man == man; });
-            if (it != chains.end() && --it->depth == 0) chains.erase(it);
+            for (auto it = chains.begin(); it != chains.end(); ++it) {
+                if (it->man != man) continue;
+                if (--it->depth == 0) chains.erase(it);
+                return;
+            }
         }
     } endOfRelease{bigAttackChains, man};
     tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
