@@ -33,9 +33,34 @@ void C_Fight::Fight_Add_OneDamageCensus(BaseDamageCensus tDC, int who) {
     addCensusLine(censusSourceId(tDC.Name), tDC.Name, tDC.tNumber, tDC.Type, tDC.otherInfo, who);
 }
 
+namespace {
+
+// A line not found where its source's id last put it: looked for by name, or added at the end. The source's
+// id then points to it. Rare (once a source and list in a fight), so kept out of the common path.
+[[gnu::cold]] void addCensusLineByName(std::vector<BaseDamageCensus>& list,
+                                       std::vector<std::uint32_t>& lineAt, int sourceId,
+                                       const std::string& name, int amount, std::int32_t type,
+                                       std::string_view otherInfo) {
+    std::size_t at = 0;
+    while (at < list.size() && list[at].Name != name)
+        ++at;
+    if (at < list.size()) {
+        list[at].tNumber = sat::add(list[at].tNumber, amount);
+        if (sourceId >= 0) list[at].source = sourceId;
+    } else {
+        list.push_back(BaseDamageCensus{name, amount, type, std::string(otherInfo), sourceId});
+    }
+    if (sourceId < 0) return;
+    const auto id = static_cast<std::size_t>(sourceId);
+    if (id >= lineAt.size()) lineAt.resize(id + 1, 0);
+    lineAt[id] = static_cast<std::uint32_t>(at + 1);
+}
+
+}  // namespace
+
 // A source already listed keeps its line and its first label; only the amount grows. The line is where the
-// source's id last put it, unless the list changed since; then, and for a source without an id, it is looked
-// for by name.
+// source's id last put it, if the line there is still that source's (a source's id stands for its name);
+// otherwise, and for a source without an id, it is looked for by name.
 void C_Fight::addCensusLine(int sourceId, const std::string& name, int amount, std::int32_t type,
                             std::string_view otherInfo, int who) {
     const int number = censusListNumber(who, static_cast<CensusKind>(type));
@@ -45,22 +70,12 @@ void C_Fight::addCensusLine(int sourceId, const std::string& name, int amount, s
     const auto id = static_cast<std::size_t>(sourceId);
     if (sourceId >= 0 && id < lineAt.size()) {
         const std::uint32_t at = lineAt[id];
-        if (at != 0 && at <= list.size() && list[at - 1].Name == name) {
+        if (at != 0 && at <= list.size() && list[at - 1].source == sourceId) {
             list[at - 1].tNumber = sat::add(list[at - 1].tNumber, amount);
             return;
         }
     }
-    std::size_t at = 0;
-    while (at < list.size() && list[at].Name != name)
-        ++at;
-    if (at < list.size()) {
-        list[at].tNumber = sat::add(list[at].tNumber, amount);
-    } else {
-        list.push_back(BaseDamageCensus{name, amount, type, std::string(otherInfo)});
-    }
-    if (sourceId < 0) return;
-    if (id >= lineAt.size()) lineAt.resize(id + 1, 0);
-    lineAt[id] = static_cast<std::uint32_t>(at + 1);
+    addCensusLineByName(list, lineAt, sourceId, name, amount, type, otherInfo);
 }
 
 void C_Fight::addDamageConsus_Attack(int howDam, int who) {

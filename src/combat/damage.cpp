@@ -26,6 +26,12 @@ constexpr int kBigAttackCost = 650;
 constexpr int kBigAttackPerPower = 7;
 constexpr int kBigAttackBase = 230;
 
+// Whether `owner` holds a skill that acts in `category` on damage `d`. A hit asks before each walk, so a
+// trigger with nothing to visit (most of a hit's four) costs only this look at its walk list.
+bool actsOn(const ManPtr& owner, SkillType category, const BaseDam& d) {
+    return owner && !owner->Skills.walkOf(category, d.Type).empty();
+}
+
 }  // namespace
 
 void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& tDam) {
@@ -58,9 +64,9 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     }
 
     // A modifier's own side effect may end the fight; this hit then has nothing left to do.
-    const int added = Spell_ToDamChangeDam_All(Damer, Coster, d);
+    const int added = actsOn(Damer, SkillType::ToDam, d) ? Spell_ToDamChangeDam_All(Damer, Coster, d) : 0;
     if (FightIsEnd) return;
-    const int taken = Spell_BeDamChangeDam_All(Damer, Coster, d);
+    const int taken = actsOn(Coster, SkillType::BeDam, d) ? Spell_BeDamChangeDam_All(Damer, Coster, d) : 0;
     if (FightIsEnd) return;
     d.HowDam = sat::sub(sat::add(d.HowDam, added), taken);
 
@@ -81,18 +87,18 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
     if (hitSprites.bound())
         show_TMP_InMan(Coster, std::string("-").append(std::to_string(d.HowDam)), d.isCrt, damKindOf(tDam));
     if (d.Type == asInt(DamKind::Big)) {
-        show_DamBoom_InMan(Coster, true);
+        if (hitSprites.bound()) show_DamBoom_InMan(Coster, true);
         addDamageConsus_BigSkill(d.HowDam, Damer->Where);
-    } else if (d.Type == asInt(DamKind::Attack)) {
+    } else if (d.Type == asInt(DamKind::Attack) && hitSprites.bound()) {
         show_DamBoom_InMan(Coster, false);
     }
     if (Coster->Hp < 0) Coster->Hp = 0;
     show_Hp(Coster);
 
     if (Coster->Hp > 0) {
-        Spell_AfterDam_All(Damer, Coster, d);
+        if (actsOn(Damer, SkillType::AfterDam, d)) Spell_AfterDam_All(Damer, Coster, d);
         if (FightIsEnd) return;
-        Spell_AfterBeDam_All(Damer, Coster, d);
+        if (actsOn(Coster, SkillType::AfterBeDam, d)) Spell_AfterBeDam_All(Damer, Coster, d);
         return;
     }
     Coster->isLive = false;
@@ -105,16 +111,25 @@ void C_Fight::CostHP(const ManPtr& Coster, const ManPtr& Damer, const BaseDam& t
 
 void C_Fight::HealHP(const ManPtr& Healer, int healHow) {
     if (!Healer || FightIsEnd) return;
-    healHow = sat::add(healHow, Spell_ToHealChangeHeal_All(Healer, healHow));
+    if (!Healer->Skills.walkOf(SkillType::ToHeal).empty())
+        healHow = sat::add(healHow, Spell_ToHealChangeHeal_All(Healer, healHow));
     // A heal that ends up negative heals nothing; it must not turn into added grievous wound.
     if (healHow < 0) healHow = 0;
 
+    // Without grievous wound there is nothing to take from it: its counter is only shown again.
     const int wound = Healer->Buffs[asInt(BuffSlot::Wound)];
+    const auto takeFromWound = [&](int how) {
+        if (wound != 0) {
+            change_Buff(Healer, BuffSlot::Wound, sat::neg(how));
+        } else {
+            show_Buffs(Healer, BuffSlot::Wound);
+        }
+    };
     if (wound >= healHow) {
-        change_Buff(Healer, BuffSlot::Wound, sat::neg(healHow));
+        takeFromWound(healHow);
         return;
     }
-    change_Buff(Healer, BuffSlot::Wound, sat::neg(wound));
+    takeFromWound(wound);
     const int healed = sat::sub(healHow, wound);
     Healer->Hp = sat::add(Healer->Hp, healed);
     if (hitSprites.bound())
@@ -134,23 +149,38 @@ void C_Fight::ChangeEnergy(const ManPtr& tMan, int how) {
     // Skills that give back a big attack's cost would nest releases without end. A chain of one fighter's
     // releases goes at most kMaxBigAttackNesting deep; a deeper release waits, energy kept, for that
     // fighter's first energy change after the whole chain has ended.
-    BigAttackChain& chain = bigAttackChains[tMan.get()];
-    if (chain.held || chain.depth >= kMaxBigAttackNesting) {
-        chain.held = true;
-        return;
+    const BaseMan* man = tMan.get();
+    BigAttackChain* chain = nullptr;
+    for (BigAttackChain& c : bigAttackChains) {
+        if (c.man != man) continue;
+        chain = &c;
+        break;
     }
-    // At the fight's ceiling the release waits too, energy kept, for a later energy change.
-    if (!canLaunch(nullptr)) return;
-    ++chain.depth;
-    // Closes this release in the chain however the release is left.
+    if (!chain) {
+        // A fighter without a chain under way cannot be held.
+        if (!canLaunch(nullptr)) return;
+        chain = &bigAttackChains.emplace_back(BigAttackChain{man, 0, false});
+    } else {
+        if (chain->held || chain->depth >= kMaxBigAttackNesting) {
+            chain->held = true;
+            return;
+        }
+        // At the fight's ceiling the release waits too, energy kept, for a later energy change.
+        if (!canLaunch(nullptr)) return;
+    }
+    ++chain->depth;
+    // Closes this release in the chain however the release is left (the list may have moved meanwhile).
     struct EndOfRelease {
-        std::map<const BaseMan*, BigAttackChain>& chains;
+        std::vector<BigAttackChain>& chains;
         const BaseMan* man;
         ~EndOfRelease() {
-            auto it = chains.find(man);
-            if (it != chains.end() && --it->second.depth == 0) chains.erase(it);
+            for (auto it = chains.begin(); it != chains.end(); ++it) {
+                if (it->man != man) continue;
+                if (--it->depth == 0) chains.erase(it);
+                return;
+            }
         }
-    } endOfRelease{bigAttackChains, tMan.get()};
+    } endOfRelease{bigAttackChains, man};
     tMan->Energy = sat::sub(tMan->Energy, kBigAttackCost);
     markTimeline(tMan, FightMarkKind::BigAttack);
     auto dam = newFlyingDam();

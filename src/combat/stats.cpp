@@ -12,6 +12,15 @@
 
 namespace {
 
+// Shows stat `which` of a fighter with its new value and unit where the fight screen has a label for it;
+// without one (presentation off) the number is not even formatted.
+void showStat(C_Fight& fight, const ManPtr& tMan, int which, std::int32_t value, const char* unit = "") {
+    if (tMan->Where != 0 && tMan->Where != 1) return;
+    const auto& labels = tMan->Where == 0 ? fight.view.text_ShuXings_U : fight.view.text_ShuXings_E;
+    if (!labels[static_cast<std::size_t>(which)]) return;
+    fight.show_ShuXings(tMan, which, std::to_string(value) + unit);
+}
+
 // The debt-aware change shared by power, critical and evasion: repay debt first, remember what a fall below
 // 0 could not take, then apply the floor.
 void changeWithDebt(C_Fight& fight, const ManPtr& tMan, int which, int how, std::int32_t& stat, int floor) {
@@ -19,7 +28,7 @@ void changeWithDebt(C_Fight& fight, const ManPtr& tMan, int which, int how, std:
     const int g = fight.canGetHow(which, h, tMan, stat);
     stat = sat::add(stat, g);
     if (stat < floor) stat = floor;
-    fight.show_ShuXings(tMan, which, std::to_string(stat));
+    showStat(fight, tMan, which, stat);
 }
 
 // A seat for a timed change, taken before the change so that its reversal always has its place; nullptr at
@@ -82,7 +91,7 @@ void C_Fight::change_AttCD(const ManPtr& tMan, int how) {
         tMan->Attack_CD = sat::clamp(after);
     }
     if (tMan->Attack_CD < 1) tMan->Attack_CD = 1;
-    show_ShuXings(tMan, 3, std::to_string(tMan->Attack_CD) + "%");
+    showStat(*this, tMan, 3, tMan->Attack_CD, "%");
 }
 
 void C_Fight::change_XuanYun(const ManPtr& tMan, double how) {

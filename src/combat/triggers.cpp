@@ -71,7 +71,7 @@ void C_Fight::Spell_AfterDam_All(const ManPtr& Damer, const ManPtr& BeDamer, Bas
             Spell_AfterDam_One(s, Damer, BeDamer, tDam);
             return 0;
         },
-        &FightIsEnd);
+        &FightIsEnd, tDam.Type);
 }
 
 void C_Fight::Spell_AfterDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -86,7 +86,7 @@ void C_Fight::Spell_AfterBeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, B
             Spell_AfterBeDam_One(s, Damer, BeDamer, tDam);
             return 0;
         },
-        &FightIsEnd);
+        &FightIsEnd, tDam.Type);
 }
 
 void C_Fight::Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -95,10 +95,13 @@ void C_Fight::Spell_AfterBeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, 
 }
 
 void C_Fight::Spell_AfterSpellBig_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
-    walkSkills(Damer, SkillType::AfterSpellBig, [&](const SkillPtr& s) {
-        Spell_AfterSpellBig_One(s, Damer, BeDamer, tDam);
-        return 0;
-    });
+    walkSkills(
+        Damer, SkillType::AfterSpellBig,
+        [&](const SkillPtr& s) {
+            Spell_AfterSpellBig_One(s, Damer, BeDamer, tDam);
+            return 0;
+        },
+        nullptr, tDam.Type);
 }
 
 void C_Fight::Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -107,10 +110,13 @@ void C_Fight::Spell_AfterSpellBig_One(const SkillPtr& tSkill, const ManPtr& Dame
 }
 
 void C_Fight::Spell_WhenEnemyAtt_All(const ManPtr& Speller, const ManPtr& BeSpeller, BaseDam& tDam) {
-    walkSkills(Speller, SkillType::WhenEnemyAtt, [&](const SkillPtr& s) {
-        Spell_WhenEnemyAtt_One(s, Speller, BeSpeller, tDam);
-        return 0;
-    });
+    walkSkills(
+        Speller, SkillType::WhenEnemyAtt,
+        [&](const SkillPtr& s) {
+            Spell_WhenEnemyAtt_One(s, Speller, BeSpeller, tDam);
+            return 0;
+        },
+        nullptr, tDam.Type);
 }
 
 void C_Fight::Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Speller, const ManPtr& BeSpeller,
@@ -121,7 +127,8 @@ void C_Fight::Spell_WhenEnemyAtt_One(const SkillPtr& tSkill, const ManPtr& Spell
 int C_Fight::Spell_ToDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
         Damer, SkillType::ToDam,
-        [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
+        [&](const SkillPtr& s) { return Spell_ToDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd,
+        tDam.Type);
 }
 
 int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,
@@ -132,7 +139,8 @@ int C_Fight::Spell_ToDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Dame
 int C_Fight::Spell_BeDamChangeDam_All(const ManPtr& Damer, const ManPtr& BeDamer, BaseDam& tDam) {
     return walkSkills(
         BeDamer, SkillType::BeDam,
-        [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd);
+        [&](const SkillPtr& s) { return Spell_BeDamChangeDam_One(s, Damer, BeDamer, tDam); }, &FightIsEnd,
+        tDam.Type);
 }
 
 int C_Fight::Spell_BeDamChangeDam_One(const SkillPtr& tSkill, const ManPtr& Damer, const ManPtr& BeDamer,

@@ -895,13 +895,15 @@ private:
     Services svc;
 
     // Big attacks of one fighter running inside each other (combat/damage.cpp): how deep the chain is,
-    // and whether a release was held back because the chain reached its limit.
+    // and whether a release was held back because the chain reached its limit; one entry for each fighter
+    // with a chain under way (rarely more than the two of the fight, so a list).
     struct BigAttackChain {
+        const BaseMan* man = nullptr;
         int depth = 0;
         bool held = false;
     };
     static constexpr int kMaxBigAttackNesting = 8;
-    std::map<const BaseMan*, BigAttackChain> bigAttackChains;
+    std::vector<BigAttackChain> bigAttackChains;
 
     void bindWidgets();
     void bindFightWidgets();

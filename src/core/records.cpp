@@ -1,10 +1,21 @@
 #include "core/records.h"
 
+#include <algorithm>
+
 #include "core/man_fields.h"
+#include "core/skill_routes.h"
 
 SkillList& SkillList::operator=(std::initializer_list<SkillPtr> skills) {
     items_ = skills;
     ++generation_;
+    return *this;
+}
+
+SkillList& SkillList::operator=(const SkillList& other) {
+    if (this != &other) {
+        items_ = other.items_;
+        ++generation_;
+    }
     return *this;
 }
 
@@ -18,28 +29,39 @@ void SkillList::clear() {
     ++generation_;
 }
 
-const std::vector<std::uint32_t>& SkillList::walkOf(SkillType category) const {
-    if (builtFor_ != generation_) rebuild();
-    const int c = asInt(category);
-    const bool listed = c >= asInt(SkillType::WhenLearn) && c <= kCategories;
-    return walks_[listed ? static_cast<std::size_t>(c) : 0];
-}
-
-// Slot 0 stays empty: it answers every category outside the table.
+// Two passes over the skills: the first counts each list's entries, the second puts them in place.
 void SkillList::rebuild() const {
-    for (std::vector<std::uint32_t>& walk : walks_)
-        walk.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const BaseSkill* skill = items_[i].get();
-        if (!skill) continue;
-        const auto at = static_cast<std::uint32_t>(i);
-        if (skill->Type == asInt(SkillType::Several)) {
-            for (int c = asInt(SkillType::WhenLearn); c <= kCategories; ++c)
-                walks_[static_cast<std::size_t>(c)].push_back(at);
-        } else if (skill->Type >= asInt(SkillType::WhenLearn) && skill->Type <= kCategories) {
-            walks_[static_cast<std::size_t>(skill->Type)].push_back(at);
+    const auto forEachListing = [this](auto&& put) {
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const BaseSkill* skill = items_[i].get();
+            if (!skill) continue;
+            const auto listIn = [&](int c) {
+                const KindMask kinds = skill->routes ? skill->routes->reach(static_cast<SkillType>(c)) : ~0u;
+                if (kinds == 0) return;
+                const auto first = static_cast<std::size_t>(c * kKindLists);
+                for (int k = 0; k < kKindLists - 1; ++k) {
+                    if ((kinds >> k) & 1u) put(first + static_cast<std::size_t>(k), i);
+                }
+                put(first + kKindLists - 1, i);
+            };
+            if (skill->Type == asInt(SkillType::Several)) {
+                for (int c = asInt(SkillType::WhenLearn); c <= kCategories; ++c)
+                    listIn(c);
+            } else if (skill->Type >= asInt(SkillType::WhenLearn) && skill->Type <= kCategories) {
+                listIn(skill->Type);
+            }
         }
-    }
+    };
+    walkStart_.fill(0);
+    forEachListing([this](std::size_t list, std::size_t) { ++walkStart_[list + 1]; });
+    for (std::size_t list = 0; list < kLists; ++list)
+        walkStart_[list + 1] += walkStart_[list];
+    walks_.resize(walkStart_[kLists]);
+    std::array<std::uint32_t, kLists> next{};
+    std::copy(walkStart_.begin(), walkStart_.end() - 1, next.begin());
+    forEachListing([&](std::size_t list, std::size_t i) {
+        walks_[next[list]++] = WalkEntry{static_cast<std::uint32_t>(i), &items_[i]};
+    });
     builtFor_ = generation_;
 }
 

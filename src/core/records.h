@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -97,11 +98,14 @@ public:
     virtual SkillPtr Clone() const { return makeHandle<BaseSkill>(*this); }
 };
 
-// A fighter's skills in the order they were learned, with the walk list of every trigger category kept
-// beside them: the positions of the skills whose Type is that category or -1, in list order. The walk lists
-// are rebuilt on the first walk after the skills changed; every change goes through the members below and
+// A fighter's skills in the order they were learned, with the walk lists of every trigger kept beside them:
+// for each trigger category, and within it for each damage kind (Attack to Poison, and one list for any
+// kind), the skills whose Type is that category or Several and whose routes act there on that kind, in
+// list order; a skill whose routes are not found yet is in every list of its categories. The walk lists are
+// rebuilt on the first walk after the skills changed; every change goes through the members below and
 // moves the generation on, so a walk under way sees what a step added. Entries stay where they are while
-// skills are added, so a walk may hand a step the entry itself. A skill's Type is fixed once it is listed.
+// skills are added, so a walk may hand a step the entry itself. A skill's Type and routes are fixed once
+// it is listed (routes not found yet may be found).
 class SkillList {
 public:
     using Items = std::deque<SkillPtr>;
@@ -109,10 +113,20 @@ public:
     using const_reverse_iterator = Items::const_reverse_iterator;
     // The trigger categories that have walk lists: WhenLearn to BeAddBuff.
     static constexpr int kCategories = asInt(SkillType::BeAddBuff);
+    // Walk lists of one category: one for each damage kind Attack to Poison, then the one for any kind.
+    static constexpr int kKindLists = asInt(DamKind::Poison) + 2;
+    // One entry of a walk list: the skill's place in the list, and its entry.
+    struct WalkEntry {
+        std::uint32_t at;
+        const SkillPtr* skill;
+    };
 
     SkillList() = default;
     SkillList(std::initializer_list<SkillPtr> skills) : items_(skills) {}
     SkillList& operator=(std::initializer_list<SkillPtr> skills);
+    // A copy builds walk lists of its own: they point into the list's entries.
+    SkillList(const SkillList& other) : items_(other.items_), generation_(other.generation_ + 1) {}
+    SkillList& operator=(const SkillList& other);
 
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -129,17 +143,32 @@ public:
 
     // Moves on with every change of the list.
     std::uint64_t generation() const { return generation_; }
-    // The positions a walk of `category` visits, in list order; empty for Several. Valid until the next
-    // change of the list.
-    const std::vector<std::uint32_t>& walkOf(SkillType category) const;
+    // The entries a walk of `category` visits for damage of kind `kind` (BaseDam::Type; any other value,
+    // such as -1 for a trigger without damage, takes the list for any kind), in list order; empty for
+    // Several. Valid until the next change of the list.
+    std::span<const WalkEntry> walkOf(SkillType category, std::int32_t kind = -1) const {
+        if (builtFor_ != generation_) rebuild();
+        const std::size_t list = listOf(category, kind);
+        return {walks_.data() + walkStart_[list], walks_.data() + walkStart_[list + 1]};
+    }
 
 private:
+    static constexpr std::size_t kLists = static_cast<std::size_t>((kCategories + 1) * kKindLists);
+    // List 0 to kKindLists - 1 stay empty: they answer every category outside the table.
+    static std::size_t listOf(SkillType category, std::int32_t kind) {
+        const int c = asInt(category);
+        const int listed = c >= asInt(SkillType::WhenLearn) && c <= kCategories ? c : 0;
+        const int k = kind >= 0 && kind < kKindLists - 1 ? kind : kKindLists - 1;
+        return static_cast<std::size_t>(listed * kKindLists + k);
+    }
     void rebuild() const;
 
     Items items_;
     std::uint64_t generation_ = 1;
     mutable std::uint64_t builtFor_ = 0;
-    mutable std::array<std::vector<std::uint32_t>, kCategories + 1> walks_{};
+    // Every walk list, one after the other; list i is walks_[walkStart_[i]] up to walks_[walkStart_[i + 1]].
+    mutable std::vector<WalkEntry> walks_;
+    mutable std::array<std::uint32_t, kLists + 1> walkStart_{};
 };
 
 // One fighter, player or enemy.
@@ -178,12 +207,14 @@ struct BaseDam {
     DamPtr Clone() const { return makeHandle<BaseDam>(*this); }
 };
 
-// One line of the fight statistics.
+// One line of the fight statistics. `source` is the interned id of the source whose line it is
+// (censusSourceId of its Name), -1 for a line put in the list by other means until it is next added to.
 struct BaseDamageCensus {
     std::string Name;
     std::int32_t tNumber = 0;
     std::int32_t Type = 0;
     std::string otherInfo;
+    std::int32_t source = -1;
 };
 
 // The set value a record's int32 field holds. A stored value outside the set stays as it is and matches

@@ -71,8 +71,6 @@ struct SkillCatalogue {
 SkillCatalogue registeredSkills();
 // The catalogue, built, resolved and checked on first use (the game's start-up makes that use).
 const SkillCatalogue& skillCatalogue();
-// The routes of a Name; a Name the catalogue does not know has none.
-const SkillRoutes& routesOfName(const std::string& name);
 
 // Statistics sources by interned id, so a line is found without comparing names: the controller's built-in
 // sources, then every skill Name in registration order.

@@ -114,6 +114,30 @@ TEST_F(CensusTest, ASkillLineIsFoundByIdByNameAndAfterTheListChanged) {
     EXPECT_EQ(t->DamageCensus[0][2].tNumber, 5);
 }
 
+// A line put in the list by other means belongs to no source until a source of its name adds to it: then
+// the source finds it where it is, and keeps to it.
+TEST_F(CensusTest, ALinePutInFromOutsideIsTakenOverByTheSourceOfItsName) {
+    const SkillPtr skill = makeSkill("反伤", 1);
+    t->DamageCensus[0].push_back(entry("吸血", 2, CensusKind::Damage));
+    t->DamageCensus[0].push_back(entry("反伤", 3, CensusKind::Damage, "旧标签"));
+    addSkillCensus(t.game(), *skill, 4, CensusKind::Damage, "", 0);
+    addSkillCensus(t.game(), *skill, 5, CensusKind::Damage, "", 0);
+    ASSERT_EQ(t->DamageCensus[0].size(), 2u);
+    EXPECT_EQ(t->DamageCensus[0][0].tNumber, 2);
+    EXPECT_EQ(t->DamageCensus[0][1].tNumber, 12);
+    EXPECT_EQ(t->DamageCensus[0][1].otherInfo, "旧标签");
+
+    // The list emptied and refilled from outside: the line now where the source's was is not the source's.
+    t->DamageCensus[0].clear();
+    t->DamageCensus[0].push_back(entry("吸血", 1, CensusKind::Damage));
+    t->DamageCensus[0].push_back(entry("毒刃", 1, CensusKind::Damage));
+    addSkillCensus(t.game(), *skill, 6, CensusKind::Damage, "", 0);
+    ASSERT_EQ(t->DamageCensus[0].size(), 3u);
+    EXPECT_EQ(t->DamageCensus[0][1].tNumber, 1);
+    EXPECT_EQ(t->DamageCensus[0][2].Name, "反伤");
+    EXPECT_EQ(t->DamageCensus[0][2].tNumber, 6);
+}
+
 TEST_F(CensusTest, BuiltInSourcesAreDamageLinesWithoutLabel) {
     t->addDamageConsus_Attack(0, 0);
     t->addDamageConsus_Du(7, 0);

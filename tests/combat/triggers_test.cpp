@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,23 @@ TEST(SkillWalk, FighterReplacedInItsSlotDuringTheWalkGoesOnWithTheNewOnesLaterSk
     EXPECT_EQ(seen, (std::vector<std::string>{"old 0", "old 1", "old 1", "new 2", "new 3"}));
 }
 
+// A copied list walks its own entries: its walk lists never point into the list it was copied from.
+TEST(SkillWalk, ACopiedListWalksItsOwnEntries) {
+    SkillList original{record("a", SkillType::ToDam), record("b", SkillType::Several)};
+    ASSERT_EQ(original.walkOf(SkillType::ToDam).size(), 2u);
+    const SkillList copy = original;
+    SkillList assigned;
+    assigned = original;
+    original.clear();
+    for (const SkillList* list : std::array<const SkillList*, 2>{&copy, &assigned}) {
+        const auto walk = list->walkOf(SkillType::ToDam);
+        ASSERT_EQ(walk.size(), 2u);
+        EXPECT_EQ(walk[0].skill, &(*list)[0]);
+        EXPECT_EQ(walk[1].skill, &(*list)[1]);
+    }
+    EXPECT_TRUE(original.walkOf(SkillType::ToDam).empty());
+}
+
 TEST(SkillWalk, NoOwnerOrNoSkillsSumsToZero) {
     EXPECT_EQ(walkSkills(nullptr, SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
     EXPECT_EQ(walkSkills(makeHandle<BaseMan>(), SkillType::ToDam, [](const SkillPtr&) { return 5; }), 0);
@@ -195,6 +213,42 @@ TEST_F(TriggersTest, ModifierWalksSumEveryEntryOfTheRightFighter) {
     e->Skills = {skillAs("岩石身躯", SkillType::BeDam, 4)};
     EXPECT_EQ(t->Spell_BeDamChangeDam_All(u, e, dam), 4);
     EXPECT_EQ(t->Spell_BeDamChangeDam_All(e, u, dam), 0);
+}
+
+// A walk visits only the skills whose routes act in its category on the damage's kind: an attack-only route
+// is not visited for other kinds, a skill of several categories not where it has no route; a skill whose
+// routes are not found yet (made outside the catalogue) is visited, and a kind outside the gates takes
+// every skill with a route there.
+TEST_F(TriggersTest, WalksVisitOnlySkillsWhoseRoutesActOnTheDamagesKind) {
+    u->Skills = {knownSkill("冰之拳"), knownSkill("食毒术"), skillAs("增伤", SkillType::Several),
+                 record("外来", SkillType::AfterDam)};
+    struct Case {
+        SkillType category;
+        std::int32_t kind;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases{
+        {SkillType::AfterDam, asInt(DamKind::Attack), {"冰之拳", "食毒术", "外来"}},
+        {SkillType::AfterDam, asInt(DamKind::Skill), {"食毒术", "外来"}},
+        {SkillType::AfterDam, asInt(DamKind::Big), {"食毒术", "外来"}},
+        {SkillType::AfterDam, asInt(DamKind::Heal), {"冰之拳", "食毒术", "外来"}},
+        {SkillType::AfterDam, -1, {"冰之拳", "食毒术", "外来"}},
+        {SkillType::ToDam, asInt(DamKind::Poison), {"增伤"}},
+        {SkillType::AfterBeDam, asInt(DamKind::Attack), {}},
+        {SkillType::FightStart, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(asInt(c.category)) + " kind " + std::to_string(c.kind));
+        std::vector<SkillPtr> seen;
+        walkSkills(
+            u, c.category,
+            [&](const SkillPtr& s) {
+                seen.push_back(s);
+                return 0;
+            },
+            nullptr, c.kind);
+        EXPECT_EQ(namesOf(seen), c.seen);
+    }
 }
 
 TEST_F(TriggersTest, FighterWithoutSkillsModifiesNothing) {
