@@ -62,7 +62,7 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
         if (fight.isCurrentFight(stamp)) fight.CostHP(*target, *atter, *tDam);
     };
     // The landing is a timed call whether or not anything is drawn; the bolt on the screen acts on nothing.
-    fight.tweens().delayedCall(flight.seconds, std::move(land));
+    fight.tweens().callAfter(flight.seconds, std::move(land));
     platform::Node* canvas = fight.view.image_Fight;
     if (!fight.view.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
 

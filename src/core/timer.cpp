@@ -154,17 +154,16 @@ void Timer::drop(std::uint32_t slot) {
     freeSlots_.push_back(slot);
 }
 
-// A cadence taking its turn leaves its place at once (marked, and swept out at the end) and takes its new
-// one at the lane's end, where the walk, which only looks at the cadences there before it, does not meet it.
-bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
+// A cadence taking its turn leaves its place at once (marked, and swept out when the tick ends) and takes its
+// new one at the lane's end, where the walk, which stops at the first cadence scheduled after `before`, does
+// not meet it.
+bool Timer::passLane(std::size_t& at, std::uint64_t before, std::int64_t frame) {
     bool ran = false;
-    bool passed = false;
-    const std::size_t size = lane_.size();
-    for (std::size_t j = 0; j < size && lane_[j].seq < before; ++j) {
-        if (lane_[j].frame > frame || lane_[j].slot == kFired) continue;
-        const Lane e = lane_[j];
-        lane_[j].slot = kFired;
-        passed = true;
+    for (; at < lane_.size() && lane_[at].seq < before; ++at) {
+        if (lane_[at].frame > frame || lane_[at].slot == kFired) continue;
+        const Lane e = lane_[at];
+        lane_[at].slot = kFired;
+        lanePassed_ = true;
         const CadenceOf& c = cadences_[e.slot];
         // A traced scheduler runs every turn, as the calls' own record.
         if (!trace_) {
@@ -184,7 +183,6 @@ bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
         fire(Key{0, e.seq, e.slot});
         ran = true;
     }
-    if (passed) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
     return ran;
 }
 
@@ -264,50 +262,33 @@ void Timer::fire(const Key& key) {
 
 // The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
 // scheduled from here on sort after every older one, so the walk stops at the first of them. The cadences
-// due take their turns between, each before the first call scheduled after it.
+// due take their turns between, each before the first call scheduled after it: the lane, in scheduling order
+// too, is walked once beside the list (again from its start when the clock moved and more may be due).
 void Timer::Tick() {
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
-    std::int64_t frame = 0;
-    // The place of the first cadence due (none: past every call), found again after each turn taken.
-    constexpr std::uint64_t kNone = UINT64_MAX;
-    std::uint64_t laneSeq = kNone;
-    const auto firstDue = [&] {
-        laneSeq = kNone;
-        for (const Lane& e : lane_) {
-            if (e.frame <= frame) return laneSeq = e.seq;
-        }
-        return laneSeq;
-    };
-    if (!lane_.empty()) {
-        frame = platform::VirtualClock::frameAtTicks(now);
-        firstDue();
-    }
+    std::int64_t frame = lane_.empty() ? 0 : platform::VirtualClock::frameAtTicks(now);
+    std::size_t at = 0;
+    lanePassed_ = false;
     // A clock that moved while a callback ran may have brought more calls due. The game's clocks move only
     // between ticks or from inside a callback, so a reading after each call sees every move.
     const auto moved = [&](std::size_t walked) {
         const std::int64_t reading = readClock();
         if (reading == now) return std::size_t{0};
         now = reading;
-        if (!lane_.empty()) {
-            frame = platform::VirtualClock::frameAtTicks(now);
-            firstDue();
-        }
+        frame = platform::VirtualClock::frameAtTicks(now);
+        at = 0;
         return bringDue(now, walked);
     };
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
         if (near_[i].due >= now) continue;
-        if (laneSeq < near_[i].seq) {
-            const bool ran = passLane(near_[i].seq, frame);
-            firstDue();
-            if (ran) {
-                i += moved(i);
-                if (near_[i].due >= now) continue;
-            }
+        if (at < lane_.size() && lane_[at].seq < near_[i].seq && passLane(at, near_[i].seq, frame)) {
+            i += moved(i);
+            if (near_[i].due >= now) continue;
         }
         const Key key = near_[i];
         near_[i].slot = kFired;
@@ -315,6 +296,7 @@ void Timer::Tick() {
         fire(key);
         i += moved(i + 1);
     }
-    if (laneSeq < firstNew) passLane(firstNew, frame);
+    passLane(at, firstNew, frame);
+    if (lanePassed_) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

@@ -156,9 +156,10 @@ private:
     static std::int64_t framesBetween(double delay);
     // Puts the running cadence in `slot` at the end of the lane, due `time` seconds from now.
     void enterLane(double time, std::uint32_t slot);
-    // Every cadence due at `frame` whose place comes before `before` takes its turn, in scheduling order:
-    // a quiet pass, its run, or its end. True when a call ran.
-    bool passLane(std::uint64_t before, std::int64_t frame);
+    // From lane place `at` on, every cadence due at `frame` whose place comes before `before` takes its
+    // turn, in scheduling order: a quiet pass, its run, or its end; `at` ends at the first place not before
+    // `before`. True when a call ran.
+    bool passLane(std::size_t& at, std::uint64_t before, std::int64_t frame);
     // Ends the cadence in `slot`, as its last run would.
     void drop(std::uint32_t slot);
     bool isCadence(std::uint32_t slot) const { return slot < cadences_.size() && cadences_[slot].hooks; }
@@ -190,6 +191,8 @@ private:
     };
     std::vector<QuietPass> quietPasses_;
     std::vector<Lane> kept_;
+    // A cadence of the lane took its turn in the running tick (its old place is marked).
+    bool lanePassed_ = false;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
     // The slot of the running call, and whether it was scheduled again (Again) while it ran.
