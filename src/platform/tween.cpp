@@ -78,15 +78,11 @@ TweenId Tweens::delayedCall(double duration, Callback done) {
 // A call starts on the next advance, as the delay tween made now would, and runs on the advance that tween
 // completes on, known now while the frame time holds (should it change on the way, newRun makes the call
 // that tween). Before any frame time is known, or for a call beyond the wheel, the call is that tween.
-void Tweens::callAfter(double duration, Callback done) {
+Tweens::Call* Tweens::newCall(double duration) {
     const std::size_t frames = runDt_ > 0.0 && duration > 0.0 ? framesToReach(duration) : kWheel;
-    if (frames >= kWheel || frames >= sums_.size()) {
-        delayedCall(duration, std::move(done));
-        return;
-    }
+    if (frames >= kWheel || frames >= sums_.size()) return nullptr;
     const std::uint32_t slot = takeSlot(calls_, freeCalls_);
     Call& c = calls_[slot];
-    c.done = std::move(done);
     c.seq = nextSeq_++;
     c.start = pass_ + 1;
     c.duration = duration;
@@ -94,6 +90,7 @@ void Tweens::callAfter(double duration, Callback done) {
     callWheel_[static_cast<std::size_t>(due) % kWheel].push_back(Due{due, c.seq, slot | kCall});
     ++waitingCalls_;
     ++live_;
+    return &c;
 }
 
 void Tweens::runCall(std::uint32_t slot) {
@@ -523,6 +520,27 @@ void Tweens::advance(double dt) {
     time_ += d;
     // Most frames start, complete and step nothing: they cost these few tests.
     const auto turn = static_cast<std::size_t>(pass_) % kWheel;
+    // Nothing alive but calls (a fight without presentation): those due run in creation order, and what the
+    // wheel and the heap still hold of tweens gone is let go.
+    if (live_ == waitingCalls_ && pending_.empty() && stepped_.empty()) {
+        wheel_[turn].clear();
+        while (!heap_.empty() && heap_.front().pass <= pass_) {
+            std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+            heap_.pop_back();
+        }
+        std::vector<Due>& calls = callWheel_[turn];
+        if (calls.empty()) return;
+        inPass_ = true;
+        due_.assign(calls.begin(), calls.end());
+        calls.clear();
+        for (const Due& entry : due_) {
+            cursor_ = entry.seq;
+            runCall(entry.slot & ~kCall);
+        }
+        inPass_ = false;
+        cursor_ = 0;
+        return;
+    }
     if (pending_.empty() && stepped_.empty() && wheel_[turn].empty() && callWheel_[turn].empty() &&
         (heap_.empty() || heap_.front().pass > pass_))
         return;

@@ -62,7 +62,14 @@ public:
     TweenId delayedCall(double duration, Callback done);
     // The same call without an id (it can be neither killed nor given another callback): while the frame
     // time holds, it costs a place in the bucket of the advance it runs on and nothing else.
-    void callAfter(double duration, Callback done);
+    template <class F>
+    void callAfter(double duration, F&& done) {
+        if (Call* call = newCall(duration)) {
+            call->done = std::forward<F>(done);
+        } else {
+            delayedCall(duration, Callback(std::forward<F>(done)));
+        }
+    }
     // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
     TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
     // 0 counts as 1, anything below -1 as -1.
@@ -148,6 +155,9 @@ private:
     void newRun(double dt);
     // The calls waiting when the frame time changes become delay tweens of the same creation number.
     void callsToTweens();
+    // The place of a call of callAfter made now, its callback still to be built; nullptr when the call must
+    // be the delay tween.
+    Call* newCall(double duration);
     void runCall(std::uint32_t slot);
     void addStepped(const Tween& t);
     double loopElapsed(double duration, std::size_t n) const;
