@@ -137,12 +137,17 @@ std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
         due = std::min(due, key.due);
     }
     std::int64_t best = frameAfter(due);
-    quietSeen_.assign(lane_.size(), kUnasked);
+    const std::size_t size = lane_.size();
+    if (quietSeen_.size() < size) quietSeen_.resize(size);
+    std::int64_t* const seen = quietSeen_.data();
     quietSeenValid_ = true;
-    for (std::size_t j = 0; j < lane_.size(); ++j) {
+    for (std::size_t j = 0; j < size; ++j) {
         const Lane& e = lane_[j];
-        if (e.frame >= best) continue;
-        const std::int64_t quiet = quietSeen_[j] = e.hooks->quietPasses();
+        if (e.frame >= best) {
+            seen[j] = kUnasked;
+            continue;
+        }
+        const std::int64_t quiet = seen[j] = e.hooks->quietPasses();
         // A cadence whose fight is over only goes at its next turn.
         if (quiet == TimerCadence::kForever || quiet == TimerCadence::kOver) continue;
         if (e.period == 0) {
@@ -199,7 +204,7 @@ bool Timer::passLane(std::size_t& at, std::uint64_t before, std::int64_t frame) 
 // pass, then of the one before (a cadence whose pass before was ahead of the span comes first), then by
 // their places before the span.
 void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
-    const bool seen = std::exchange(quietSeenValid_, false) && quietSeen_.size() == lane_.size();
+    const bool seen = std::exchange(quietSeenValid_, false);
     if (last < first || lane_.empty()) return;
     quietPasses_.clear();
     std::size_t kept = 0;
