@@ -497,6 +497,13 @@ void Tweens::complete(std::uint32_t slot) {
 std::int64_t Tweens::idleAdvances(double dt, std::int64_t limit) const {
     if (!(std::max(dt, 0.0) == runDt_) || !pending_.empty() || !stepped_.empty() || inPass_) return 0;
     const std::int64_t reach = std::min<std::int64_t>(limit, static_cast<std::int64_t>(kWheel) - 1);
+    // With nothing alive but calls, what the wheel and the heap hold is gone.
+    if (live_ == waitingCalls_) {
+        for (std::int64_t k = 1; k <= reach; ++k) {
+            if (!callWheel_[static_cast<std::size_t>(pass_ + k) % kWheel].empty()) return k - 1;
+        }
+        return reach;
+    }
     for (std::int64_t k = 1; k <= reach; ++k) {
         const auto bucket = static_cast<std::size_t>(pass_ + k) % kWheel;
         if (!wheel_[bucket].empty() || !callWheel_[bucket].empty()) return k - 1;
