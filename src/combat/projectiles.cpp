@@ -54,15 +54,15 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
             const Flight& flight) {
     if (!tAtter || !tBeAtter || !tDam) return;
     // The projectile holds its place in the fight's flight until it has landed.
-    const FlightTicket seat = fight.flightTicket();
+    FlightTicket seat = fight.flightTicket();
     // Every projectile, the big attack included, lands only in the fight it was launched in, so it names
     // the fighters by their clock slots, which hold them for that fight.
     auto land = [&fight, atter = &fight.clockSeat(tAtter), target = &fight.clockSeat(tBeAtter), tDam,
-                 stamp = fight.fightStamp(), seat] {
+                 stamp = fight.fightStamp(), seat = std::move(seat)] {
         if (fight.isCurrentFight(stamp)) fight.CostHP(*target, *atter, *tDam);
     };
     // The landing is a timed call whether or not anything is drawn; the bolt on the screen acts on nothing.
-    fight.tweens().delayedCall(flight.seconds, std::move(land));
+    fight.tweens().callAfter(flight.seconds, std::move(land));
     platform::Node* canvas = fight.view.image_Fight;
     if (!fight.view.pf_Attack || !canvas || !fight.hitSprites.bound()) return;
 

@@ -70,6 +70,7 @@ std::size_t Timer::bringDue(std::int64_t now, std::size_t walked) {
 void Timer::enter(double time, std::uint32_t slot) {
     const std::int64_t now = readClock();
     if (trace_) trace_->added(nextSeq_, firing_, now, time);
+    quietSeenValid_ = false;
     const Key key{dueAt(now, time), nextSeq_++, slot};
     if (key.due - now < kNearTicks) {
         near_.push_back(key);
@@ -108,10 +109,11 @@ bool Timer::Again(double time, TimerCadence* cadence) {
 void Timer::enterLane(double time, std::uint32_t slot) {
     const std::int64_t now = readClock();
     if (trace_) trace_->added(nextSeq_, firing_, now, time);
-    lane_.push_back(Lane{slot, nextSeq_++, frameAfter(dueAt(now, time))});
+    const CadenceOf& c = cadences_[slot];
+    lane_.push_back(Lane{nextSeq_++, frameAfter(dueAt(now, time)), c.hooks, slot, c.period});
 }
 
-std::int64_t Timer::framesBetween(double delay) {
+std::int32_t Timer::framesBetween(double delay) {
     std::int64_t period = 0;
     for (std::int64_t frame = 3; frame < 6; ++frame) {
         const std::int64_t due = dueAt(platform::VirtualClock::ticksAtFrame(frame), delay);
@@ -120,12 +122,13 @@ std::int64_t Timer::framesBetween(double delay) {
         if (period != 0 && next != period) return 0;
         period = next;
     }
-    return period;
+    return period <= INT32_MAX ? static_cast<std::int32_t>(period) : 0;
 }
 
 std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
     // The earliest other call is found by its instant, and its frame worked out once; one due by the next
     // frame ends the search.
+    quietSeenValid_ = false;
     const std::int64_t soon = platform::VirtualClock::ticksAtFrame(after + 1);
     std::int64_t due = far_.empty() ? kNever : far_.front().due;
     if (due < soon) return after + 1;
@@ -134,15 +137,23 @@ std::int64_t Timer::nextBusyFrame(std::int64_t after) const {
         due = std::min(due, key.due);
     }
     std::int64_t best = frameAfter(due);
-    for (const Lane& e : lane_) {
-        const CadenceOf& c = cadences_[e.slot];
-        const std::int64_t quiet = c.hooks->quietPasses();
+    const std::size_t size = lane_.size();
+    if (quietSeen_.size() < size) quietSeen_.resize(size);
+    std::int64_t* const seen = quietSeen_.data();
+    quietSeenValid_ = true;
+    for (std::size_t j = 0; j < size; ++j) {
+        const Lane& e = lane_[j];
+        if (e.frame >= best) {
+            seen[j] = kUnasked;
+            continue;
+        }
+        const std::int64_t quiet = seen[j] = e.hooks->quietPasses();
         // A cadence whose fight is over only goes at its next turn.
         if (quiet == TimerCadence::kForever || quiet == TimerCadence::kOver) continue;
-        if (c.period == 0) {
-            best = std::min(best, e.frame);
-        } else if (quiet <= (kNever - e.frame) / c.period) {
-            best = std::min(best, e.frame + quiet * c.period);
+        if (e.period == 0) {
+            best = e.frame;
+        } else if (quiet <= (kNever - e.frame) / e.period) {
+            best = std::min(best, e.frame + quiet * e.period);
         }
     }
     return best;
@@ -154,37 +165,37 @@ void Timer::drop(std::uint32_t slot) {
     freeSlots_.push_back(slot);
 }
 
-// A cadence taking its turn leaves its place at once (marked, and swept out at the end) and takes its new
-// one at the lane's end, where the walk, which only looks at the cadences there before it, does not meet it.
-bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
+// A cadence taking its turn leaves its place at once (marked, and swept out when the tick ends) and takes its
+// new one at the lane's end, where the walk, which stops at the first cadence scheduled after `before`, does
+// not meet it.
+bool Timer::passLane(std::size_t& at, std::uint64_t before, std::int64_t frame) {
     bool ran = false;
-    bool passed = false;
+    // What takes a place during the walk goes after `before`.
     const std::size_t size = lane_.size();
-    for (std::size_t j = 0; j < size && lane_[j].seq < before; ++j) {
-        if (lane_[j].frame > frame || lane_[j].slot == kFired) continue;
-        const Lane e = lane_[j];
-        lane_[j].slot = kFired;
-        passed = true;
-        const CadenceOf& c = cadences_[e.slot];
+    for (; at < size && lane_[at].seq < before; ++at) {
+        if (lane_[at].frame > frame || lane_[at].slot == kFired) continue;
+        Lane e = lane_[at];
+        lane_[at].slot = kFired;
+        lanePassed_ = true;
         // A traced scheduler runs every turn, as the calls' own record.
         if (!trace_) {
-            const std::int64_t quiet = c.hooks->quietPasses();
+            const std::int64_t quiet = e.hooks->quietPasses();
             if (quiet == TimerCadence::kOver) {
                 drop(e.slot);
                 continue;
             }
             if (quiet > 0) {
-                c.hooks->passQuietly(1);
-                const std::int64_t next =
-                    c.period > 0 ? frame + c.period : frameAfter(dueAt(readClock(), c.delay));
-                lane_.push_back(Lane{e.slot, nextSeq_++, next});
+                e.hooks->passQuietly(1);
+                e.frame =
+                    e.period > 0 ? frame + e.period : frameAfter(dueAt(readClock(), cadences_[e.slot].delay));
+                e.seq = nextSeq_++;
+                lane_.push_back(e);
                 continue;
             }
         }
         fire(Key{0, e.seq, e.slot});
         ran = true;
     }
-    if (passed) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
     return ran;
 }
 
@@ -193,38 +204,45 @@ bool Timer::passLane(std::uint64_t before, std::int64_t frame) {
 // pass, then of the one before (a cadence whose pass before was ahead of the span comes first), then by
 // their places before the span.
 void Timer::TickQuietly(std::int64_t first, std::int64_t last) {
+    const bool seen = std::exchange(quietSeenValid_, false);
     if (last < first || lane_.empty()) return;
     quietPasses_.clear();
-    kept_.clear();
-    for (std::size_t j = 0; j < lane_.size(); ++j) {
+    std::size_t kept = 0;
+    const std::size_t size = lane_.size();
+    for (std::size_t j = 0; j < size; ++j) {
         Lane e = lane_[j];
-        const CadenceOf& c = cadences_[e.slot];
-        if (e.frame > last || c.period == 0) {
-            kept_.push_back(e);
+        if (e.frame > last || e.period == 0) {
+            lane_[kept++] = e;
             continue;
         }
-        const std::int64_t quiet = c.hooks->quietPasses();
+        const std::int64_t quiet = seen && quietSeen_[j] != kUnasked ? quietSeen_[j] : e.hooks->quietPasses();
         if (quiet == TimerCadence::kOver) {
             drop(e.slot);
             continue;
         }
         const std::int64_t from = std::max(first, e.frame);
-        const std::int64_t count = std::min((last - from) / c.period + 1, quiet);
+        const std::int64_t span = e.period == 1 ? last - from + 1 : (last - from) / e.period + 1;
+        const std::int64_t count = std::min(span, quiet);
         if (count <= 0) {
-            kept_.push_back(e);
+            lane_[kept++] = e;
             continue;
         }
-        c.hooks->passQuietly(count);
-        const std::int64_t lastPass = from + (count - 1) * c.period;
-        e.frame = lastPass + c.period;
-        quietPasses_.push_back({e, lastPass, count > 1 ? lastPass - c.period : INT64_MIN, j});
+        e.hooks->passQuietly(count);
+        const std::int64_t lastPass = from + (count - 1) * e.period;
+        e.frame = lastPass + e.period;
+        quietPasses_.push_back({e, lastPass, count > 1 ? lastPass - e.period : INT64_MIN, j});
     }
-    std::sort(quietPasses_.begin(), quietPasses_.end(), [](const QuietPass& a, const QuietPass& b) {
+    lane_.resize(kept);
+    // A handful at most: sorted in place.
+    const auto before = [](const QuietPass& a, const QuietPass& b) {
         if (a.last != b.last) return a.last < b.last;
         if (a.previous != b.previous) return a.previous < b.previous;
         return a.place < b.place;
-    });
-    lane_.swap(kept_);
+    };
+    for (std::size_t i = 1; i < quietPasses_.size(); ++i) {
+        for (std::size_t k = i; k > 0 && before(quietPasses_[k], quietPasses_[k - 1]); --k)
+            std::swap(quietPasses_[k], quietPasses_[k - 1]);
+    }
     for (QuietPass& pass : quietPasses_) {
         pass.lane.seq = nextSeq_++;
         lane_.push_back(pass.lane);
@@ -264,50 +282,34 @@ void Timer::fire(const Key& key) {
 
 // The walk over the near list in scheduling order, reading the clock again after every call that ran; calls
 // scheduled from here on sort after every older one, so the walk stops at the first of them. The cadences
-// due take their turns between, each before the first call scheduled after it.
+// due take their turns between, each before the first call scheduled after it: the lane, in scheduling order
+// too, is walked once beside the list (again from its start when the clock moved and more may be due).
 void Timer::Tick() {
+    quietSeenValid_ = false;
     const std::int64_t start = readClock();
     if (trace_) trace_->ticked(start);
     const std::uint64_t firstNew = nextSeq_;
     std::int64_t now = start;
-    std::int64_t frame = 0;
-    // The place of the first cadence due (none: past every call), found again after each turn taken.
-    constexpr std::uint64_t kNone = UINT64_MAX;
-    std::uint64_t laneSeq = kNone;
-    const auto firstDue = [&] {
-        laneSeq = kNone;
-        for (const Lane& e : lane_) {
-            if (e.frame <= frame) return laneSeq = e.seq;
-        }
-        return laneSeq;
-    };
-    if (!lane_.empty()) {
-        frame = platform::VirtualClock::frameAtTicks(now);
-        firstDue();
-    }
+    std::int64_t frame = lane_.empty() ? 0 : platform::VirtualClock::frameAtTicks(now);
+    std::size_t at = 0;
+    lanePassed_ = false;
     // A clock that moved while a callback ran may have brought more calls due. The game's clocks move only
     // between ticks or from inside a callback, so a reading after each call sees every move.
     const auto moved = [&](std::size_t walked) {
         const std::int64_t reading = readClock();
         if (reading == now) return std::size_t{0};
         now = reading;
-        if (!lane_.empty()) {
-            frame = platform::VirtualClock::frameAtTicks(now);
-            firstDue();
-        }
+        frame = platform::VirtualClock::frameAtTicks(now);
+        at = 0;
         return bringDue(now, walked);
     };
     bringDue(now, 0);
     bool firedAny = false;
     for (std::size_t i = 0; i < near_.size() && near_[i].seq < firstNew; ++i) {
         if (near_[i].due >= now) continue;
-        if (laneSeq < near_[i].seq) {
-            const bool ran = passLane(near_[i].seq, frame);
-            firstDue();
-            if (ran) {
-                i += moved(i);
-                if (near_[i].due >= now) continue;
-            }
+        if (at < lane_.size() && lane_[at].seq < near_[i].seq && passLane(at, near_[i].seq, frame)) {
+            i += moved(i);
+            if (near_[i].due >= now) continue;
         }
         const Key key = near_[i];
         near_[i].slot = kFired;
@@ -315,6 +317,7 @@ void Timer::Tick() {
         fire(key);
         i += moved(i + 1);
     }
-    if (laneSeq < firstNew) passLane(firstNew, frame);
+    passLane(at, firstNew, frame);
+    if (lanePassed_) std::erase_if(lane_, [](const Lane& e) { return e.slot == kFired; });
     if (firedAny) std::erase_if(near_, [](const Key& k) { return k.slot == kFired; });
 }

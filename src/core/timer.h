@@ -94,7 +94,8 @@ public:
     // at its first run that is not quiet); INT64_MAX when nothing would ever run.
     std::int64_t nextBusyFrame(std::int64_t after) const;
     // Exactly what ticks at the frames first to last would do when none of them is busy (nextBusyFrame()
-    // is later): every cadence due in them passes quietly, in bulk.
+    // is later): every cadence due in them passes quietly, in bulk. Right after nextBusyFrame, with nothing
+    // of the game changed between, it takes the cadences' answers that call had.
     void TickQuietly(std::int64_t first, std::int64_t last);
     bool traced() const { return trace_ != nullptr; }
     std::size_t PendingCount() const;
@@ -139,26 +140,30 @@ private:
     // Gives the call in `slot` its due instant and its place in scheduling order.
     void enter(double time, std::uint32_t slot);
     // A cadence's hooks, its delay and the frames between its runs (0 when that depends on the clock's
-    // phase).
+    // phase, or is beyond 32 bits).
     struct CadenceOf {
         TimerCadence* hooks = nullptr;
         double delay = 0.0;
-        std::int64_t period = 0;
+        std::int32_t period = 0;
     };
     // A cadence waiting in the lane: its slot, its place in scheduling order (the sequence number its last
-    // scheduling took, as any call's) and the frame of its next run.
+    // scheduling took, as any call's), the frame of its next run, and its hooks and period (which stay as
+    // they are while it waits).
     struct Lane {
-        std::uint32_t slot;
         std::uint64_t seq;
         std::int64_t frame;
+        TimerCadence* hooks;
+        std::uint32_t slot;
+        std::int32_t period;
     };
     // Frames between runs at `delay`, when the same from every phase of the frame clock; else 0.
-    static std::int64_t framesBetween(double delay);
+    static std::int32_t framesBetween(double delay);
     // Puts the running cadence in `slot` at the end of the lane, due `time` seconds from now.
     void enterLane(double time, std::uint32_t slot);
-    // Every cadence due at `frame` whose place comes before `before` takes its turn, in scheduling order:
-    // a quiet pass, its run, or its end. True when a call ran.
-    bool passLane(std::uint64_t before, std::int64_t frame);
+    // From lane place `at` on, every cadence due at `frame` whose place comes before `before` takes its
+    // turn, in scheduling order: a quiet pass, its run, or its end; `at` ends at the first place not before
+    // `before`. True when a call ran.
+    bool passLane(std::size_t& at, std::uint64_t before, std::int64_t frame);
     // Ends the cadence in `slot`, as its last run would.
     void drop(std::uint32_t slot);
     bool isCadence(std::uint32_t slot) const { return slot < cadences_.size() && cadences_[slot].hooks; }
@@ -189,7 +194,12 @@ private:
         std::size_t place;      // its place in the lane before the span
     };
     std::vector<QuietPass> quietPasses_;
-    std::vector<Lane> kept_;
+    // What each cadence of the lane answered nextBusyFrame (kUnasked: it was not asked), while valid.
+    static constexpr std::int64_t kUnasked = INT64_MIN;
+    mutable std::vector<std::int64_t> quietSeen_;
+    mutable bool quietSeenValid_ = false;
+    // A cadence of the lane took its turn in the running tick (its old place is marked).
+    bool lanePassed_ = false;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t firing_ = 0;
     // The slot of the running call, and whether it was scheduled again (Again) while it ran.

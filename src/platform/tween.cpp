@@ -75,6 +75,76 @@ TweenId Tweens::delayedCall(double duration, Callback done) {
     return add(nullptr, Kind::Delay, Vec2{}, duration, Ease::Linear, std::move(done));
 }
 
+// A call starts on the next advance, as the delay tween made now would, and runs on the advance that tween
+// completes on, known now while the frame time holds (should it change on the way, newRun makes the call
+// that tween). Before any frame time is known, or for a call beyond the wheel, the call is that tween.
+Tweens::Call* Tweens::newCall(double duration) {
+    const std::size_t frames = runDt_ > 0.0 && duration > 0.0 ? framesToReach(duration) : kWheel;
+    if (frames >= kWheel || frames >= sums_.size()) return nullptr;
+    const std::uint32_t slot = takeSlot(calls_, freeCalls_);
+    Call& c = calls_[slot];
+    c.seq = nextSeq_++;
+    c.start = pass_ + 1;
+    c.duration = duration;
+    const std::int64_t due = pass_ + static_cast<std::int64_t>(frames);
+    callWheel_[static_cast<std::size_t>(due) % kWheel].push_back(Due{due, c.seq, slot | kCall});
+    ++waitingCalls_;
+    ++live_;
+    return &c;
+}
+
+void Tweens::runCall(std::uint32_t slot) {
+    Call& c = calls_[slot];
+    Callback done = std::move(c.done);
+    c.seq = 0;
+    freeCalls_.push_back(slot);
+    --waitingCalls_;
+    --live_;
+    if (done) done();
+}
+
+// Each waiting call becomes the delay tween it stands for: started (stepped from here on, with the time it
+// has played) or still to start on this advance.
+void Tweens::callsToTweens() {
+    if (waitingCalls_ == 0) return;
+    bool pending = false;
+    for (Call& c : calls_) {
+        if (c.seq == 0) continue;
+        const std::uint32_t slot = takeSlot(tweens_, free_);
+        Tween& t = tweens_[slot];
+        if (t.generation == 0) t.generation = 1;
+        t.seq = c.seq;
+        t.node = nullptr;
+        t.kind = Kind::Delay;
+        t.ease = Ease::Linear;
+        t.loops = 1;
+        t.from = t.to = Vec2{};
+        t.duration = c.duration;
+        t.start = c.start;
+        t.end = -1;
+        t.prev = t.next = kNone;
+        t.done = std::move(c.done);
+        if (c.start <= pass_) {
+            t.mode = Mode::Stepped;
+            t.elapsed = sums_[static_cast<std::size_t>(pass_ - c.start + 1)];
+            stepped_.emplace_back(t.seq, slot);
+        } else {
+            t.mode = Mode::Pending;
+            t.elapsed = 0.0;
+            pending_.emplace_back(t.seq, slot);
+            pending = true;
+        }
+        c.seq = 0;
+    }
+    if (pending) std::sort(pending_.begin(), pending_.end());
+    freeCalls_.clear();
+    for (std::uint32_t slot = static_cast<std::uint32_t>(calls_.size()); slot > 0; --slot)
+        freeCalls_.push_back(slot - 1);
+    for (std::vector<Due>& bucket : callWheel_)
+        bucket.clear();
+    waitingCalls_ = 0;
+}
+
 TweenId Tweens::fadeTo(Node* node, float alpha, double duration, Ease ease) {
     return node ? add(node, Kind::Fade, Vec2{alpha, 0.0f}, duration, ease) : 0;
 }
@@ -334,6 +404,7 @@ void Tweens::newRun(double dt) {
             stepped_.emplace_back(t.seq, static_cast<std::uint32_t>(&t - tweens_.data()));
         }
     }
+    callsToTweens();
     std::sort(stepped_.begin(), stepped_.end());
     heap_.clear();
     for (std::vector<Due>& bucket : wheel_)
@@ -426,8 +497,16 @@ void Tweens::complete(std::uint32_t slot) {
 std::int64_t Tweens::idleAdvances(double dt, std::int64_t limit) const {
     if (!(std::max(dt, 0.0) == runDt_) || !pending_.empty() || !stepped_.empty() || inPass_) return 0;
     const std::int64_t reach = std::min<std::int64_t>(limit, static_cast<std::int64_t>(kWheel) - 1);
+    // With nothing alive but calls, what the wheel and the heap hold is gone.
+    if (live_ == waitingCalls_) {
+        for (std::int64_t k = 1; k <= reach; ++k) {
+            if (!callWheel_[static_cast<std::size_t>(pass_ + k) % kWheel].empty()) return k - 1;
+        }
+        return reach;
+    }
     for (std::int64_t k = 1; k <= reach; ++k) {
-        if (!wheel_[static_cast<std::size_t>(pass_ + k) % kWheel].empty()) return k - 1;
+        const auto bucket = static_cast<std::size_t>(pass_ + k) % kWheel;
+        if (!wheel_[bucket].empty() || !callWheel_[bucket].empty()) return k - 1;
         if (!heap_.empty() && heap_.front().pass <= pass_ + k) return k - 1;
     }
     return reach;
@@ -447,7 +526,29 @@ void Tweens::advance(double dt) {
     ++pass_;
     time_ += d;
     // Most frames start, complete and step nothing: they cost these few tests.
-    if (pending_.empty() && stepped_.empty() && wheel_[static_cast<std::size_t>(pass_) % kWheel].empty() &&
+    const auto turn = static_cast<std::size_t>(pass_) % kWheel;
+    // Nothing alive but calls (a fight without presentation): those due run in creation order, and what the
+    // wheel and the heap still hold of tweens gone is let go.
+    if (live_ == waitingCalls_ && pending_.empty() && stepped_.empty()) {
+        wheel_[turn].clear();
+        while (!heap_.empty() && heap_.front().pass <= pass_) {
+            std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
+            heap_.pop_back();
+        }
+        std::vector<Due>& calls = callWheel_[turn];
+        if (calls.empty()) return;
+        inPass_ = true;
+        due_.assign(calls.begin(), calls.end());
+        calls.clear();
+        for (const Due& entry : due_) {
+            cursor_ = entry.seq;
+            runCall(entry.slot & ~kCall);
+        }
+        inPass_ = false;
+        cursor_ = 0;
+        return;
+    }
+    if (pending_.empty() && stepped_.empty() && wheel_[turn].empty() && callWheel_[turn].empty() &&
         (heap_.empty() || heap_.front().pass > pass_))
         return;
     inPass_ = true;
@@ -468,9 +569,21 @@ void Tweens::advance(double dt) {
         due.push_back(heap_.back());
         heap_.pop_back();
     }
-    if (inBucket > 0 && due.size() > inBucket) {
+    const auto bySeq = [](const Due& x, const Due& y) { return x.seq < y.seq; };
+    if (inBucket > 0 && due.size() > inBucket)
         std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(inBucket), due.end(),
-                           [](const Due& x, const Due& y) { return x.seq < y.seq; });
+                           bySeq);
+    // The calls due join in creation order too (a fight without presentation has nothing else).
+    std::vector<Due>& calls = callWheel_[turn];
+    if (!calls.empty()) {
+        if (due.empty()) {
+            due.assign(calls.begin(), calls.end());
+        } else {
+            merged_.resize(due.size() + calls.size());
+            std::merge(due.begin(), due.end(), calls.begin(), calls.end(), merged_.begin(), bySeq);
+            due.swap(merged_);
+        }
+        calls.clear();
     }
 
     // Stepped tweens are looked up past the current turn each time: a tween that starts stepping during
@@ -496,6 +609,10 @@ void Tweens::advance(double dt) {
             if (tweens_[slot].seq == seq && tweens_[slot].mode == Mode::Pending) begin(slot);
         } else if (seq == sb) {
             const Due entry = due[b++];
+            if (entry.slot & kCall) {
+                runCall(entry.slot & ~kCall);
+                continue;
+            }
             const Tween& t = tweens_[entry.slot];
             if (t.seq != seq) continue;
             if (t.mode == Mode::Steady && t.end == entry.pass) complete(entry.slot);

@@ -60,6 +60,16 @@ public:
     // Runs `done` once, on the advance that would complete a tween of that duration started now; it moves
     // nothing, so it keeps a tween's timing where nothing is drawn.
     TweenId delayedCall(double duration, Callback done);
+    // The same call without an id (it can be neither killed nor given another callback): while the frame
+    // time holds, it costs a place in the bucket of the advance it runs on and nothing else.
+    template <class F>
+    void callAfter(double duration, F&& done) {
+        if (Call* call = newCall(duration)) {
+            call->done = std::forward<F>(done);
+        } else {
+            delayedCall(duration, Callback(std::forward<F>(done)));
+        }
+    }
     // The alpha of the node's tint (which fades its whole subtree) to `alpha`.
     TweenId fadeTo(Node* node, float alpha, double duration, Ease ease = Ease::InQuad);
     // 0 counts as 1, anything below -1 as -1.
@@ -108,7 +118,16 @@ private:
         std::uint32_t prev = kNone, next = kNone;  // its node's list
         Callback done;
     };
-    // A completion due at an advance; those of one advance run in creation order.
+    // A call of callAfter: its callback, creation number, first advance and duration.
+    struct Call {
+        Callback done;
+        std::uint64_t seq = 0;
+        std::int64_t start = 0;
+        double duration = 0.0;
+    };
+    // A completion due at an advance (or, with kCall set in its slot, a call); those of one advance run in
+    // creation order.
+    static constexpr std::uint32_t kCall = 0x80000000u;
     struct Due {
         std::int64_t pass;
         std::uint64_t seq;
@@ -134,6 +153,12 @@ private:
     void schedule(const Due& due);
     std::size_t framesToReach(double duration);
     void newRun(double dt);
+    // The calls waiting when the frame time changes become delay tweens of the same creation number.
+    void callsToTweens();
+    // The place of a call of callAfter made now, its callback still to be built; nullptr when the call must
+    // be the delay tween.
+    Call* newCall(double duration);
+    void runCall(std::uint32_t slot);
     void addStepped(const Tween& t);
     double loopElapsed(double duration, std::size_t n) const;
 
@@ -144,12 +169,19 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> pending_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> begun_;
     std::vector<Due> due_;
+    std::vector<Due> merged_;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> stepped_;  // (creation number, slot), in order
     // Completions within kWheel advances (two seconds of frames, what effects last) wait in the bucket of
     // their advance, later ones in a min-heap.
     static constexpr std::size_t kWheel = 128;
     std::vector<std::vector<Due>> wheel_ = std::vector<std::vector<Due>>(kWheel);
     std::vector<Due> heap_;
+    // Calls by slot, and the buckets they wait in (kept apart: a call enters its bucket when it is made, a
+    // tween's completion when the tween starts, and each bucket must stay in creation order).
+    std::vector<Call> calls_;
+    std::vector<std::uint32_t> freeCalls_;
+    std::vector<std::vector<Due>> callWheel_ = std::vector<std::vector<Due>>(kWheel);
+    std::size_t waitingCalls_ = 0;
     std::size_t live_ = 0;
     std::uint64_t nextSeq_ = 1;
     // Advances so far, and while one runs the creation number of the tween whose turn it is.

@@ -139,25 +139,26 @@ void GameHost::frame(double dt) {
     }
 }
 
-long long GameHost::quietFrames() const {
+// The advert reports are asked last: the service locks to count them.
+long long GameHost::quietFrames(long long steps) const {
     if (!virtualTime_ || presentation_ || stepObserver_ || oddsMode_ == OddsMode::Background) return 0;
-    if (timer_.traced() || ads_->pendingReports() > 0 || !scriptedAds_) return 0;
-    const long long steps = game_->fightSteps();
-    if (steps <= 0) return 0;
+    if (timer_.traced() || !scriptedAds_ || steps <= 0) return 0;
     const std::int64_t now = virtualClock_.frame();
-    const std::int64_t busy = timer_.nextBusyFrame(now);
-    if (busy <= now + 1) return 0;
     // Frames before the one whose steps reach the busy frame, and in which no tween starts or ends.
+    const long long frames = (timer_.nextBusyFrame(now) - now - 1) / steps;
+    if (frames <= 0) return 0;
     const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
-    const long long frames = (busy - now - 1) / steps;
-    return tweens_.idleAdvances(dt, frames * steps) / steps;
+    const long long idle = tweens_.idleAdvances(dt, frames * steps) / steps;
+    return idle > 0 && ads_->pendingReports() == 0 ? idle : 0;
 }
 
+// The skipped frames would each tend the saves, with nothing changed between them: the busy frame's own
+// tending after its steps stands for them.
 long long GameHost::advance(long long limit) {
     if (limit <= 0) return 0;
-    const long long quiet = std::min(quietFrames(), limit - 1);
+    const long long steps = game_->fightSteps();
+    const long long quiet = limit > 1 ? std::min(quietFrames(steps), limit - 1) : 0;
     if (quiet > 0) {
-        const long long steps = game_->fightSteps();
         const std::int64_t now = virtualClock_.frame();
         const double dt = 1.0 / platform::FrameLoop::kFramesPerSecond;
         timer_.TickQuietly(now + 1, now + quiet * steps);
@@ -165,7 +166,6 @@ long long GameHost::advance(long long limit) {
         tweens_.advanceIdle(quiet * steps, dt);
         for (long long i = 0; i < quiet; ++i)
             fixedWall_.advanceSeconds(dt);
-        game_->tendSaves();
     }
     frame();
     return quiet + 1;

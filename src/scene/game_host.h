@@ -89,7 +89,8 @@ public:
     // At most `limit` (at least one) frames on virtual time, exactly as that many frame() calls would run
     // them, stopping after the first frame in which the game has something to do: frames before it in
     // which nothing is due are not stepped one by one but passed in one go (on a host without
-    // presentation, traces or background odds; elsewhere this is one frame()). Returns the frames run.
+    // presentation, traces or background odds; elsewhere this is one frame()), and the saves are tended
+    // once, after the last frame, for all of them. Returns the frames run.
     long long advance(long long limit);
     // Called after every game step, for traces.
     void setStepObserver(std::function<void()> observer) { stepObserver_ = std::move(observer); }
@@ -135,8 +136,9 @@ private:
 
     // One frame period: the game steps the controller asks for.
     void period(double dt);
-    // How many whole frames from now on would do nothing but pass the game's quiet clocks.
-    long long quietFrames() const;
+    // How many whole frames of `steps` game steps from now on would do nothing but pass the game's quiet
+    // clocks.
+    long long quietFrames(long long steps) const;
 
     platform::Log log_;
     bool virtualTime_;

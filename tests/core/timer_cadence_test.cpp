@@ -134,4 +134,40 @@ TEST(TimerCadence, QuietAndBulkPassesKeepEveryRunInItsPlace) {
     }
 }
 
+// A cadence that runs at every turn.
+class Every final : public TimerCadence {
+public:
+    std::int64_t quietPasses() const override { return 0; }
+    void passQuietly(std::int64_t) override {}
+};
+
+// A call that moves the clock on during a tick makes the cadences due at the new frame take their turns in
+// the same tick, each in its place: before a later call, even when the walk had passed the cadence while it
+// was not due yet.
+TEST(TimerCadence, AClockMovedDuringATickBringsCadencesDueInTheirPlace) {
+    platform::VirtualClock clock;
+    Timer timer(clock);
+    std::string order;
+    Every every;
+    int runs = 0;
+    timer.Wait(0.0, [&] {
+        order += "C" + std::to_string(clock.frame()) + " ";
+        // A run two frames later, strictly past 0.03 s from now.
+        if (++runs < 3) timer.Again(0.03, &every);
+    });
+    clock.advanceFrame();
+    timer.Tick();
+    timer.Wait(0.0, [&] {
+        order += "A" + std::to_string(clock.frame()) + " ";
+        clock.setFrame(clock.frame() + 1);
+    });
+    timer.Wait(0.0, [&] { order += "B" + std::to_string(clock.frame()) + " "; });
+    clock.advanceFrame();
+    timer.Tick();
+    EXPECT_EQ(order, "C1 A2 C3 B3 ");
+    clock.advanceFrame();
+    timer.Tick();
+    EXPECT_EQ(order, "C1 A2 C3 B3 ") << "the cadence took its turn at frame 3 already";
+}
+
 }  // namespace

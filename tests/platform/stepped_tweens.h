@@ -41,6 +41,7 @@ public:
         t.done = std::move(done);
         return t.id;
     }
+    void callAfter(double d, platform::Callback done) { delayedCall(d, std::move(done)); }
     void setLoops(platform::TweenId id, int loops) {
         Tween* t = get(id);
         if (t) t->loops = loops == 0 ? 1 : std::max(loops, -1);

@@ -243,7 +243,7 @@ TEST(FrameLoop, TimerThenTweensThenDestroys) {
 // (some with a child), durations on and off frame boundaries, loops, completions that chain, kill and
 // destroy, kills and direct writes after a node's tweens are killed, and frame times that hold (looked up),
 // vary (stepped) and change again. What it records: every node's properties on the frames it reads them,
-// and what the completions and alive() saw.
+// and what the completions, the calls without an id and alive() saw.
 template <class T>
 std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
     Scene scene;
@@ -267,8 +267,9 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
     };
     std::function<void(int)> make = [&](int depth) {
         const int n = draw(static_cast<int>(nodes.size()));
-        const int kind = draw(5);
-        const double duration = durationOf();
+        const int kind = draw(6);
+        // Calls also wait longer than the wheel of near completions.
+        const double duration = kind == 5 && draw(4) == 0 ? 2.5 : durationOf();
         const auto ease = static_cast<Ease>(draw(3));
         const float target = static_cast<float>(draw(200) - 100);
         if (gone[static_cast<std::size_t>(n)] && kind != 4) return;
@@ -288,14 +289,20 @@ std::vector<std::string> randomRun(std::uint64_t seed, bool readEveryFrame) {
             case 3:
                 id = tweens.fadeTo(node, target / 100, duration, ease);
                 break;
-            default:
+            case 4:
                 id = tweens.delayedCall(duration, [&trace, &frame, index] {
                     trace.push_back("delay " + std::to_string(index) + " @" + std::to_string(frame));
                 });
                 break;
+            default:
+                tweens.callAfter(duration, [&, index, depth] {
+                    trace.push_back("call " + std::to_string(index) + " @" + std::to_string(frame));
+                    if (depth < 3) make(depth + 1);
+                });
+                break;
         }
         ids.push_back(id);
-        if (kind == 4) return;
+        if (kind >= 4) return;
         const int loops = draw(8);
         if (loops == 0) tweens.setLoops(id, -1);
         if (loops == 1) tweens.setLoops(id, 3);
