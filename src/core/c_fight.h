@@ -321,10 +321,10 @@ public:
     void writePortraitShakes();
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
-    // The projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers a side, on top of the
-    // rest), shown from their records when the scene settles.
+    // The big attacks' trails, the projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers
+    // a side, on top of the rest), shown from their records when the scene settles.
     static constexpr std::size_t kMaxLiveNumbers = 8;
-    enum HitSpriteGroup : std::size_t { kBolts, kBigBolts, kBursts, kNumbers };
+    enum HitSpriteGroup : std::size_t { kTrails, kBolts, kBigBolts, kBursts, kNumbers };
     platform::SpriteLayer hitSprites;
 
     // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,
