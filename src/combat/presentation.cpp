@@ -163,6 +163,14 @@ void C_Fight::writeShownNumbers() {
             }
             if (platform::Node* glow = view.image_EnergyGlow[side]) glow->visible = shown.energy[side] >= 900;
         }
+        const auto& counters = side == 0 ? view.text_Buffs_U : view.text_Buffs_E;
+        for (std::size_t slot = 0; slot < counters.size(); ++slot) {
+            if (!std::exchange(shown.buffsDirty[side][slot], false) || !counters[slot]) continue;
+            std::array<char, 12> text{};
+            counters[slot]->text.assign(
+                text.data(),
+                std::to_chars(text.data(), text.data() + text.size(), shown.buffs[side][slot]).ptr);
+        }
     }
     if (std::exchange(shown.timeDirty, false) && view.text_FightTime) {
         FightTimeBuffer buffer;
@@ -199,9 +207,9 @@ void C_Fight::show_GuanQia() {
 void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {
     const std::int32_t slot = asInt(whichbuff);
     if (!onScreenSide(tMan) || slot < 0 || slot >= static_cast<int>(tMan->Buffs.size())) return;
-    const auto& counters = tMan->Where == 0 ? view.text_Buffs_U : view.text_Buffs_E;
-    // Without a counter to write (presentation off) the number is not even formatted.
-    if (platform::Label* counter = counters[slot]) setText(counter, std::to_string(tMan->Buffs[slot]));
+    const auto side = static_cast<std::size_t>(tMan->Where);
+    shownNumbers.buffs[side][static_cast<std::size_t>(slot)] = tMan->Buffs[slot];
+    shownNumbers.buffsDirty[side][static_cast<std::size_t>(slot)] = true;
 }
 
 void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {

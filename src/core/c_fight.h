@@ -302,11 +302,13 @@ public:
     // asked for; the host reports them, and the displays bound to them stay blank.
     std::vector<std::string> missingWidgets;
 
-    // The life, energy and clock numbers change many times a frame and are read only when the scene is
-    // (drawn, probed, inspected): they are noted here and written into their labels when it settles.
+    // The life, energy, status and clock numbers change many times a frame and are read only when the scene
+    // is (drawn, probed, inspected): they are noted here and written into their labels when it settles.
     struct ShownNumbers {
         std::array<std::int32_t, 2> hp{}, hpMax{}, energy{};
         std::array<bool, 2> hpDirty{}, energyDirty{};
+        std::array<std::array<std::int32_t, 4>, 2> buffs{};
+        std::array<std::array<bool, 4>, 2> buffsDirty{};
         bool timeDirty = false;
     };
     ShownNumbers shownNumbers;
