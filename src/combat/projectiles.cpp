@@ -35,17 +35,19 @@ platform::Vec2 centreOf(const ManPtr& man) {
 void trail(C_Fight& fight, platform::Vec2 start, platform::Vec2 target, double seconds,
            platform::Color colour) {
     if (!fight.view.pf_AttackTrail) return;
-    for (int i = 1; i <= 3; ++i) {
-        platform::SpriteLayer::Sprite ghost;
-        ghost.group = C_Fight::kTrails;
-        ghost.look = fight.view.pf_AttackTrail;
-        ghost.position = start;
-        ghost.move = {target.x - start.x, target.y - start.y};
-        ghost.lifetime = seconds + 0.06 * i;
-        ghost.scale = 2.0f - 0.35f * static_cast<float>(i);
-        ghost.tint = platform::Color{colour.r, colour.g, colour.b, 0.55f - 0.15f * static_cast<float>(i)};
-        fight.hitSprites.add(std::move(ghost));
-    }
+    platform::SpriteLayer::Sprite ghosts;
+    ghosts.group = C_Fight::kTrails;
+    ghosts.look = fight.view.pf_AttackTrail;
+    ghosts.position = start;
+    ghosts.move = {target.x - start.x, target.y - start.y};
+    ghosts.lifetime = seconds;
+    ghosts.scale = 2.0f;
+    ghosts.tint = platform::Color{colour.r, colour.g, colour.b, 0.55f};
+    ghosts.copies = 3;
+    ghosts.copyScale = -0.35f;
+    ghosts.copyAlpha = -0.15f;
+    ghosts.copyLifetime = 0.06;
+    fight.hitSprites.add(std::move(ghosts));
 }
 
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,

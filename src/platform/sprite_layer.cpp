@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-// The scale a sprite's growths give it `elapsed` seconds into its life.
-float scaleAt(const SpriteLayer::Sprite& s, double elapsed) {
+// The scale a sprite's growths give it `elapsed` seconds into its life, from the starting scale `from`.
+float scaleAt(const SpriteLayer::Sprite& s, float from, double elapsed) {
     const SpriteLayer::Growth& first = s.growth;
     const SpriteLayer::Growth& second = s.laterGrowth;
     const SpriteLayer::Growth* shown = nullptr;
@@ -21,8 +21,8 @@ float scaleAt(const SpriteLayer::Sprite& s, double elapsed) {
     } else if (first.seconds > 0.0) {
         shown = &first;
     }
-    if (!shown) return s.scale;
-    return lerp(s.scale, shown->to, eased(Ease::InQuad, std::min(elapsed / shown->seconds, 1.0)));
+    if (!shown) return from;
+    return lerp(from, shown->to, eased(Ease::InQuad, std::min(elapsed / shown->seconds, 1.0)));
 }
 
 }  // namespace
@@ -189,7 +189,10 @@ void SpriteLayer::settle() {
         std::size_t shown = 0;
         for (std::size_t place = group.first; place < group.alive.size(); ++place) {
             const Live& live = live_[group.alive[place]];
-            if (now - live.born < live.life) write(group, shown++, live, now);
+            for (int copy = 1; copy <= live.sprite.copies; ++copy) {
+                const double life = std::min(live.life + live.sprite.copyLifetime * copy, group.lifetime);
+                if (now - live.born < life) write(group, shown++, live, copy, life, now);
+            }
         }
         for (std::size_t i = shown; i < group.shown.size(); ++i)
             group.shown[i]->visible = false;
@@ -197,7 +200,8 @@ void SpriteLayer::settle() {
 }
 
 // The group's node at that place takes the template's widget when it showed another template before.
-void SpriteLayer::write(Group& group, std::size_t shown, const Live& live, double now) {
+void SpriteLayer::write(Group& group, std::size_t shown, const Live& live, int copy, double lifetime,
+                        double now) {
     const Sprite& s = live.sprite;
     if (shown == group.shown.size()) {
         group.shown.push_back(group.node->addChild(s.look->name));
@@ -213,11 +217,11 @@ void SpriteLayer::write(Group& group, std::size_t shown, const Live& live, doubl
     const auto share = [elapsed](double seconds) {
         return eased(Ease::InQuad, std::min(elapsed / seconds, 1.0));
     };
-    const double life = share(live.life);
+    const double life = share(lifetime);
     node.visible = true;
     const Vec2 to{s.position.x + s.move.x, s.position.y + s.move.y};
     node.position = lerp(s.position, to, s.moveSeconds > 0.0 ? share(s.moveSeconds) : life);
-    const float scale = scaleAt(s, elapsed);
+    const float scale = scaleAt(s, s.scale + s.copyScale * static_cast<float>(copy), elapsed);
     node.scale = {scale, scale};
     node.rotation = s.look->rotation;
     if (s.spinSeconds > 0.0) {
@@ -225,6 +229,7 @@ void SpriteLayer::write(Group& group, std::size_t shown, const Live& live, doubl
         node.rotation = lerp(s.look->rotation, s.look->rotation + s.spin, turn);
     }
     node.tint = s.tint.value_or(s.look->tint);
+    node.tint.a += s.copyAlpha * static_cast<float>(copy);
     if (s.fadeTo) node.tint.a = lerp(node.tint.a, *s.fadeTo, life);
     if (auto* label = node.as<Label>()) {
         label->text = s.text;

@@ -57,6 +57,13 @@ public:
         // when the sprite goes.
         std::optional<float> pitch;
         std::optional<float> volume;
+        // Shown as `copies` copies, drawn in order: copy k (1 to `copies`) starts at the scale `copyScale` ×
+        // k and the tint's alpha `copyAlpha` × k from the sprite's, and shows `copyLifetime` × k seconds
+        // longer (within its group's lifetime).
+        int copies = 1;
+        float copyScale = 0.0f;
+        float copyAlpha = 0.0f;
+        double copyLifetime = 0.0;
     };
 
     SpriteLayer() = default;
@@ -120,7 +127,7 @@ private:
     void release(Group& group, std::uint32_t slot);
     std::size_t voicesOf(const Node& look);
     Sound* takeVoice(Voices& voices);
-    void write(Group& group, std::size_t shown, const Live& live, double now);
+    void write(Group& group, std::size_t shown, const Live& live, int copy, double lifetime, double now);
 
     Scene* scene_ = nullptr;
     Tweens* tweens_ = nullptr;

@@ -181,6 +181,33 @@ TEST_F(SpriteLayerTest, ASpriteMayShowForAShorterLifeOfItsOwn) {
     EXPECT_EQ(texts(), (std::vector<std::string>{"later"}));
 }
 
+// Copies of a sprite are drawn one after the other, each a step smaller, fainter and longer lived, and are
+// hidden one by one; the next sprite comes after all of them.
+TEST_F(SpriteLayerTest, CopiesOfASpriteStepAwayFromItAndEndOneByOne) {
+    SpriteLayer::Sprite s = number("copied");
+    s.fadeTo.reset();
+    s.lifetime = 0.5;
+    s.scale = 2.0f;
+    s.copies = 3;
+    s.copyScale = -0.5f;
+    s.copyAlpha = -0.25f;
+    s.copyLifetime = 0.11;
+    layer.add(s);
+    layer.add(number("after"));
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"copied", "copied", "copied", "after"}));
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(shownSprites(layer, 1)[k]->scale.x, 1.5f - 0.5f * static_cast<float>(k));
+        EXPECT_FLOAT_EQ(shownSprites(layer, 1)[k]->tint.a, 0.75f - 0.25f * static_cast<float>(k));
+    }
+    for (const auto& [frames, left] :
+         {std::pair{35, 3u}, std::pair{2, 2u}, std::pair{7, 1u}, std::pair{6, 0u}}) {
+        this->frames(frames);
+        scene.settle();
+        EXPECT_EQ(texts().size(), left + 1) << "the copies of the first sprite left and the second";
+    }
+}
+
 // A sprite a frame for four seconds, each living 0.51 s: the last 30 are shown, oldest first, and the voice
 // of each is the one it was given.
 TEST_F(SpriteLayerTest, AStreamOfSpritesShowsTheLastLifetimeOfThemInOrder) {
