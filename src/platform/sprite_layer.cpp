@@ -79,7 +79,7 @@ void SpriteLayer::add(Sprite&& sprite) {
     if (!usable() || !sprite.look || sprite.group >= groups_.size()) return;
     Group& group = groups_[sprite.group];
     const double now = tweens_->time();
-    dropEnded(group, now);
+    if (endsFirst(group, now)) dropEnded(group, now);
     const std::uint32_t slot = takeSlot(live_, freeLive_);
     Live& live = live_[slot];
     live.born = now;
@@ -161,14 +161,9 @@ void SpriteLayer::release(Group& group, std::uint32_t slot) {
     freeLive_.push_back(slot);
 }
 
-// A hit asks for one template's voices a few times in a row: the last answer is kept.
-std::size_t SpriteLayer::voicesOf(const Node& look) {
-    if (lastVoices_ < voices_.size() && voices_[lastVoices_].look == &look) return lastVoices_;
-    for (lastVoices_ = 0; lastVoices_ < voices_.size(); ++lastVoices_) {
-        if (voices_[lastVoices_].look == &look) return lastVoices_;
-    }
+std::size_t SpriteLayer::addVoices(const Node& look) {
     voices_.push_back(Voices{&look, soundOf(look), {}});
-    return lastVoices_;
+    return voices_.size() - 1;
 }
 
 // A spare voice (stopped when its sprite went), or a new copy of the template's sound.

@@ -125,7 +125,19 @@ private:
     void dropEnded(Group& group, double now);
     void drop(Group& group, std::size_t place);
     void release(Group& group, std::uint32_t slot);
-    std::size_t voicesOf(const Node& look);
+    // Few templates play sounds: they are looked for in place, and a new one is added out of line.
+    std::size_t voicesOf(const Node& look) {
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            if (voices_[i].look == &look) return i;
+        }
+        return addVoices(look);
+    }
+    std::size_t addVoices(const Node& look);
+    // Whether the oldest sprite of the group has ended by `now`: most adds find nothing to drop.
+    bool endsFirst(const Group& group, double now) const {
+        return group.first < group.alive.size() &&
+               now - live_[group.alive[group.first]].born >= group.lifetime;
+    }
     Sound* takeVoice(Voices& voices);
     void write(Group& group, std::size_t shown, const Live& live, int copy, double lifetime, double now);
 
@@ -139,7 +151,6 @@ private:
     std::vector<std::uint32_t> freeLive_;
     std::vector<std::pair<int, std::size_t>> limits_;  // tag, most alive at once
     std::vector<Voices> voices_;
-    std::size_t lastVoices_ = 0;
 };
 
 }  // namespace platform
