@@ -7,13 +7,10 @@
 
 void C_Fight::hideFightEffects() {
     if (!view.image_Fight) return;
-    // Bolts and bursts go at once (a flight still lands as the game defines it: the landing is a timed
-    // call of its own); a big attack's trail is faded out.
-    for (const std::size_t group : {kBolts, kBigBolts, kBursts})
+    // Trails, bolts and bursts go at once (a flight still lands as the game defines it: the landing is a
+    // timed call of its own).
+    for (const std::size_t group : {kTrails, kBolts, kBigBolts, kBursts})
         hitSprites.clear(group);
-    for (const auto& child : view.image_Fight->children()) {
-        if (child->name == "pf_AttackTrail") child->tint.a = 0.0f;
-    }
     for (std::size_t side = 0; side < 2; ++side) {
         const ManPtr& man = tFighter[side];
         platform::Image* portrait = view.image_ManPortrait[side];

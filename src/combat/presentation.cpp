@@ -122,9 +122,10 @@ void C_Fight::bindFightWidgets() {
     platform::Node* canvas = view.image_Fight ? view.image_Fight : &scene.root();
     const bool anyNumber = std::any_of(view.pf_InManFlyTMP.begin(), view.pf_InManFlyTMP.end(),
                                        [](const platform::Node* look) { return look != nullptr; });
-    // How long each group lives (HitSpriteGroup): a bolt a tenth of a second past its flight.
+    // How long each group lives (HitSpriteGroup): a bolt a tenth of a second past its flight, a trail's
+    // copies as long as its last (each shows 0.06, 0.12 or 0.18 s past the big attack's flight).
     hitSprites.bind(scene, tweens(), view.pf_Attack || view.pf_DamBoom || anyNumber ? canvas : nullptr,
-                    {0.8, 1.1, 0.5, 1.0});
+                    {1.18, 0.8, 1.1, 0.5, 1.0});
     for (int side = 0; side < 2; ++side)
         hitSprites.limit(side, kMaxLiveNumbers);
     scene.bind("image_ManAllSkill", view.image_ManAllSkill);
@@ -162,6 +163,14 @@ void C_Fight::writeShownNumbers() {
             }
             if (platform::Node* glow = view.image_EnergyGlow[side]) glow->visible = shown.energy[side] >= 900;
         }
+        const auto& counters = side == 0 ? view.text_Buffs_U : view.text_Buffs_E;
+        for (std::size_t slot = 0; slot < counters.size(); ++slot) {
+            if (!std::exchange(shown.buffsDirty[side][slot], false) || !counters[slot]) continue;
+            std::array<char, 12> text{};
+            counters[slot]->text.assign(
+                text.data(),
+                std::to_chars(text.data(), text.data() + text.size(), shown.buffs[side][slot]).ptr);
+        }
     }
     if (std::exchange(shown.timeDirty, false) && view.text_FightTime) {
         FightTimeBuffer buffer;
@@ -198,9 +207,9 @@ void C_Fight::show_GuanQia() {
 void C_Fight::show_Buffs(const ManPtr& tMan, BuffSlot whichbuff) {
     const std::int32_t slot = asInt(whichbuff);
     if (!onScreenSide(tMan) || slot < 0 || slot >= static_cast<int>(tMan->Buffs.size())) return;
-    const auto& counters = tMan->Where == 0 ? view.text_Buffs_U : view.text_Buffs_E;
-    // Without a counter to write (presentation off) the number is not even formatted.
-    if (platform::Label* counter = counters[slot]) setText(counter, std::to_string(tMan->Buffs[slot]));
+    const auto side = static_cast<std::size_t>(tMan->Where);
+    shownNumbers.buffs[side][static_cast<std::size_t>(slot)] = tMan->Buffs[slot];
+    shownNumbers.buffsDirty[side][static_cast<std::size_t>(slot)] = true;
 }
 
 void C_Fight::show_ShuXings(const ManPtr& tMan, int which, const std::string& tSay) {
@@ -249,7 +258,7 @@ void C_Fight::show_TMP_InMan(const ManPtr& tMan, const std::string& tSay, bool i
     number.move = {0.0f, 40.0f};
     number.fadeTo = 0.0f;
     number.tag = tMan->Where;
-    hitSprites.add(number);
+    hitSprites.add(std::move(number));
 }
 
 // A burst grows from 0.3 to 1 (2 for a big attack) and fades over 0.5 s, under the numbers, with its sound
@@ -267,7 +276,7 @@ void C_Fight::show_DamBoom_InMan(const ManPtr& tMan, bool ifBig) {
     const int dy = cosmetic().range(-65, 66);
     boom.position = {centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)};
     if (hitSprites.plays(*view.pf_DamBoom)) boom.pitch = static_cast<float>(cosmetic().real(0.8, 1.2));
-    hitSprites.add(boom);
+    hitSprites.add(std::move(boom));
     shakePortrait(tMan->Where);
 }
 

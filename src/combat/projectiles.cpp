@@ -31,23 +31,23 @@ platform::Vec2 centreOf(const ManPtr& man) {
 }
 
 // A big attack's trail: fading, shrinking copies in the side's colour that fly the same path a little later,
-// each gone when it arrives. They are drawn under the bolt and act on nothing.
-void trail(C_Fight& fight, platform::Node& canvas, platform::Vec2 start, platform::Vec2 target,
-           double seconds, platform::Color colour) {
-    const platform::Node* tmpl = fight.view.pf_AttackTrail;
-    if (!tmpl) return;
-    platform::Tweens& tweens = fight.tweens();
-    for (int i = 1; i <= 3; ++i) {
-        platform::Node* ghost = fight.scene().instantiate(*tmpl, canvas);
-        ghost->position = start;
-        const float size = 2.0f - 0.35f * static_cast<float>(i);
-        ghost->scale = {size, size};
-        ghost->tint = colour;
-        ghost->tint.a = 0.55f - 0.15f * static_cast<float>(i);
-        const platform::TweenId move =
-            tweens.moveTo(ghost, target, seconds + 0.06 * i, platform::Ease::InQuad);
-        tweens.onComplete(move, [&scene = fight.scene(), ghost] { scene.destroy(ghost); });
-    }
+// each gone when it arrives. They are drawn under the bolts and act on nothing.
+void trail(C_Fight& fight, platform::Vec2 start, platform::Vec2 target, double seconds,
+           platform::Color colour) {
+    if (!fight.view.pf_AttackTrail) return;
+    platform::SpriteLayer::Sprite ghosts;
+    ghosts.group = C_Fight::kTrails;
+    ghosts.look = fight.view.pf_AttackTrail;
+    ghosts.position = start;
+    ghosts.move = {target.x - start.x, target.y - start.y};
+    ghosts.lifetime = seconds;
+    ghosts.scale = 2.0f;
+    ghosts.tint = platform::Color{colour.r, colour.g, colour.b, 0.55f};
+    ghosts.copies = 3;
+    ghosts.copyScale = -0.35f;
+    ghosts.copyAlpha = -0.15f;
+    ghosts.copyLifetime = 0.06;
+    fight.hitSprites.add(std::move(ghosts));
 }
 
 void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const DamPtr& tDam,
@@ -87,8 +87,7 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
     bolt.move = {target.x - bolt.position.x, target.y - bolt.position.y};
     bolt.moveSeconds = flight.seconds;
     if (flight.big)
-        trail(fight, *canvas, bolt.position, target, flight.seconds,
-              tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
+        trail(fight, bolt.position, target, flight.seconds, tAtter->Where == 1 ? kEnemyBolt : kPlayerBolt);
     if (fight.hitSprites.plays(*fight.view.pf_Attack)) {
         if (flight.big) {
             bolt.pitch = -1.0f;
@@ -97,7 +96,7 @@ void launch(C_Fight& fight, const ManPtr& tAtter, const ManPtr& tBeAtter, const 
             bolt.pitch = static_cast<float>(cosmetic.real(0.8, 1.2));
         }
     }
-    fight.hitSprites.add(bolt);
+    fight.hitSprites.add(std::move(bolt));
 }
 
 }  // namespace

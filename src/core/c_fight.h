@@ -308,11 +308,13 @@ public:
     // asked for; the host reports them, and the displays bound to them stay blank.
     std::vector<std::string> missingWidgets;
 
-    // The life, energy and clock numbers change many times a frame and are read only when the scene is
-    // (drawn, probed, inspected): they are noted here and written into their labels when it settles.
+    // The life, energy, status and clock numbers change many times a frame and are read only when the scene
+    // is (drawn, probed, inspected): they are noted here and written into their labels when it settles.
     struct ShownNumbers {
         std::array<std::int32_t, 2> hp{}, hpMax{}, energy{};
         std::array<bool, 2> hpDirty{}, energyDirty{};
+        std::array<std::array<std::int32_t, 4>, 2> buffs{};
+        std::array<std::array<bool, 4>, 2> buffsDirty{};
         bool timeDirty = false;
     };
     ShownNumbers shownNumbers;
@@ -327,10 +329,10 @@ public:
     void writePortraitShakes();
     // Every news line shown, oldest first, for the headless driver to read and clear.
     std::vector<std::string> newsLog;
-    // The projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers a side, on top of the
-    // rest), shown from their records when the scene settles.
+    // The big attacks' trails, the projectiles, bursts and floating numbers of hits (at most kMaxLiveNumbers
+    // a side, on top of the rest), shown from their records when the scene settles.
     static constexpr std::size_t kMaxLiveNumbers = 8;
-    enum HitSpriteGroup : std::size_t { kBolts, kBigBolts, kBursts, kNumbers };
+    enum HitSpriteGroup : std::size_t { kTrails, kBolts, kBigBolts, kBursts, kNumbers };
     platform::SpriteLayer hitSprites;
 
     // The fight timeline (combat/timeline.cpp): samples every timelineInterval seconds of fight time (0.1,

@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-// The scale a sprite's growths give it `elapsed` seconds into its life.
-float scaleAt(const SpriteLayer::Sprite& s, double elapsed) {
+// The scale a sprite's growths give it `elapsed` seconds into its life, from the starting scale `from`.
+float scaleAt(const SpriteLayer::Sprite& s, float from, double elapsed) {
     const SpriteLayer::Growth& first = s.growth;
     const SpriteLayer::Growth& second = s.laterGrowth;
     const SpriteLayer::Growth* shown = nullptr;
@@ -21,8 +21,8 @@ float scaleAt(const SpriteLayer::Sprite& s, double elapsed) {
     } else if (first.seconds > 0.0) {
         shown = &first;
     }
-    if (!shown) return s.scale;
-    return lerp(s.scale, shown->to, eased(Ease::InQuad, std::min(elapsed / shown->seconds, 1.0)));
+    if (!shown) return from;
+    return lerp(from, shown->to, eased(Ease::InQuad, std::min(elapsed / shown->seconds, 1.0)));
 }
 
 }  // namespace
@@ -72,33 +72,39 @@ void SpriteLayer::limit(int tag, std::size_t count) {
 }
 
 void SpriteLayer::add(const Sprite& sprite) {
+    add(Sprite(sprite));
+}
+
+void SpriteLayer::add(Sprite&& sprite) {
     if (!usable() || !sprite.look || sprite.group >= groups_.size()) return;
     Group& group = groups_[sprite.group];
     const double now = tweens_->time();
-    dropEnded(group, now);
-    Sound* voice = nullptr;
-    if (sprite.pitch) {
-        voice = takeVoice(voicesOf(*sprite.look));
-        if (voice) {
-            if (sprite.volume) voice->setVolume(*sprite.volume);
-            voice->setPitch(*sprite.pitch);
-            voice->play();
-        }
-    }
+    if (endsFirst(group, now)) dropEnded(group, now);
     const std::uint32_t slot = takeSlot(live_, freeLive_);
     Live& live = live_[slot];
-    live.sprite = sprite;
     live.born = now;
-    live.voice = voice;
+    live.life = sprite.lifetime > 0.0 ? std::min(sprite.lifetime, group.lifetime) : group.lifetime;
+    live.voice = nullptr;
+    if (sprite.pitch) {
+        live.voices = voicesOf(*sprite.look);
+        live.voice = takeVoice(voices_[live.voices]);
+        if (live.voice) {
+            live.voice->setVolume(sprite.volume.value_or(voices_[live.voices].original->volume()));
+            live.voice->setPitch(*sprite.pitch);
+            live.voice->play();
+        }
+    }
+    const int tagged = sprite.tag;
+    live.sprite = std::move(sprite);
     group.alive.push_back(slot);
-    if (sprite.tag < 0) return;
-    const auto tag = static_cast<std::size_t>(sprite.tag);
+    if (tagged < 0) return;
+    const auto tag = static_cast<std::size_t>(tagged);
     if (tag >= group.tagCounts.size()) group.tagCounts.resize(tag + 1, 0);
     ++group.tagCounts[tag];
     for (const auto& [limited, most] : limits_) {
-        if (limited != sprite.tag || group.tagCounts[tag] <= most) continue;
-        for (std::size_t place = 0; place < group.alive.size(); ++place) {
-            if (live_[group.alive[place]].sprite.tag == sprite.tag) {
+        if (limited != tagged || group.tagCounts[tag] <= most) continue;
+        for (std::size_t place = group.first; place < group.alive.size(); ++place) {
+            if (live_[group.alive[place]].sprite.tag == tagged) {
                 drop(group, place);
                 break;
             }
@@ -107,14 +113,15 @@ void SpriteLayer::add(const Sprite& sprite) {
 }
 
 const Sound* SpriteLayer::voiceOf(std::size_t group, std::size_t place) const {
-    if (group >= groups_.size() || place >= groups_[group].alive.size()) return nullptr;
-    return live_[groups_[group].alive[place]].voice;
+    if (group >= groups_.size()) return nullptr;
+    const Group& g = groups_[group];
+    return place < g.alive.size() - g.first ? live_[g.alive[g.first + place]].voice : nullptr;
 }
 
 void SpriteLayer::clear(std::size_t group) {
     if (group >= groups_.size()) return;
     Group& g = groups_[group];
-    while (!g.alive.empty())
+    while (g.alive.size() > g.first)
         drop(g, g.alive.size() - 1);
     if (usable()) {
         for (Node* node : g.shown)
@@ -122,12 +129,19 @@ void SpriteLayer::clear(std::size_t group) {
     }
 }
 
-// The sprites of a group end oldest first.
+// The sprites of a group end oldest first. The places they leave are taken back once they are half the list
+// (a trail's group holds a thousand sprites at the busiest, and loses a few of them at every add).
 void SpriteLayer::dropEnded(Group& group, double now) {
-    std::size_t ended = 0;
-    while (ended < group.alive.size() && now - live_[group.alive[ended]].born >= group.lifetime)
-        release(group, group.alive[ended++]);
-    group.alive.erase(group.alive.begin(), group.alive.begin() + static_cast<std::ptrdiff_t>(ended));
+    std::vector<std::uint32_t>& alive = group.alive;
+    while (group.first < alive.size() && now - live_[alive[group.first]].born >= group.lifetime)
+        release(group, alive[group.first++]);
+    if (group.first == alive.size()) {
+        alive.clear();
+        group.first = 0;
+    } else if (group.first >= 32 && 2 * group.first >= alive.size()) {
+        alive.erase(alive.begin(), alive.begin() + static_cast<std::ptrdiff_t>(group.first));
+        group.first = 0;
+    }
 }
 
 void SpriteLayer::drop(Group& group, std::size_t place) {
@@ -140,34 +154,24 @@ void SpriteLayer::release(Group& group, std::uint32_t slot) {
     Live& live = live_[slot];
     if (live.voice) {
         live.voice->stop();
-        voicesOf(*live.sprite.look).free.push_back(live.voice);
+        voices_[live.voices].free.push_back(live.voice);
         live.voice = nullptr;
     }
     if (live.sprite.tag >= 0) --group.tagCounts[static_cast<std::size_t>(live.sprite.tag)];
     freeLive_.push_back(slot);
 }
 
-SpriteLayer::Voices& SpriteLayer::voicesOf(const Node& look) {
-    for (Voices& voices : voices_) {
-        if (voices.look == &look) return voices;
-    }
+std::size_t SpriteLayer::addVoices(const Node& look) {
     voices_.push_back(Voices{&look, soundOf(look), {}});
-    return voices_.back();
+    return voices_.size() - 1;
 }
 
-// A spare voice, or a new copy of the template's sound; set to the template's volume and pitch.
+// A spare voice (stopped when its sprite went), or a new copy of the template's sound.
 Sound* SpriteLayer::takeVoice(Voices& voices) {
     if (!voices.original) return nullptr;
-    Sound* voice = nullptr;
-    if (voices.free.empty()) {
-        voice = layer_->addChild(voices.original->node()->clone())->as<Sound>();
-    } else {
-        voice = voices.free.back();
-        voices.free.pop_back();
-    }
-    voice->stop();
-    voice->setVolume(voices.original->volume());
-    voice->setPitch(voices.original->pitch());
+    if (voices.free.empty()) return layer_->addChild(voices.original->node()->clone())->as<Sound>();
+    Sound* voice = voices.free.back();
+    voices.free.pop_back();
     return voice;
 }
 
@@ -177,23 +181,30 @@ void SpriteLayer::settle() {
     const double now = tweens_->time();
     for (Group& group : groups_) {
         dropEnded(group, now);
-        for (std::size_t i = 0; i < group.alive.size(); ++i)
-            write(group, i, live_[group.alive[i]], now);
-        for (std::size_t i = group.alive.size(); i < group.shown.size(); ++i)
+        std::size_t shown = 0;
+        for (std::size_t place = group.first; place < group.alive.size(); ++place) {
+            const Live& live = live_[group.alive[place]];
+            for (int copy = 1; copy <= live.sprite.copies; ++copy) {
+                const double life = std::min(live.life + live.sprite.copyLifetime * copy, group.lifetime);
+                if (now - live.born < life) write(group, shown++, live, copy, life, now);
+            }
+        }
+        for (std::size_t i = shown; i < group.shown.size(); ++i)
             group.shown[i]->visible = false;
     }
 }
 
-// The slot's node takes the template's widget when it showed another template before.
-void SpriteLayer::write(Group& group, std::size_t slot, const Live& live, double now) {
+// The group's node at that place takes the template's widget when it showed another template before.
+void SpriteLayer::write(Group& group, std::size_t shown, const Live& live, int copy, double lifetime,
+                        double now) {
     const Sprite& s = live.sprite;
-    if (slot == group.shown.size()) {
+    if (shown == group.shown.size()) {
         group.shown.push_back(group.node->addChild(s.look->name));
         group.looks.push_back(nullptr);
     }
-    Node& node = *group.shown[slot];
-    if (group.looks[slot] != s.look) {
-        group.looks[slot] = s.look;
+    Node& node = *group.shown[shown];
+    if (group.looks[shown] != s.look) {
+        group.looks[shown] = s.look;
         node.name = s.look->name;
         if (const Widget* widget = s.look->widget()) node.setWidget(widget->clone());
     }
@@ -201,11 +212,11 @@ void SpriteLayer::write(Group& group, std::size_t slot, const Live& live, double
     const auto share = [elapsed](double seconds) {
         return eased(Ease::InQuad, std::min(elapsed / seconds, 1.0));
     };
-    const double life = share(group.lifetime);
+    const double life = share(lifetime);
     node.visible = true;
     const Vec2 to{s.position.x + s.move.x, s.position.y + s.move.y};
     node.position = lerp(s.position, to, s.moveSeconds > 0.0 ? share(s.moveSeconds) : life);
-    const float scale = scaleAt(s, elapsed);
+    const float scale = scaleAt(s, s.scale + s.copyScale * static_cast<float>(copy), elapsed);
     node.scale = {scale, scale};
     node.rotation = s.look->rotation;
     if (s.spinSeconds > 0.0) {
@@ -213,6 +224,7 @@ void SpriteLayer::write(Group& group, std::size_t slot, const Live& live, double
         node.rotation = lerp(s.look->rotation, s.look->rotation + s.spin, turn);
     }
     node.tint = s.tint.value_or(s.look->tint);
+    node.tint.a += s.copyAlpha * static_cast<float>(copy);
     if (s.fadeTo) node.tint.a = lerp(node.tint.a, *s.fadeTo, life);
     if (auto* label = node.as<Label>()) {
         label->text = s.text;

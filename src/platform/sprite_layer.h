@@ -19,7 +19,7 @@ namespace platform {
 // that comes and goes between two drawings (every one of a headless fight) makes no node at all. The layer
 // stays on top of its parent; groups are drawn in order, later ones on top, and within a group later sprites
 // on top. Every sprite of a group lives as long: it ends on the advance where its elapsed time reaches that,
-// as a tween completes.
+// as a tween completes. One may show for a shorter life of its own, and is hidden from then on.
 class SpriteLayer {
 public:
     // A change of scale from the sprite's starting scale to `to` over `seconds`, eased in.
@@ -36,6 +36,9 @@ public:
         Color textColour = kWhite;
         std::optional<Color> tint;  // in place of the template's
         Vec2 position;
+        // How long it shows, in seconds, when above 0 and shorter than its group's lifetime (its record, and
+        // its sound, last the group's).
+        double lifetime = 0.0;
         // Moved by `move`, eased in, over `moveSeconds` (its whole life when 0), then kept there.
         Vec2 move;
         double moveSeconds = 0.0;
@@ -54,6 +57,13 @@ public:
         // when the sprite goes.
         std::optional<float> pitch;
         std::optional<float> volume;
+        // Shown as `copies` copies, drawn in order: copy k (1 to `copies`) starts at the scale `copyScale` ×
+        // k and the tint's alpha `copyAlpha` × k from the sprite's, and shows `copyLifetime` × k seconds
+        // longer (within its group's lifetime).
+        int copies = 1;
+        float copyScale = 0.0f;
+        float copyAlpha = 0.0f;
+        double copyLifetime = 0.0;
     };
 
     SpriteLayer() = default;
@@ -69,11 +79,12 @@ public:
     // At most `count` sprites of that tag alive at once: the oldest goes first.
     void limit(int tag, std::size_t count);
     // Starts on the next advance of the tweens, as a tween made now would.
+    void add(Sprite&& sprite);
     void add(const Sprite& sprite);
     // Whether sprites of that template play a sound, and its volume there.
-    bool plays(const Node& look) { return voicesOf(look).original != nullptr; }
+    bool plays(const Node& look) { return voices_[voicesOf(look)].original != nullptr; }
     float volumeOf(const Node& look) {
-        const Sound* original = voicesOf(look).original;
+        const Sound* original = voices_[voicesOf(look)].original;
         return original ? original->volume() : 0.0f;
     }
     // The sound the group's sprite at that place (oldest first) plays; nullptr if none.
@@ -87,13 +98,16 @@ private:
     struct Live {
         Sprite sprite;
         double born = 0.0;  // the tweens' clock when it was added
+        double life = 0.0;  // how long it shows
         Sound* voice = nullptr;
+        std::size_t voices = 0;  // the place in voices_ its voice goes back to
     };
-    // A group's sprites alive (slots of live_, oldest first), its node and its children so far, each with the
-    // template its widget was copied from.
+    // A group's sprites alive (slots of live_ from `first` on, oldest first), its node and its children so
+    // far, each with the template its widget was copied from.
     struct Group {
         double lifetime = 0.0;
         std::vector<std::uint32_t> alive;
+        std::size_t first = 0;
         std::vector<std::size_t> tagCounts;  // sprites alive by tag
         Node* node = nullptr;
         std::vector<Node*> shown;
@@ -111,9 +125,21 @@ private:
     void dropEnded(Group& group, double now);
     void drop(Group& group, std::size_t place);
     void release(Group& group, std::uint32_t slot);
-    Voices& voicesOf(const Node& look);
+    // Few templates play sounds: they are looked for in place, and a new one is added out of line.
+    std::size_t voicesOf(const Node& look) {
+        for (std::size_t i = 0; i < voices_.size(); ++i) {
+            if (voices_[i].look == &look) return i;
+        }
+        return addVoices(look);
+    }
+    std::size_t addVoices(const Node& look);
+    // Whether the oldest sprite of the group has ended by `now`: most adds find nothing to drop.
+    bool endsFirst(const Group& group, double now) const {
+        return group.first < group.alive.size() &&
+               now - live_[group.alive[group.first]].born >= group.lifetime;
+    }
     Sound* takeVoice(Voices& voices);
-    void write(Group& group, std::size_t slot, const Live& live, double now);
+    void write(Group& group, std::size_t shown, const Live& live, int copy, double lifetime, double now);
 
     Scene* scene_ = nullptr;
     Tweens* tweens_ = nullptr;

@@ -391,4 +391,52 @@ TEST_F(DamageTest, ProjectilesAreCosmetic) {
     EXPECT_FLOAT_EQ(t->hitSprites.voiceOf(C_Fight::kBigBolts, 0)->volume(), original->volume());
 }
 
+// A big attack's trail: three copies of the trail template in the attacker's colour, each smaller and
+// fainter, under every bolt, flying the bolt's path a little slower and gone as each arrives; the fight's end
+// takes the trail away at once. Nothing of it is a node of the fight canvas itself.
+TEST_F(DamageTest, ABigAttackLeavesATrailOfFadingCopies) {
+    ASSERT_TRUE(t->view.pf_AttackTrail);
+    const auto trail = [&] {
+        t.scene().settle();
+        return shownSprites(t->hitSprites, C_Fight::kTrails);
+    };
+    const std::size_t canvasNodes = t->view.image_Fight->children().size();
+    push({0});
+    auto big = std::make_shared<BaseDam>();
+    big->Type = asInt(DamKind::Big);
+    big->HowDam = 1;
+    t->ManAttackOtherMan_BigAtt(e, u, big);
+    EXPECT_EQ(t->view.image_Fight->children().size(), canvasNodes);
+    ASSERT_EQ(trail().size(), 3u);
+    const platform::Vec2 start = shownSprites(t->hitSprites, C_Fight::kBigBolts).at(0)->position;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const platform::Node& copy = *trail()[i];
+        const float k = static_cast<float>(i + 1);
+        EXPECT_EQ(copy.name, t->view.pf_AttackTrail->name);
+        EXPECT_EQ(copy.position, start) << "they start where the bolt does";
+        EXPECT_FLOAT_EQ(copy.scale.x, 2.0f - 0.35f * k);
+        EXPECT_FLOAT_EQ(copy.tint.a, 0.55f - 0.15f * k);
+        EXPECT_FLOAT_EQ(copy.tint.r, 0.9f) << "the enemy's red";
+    }
+    const platform::Node* layer = t->hitSprites.node();
+    EXPECT_EQ(layer->children().front().get(), trail()[0]->parent()) << "drawn under the bolts";
+
+    // The bolt's flight is 1 s; the copies arrive 0.06, 0.12 and 0.18 s after it.
+    t.frames(30);
+    const platform::Node& bolt = *shownSprites(t->hitSprites, C_Fight::kBigBolts).at(0);
+    EXPECT_LT(trail()[0]->position.y, C_Fight::Vector2_Man[1].y);
+    EXPECT_GT(trail()[0]->position.y, bolt.position.y) << "a little behind the bolt";
+    for (const auto& [frames, left] :
+         {std::pair{33, 3u}, std::pair{1, 2u}, std::pair{4, 1u}, std::pair{3, 0u}}) {
+        t.frames(frames);
+        EXPECT_EQ(trail().size(), left);
+    }
+
+    t->ManAttackOtherMan_BigAtt(u, e, big);
+    ASSERT_EQ(trail().size(), 3u);
+    EXPECT_FLOAT_EQ(trail()[0]->tint.b, 0.97f) << "the player's blue";
+    t->hideFightEffects();
+    EXPECT_TRUE(trail().empty());
+}
+
 }  // namespace

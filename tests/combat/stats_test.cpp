@@ -180,10 +180,11 @@ TEST_F(StatsTest, ChangesShowTheirValueOnTheFightersSide) {
     t->change_Evd(e, 3);
     EXPECT_EQ(t->view.text_ShuXings_E[2]->text, "3");
     t->change_Buff(e, BuffSlot::Poison, 4);
-    EXPECT_EQ(t->view.text_Buffs_E[1]->text, "4");
     t->change_HPMax(u, 100);
     EXPECT_FLOAT_EQ(t->view.slider_Hp[0]->maxValue, 1000.0f);
+    // Status counts and life numbers reach their labels when the scene is read.
     t.scene().settle();
+    EXPECT_EQ(t->view.text_Buffs_E[1]->text, "4");
     EXPECT_EQ(t->view.text_Hp[0]->text, "1000 / 1000");
 }
 

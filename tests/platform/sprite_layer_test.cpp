@@ -152,6 +152,89 @@ TEST_F(SpriteLayerTest, GrowthsMovesAndSpinsKeepTheirOwnTimes) {
     EXPECT_EQ(shown->position.x, 110.0f);
 }
 
+// A sprite with a shorter life of its own moves over that life and is hidden at its end, while the sprites
+// before and after it keep their order; one asking for more than its group's lifetime lives the group's.
+TEST_F(SpriteLayerTest, ASpriteMayShowForAShorterLifeOfItsOwn) {
+    const auto made = [this](const char* said, double lifetime) {
+        SpriteLayer::Sprite s = number(said);
+        s.fadeTo.reset();
+        s.lifetime = lifetime;
+        layer.add(s);
+    };
+    made("long", 0.0);
+    made("short", 0.5);
+    made("longer than the group", 2.0);
+    frames(15);
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "short", "longer than the group"}));
+    const double e = 15 * kFrame / 0.5;
+    EXPECT_NEAR(shownSprites(layer, 1).at(1)->position.y, 20 + 40 * e * e, 1e-4) << "moved over its own life";
+    frames(16);
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "longer than the group"}))
+        << "hidden once its life is over";
+    made("later", 0.0);
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"long", "longer than the group", "later"}));
+    frames(30);
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"later"}));
+}
+
+// Copies of a sprite are drawn one after the other, each a step smaller, fainter and longer lived, and are
+// hidden one by one; the next sprite comes after all of them.
+TEST_F(SpriteLayerTest, CopiesOfASpriteStepAwayFromItAndEndOneByOne) {
+    SpriteLayer::Sprite s = number("copied");
+    s.fadeTo.reset();
+    s.lifetime = 0.5;
+    s.scale = 2.0f;
+    s.copies = 3;
+    s.copyScale = -0.5f;
+    s.copyAlpha = -0.25f;
+    s.copyLifetime = 0.11;
+    layer.add(s);
+    layer.add(number("after"));
+    scene.settle();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"copied", "copied", "copied", "after"}));
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(shownSprites(layer, 1)[k]->scale.x, 1.5f - 0.5f * static_cast<float>(k));
+        EXPECT_FLOAT_EQ(shownSprites(layer, 1)[k]->tint.a, 0.75f - 0.25f * static_cast<float>(k));
+    }
+    for (const auto& [frames, left] :
+         {std::pair{35, 3u}, std::pair{2, 2u}, std::pair{7, 1u}, std::pair{6, 0u}}) {
+        this->frames(frames);
+        scene.settle();
+        EXPECT_EQ(texts().size(), left + 1) << "the copies of the first sprite left and the second";
+    }
+}
+
+// A sprite a frame for four seconds, each living 0.51 s: the last 30 are shown, oldest first, and the voice
+// of each is the one it was given.
+TEST_F(SpriteLayerTest, AStreamOfSpritesShowsTheLastLifetimeOfThemInOrder) {
+    SpriteLayer stream;
+    stream.bind(scene, tweens, canvas, {0.51});
+    std::vector<const platform::Sound*> voices;
+    for (int i = 0; i < 240; ++i) {
+        SpriteLayer::Sprite s;
+        s.look = &burst;
+        s.pitch = 1.0f;
+        s.scale = static_cast<float>(i);
+        stream.add(s);
+        voices.push_back(stream.voiceOf(0, static_cast<std::size_t>(std::min(i, 30))));
+        frames(1);
+    }
+    scene.settle();
+    const std::vector<Node*> shown = shownSprites(stream, 0);
+    ASSERT_EQ(shown.size(), 30u);
+    for (std::size_t place = 0; place < shown.size(); ++place) {
+        EXPECT_FLOAT_EQ(shown[place]->scale.x, static_cast<float>(210 + place));
+        EXPECT_EQ(stream.voiceOf(0, place), voices[210 + place]);
+        EXPECT_TRUE(voices[210 + place]->playing());
+    }
+    EXPECT_EQ(stream.voiceOf(0, 30), nullptr);
+    EXPECT_FALSE(voices[209]->playing());
+}
+
 // Groups are drawn in order above the rest of the parent, later sprites on top; a tag keeps its newest.
 TEST_F(SpriteLayerTest, GroupsStackOverTheParentAndATagKeepsItsNewest) {
     layer.limit(0, 3);
