@@ -402,7 +402,7 @@ TEST_F(DamageTest, ABigAttackLeavesATrailOfFadingCopies) {
     };
     const std::size_t canvasNodes = t->view.image_Fight->children().size();
     push({0});
-    auto big = std::make_shared<BaseDam>();
+    auto big = makeHandle<BaseDam>();
     big->Type = asInt(DamKind::Big);
     big->HowDam = 1;
     t->ManAttackOtherMan_BigAtt(e, u, big);
