@@ -24,6 +24,19 @@ set(DUELRUN_STD_HEADERS
 # -Werror build) as in any file. The standard and GoogleTest headers are system headers by their folder.
 set(CMAKE_PCH_PROLOGUE "")
 
+# ccache caches a file compiled with a precompiled header only when told that the header's macros and time
+# stamps may be taken as they are ("sloppiness"); the game's sources use no __TIME__ or __DATE__. A
+# precompiled header names the game's headers as "core/c_fight.h", not by their path, so that worktrees
+# with the same sources share the cached header and what is compiled with it.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT EMSCRIPTEN AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set(sloppiness pch_defines,time_macros)
+    if(DEFINED ENV{CCACHE_SLOPPINESS})
+        set(sloppiness "$ENV{CCACHE_SLOPPINESS},${sloppiness}")
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${sloppiness}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
 # Gives `target` a precompiled header of the standard headers and the further headers named after it.
 function(duelrun_precompile target)
     if(NOT EMSCRIPTEN)
