@@ -4,8 +4,8 @@
 # the tests include GoogleTest and the test game besides. Parsing those headers again in every file was the
 # biggest part of the build's time: they are parsed once into a precompiled header that the game's library,
 # the driver, the command line's programs, the fuzz targets and the benchmarks share, and into one that the
-# tests share. The SDL backend, and what is compiled with its flags, has one of its own with the standard
-# headers only. Each file still includes what it uses: the browser build (emscripten) compiles without
+# tests share (the window's tests, compiled with SDL's flags, make their own). The SDL backend and the game
+# window, compiled with SDL's flags too, have one of their own with the standard headers only. Each file still includes what it uses: the browser build (emscripten) compiles without
 # precompiled headers, so it catches a file that forgets an include. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 # turns them off here too.
 #
