@@ -20,6 +20,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/frame_loop.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "scene/duel.h"

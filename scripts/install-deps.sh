@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages duelrun builds and runs with, only those that are missing.
 set -euo pipefail
 
+# lld links the debug build's programs in a fraction of GNU ld's time; the build uses ld without it.
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config lld
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libfontconfig-dev fontconfig fonts-wqy-microhei
     libsqlite3-dev nlohmann-json3-dev zlib1g-dev

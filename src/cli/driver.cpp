@@ -25,6 +25,7 @@
 #include "core/records.h"
 #include "persistence/run_history.h"
 #include "platform/frame_loop.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 #include "platform/rewarded_video.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 #include "platform/log.h"
 #include "scene/game_host.h"
 

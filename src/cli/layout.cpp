@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/canvas_box.h"
+#include "platform/json.h"
 #include "platform/scene.h"
 
 namespace cli {

@@ -4,7 +4,7 @@
 // text, burst and projectile, in drawing order (later entries on top), with its box and its colour after
 // every tint, in canvas pixels: 720 x 1280, origin at the top left, y down.
 
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 
 namespace platform {
 class Scene;

@@ -15,6 +15,7 @@
 #include "core/field_ranges.h"
 #include "platform/audio.h"
 #include "platform/frame_loop.h"
+#include "platform/json.h"
 #include "platform/share_out.h"
 #include "scene/game_host.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 #include "scene/duel.h"
 
 namespace cli {

@@ -14,6 +14,7 @@
 #include "core/field_ranges.h"
 #include "core/man_fields.h"
 #include "core/records.h"
+#include "platform/json.h"
 
 // Index: field rules and the walk; the field lists of the records (skill, fighter, statistics line,
 // colour, equipment) and of the controller; walking values, sequences, records and references;

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 
 class C_Fight;
 

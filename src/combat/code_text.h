@@ -9,7 +9,7 @@
 
 #include "combat/fight_code.h"
 #include "core/records.h"
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 
 // `prefix` is the kind's letters, version and dash ("DR1-"); `kind` names it in messages ("fight code").
 std::string packCode(const std::string& prefix, const std::string& json);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/clock.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "skills/factory.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/run_record.h"
-#include "platform/json.h"
+#include "platform/json_fwd.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 

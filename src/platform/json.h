@@ -1,10 +1,7 @@
 #pragma once
 
+// JSON records whole: building, reading and writing them.
+
 #include <nlohmann/json.hpp>
 
-namespace platform {
-
-// Plain records as JSON: members keep field order, output is compact.
-using Json = nlohmann::ordered_json;
-
-}  // namespace platform
+#include "platform/json_fwd.h"

@@ -11,6 +11,7 @@
 
 #include "combat/code_text.h"
 #include "platform/audio.h"
+#include "platform/json.h"
 #include "platform/pref_store.h"
 #include "scene/game_host.h"
 #include "support/screen_host.h"

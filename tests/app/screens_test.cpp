@@ -25,6 +25,7 @@
 
 #include "platform/audio.h"
 #include "platform/canvas_box.h"
+#include "platform/json.h"
 #include "platform/sdl/picture_png.h"
 #include "platform/sdl/scene_renderer.h"
 #include "scene/art/portraits.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cli/snapshot.h"
+#include "platform/json.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/simulate.h"
+#include "platform/json.h"
 
 namespace {
 

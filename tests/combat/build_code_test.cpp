@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/code_text.h"
+#include "platform/json.h"
 #include "skills/factory.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/run_history.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
 
