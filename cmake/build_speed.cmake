@@ -6,8 +6,9 @@
 # the driver, the command line's programs, the fuzz targets and the benchmarks share, and into one that the
 # tests share (the window's tests, compiled with SDL's flags, make their own). The SDL backend and the game
 # window, compiled with SDL's flags too, have one of their own with the standard headers only. Each file
-# still includes what it uses: the browser build (emscripten) compiles without precompiled headers, so it
-# catches a file that forgets an include. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them off here too.
+# still includes what it uses: the sanitizer build and the browser build (emscripten) compile without
+# precompiled headers, so they catch a file that forgets an include. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# turns them off in any build.
 #
 # The linker. GNU ld spends seconds on each program's debug information, and the debug build links some
 # thirty of them; lld links the same programs in a fraction of the time. It is used when installed
